@@ -1,0 +1,21 @@
+// Korvane: start-up. The home folder becomes the working folder, the application object opens (log, settings,
+// folders), then the main window opens and the event loop runs until the last window closes.
+#include "shell/App.h"
+#include "shell/HomeFolder.h"
+#include "ui/main/WindowMain.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    Shell::HomeFolder::Enter(QApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    App::EventOpen();
+    QApplication::setQuitOnLastWindowClosed(true);
+    WindowMain::Get();
+    return QApplication::exec();
+}

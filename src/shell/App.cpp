@@ -1,0 +1,79 @@
+#include "shell/App.h"
+
+#include "files/GameFolders.h"
+#include "shell/WindowMainLink.h"
+#include "shell/WindowSettings.h"
+
+namespace App {
+namespace {
+Shell::ErrorLog& Log()
+{
+    static Shell::ErrorLog log(QStringLiteral("app_error_log.txt"));
+    return log;
+}
+} // namespace
+
+bool IsScrollWheelActive = true;
+std::int64_t MapScrollValue = 100;
+bool IsAutoSave = false;
+
+QString StageText(int stageCode)
+{
+    switch (stageCode) {
+    case 0: return QStringLiteral(" Development - Build ");
+    case 1: return QStringLiteral(" Alpha - Build ");
+    case 2: return QStringLiteral(" Beta - Build ");
+    default: return QStringLiteral(" - Build ");
+    }
+}
+
+Shell::Randomizer& Randomizer()
+{
+    static Shell::Randomizer randomizer;
+    return randomizer;
+}
+
+void ResetControlOptions()
+{
+    IsScrollWheelActive = true;
+    MapScrollValue = 100;
+    IsAutoSave = false;
+    Game::WindowSettings::DepthKeyBounds = QRectF(25, 25, 165, 127);
+    Game::WindowSettings::ScaleBarBounds = QRectF(25, 25, 192, 65);
+    Game::WindowSettings::MainWindowBounds = QRectF(20, 20, 1125, 850);
+    Game::WindowSettings::IsMaximized = false;
+    Game::HelpWindowBounds = QRectF(10, 10, 600, 800);
+}
+
+// Every step runs even when the log file could not be created: the log then lives in memory.
+void EventOpen()
+{
+    CreateErrorLog();
+    ResetControlOptions();
+    Randomizer() = Shell::Randomizer();
+    Game::File::CheckGameFolders();
+    LoadControlOptions();
+}
+
+void CreateErrorLog()
+{
+    Log().Create(QStringLiteral("Korvane ") + Version + QStringLiteral(" launched"));
+}
+
+void SaveErrorLog(const QString& message)
+{
+    Log().Log(message);
+}
+
+void SaveErrorLog()
+{
+    Log().Rewrite();
+    Shell::WindowMain().UpdateErrorLog();
+}
+
+QStringList ErrorLog()
+{
+    return Log().Lines();
+}
+
+} // namespace App

@@ -1,0 +1,17 @@
+// The program's home folder holds config.json, app_error_log.txt, Maps/ and Scenarios/: the program's own
+// folder when it can be written, else the user's data folder. Start-up makes it the working folder, so the
+// relative names of those files hold everywhere.
+#pragma once
+
+#include <QString>
+
+namespace Shell::HomeFolder {
+
+// True when a file can be created in the folder (a real try, not the permission bits).
+bool IsWritable(const QString& folder);
+// The program folder when writable, else the data folder.
+QString Choose(const QString& programFolder, const QString& dataFolder);
+// Chooses the home folder for this run, creates it and makes it the working folder; false when none works.
+bool Enter(const QString& programFolder, const QString& dataFolder);
+
+} // namespace Shell::HomeFolder

@@ -1,0 +1,19 @@
+// korvane_artwork <folder>: draws every picture the program ships with into the folder.
+#include "Artwork.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: korvane_artwork <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder))
+        return 1;
+    return Artwork::DrawToolbarIcons(folder) ? 0 : 1;
+}
