@@ -25,10 +25,10 @@ QPainterPath WholeShape(Side side, Domain domain)
             path.addEllipse(QPointF(0, 0), 26, 26);
         break;
     case Side::Hostile:
-        path.moveTo(0, -31);
-        path.lineTo(31, 0);
-        path.lineTo(0, 31);
-        path.lineTo(-31, 0);
+        path.moveTo(0, -29);
+        path.lineTo(29, 0);
+        path.lineTo(0, 29);
+        path.lineTo(-29, 0);
         path.closeSubpath();
         break;
     case Side::Neutral:
@@ -48,7 +48,7 @@ QRectF AirBox(Side side)
 {
     switch (side) {
     case Side::Friend: return {-19, -16, 38, 22};
-    case Side::Hostile: return {-19, -12, 38, 20};
+    case Side::Hostile: return {-18, -11, 36, 19};
     case Side::Neutral: return {-20, -18, 40, 24};
     case Side::Unknown: return {-17, -11, 34, 20};
     }
@@ -59,7 +59,7 @@ QRectF WholeBox(Side side, Domain domain)
 {
     switch (side) {
     case Side::Friend: return domain == Domain::Land ? QRectF(-24, -15, 48, 30) : QRectF(-18, -12, 36, 24);
-    case Side::Hostile: return {-17, -11, 34, 22};
+    case Side::Hostile: return {-16, -10, 32, 20};
     case Side::Neutral: return {-20, -14, 40, 28};
     case Side::Unknown: return {-18, -12, 36, 24};
     }
