@@ -54,7 +54,7 @@ void DrawGrid(QPainter& painter, QSize canvas)
         const LineRange xs = Lines(-ox / z, (w - ox) / z, s);
         const LineRange ys = Lines((oy - h) / z, oy / z, s);
 
-        painter.save();
+        const SavedPainter saved(painter);
         painter.setFont(MapFont(painter, 12 * SymbolScale));
         painter.setPen(QPen(Colors::GridColor.ToQColor(), SymbolThickness));
         const QFont font = painter.font();
@@ -74,7 +74,6 @@ void DrawGrid(QPainter& painter, QSize canvas)
                 painter.drawText(QPointF(5, sy - 5), label);
                 painter.drawText(QPointF(w - TextWidth(font, label) - 5, sy - 5), label);
             }
-        painter.restore();
     });
 }
 

@@ -39,11 +39,7 @@ void FillLabelBox(QPainter& painter, const QRectF& box)
         return;
     QColor fill = Colors::BackgroundColor.ToQColor();
     fill.setAlpha(128);
-    painter.save();
-    painter.setPen(QPen(fill, 1));
-    painter.setBrush(fill);
-    painter.drawRect(box);
-    painter.restore();
+    painter.fillRect(box, fill);
 }
 
 QString BearingText(double degrees, const QLocale& locale)

@@ -8,9 +8,21 @@
 #include <QRectF>
 #include <QString>
 
-class QPainter;
+#include <QPainter>
 
 namespace Game::Display {
+
+// Saves the painter's state and restores it however the painting ends.
+class SavedPainter {
+public:
+    explicit SavedPainter(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainter() { painter_.restore(); }
+    SavedPainter(const SavedPainter&) = delete;
+    SavedPainter& operator=(const SavedPainter&) = delete;
+
+private:
+    QPainter& painter_;
+};
 
 // The painter's font at `pixels` pixels, not bold.
 QFont MapFont(const QPainter& painter, double pixels);

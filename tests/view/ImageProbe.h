@@ -50,3 +50,18 @@ inline QList<int> ColumnsOf(const QImage& image, QColor color, int row)
 }
 
 } // namespace Testing
+
+namespace Testing {
+
+// Whether two images hold the same pixels inside the area.
+inline bool SamePixels(const QImage& a, const QImage& b, QRect area)
+{
+    area = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+} // namespace Testing
