@@ -1,0 +1,110 @@
+// The small layers under everything: the failure convention, checked JSON access, number patterns in the
+// user's locale, and the game clock's date-times.
+#include "TestHome.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/GameTime.h"
+#include "shell/Json.h"
+#include "shell/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace Json = Shell::Json;
+
+TEST(Failure, LogsOneLineAndReturnsTheNeutralValue)
+{
+    App::CreateErrorLog();
+    const int before = Testing::LogSize();
+    const double range = Shell::Guarded("Game.CalcRange", []() -> double { throw std::runtime_error("boom"); });
+    const QString name = Shell::Guarded("Game.Name", []() -> QString { throw 42; }, QStringLiteral("none"));
+    Shell::Guarded("Game.Unit.CMovableUnit.Move", [] { Shell::Check(false, "no unit"); });
+    EXPECT_EQ(range, 0.0);
+    EXPECT_EQ(name, QStringLiteral("none"));
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              (QStringList{"Exception at Game.CalcRange", "Exception at Game.Name",
+                           "Exception at Game.Unit.CMovableUnit.Move"}));
+}
+
+TEST(Failure, PassesResultsThroughWhenNothingFails)
+{
+    EXPECT_EQ(Shell::Guarded("X", [] { return 7; }), 7);
+}
+
+TEST(JsonAccess, MissingKeysAndWrongTypesThrow)
+{
+    const Json::Value doc = Json::Parse(R"({"a":1,"b":"x","c":true,"d":1e300,"e":{},"f":2.6,"g":-3})");
+    EXPECT_THROW(Json::At(doc, "zz"), Json::Error);
+    EXPECT_THROW(Json::GetString(doc, "a"), Json::Error);
+    EXPECT_THROW(Json::GetBool(doc, "b"), Json::Error);
+    EXPECT_THROW(Json::GetInt(doc, "d"), Json::Error);
+    EXPECT_THROW(Json::GetInt32(Json::Parse(R"({"n":3000000000})"), "n"), Json::Error);
+    EXPECT_THROW(Json::At(Json::Value::array(), "a"), Json::Error);
+    EXPECT_THROW(Json::Parse("{\"a\":"), Json::Error);
+    EXPECT_TRUE(Json::GetBool(doc, "a"));
+    EXPECT_EQ(Json::GetInt(doc, "f"), 3);
+    EXPECT_EQ(Json::GetInt(doc, "g"), -3);
+    EXPECT_TRUE(Json::GetArray(doc, "e").empty()); // an empty object reads as an empty list
+    EXPECT_EQ(Json::Find(doc, "zz"), nullptr);
+}
+
+TEST(JsonAccess, DumpKeepsInsertionOrderOnOneLine)
+{
+    Json::Value v = Json::Value::object();
+    v["Zulu"] = 1;
+    v["Alpha"] = Json::FromString(QStringLiteral("Ä"));
+    EXPECT_EQ(Json::Dump(v), QByteArray(R"({"Zulu":1,"Alpha":"Ä"})"));
+}
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* english;
+    const char* german;
+};
+
+class NumberPatterns : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberPatterns, FollowTheLocale)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(Shell::FormatNumber(c.value, c.pattern, QLocale(QLocale::English)), QString::fromUtf8(c.english));
+    EXPECT_EQ(Shell::FormatNumber(c.value, c.pattern, QLocale(QLocale::German)), QString::fromUtf8(c.german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, NumberPatterns,
+    ::testing::Values(FormatCase{36.87, "000.0", "036.9", "036,9"}, FormatCase{5.0, "0.0", "5.0", "5,0"},
+                      FormatCase{10127.3, "#,##0", "10,127", "10.127"}, FormatCase{9260, "#,##0", "9,260", "9.260"},
+                      FormatCase{999.6, "#,##0", "1,000", "1.000"}, FormatCase{0.5, "0.#", "0.5", "0,5"},
+                      FormatCase{2.0, "0.#", "2", "2"}, FormatCase{3.14159, "00.00", "03.14", "03,14"},
+                      FormatCase{7.25, "000.#", "007.3", "007,3"}, FormatCase{-12.34, "0.0", "-12.3", "-12,3"},
+                      FormatCase{-0.04, "0.0", "0.0", "0,0"}, FormatCase{1234567, "#,##0 yds", "1,234,567 yds",
+                                                                         "1.234.567 yds"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(GameTimeText, ReadsAndWritesSqlForm)
+{
+    const auto t = Shell::GameTime::FromSql(QStringLiteral("1942-06-04 07:05:30"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->ToSql(), QStringLiteral("1942-06-04 07:05:30"));
+    EXPECT_EQ(t->AddSeconds(180).ToSql(), QStringLiteral("1942-06-04 07:08:30"));
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral("1942-06-04"))->ToSql(), QStringLiteral("1942-06-04 00:00:00"));
+    EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("Nil")));
+    EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("2026-04-31 10:00:00")));
+    EXPECT_FALSE(Shell::GameTime::FromFields(2026, 4, 31));
+    EXPECT_THROW(Shell::GameTime::ParseSql(QStringLiteral("soon")), std::invalid_argument);
+}
+
+// The game clock has no time zone: a local daylight-saving change never stretches or skips a turn.
+TEST(GameTimeText, ClockRunsThroughDaylightSavingNights)
+{
+    const auto before = Shell::GameTime::FromSql(QStringLiteral("2026-03-29 01:59:00"));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->AddSeconds(3600).ToSql(), QStringLiteral("2026-03-29 02:59:00"));
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral("2026-10-25 02:30:00"))->AddSeconds(3600).ToSql(),
+              QStringLiteral("2026-10-25 03:30:00"));
+    EXPECT_EQ(before->AddYears(1).ToSql(), QStringLiteral("2027-03-29 01:59:00"));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Where the program keeps its files, and which outside names may reach a file in a folder.
+#include "TestHome.h"
+#include "files/GameFolders.h"
+#include "shell/App.h"
+#include "shell/FolderLookup.h"
+#include "shell/HomeFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HomeFolder, ProgramFolderWhenWritableElseDataFolder)
+{
+    Testing::TempHome program;
+    Testing::TempHome data;
+    EXPECT_EQ(Shell::HomeFolder::Choose(program.Path(), data.Path()), program.Path());
+    EXPECT_EQ(Shell::HomeFolder::Choose(program.File("no-such-folder"), data.Path()), data.Path());
+    program.Write("a-file", "x");
+    EXPECT_EQ(Shell::HomeFolder::Choose(program.File("a-file"), data.Path()), data.Path());
+}
+
+TEST(HomeFolder, EnterMakesItTheWorkingFolder)
+{
+    Testing::TempHome scratch;
+    const QString data = scratch.File("user/data/Korvane");
+    ASSERT_TRUE(Shell::HomeFolder::Enter(scratch.File("missing"), data));
+    EXPECT_EQ(QDir::currentPath(), QDir(data).canonicalPath());
+}
+
+TEST(HomeFolder, GameFoldersAreCreatedWhenMissing)
+{
+    Testing::TempHome home;
+    Game::File::CheckGameFolders();
+    EXPECT_TRUE(QDir(home.File("Maps")).exists());
+    EXPECT_TRUE(QDir(home.File("Scenarios")).exists());
+    Game::File::CheckGameFolders(); // and left alone when present
+    EXPECT_EQ(Game::File::MapsFolder(), home.File("Maps"));
+}
+
+TEST(FolderLookup, OnlyBareNamesReachAFile)
+{
+    for (const char* bad : {"", ".", "..", "../secret.png", "/etc/passwd", "sub/x.png", "..\\x.png", "C:x.png",
+                            "a\nb.png"})
+        EXPECT_FALSE(Shell::IsBareFileName(QString::fromUtf8(bad))) << bad;
+    for (const char* good : {"Europe Map.json", "x..y.png", ".hidden", "Nordsee_2.map"})
+        EXPECT_TRUE(Shell::IsBareFileName(QString::fromUtf8(good))) << good;
+
+    Testing::TempHome folder;
+    folder.Write("Baltic.PNG", "x");
+    EXPECT_EQ(Shell::FindInFolder(folder.Path(), "baltic.png"), folder.File("Baltic.PNG"));
+    EXPECT_EQ(Shell::FindInFolder(folder.Path(), "../" + QDir(folder.Path()).dirName() + "/Baltic.PNG"), QString());
+    EXPECT_EQ(Shell::FindInFolder(folder.Path(), "missing.png"), QString());
+}
+
+} // namespace

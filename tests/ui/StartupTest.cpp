@@ -1,0 +1,139 @@
+// A start and a close of the program as the user sees them: the log, the folders, where the main window opens,
+// what config.json holds afterwards, and the log window.
+#include "TestHome.h"
+#include "shell/App.h"
+#include "shell/Clock.h"
+#include "shell/Json.h"
+#include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/WindowMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)); });
+        App::EventOpen();
+    }
+    void TearDown() override
+    {
+        CloseAll();
+        Shell::Clock::SetNowSource({});
+        App::ResetControlOptions();
+    }
+
+    static void CloseAll()
+    {
+        if (WindowMain* w = WindowMain::Instance())
+            w->close();
+        QApplication::closeAllWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    Testing::TempHome home;
+};
+
+TEST_F(StartupTest, FirstStartLogsOneLineMakesFoldersAndOpensAtTheDefaultBounds)
+{
+    EXPECT_EQ(home.Read("app_error_log.txt"), QByteArray(" - 2026-12-26 09:00:00 // Korvane 2.3 launched\n"));
+    EXPECT_TRUE(QDir(home.File("Maps")).exists());
+    EXPECT_TRUE(QDir(home.File("Scenarios")).exists());
+
+    WindowMain& window = WindowMain::Get();
+    EXPECT_EQ(window.geometry(), QRect(20, 20, 1125, 850));
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvane 2.3 Beta - Build 21"));
+    EXPECT_EQ(&WindowMain::Get(), &window);
+}
+
+TEST_F(StartupTest, ClosingWritesTheSettingsAndSaysGoodbye)
+{
+    WindowMain::Get().setGeometry(120, 130, 1125, 850);
+    QApplication::processEvents();
+    CloseAll();
+
+    const QByteArray text = home.Read("config.json");
+    EXPECT_EQ(text.count('\n'), 1);
+    const Shell::Json::Value doc = Shell::Json::Parse(text);
+    EXPECT_EQ(Shell::Json::Dump(doc.at("Window Settings")),
+              QByteArray(R"({"Left":120.0,"Top":130.0,"Width":1125.0,"Height":850.0,"IsMaximized":false})"));
+    EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Korvane terminated"));
+    EXPECT_EQ(WindowMain::Instance(), nullptr);
+}
+
+TEST_F(StartupTest, SecondStartOpensWhereTheWindowWasLeft)
+{
+    home.Write("config.json", R"({"Window Settings":{"Left":300}})");
+    App::EventOpen();
+    EXPECT_EQ(WindowMain::Get().geometry(), QRect(300, 10, 1125, 850));
+}
+
+TEST_F(StartupTest, BrokenSettingsFileStillStartsTheProgram)
+{
+    home.Write("config.json", QByteArray("\0\xff\xfe{{{", 6));
+    App::EventOpen();
+    EXPECT_TRUE(WindowMain::Get().isVisible());
+    EXPECT_EQ(Testing::LogMessages(),
+              (QStringList{"Korvane 2.3 launched", "Exception at App.LoadControlOptions()"}));
+}
+
+TEST_F(StartupTest, MenuItemsAreFoundByNameForTheirCheckMarks)
+{
+    WindowMain& window = WindowMain::Get();
+    Shell::IWindowMain& link = Shell::WindowMain();
+    EXPECT_EQ(&link, static_cast<Shell::IWindowMain*>(&window));
+    for (const char* name : {"ShowSideAll", "ShowSideBlue", "ShowSideRed", "FileSaveMovementTracks"}) {
+        link.SetMenuChecked(name, true);
+        EXPECT_TRUE(link.IsMenuChecked(name)) << name;
+        link.SetMenuChecked(name, false);
+        EXPECT_FALSE(link.IsMenuChecked(name)) << name;
+    }
+    QAction* quit = window.menuBar()->findChild<QAction*>("FileQuit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->text(), QStringLiteral("E&xit"));
+}
+
+TEST_F(StartupTest, LogWindowShowsTheLogAsItWasWhenFilled)
+{
+    WindowMain& window = WindowMain::Get();
+    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    WindowErrorLog* log = WindowErrorLog::Open();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Application Log"));
+    EXPECT_EQ(log->Rows(), QStringList{" - 2026-12-26 09:00:00 // Korvane 2.3 launched"});
+
+    App::SaveErrorLog("something failed");
+    EXPECT_EQ(log->Rows().size(), 1);
+    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    EXPECT_EQ(WindowErrorLog::Open(), log); // the same window, not refilled
+    EXPECT_EQ(log->Rows().size(), 1);
+
+    log->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(WindowErrorLog::Open(), nullptr);
+    EXPECT_EQ(WindowErrorLog::Get().Rows().last(), App::ErrorLog().last());
+
+    App::SaveErrorLog(); // the full rewrite refreshes the open window
+    EXPECT_EQ(WindowErrorLog::Open()->Rows(), App::ErrorLog());
+}
+
+TEST_F(StartupTest, LogWindowListFollowsItsSizeDownToTheMinimum)
+{
+    WindowErrorLog& log = WindowErrorLog::Get();
+    EXPECT_EQ(log.size(), QSize(300, 400));
+    log.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(log.size(), QSize(64, 64));
+    EXPECT_EQ(log.findChild<QListWidget*>("Listbox1")->geometry(), log.rect());
+}
+
+} // namespace
