@@ -1,0 +1,74 @@
+// Display settings: load-time values here, reset values in Reset.
+#include "view/DisplaySettings.h"
+
+#include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
+#include "view/ScreenTransform.h"
+
+namespace Game::Display {
+
+QString ShowSide = QStringLiteral("All");
+
+bool ShowCities = false, ShowCountries = false, ShowWaters = false, ShowDepths = false, ShowOverlays = false,
+     ShowGrid = false, ShowScaleBar = false, ShowDepthKey = false, ShowCursor = false, ShowBrgRng = false,
+     ShowEs = false, ShowSonar = false, ShowSensors = false, ShowWeapons = false, ShowLabels = false,
+     ShowLabelBackground = false, ShowWaypoints = false, ShowSpeedLeaders = false, ShowTextTags = false,
+     ShowTracks = false, ShowTrackTimes = false, ShowTurnTrackTimes = false, ShowFormations = false,
+     ShowMeasurements = false;
+
+int SymbolSize = 24;
+double SymbolScale = 1.0;
+int SymbolThickness = 1;
+bool UseFriendSymbols = false;
+int CurrentUnitOfDistance = UnitNauticalMiles;
+
+int ZoomScale = 1;
+int OffsetX = 0, OffsetY = 0;
+int GridLineIndex = 0;
+
+QList<int> GridLines;
+QList<double> ScaleBarSegments;
+QStringList DepthLabels;
+
+namespace {
+
+void ResetSwitches()
+{
+    ShowCursor = false;
+    ShowCities = ShowCountries = ShowWaters = true;
+    ShowEs = ShowGrid = ShowSonar = false;
+    ShowSpeedLeaders = true;
+    ShowFormations = false;
+    ShowTextTags = true;
+    ShowTracks = ShowTrackTimes = ShowTurnTrackTimes = ShowLabels = ShowScaleBar = false;
+    ShowDepths = true;
+    ShowDepthKey = ShowBrgRng = ShowLabelBackground = false;
+    ShowOverlays = true;
+    ShowSensors = ShowWeapons = ShowWaypoints = false;
+}
+
+} // namespace
+
+// The map kind is cleared by the map reset that the whole-game reset runs just before this one.
+void Reset()
+{
+    Shell::Guarded("Game.Display.Reset", [] {
+        ResetCenter();
+        ZoomScale = 1;
+        GridLineIndex = 0;
+        SymbolScale = 1.0;
+        SymbolSize = 24;
+        SymbolThickness = 1;
+        UseFriendSymbols = false;
+        DepthLabels = {QStringLiteral("Depth1"), QStringLiteral("Depth2"), QStringLiteral("Depth3"),
+                       QStringLiteral("Depth4"), QStringLiteral("Depth5")};
+        ShowSide = QStringLiteral("All");
+        Shell::IWindowMain& window = Shell::WindowMain();
+        window.SetMenuChecked(QStringLiteral("ShowSideAll"), true);
+        window.SetMenuChecked(QStringLiteral("ShowSideBlue"), false);
+        window.SetMenuChecked(QStringLiteral("ShowSideRed"), false);
+        ResetSwitches();
+    });
+}
+
+} // namespace Game::Display

@@ -1,0 +1,44 @@
+// The label rectangles placed in the current repaint, and the test with which bearing and arc labels avoid each
+// other. Rectangles are kept in placing order and also filed in a grid of buckets, so a test only looks at the
+// labels near it and a repaint with hundreds of labels stays linear.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <vector>
+
+namespace Game::Display {
+
+class CLabelRects {
+public:
+    // True when the rectangle shares interior area with a placed one; otherwise places it and returns false.
+    bool CheckAndPlace(const QRectF& rect);
+    void clear();
+    qsizetype size() const { return rects_.size(); }
+    bool isEmpty() const { return rects_.isEmpty(); }
+    const QList<QRectF>& Rects() const { return rects_; }
+
+    // Interior overlap: each one's left before the other's right and each one's top before the other's bottom.
+    static bool Overlap(const QRectF& a, const QRectF& b);
+
+private:
+    struct Span {
+        qint64 x0, x1, y0, y1;
+    };
+    static bool BucketSpan(const QRectF& rect, Span& span);
+    static quint64 Key(qint64 bx, qint64 by) { return (quint64(quint32(bx)) << 32) | quint32(by); }
+    bool OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const;
+
+    QList<QRectF> rects_;
+    QHash<quint64, std::vector<int>> buckets_; // indexes into rects_
+    std::vector<int> loose_;                    // rectangles too large or odd for the buckets: tested always
+};
+
+// The labels placed in this repaint: emptied by the paint handler before the bearing and arc labels.
+extern CLabelRects LabelRects;
+
+// True when the rectangle overlaps a label placed in this repaint; otherwise records it and returns false.
+bool CheckLabelOverlap(const QRectF& rect);
+
+} // namespace Game::Display

@@ -1,0 +1,50 @@
+#include "ViewFixture.h"
+
+#include <random>
+
+namespace D = Game::Display;
+
+namespace {
+
+class LabelOverlap : public Testing::ViewTest {};
+
+TEST_F(LabelOverlap, FirstLabelIsPlacedAndEdgesDoNotCount)
+{
+    EXPECT_FALSE(D::CheckLabelOverlap(QRectF(0, 0, 10, 10)));
+    ASSERT_EQ(D::LabelRects.size(), 1);
+    EXPECT_EQ(D::LabelRects.Rects().front(), QRectF(0, 0, 10, 10));
+
+    EXPECT_FALSE(D::CheckLabelOverlap(QRectF(10, 0, 10, 10))); // touches along an edge
+    EXPECT_FALSE(D::CheckLabelOverlap(QRectF(0, -10, 10, 10)));
+    EXPECT_EQ(D::LabelRects.size(), 3);
+    EXPECT_TRUE(D::CheckLabelOverlap(QRectF(9, 0, 10, 10)));
+    EXPECT_EQ(D::LabelRects.size(), 3); // not recorded
+}
+
+// The bucket grid must give the result of the plain walk over every placed rectangle, whatever the sizes, signs
+// and places, including rectangles too big for the buckets and ones that are no rectangle at all.
+TEST_F(LabelOverlap, SameResultAsTheWalkOverEveryLabel)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-2000, 2000), size(-40, 200);
+    QList<QRectF> placed;
+    for (int i = 0; i < 3000; ++i) {
+        QRectF r(place(random), place(random), size(random), size(random));
+        if (i % 97 == 0)
+            r.setWidth(9000); // beyond the bucket span
+        if (i % 331 == 0)
+            r.setLeft(std::numeric_limits<double>::quiet_NaN());
+        bool expected = false;
+        for (const QRectF& p : placed)
+            expected = expected || D::CLabelRects::Overlap(p, r);
+        ASSERT_EQ(D::CheckLabelOverlap(r), expected) << i;
+        if (!expected)
+            placed.append(r);
+    }
+    EXPECT_EQ(D::LabelRects.size(), placed.size());
+    D::LabelRects.clear();
+    EXPECT_TRUE(D::LabelRects.isEmpty());
+    EXPECT_FALSE(D::CheckLabelOverlap(placed.front()));
+}
+
+} // namespace
