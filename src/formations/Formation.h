@@ -1,0 +1,96 @@
+// The formation records: a formation, its memberships and each member's stations, every one with a time
+// window against the movement clock so that past turns replay as they were played. Also the lookups of what
+// is in force at the clock and the module state of Formations.
+#pragma once
+
+#include "shell/GameTime.h"
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Game::Unit {
+class CUnit;
+}
+
+namespace Formations {
+
+enum class FormationTypes : std::int64_t { Column = 0, RelativeToCompass = 1, RelativeToCourse = 2 };
+enum class Distances : std::int64_t { Nmi = 0, Yards = 1, Meters = 2 };
+
+// A station: where a member stands relative to the centre unit during a window.
+class cFormationPosition {
+public:
+    double Bearing = 0;   // degrees clockwise, from north or from the formation's course
+    double Distance = 0;  // nautical miles
+    std::optional<Shell::GameTime> PositionTimeStart;
+    std::optional<Shell::GameTime> PositionTimeStop;
+    bool IsCenterPosition = false;
+};
+
+// One membership of one unit; the unit is named, not owned, and compared by identity.
+class cFormationMember {
+public:
+    std::weak_ptr<Game::Unit::CUnit> Unit;
+    std::optional<Shell::GameTime> PositionTimeAdded;
+    std::optional<Shell::GameTime> PositionTimeRemoved;
+    std::vector<std::shared_ptr<cFormationPosition>> Positions; // oldest first
+};
+
+using MemberPtr = std::shared_ptr<cFormationMember>;
+using PositionPtr = std::shared_ptr<cFormationPosition>;
+
+class cFormation {
+public:
+    virtual ~cFormation() = default;
+
+    // Makes the first current member with a centre station in force the CenterMember; keeps it otherwise.
+    virtual void SetCenterUnit();
+    // Ends the formation, every membership and every member's last station at the movement clock.
+    virtual void DeleteFormation();
+
+    QString Name = QStringLiteral("TF New");
+    double Course = 0;
+    std::int64_t Speed = 0;                 // whole knots
+    std::optional<QPointF> Location;
+    Distances Distance = Distances::Nmi;    // the editor's display unit; stations hold nautical miles
+    std::optional<Shell::GameTime> PositionTimeCreated;
+    std::optional<Shell::GameTime> PositionTimeDeleted;
+    std::vector<MemberPtr> Members;          // every membership ever made, in the order added
+    MemberPtr CenterMember;                  // the editor's centre; not stored in files
+    FormationTypes FormationType = FormationTypes::RelativeToCompass;
+};
+
+using FormationPtr = std::shared_ptr<cFormation>;
+
+inline std::vector<FormationPtr> FormationArray;
+inline bool IsFormationWindowOpen = false;
+inline FormationPtr CurrentFormation;
+inline MemberPtr CurrentMember;
+
+// "Column", "RelativeToCompass", "RelativeToCourse"; empty for any other value.
+QString GetEnumFormationType(FormationTypes type);
+// "nmi", "yards", "meters"; empty for any other value.
+QString GetEnumDistance(Distances distance);
+
+// The members in force at the clock, in list order; nullopt after a failure (logged).
+std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members);
+// The first station in force at the clock, or nullptr.
+PositionPtr GetCurrentPosition(const std::vector<PositionPtr>& positions);
+// The unit of the first current member whose first station in force is a centre station; nullptr when a
+// current member without a station in force comes first, or none matches.
+std::shared_ptr<Game::Unit::CUnit> GetCurrentCenterUnit(const FormationPtr& formation);
+// Sets FormationMovement of the movable current members' units.
+void SetUnitFormationFlag(const FormationPtr& formation, bool value);
+
+// Ends the unit's current memberships at the clock; where its last station is a centre station, the whole
+// formation is ended instead. Failures are logged.
+void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit);
+
+// Empties the formation list and forgets the editor's formation and member.
+void ClearFormations();
+
+} // namespace Formations

@@ -1,0 +1,94 @@
+// Perception records, their copy and their JSON form.
+#include "model/Perception.h"
+
+#include "model/JsonDefaults.h"
+#include "model/Status.h"
+#include "shell/Failure.h"
+
+namespace Game::Perception {
+namespace {
+
+Shell::GameTime TimeOr(const Shell::Json::Value& object, std::string_view key, const Shell::GameTime& fallback)
+{
+    const auto* member = Shell::Json::Find(object, key);
+    return member ? Shell::GameTime::ParseSql(Shell::Json::ToString(*member)) : fallback;
+}
+
+Shell::Json::Value Sql(const Shell::GameTime& time)
+{
+    return Shell::Json::FromString(time.ToSql());
+}
+
+} // namespace
+
+CPerception::CPerception(const QString& side)
+    : SeenBySide(side), PositionTimeStart(Status::CurrentPositionTime),
+      PositionTimeEnd(Status::CurrentPositionTime.AddYears(1)), DetectionTime(Status::CurrentPositionTime)
+{
+}
+
+void CopyPerception(const CPerception& source, CPerception& target)
+{
+    target.SeenBySide = source.SeenBySide;
+    target.ShowAltitude = source.ShowAltitude;
+    target.ShowAsSide = source.ShowAsSide;
+    target.ShowAsType = source.ShowAsType;
+    target.ShowClass = source.ShowClass;
+    target.ShowCourseSpeed = source.ShowCourseSpeed;
+    target.ShowDepth = source.ShowDepth;
+    target.ShowName = source.ShowName;
+    target.DetectionTime = source.DetectionTime;
+}
+
+void CopyPerception(const PerceptionPtr& source, const PerceptionPtr& target)
+{
+    Shell::Guarded("Game.Perception.CopyPerception", [&] {
+        Shell::Check(source && target, "missing perception record");
+        CopyPerception(*source, *target);
+    });
+}
+
+Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
+{
+    return Shell::Guarded(
+        "Game.Perception.PerceptionToJson",
+        [&] {
+            Shell::Check(record != nullptr, "missing perception record");
+            Shell::Json::Value object = Shell::Json::Value::object();
+            object["PositionTimeStart"] = Sql(record->PositionTimeStart);
+            object["PositionTimeEnd"] = Sql(record->PositionTimeEnd);
+            object["DetectionTime"] = Sql(record->DetectionTime);
+            object["SeenBySide"] = Shell::Json::FromString(record->SeenBySide);
+            object["ShowAsSide"] = Shell::Json::FromString(record->ShowAsSide);
+            object["ShowAsType"] = Shell::Json::FromString(record->ShowAsType);
+            object["ShowAltitude"] = record->ShowAltitude;
+            object["ShowClass"] = record->ShowClass;
+            object["ShowCourseSpeed"] = record->ShowCourseSpeed;
+            object["ShowDepth"] = record->ShowDepth;
+            object["ShowName"] = record->ShowName;
+            return object;
+        },
+        Shell::Json::Value::object());
+}
+
+PerceptionPtr JsonToPerception(const Shell::Json::Value& object)
+{
+    return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
+        using namespace JsonDefaults;
+        auto record = std::make_shared<CPerception>(String(object, "SeenBySide", QStringLiteral("Blue")));
+        record->PositionTimeStart = TimeOr(object, "PositionTimeStart", Status::CurrentPositionTime);
+        // Without an end the window is empty: such a record is never in force.
+        record->PositionTimeEnd = TimeOr(object, "PositionTimeEnd", record->PositionTimeStart);
+        record->DetectionTime = TimeOr(object, "DetectionTime", record->PositionTimeStart);
+        record->ShowAltitude = Bool(object, "ShowAltitude", false);
+        record->ShowAsSide = String(object, "ShowAsSide", QString());
+        record->ShowAsType = String(object, "ShowAsType", QString());
+        record->ShowClass = Bool(object, "ShowClass", false);
+        record->ShowCourseSpeed = Bool(object, "ShowCourseSpeed", false);
+        record->ShowDepth = Bool(object, "ShowDepth", false);
+        record->ShowName = Bool(object, "ShowName", false);
+        return record;
+    });
+}
+
+} // namespace Game::Perception

@@ -1,0 +1,64 @@
+// The state of play: phase, referee or player mode, the clocks, the selection and the map canvas's modes.
+// Module state read and written directly by every subsystem; Reset puts it back to "no scenario".
+#pragma once
+
+#include "model/Turn.h"
+#include "shell/GameTime.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace Game::Unit {
+class CUnit;
+}
+namespace Game::WayPoint {
+class CWayPoint;
+}
+
+namespace Game::Status {
+
+inline constexpr std::int64_t PlottingPhase = 0;
+inline constexpr std::int64_t MovementPhase = 1;
+inline constexpr std::int64_t PostMovementPhase = 2;
+
+inline std::int64_t Phase = PlottingPhase;
+inline bool IsRefereeMode = true;
+inline QString PlayerSide;            // "Referee", "Blue" or "Red"
+inline bool IsScenarioLoaded = false;
+inline bool IsScenarioSaved = false;
+inline QString ScenarioName;
+
+inline Shell::GameTime CurrentTurnTime;
+// The movement clock: what is drawn, moved and replayed is the state at this time.
+inline Shell::GameTime CurrentPositionTime;
+inline Shell::GameTime MovementEndTime;
+inline DateInterval CurrentTurnInterval;
+// The step of the movement and replay clocks, in seconds.
+inline std::int64_t OneSecond = 1;
+
+inline std::shared_ptr<Unit::CUnit> SelectedUnit;
+inline std::shared_ptr<WayPoint::CWayPoint> SelectedWaypoint;
+
+inline bool IsCopyMode = false;
+inline bool IsRelocateMode = false;
+inline bool IsAddingWaypoint = false;
+inline bool IsReplayMode = false;
+inline bool IsUnitWindowOpen = false;
+inline bool IsWaypointWindowOpen = false;
+inline bool IsImportWaypointsOpen = false;
+inline bool IsNewScenarioOpen = false;
+inline bool UseNewMap = false;
+// Write the units' past waypoints into the scenario document; mirrored by "FileSaveMovementTracks".
+inline bool SaveMovementTracks = true;
+
+// The name of the menu item that mirrors SaveMovementTracks.
+inline const QString SaveMovementTracksItem = QStringLiteral("FileSaveMovementTracks");
+
+// The current local date and time as a game-clock value.
+Shell::GameTime Now();
+
+// Back to the state of play of no scenario; the clocks start at now. Failures are logged, never thrown.
+void Reset();
+
+} // namespace Game::Status

@@ -1,0 +1,37 @@
+// The eight unit kinds as data: IdNum letter, default type, type list and maker, so code that works by kind
+// (the loader's "Objects", the paste, the panels) looks them up instead of repeating a switch.
+#pragma once
+
+#include "model/Unit.h"
+
+#include <QChar>
+#include <QStringList>
+#include <optional>
+
+namespace Game::Unit {
+
+struct KindInfo {
+    Kind kind;
+    QChar letter;
+    const char* defaultType;
+    QStringList* types;
+    UnitPtr (*make)();
+};
+
+// All eight, in the order A, S, U, L, V, I, R, B.
+const std::vector<KindInfo>& Kinds();
+const KindInfo& InfoOf(Kind kind);
+// The kind whose letter this is, without regard to case; nullopt for any other letter.
+std::optional<Kind> KindOfLetter(QChar letter);
+// The kind named by an IdNum's first letter; nullopt for an empty IdNum or an unknown letter.
+std::optional<Kind> KindOfIdNum(const QString& idNum);
+// A new unit of the kind (by its constructor: new identities, window and default type); not placed, not listed.
+UnitPtr MakeUnit(Kind kind);
+// The same by letter; nullptr for a letter that names no kind.
+UnitPtr MakeUnit(QChar letter);
+// The kind's type list (filled by the Init functions).
+const QStringList& TypeList(Kind kind);
+
+bool IsMovable(Kind kind);
+
+} // namespace Game::Unit

@@ -1,0 +1,23 @@
+// The lookup of a unit's perception record in force.
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+namespace Game::Unit {
+
+Perception::PerceptionPtr CUnit::GetCurrentPerception(const QString& side, bool anyTime) const
+{
+    return Shell::Guarded("Game.Unit.CUnit.GetCurrentPerception", [&]() -> Perception::PerceptionPtr {
+        const auto clock = Status::CurrentPositionTime;
+        for (const auto& record : PerceptionArray) {
+            Shell::Check(record != nullptr, "missing perception record");
+            if (record->SeenBySide.compare(side, Qt::CaseInsensitive) != 0)
+                continue;
+            if (anyTime || record->IsInForce(clock))
+                return record;
+        }
+        return nullptr;
+    });
+}
+
+} // namespace Game::Unit

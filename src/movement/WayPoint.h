@@ -1,0 +1,47 @@
+// The waypoint record: one point of a movable unit's planned route or recorded track, with the course, speed
+// and vertical settings of the leg that leads to it. Also recording a unit's state and copying a waypoint.
+#pragma once
+
+#include "shell/GameTime.h"
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Game::Unit {
+class CMovableUnit;
+}
+
+namespace Game::WayPoint {
+
+class CWayPoint {
+public:
+    // Defaults, with the time at the movement clock.
+    CWayPoint();
+
+    QPointF Location;
+    double Course = 0;           // degrees, of the leg ending here
+    double Speed = 0;            // knots, of the leg ending here
+    double AltitudeDepth = 0;    // metres at the waypoint
+    QString Name;
+    std::optional<Shell::GameTime> PositionTime; // arrival; absent when it cannot be computed
+    std::int64_t Number = 0;     // the unit's Number at the waypoint (a count, not a sequence number)
+    std::int64_t Ascent = 0;     // metres per 180 s on the leg
+    std::int64_t Descent = 0;
+    std::int64_t AssignedAltitudeDepth = 0;
+    bool IsTurnTime = false;     // recorded by CreateWaypoint (move start, deletion)
+};
+
+using WayPointPtr = std::shared_ptr<CWayPoint>;
+
+// Records the unit's present state as a past waypoint at the movement clock, or only updates the Number of the
+// last past waypoint when it already stands at that time. Failures are logged.
+void CreateWaypoint(Unit::CMovableUnit& unit);
+void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
+
+// A new waypoint with the same values, sharing nothing; nullptr (and a log line) when none is given.
+WayPointPtr CopyWayPoint(const WayPointPtr& source);
+
+} // namespace Game::WayPoint
