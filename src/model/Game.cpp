@@ -15,6 +15,7 @@ void ClearScenario()
     Unit::ResetNumbers();
     Status::Reset();
     Status::SelectedUnit.reset();
+    Status::SelectedWaypoint.reset();
     // Nothing may point into the scenario that is going: the copied unit and the formations name its units,
     // and a side file brings its own formations and units under control.
     CopiedUnit.reset();

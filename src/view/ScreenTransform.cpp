@@ -39,7 +39,7 @@ int ToOffset(double value)
 
 int GetScreenX(double x)
 {
-    const double v = x * double(ZoomScale) + double(OffsetX);
+    const double v = x * double(EffectiveZoom()) + double(OffsetX);
     if (!(std::fabs(v) <= MostPixel))
         return NoPixel("Game.Display.GetScreenX", loggedX);
     return int(v);
@@ -47,7 +47,7 @@ int GetScreenX(double x)
 
 int GetScreenY(double y)
 {
-    const double v = -y * double(ZoomScale) + double(OffsetY);
+    const double v = -y * double(EffectiveZoom()) + double(OffsetY);
     if (!(std::fabs(v) <= MostPixel))
         return NoPixel("Game.Display.GetScreenY", loggedY);
     return int(v);
@@ -55,8 +55,8 @@ int GetScreenY(double y)
 
 QPointF CalcScreenPoint(const QPointF& position)
 {
-    return QPointF(position.x() * double(ZoomScale) + double(OffsetX),
-                   -position.y() * double(ZoomScale) + double(OffsetY));
+    const double z = double(EffectiveZoom());
+    return QPointF(position.x() * z + double(OffsetX), -position.y() * z + double(OffsetY));
 }
 
 QPointF CalcWorldPoint(const QPointF& screen)

@@ -33,7 +33,7 @@ void ChangeZoom(int zoom, int width, int height);
 int ClampZoom(long long zoom);
 // The grid table row of a zoom: the smallest n with 2^n at least the zoom.
 int GridIndexForZoom(int zoom);
-// The zoom scale in force, as divisions must see it: never below 1.
+// The zoom scale in force, within 1..256 whatever was written to ZoomScale: every conversion uses it.
 int EffectiveZoom();
 
 } // namespace Game::Display

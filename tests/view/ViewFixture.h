@@ -7,9 +7,11 @@
 #include "view/Colors.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
+#include "view/Grid.h"
 #include "view/LabelOverlap.h"
 
 #include <QImage>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace Testing {
@@ -19,7 +21,9 @@ protected:
     void SetUp() override
     {
         window.canvasSize = QSize(926, 672);
+        QLocale::setDefault(QLocale(QLocale::English));
         Game::Display::Reset();
+        Game::Display::SetGridLines();
         Game::Display::Colors::Reset();
         Game::Display::Cursor::SetPoints(0, 0);
         Game::Display::LabelRects.clear();

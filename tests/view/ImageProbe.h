@@ -1,0 +1,67 @@
+// Looking at a rendered canvas: an image to paint on, and where a colour was painted.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+namespace Testing {
+
+inline QImage Canvas(QSize size = QSize(926, 672), QColor fill = Qt::black)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(fill);
+    return image;
+}
+
+// The bounding box of the pixels of exactly that colour inside the area (an empty rectangle when none).
+inline QRect InkBox(const QImage& image, QColor color, QRect area)
+{
+    area = area.intersected(image.rect());
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The bounding box of every pixel that differs from the background colour inside the area.
+inline QRect PaintedBox(const QImage& image, QColor background, QRect area)
+{
+    area = area.intersected(image.rect());
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).rgb() != background.rgb())
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The columns of a row painted in exactly that colour.
+inline QList<int> ColumnsOf(const QImage& image, QColor color, int row)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, row).rgb() == color.rgb())
+            columns << x;
+    return columns;
+}
+
+} // namespace Testing
+
+namespace Testing {
+
+// Whether two images hold the same pixels inside the area.
+inline bool SamePixels(const QImage& a, const QImage& b, QRect area)
+{
+    area = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+} // namespace Testing
