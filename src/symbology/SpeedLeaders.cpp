@@ -1,0 +1,128 @@
+// Leaders go to the units that exist, that formations shown as such do not hide, that move, and whose course and
+// speed the side shown may know. A turn replay counts 20 turns an hour whatever the interval.
+#include "symbology/SpeedLeaders.h"
+
+#include "model/RangeBearing.h"
+#include "model/Status.h"
+#include "shell/Failure.h"
+#include "symbology/PaintContext.h"
+#include "symbology/PaintLog.h"
+#include "symbology/UnitColor.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::SymbolGenerator::SpeedLeaders {
+namespace {
+
+bool HasLeaders(const UnitView& view, const PaintContext& context)
+{
+    if (!view.active)
+        return false;
+    if (context.showFormations && !context.PassesMemberTest(view.unit))
+        return false;
+    if (!view.IsMovable())
+        return false;
+    if (!view.otherSide)
+        return true;
+    const Perception::CPerception* record = view.Record();
+    return record && record->ShowCourseSpeed;
+}
+
+// Whole pixels of a length, kept inside what a line can be drawn with.
+int Pixels(double length)
+{
+    return std::isfinite(length) ? int(std::clamp(length, -1e6, 1e6)) : 0;
+}
+
+void DrawLeader(QPainter& g, const UnitView& view, int length, const QColor& color)
+{
+    const PaintContext& context = view.Context();
+    const double a = DegreesToRadians(view.movable->Course);
+    QPointF start = Display::CalcScreenPoint(view.unit.Location);
+    if (context.metrics.scale == 1.5)
+        start -= QPointF(1, 1);
+    else if (context.metrics.scale == 2.0)
+        start -= QPointF(2, 2);
+    const double dx = std::round(length * std::sin(a));
+    const double dy = std::round(length * std::cos(a));
+    g.setPen(QPen(color, context.metrics.thickness, Qt::SolidLine, Qt::FlatCap));
+    g.drawLine(start, QPointF(start.x() + dx, start.y() - dy));
+}
+
+} // namespace
+
+int CourseLeaderLength(const PaintContext& context)
+{
+    return std::max(16, context.metrics.SymbolPixels());
+}
+
+int SpeedLeaderLength(double speed, const PaintContext& context)
+{
+    const auto& interval = Status::CurrentTurnInterval;
+    const double hours = (double(interval.Minutes) + double(interval.Seconds) / 60) / 60;
+    const double turnsPerHour = context.replay ? 20 : 1 / hours;
+    if (!context.replay && hours == 0)
+        return 0;
+    return Pixels(speed / turnsPerHour * Display::ZoomScale);
+}
+
+void DrawCourseLeader(QPainter& g, const UnitView& view)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+        Shell::Check(view.IsMovable(), "not a movable unit");
+        if (view.movable->Speed >= 0)
+            DrawLeader(g, view, CourseLeaderLength(view.Context()), GetUnitColor(view));
+    });
+}
+
+void DrawSpeedLeader(QPainter& g, const UnitView& view)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+        Shell::Check(view.IsMovable(), "not a movable unit");
+        if (view.movable->Speed > 0)
+            DrawLeader(g, view, SpeedLeaderLength(view.movable->Speed, view.Context()),
+                       Display::Colors::SpeedLeaderColor.ToQColor());
+    });
+}
+
+void DrawCourseLeader(QPainter& g, const Unit::UnitPtr& unit)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+        const PaintContext context = PaintContext::Current();
+        DrawCourseLeader(g, UnitView(unit, context));
+    });
+}
+
+void DrawSpeedLeader(QPainter& g, const Unit::UnitPtr& unit)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+        const PaintContext context = PaintContext::Current();
+        DrawSpeedLeader(g, UnitView(unit, context));
+    });
+}
+
+void Draw(QPainter& g, const PaintContext& context)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
+        for (const UnitView& view : context.Views()) {
+            if (!HasLeaders(view, context))
+                continue;
+            DrawCourseLeader(g, view);
+            DrawSpeedLeader(g, view);
+        }
+    });
+}
+
+void Draw(QPainter& g)
+{
+    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
+        const PaintContext context = PaintContext::Current();
+        Draw(g, context);
+    });
+}
+
+} // namespace Game::SymbolGenerator::SpeedLeaders
