@@ -13,22 +13,19 @@ namespace Game::SymbolGenerator::ActiveSensors {
 void Draw(QPainter& g, const UnitView& view)
 {
     PaintLog::Guard("Game.SymbolGenerator.ActiveSensors.Draw", [&] {
-        QStringList lines;
-        if (view.unit.IsActiveRadar)
-            lines << QStringLiteral("R");
-        if (view.unit.IsActiveSonar)
-            lines << QStringLiteral("S");
+        const bool radar = view.unit.IsActiveRadar, sonar = view.unit.IsActiveSonar;
+        const QString text = radar && sonar ? QStringLiteral("R\nS") : radar ? QStringLiteral("R") : QStringLiteral("S");
         const PaintContext& context = view.Context();
         TextBlock::UseFont(g, context.metrics.FontPixels(12));
         const QFontMetricsF& metrics = context.Metrics(g.font());
         const QPoint point = ScreenPointOf(view.unit);
-        const double height = TextBlock::Height(metrics, lines.size());
-        const double width = TextBlock::Width(metrics, lines);
+        const double height = TextBlock::Height(metrics, TextBlock::LineCount(text));
+        const double width = TextBlock::Width(metrics, text);
         const int y = int(g.font().pixelSize() - height / 2 + point.y());
         const int x = int(point.x() - width - context.metrics.TextGap());
         g.setOpacity(1.0);
         g.setPen(Display::Colors::TextTagColor.ToQColor());
-        TextBlock::Draw(g, QPointF(x, y), lines, metrics);
+        TextBlock::Draw(g, QPointF(x, y), text, metrics);
     });
 }
 

@@ -75,7 +75,7 @@ const QImage* GetSymbolSet(const UnitView& view)
         const int side = SideIndex(SheetSide(view, context));
         if (side < 0 || context.symbolSet < 0 || context.symbolSet > 2)
             return nullptr;
-        return Sheets[size_t(context.symbolSet)][size_t(side)]();
+        return context.Picture(Sheets[size_t(context.symbolSet)][size_t(side)]);
     } catch (...) {
         PaintLog::Failure("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
     }

@@ -26,7 +26,7 @@ void DrawFormationName(QPainter& g, const Unit::CUnit& unit, bool isCenter, cons
             TextBlock::FillBackground(g, QRectF(x, y - g.font().pixelSize(), width, TextBlock::Height(fonts, 1)));
         g.setOpacity(1.0);
         g.setPen(Display::Colors::CursorColor.ToQColor());
-        g.drawText(QPointF(x, y), text);
+        TextBlock::Draw(g, QPointF(x, y), text, fonts);
     });
 }
 

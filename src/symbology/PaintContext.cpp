@@ -5,6 +5,8 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "symbology/TextBlock.h"
+#include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
 
 namespace Game::SymbolGenerator {
@@ -23,6 +25,13 @@ const Perception::CPerception* UnitView::Record() const
     if (!record_)
         record_ = unit.GetCurrentPerception(context_.showSide, false);
     return record_->get();
+}
+
+const QColor& UnitView::Color() const
+{
+    if (!color_)
+        color_ = GetUnitColor(*this);
+    return *color_;
 }
 
 const Perception::CPerception& UnitView::RequiredRecord() const
@@ -100,9 +109,18 @@ bool PaintContext::PassesMemberTest(const Unit::CUnit& unit) const
     return *found == Station::Centre;
 }
 
+const QImage* PaintContext::Picture(PictureAccessor accessor) const
+{
+    for (const auto& [known, picture] : pictures_)
+        if (known == accessor)
+            return picture;
+    pictures_.emplace_back(accessor, accessor());
+    return pictures_.back().second;
+}
+
 const QFontMetricsF& PaintContext::Metrics(const QFont& font) const
 {
-    const QString key = font.key();
+    const QString& key = TextBlock::FontKey(font);
     auto found = metrics_.find(key);
     if (found == metrics_.end())
         found = metrics_.insert(key, std::make_shared<QFontMetricsF>(font));

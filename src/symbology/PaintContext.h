@@ -8,8 +8,10 @@
 #include "shell/GameTime.h"
 #include "symbology/SymbolMetrics.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QHash>
 #include <functional>
 #include <QString>
@@ -45,6 +47,9 @@ public:
     // The record, for a line that cannot go on without one: throws when there is none.
     const Perception::CPerception& RequiredRecord() const;
 
+    // The unit's colour for the side shown (GetUnitColor), worked out on first use.
+    const QColor& Color() const;
+
     const PaintContext& Context() const { return context_; }
     bool IsMovable() const { return movable != nullptr; }
     Unit::CMovableUnit* movable;
@@ -52,6 +57,7 @@ public:
 private:
     const PaintContext& context_;
     mutable std::optional<Perception::PerceptionPtr> record_;
+    mutable std::optional<QColor> color_;
 };
 
 class PaintContext {
@@ -88,6 +94,10 @@ public:
                                            const Unit::UnitPtr&)>;
     void ForEachMemberInForce(const MemberVisit& visit) const;
 
+    // A picture accessor's picture, asked for once per repaint: a sheet is cut for every unit.
+    using PictureAccessor = const QImage* (*)();
+    const QImage* Picture(PictureAccessor accessor) const;
+
     // The metrics of a font, measured once per repaint.
     const QFontMetricsF& Metrics(const QFont& font) const;
 
@@ -96,6 +106,7 @@ private:
     mutable std::optional<std::vector<UnitView>> views_;
     mutable std::optional<QHash<const Unit::CUnit*, Station>> members_;
     mutable QHash<QString, std::shared_ptr<QFontMetricsF>> metrics_;
+    mutable std::vector<std::pair<PictureAccessor, const QImage*>> pictures_;
 };
 
 // Tests 1 to 3 of the symbols and tracks: created at or before the clock; after its deletion only when shown as

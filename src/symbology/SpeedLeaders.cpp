@@ -75,7 +75,7 @@ void DrawCourseLeader(QPainter& g, const UnitView& view)
     PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
         Shell::Check(view.IsMovable(), "not a movable unit");
         if (view.movable->Speed >= 0)
-            DrawLeader(g, view, CourseLeaderLength(view.Context()), GetUnitColor(view));
+            DrawLeader(g, view, CourseLeaderLength(view.Context()), view.Color());
     });
 }
 

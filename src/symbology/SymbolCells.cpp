@@ -28,10 +28,11 @@ void PaintSheetCell(QPainter& g, const UnitView& view, const QImage& sheet, int 
 void PaintDot(QPainter& g, const UnitView& view, const DotStyle& style)
 {
     const QPoint point = ScreenPointOf(view.unit);
-    const int diameter = view.Context().metrics.SymbolPixels();
+    const SymbolMetrics& metrics = view.Context().metrics;
+    const int diameter = style.size > 0 ? int(style.size * metrics.scale) : metrics.SymbolPixels();
     const QColor color = style.whiteReferencePoints && view.kind == Unit::Kind::ReferencePoint
                              ? QColor(255, 255, 255)
-                             : GetUnitColor(view);
+                             : view.Color();
     if (style.dimSunk && IsSunkGhost(view))
         g.setOpacity(0.5);
     g.setPen(Qt::NoPen);

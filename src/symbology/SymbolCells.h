@@ -24,6 +24,7 @@ void PaintSheetCell(QPainter& g, const UnitView& view, const QImage& sheet, int 
 struct DotStyle {
     bool whiteReferencePoints = true; // reference points of every side are white dots
     bool dimSunk = true;              // half strength for a unit shown as sunk after its deletion
+    int size = 0;                     // nominal size; 0 takes SymbolSize
 };
 
 // A filled dot SymbolSize x SymbolScale pixels across (cut to whole pixels), centred on the unit, in the unit's

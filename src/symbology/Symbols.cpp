@@ -87,7 +87,7 @@ void DrawUnitNtds(QPainter& g, const UnitView& view)
         if (row < 0)
             return;
         // A sheet that did not open is reported once by the picture store; the unit is then left out.
-        const QImage* sheet = Pictures::modern_ntds_symbols();
+        const QImage* sheet = view.Context().Picture(Pictures::modern_ntds_symbols);
         if (!sheet)
             return;
         PaintSheetCell(g, view, *sheet, 65 * NtdsColumn(view.unit), 65 * row);

@@ -106,6 +106,7 @@ public:
     Builder(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
         : unit_(unit), tag_(unit.TextTags), perceived_(perceived), record_(record)
     {
+        text_.reserve(96);
     }
 
     void Add(Line line)

@@ -36,17 +36,16 @@ void DrawTag(QPainter& g, const UnitView& view, const QString& text)
     const PaintContext& context = view.Context();
     TextBlock::UseFont(g, context.metrics.FontPixels(12));
     const QFontMetricsF& metrics = context.Metrics(g.font());
-    const QStringList lines = text.split(u'\n');
     const QPoint point = ScreenPointOf(view.unit);
     const double fontSize = g.font().pixelSize();
-    const double height = TextBlock::Height(metrics, lines.size());
+    const double height = TextBlock::Height(metrics, TextBlock::LineCount(text));
     const int y = int(point.y() + fontSize - height / 2);
     const int x = int(point.x() + context.metrics.TextGap());
     if (Display::ShowLabelBackground)
-        TextBlock::FillBackground(g, QRectF(x, y - fontSize, TextBlock::Width(metrics, lines), height));
+        TextBlock::FillBackground(g, QRectF(x, y - fontSize, TextBlock::Width(metrics, text), height));
     g.setOpacity(1.0);
     g.setPen(Display::Colors::TextTagColor.ToQColor());
-    TextBlock::Draw(g, QPointF(x, y), lines, metrics);
+    TextBlock::Draw(g, QPointF(x, y), text, metrics);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
 
         const double c = waypoint.Course;
         TextBlock::UseFont(g, metrics.FontPixels(10));
-        const double lineHeight = QFontMetricsF(g.font()).height();
+        const QFontMetricsF fonts(g.font());
+        const double lineHeight = fonts.height();
         const QPoint right = SideOffset(c, 90), left = SideOffset(c, -90);
         QPoint offset;
         double drop = 0;
@@ -78,8 +79,8 @@ void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
             offset = right, drop = lineHeight / 2;
         else
             return; // a course outside 0..360 gets the dot alone
-        g.drawText(QPointF(p.x() + offset.x() + 3 * metrics.scale, p.y() + offset.y() + drop),
-                   MarkText(*waypoint.PositionTime));
+        TextBlock::Draw(g, QPointF(p.x() + offset.x() + 3 * metrics.scale, p.y() + offset.y() + drop),
+                        MarkText(*waypoint.PositionTime), fonts);
     });
 }
 
@@ -99,9 +100,9 @@ void Draw(QPainter& g, const PaintContext& context)
                     continue;
                 since = record->DetectionTime;
             }
-            const QColor color = GetUnitColor(view);
+            const QPen pen(view.Color(), context.metrics.thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             g.setOpacity(view.active ? 1.0 : 0.5);
-            g.setPen(QPen(color, context.metrics.thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            g.setPen(pen);
             line.clear();
             for (const WayPoint::WayPointPtr& waypoint : view.movable->PastWaypoints) {
                 Shell::Check(waypoint != nullptr && waypoint->PositionTime.has_value(), "waypoint without its time");
@@ -114,7 +115,7 @@ void Draw(QPainter& g, const PaintContext& context)
             }
             if (!line.isEmpty()) {
                 line << ScreenPoint(view.unit.Location);
-                g.setPen(QPen(color, context.metrics.thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                g.setPen(pen);
                 g.drawPolyline(line);
             }
             g.setOpacity(1.0);

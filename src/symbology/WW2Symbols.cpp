@@ -28,13 +28,19 @@ void Draw(QPainter& g, const UnitView& view)
 {
     PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.Draw", [&] {
         const auto* ship = dynamic_cast<const Unit::CSurfaceUnit*>(&view.unit);
-        if (view.Context().metrics.IsDots() || !ship) {
+        if (view.Context().metrics.IsDots()) {
             DrawDots(g, view);
             return;
         }
-        const QImage* picture = !ship->IsCommodore   ? Pictures::ww2()
-                                : ship->Course > 180 ? Pictures::commodore_starboard()
-                                                     : Pictures::commodore_port();
+        if (!ship) {
+            // No picture for other kinds: the dot of the smallest symbol size marks where the unit is.
+            PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.DrawDots",
+                            [&] { PaintDot(g, view, DotStyle{true, true, 8}); });
+            return;
+        }
+        const QImage* picture = view.Context().Picture(!ship->IsCommodore   ? Pictures::ww2
+                                                       : ship->Course > 180 ? Pictures::commodore_starboard
+                                                                            : Pictures::commodore_port);
         if (!picture)
             return; // reported once by the picture store
         const int size = view.Context().metrics.SymbolPixels();
