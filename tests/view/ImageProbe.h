@@ -65,3 +65,40 @@ inline bool SamePixels(const QImage& a, const QImage& b, QRect area)
 }
 
 } // namespace Testing
+
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <utility>
+
+namespace Testing {
+
+// Texts written as the map writes them (font at a pixel size, not bold, one colour), each with its baseline's left
+// end at its point, on a blank canvas: what a painter's output should hold in the rows of those texts.
+inline QImage TextImage(const QList<std::pair<QString, QPointF>>& texts, double pixels, QColor color,
+                        QSize size = QSize(926, 672))
+{
+    QImage image = Canvas(size);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(qRound(pixels));
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(QPen(color, 1));
+    for (const auto& [text, at] : texts)
+        painter.drawText(at, text);
+    return image;
+}
+
+inline QFont MapTextFont(double pixels)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(qRound(pixels));
+    font.setBold(false);
+    return font;
+}
+
+} // namespace Testing
