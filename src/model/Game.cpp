@@ -2,6 +2,7 @@
 #include "model/Game.h"
 
 #include "formations/Formation.h"
+#include "model/GameReset.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -15,12 +16,14 @@ void ClearScenario()
     Unit::ResetNumbers();
     Status::Reset();
     Status::SelectedUnit.reset();
+    Status::SelectedWaypoint.reset();
     // Nothing may point into the scenario that is going: the copied unit and the formations name its units,
     // and a side file brings its own formations and units under control.
     CopiedUnit.reset();
     TurnArray.clear();
     UnitArray.clear();
     Formations::ClearFormations();
+    ResetMaps();
     Multiplayer::UnitsUnderControl.clear();
 }
 

@@ -4,7 +4,7 @@
 namespace Game::RangeGraphics {
 
 CArc::CArc()
-    : ArcColor(0x00FFFF00u), IsFilled(false), IsVisible(false), Label(QStringLiteral("New Sensor")), MaxRange(50),
+    : ArcColor{0x00FFFF00u}, IsFilled(false), IsVisible(false), Label(QStringLiteral("New Sensor")), MaxRange(50),
       StartAngle(0), ArcAngle(0), MinRange(0)
 {
 }

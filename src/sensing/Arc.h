@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/GameTime.h"
+#include "view/Colors.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,8 +17,8 @@ public:
     // An invisible, unfilled 50 nmi circle labelled "New Sensor", in opaque yellow.
     CArc();
 
-    // Transparency byte first (0 = opaque), then red, green, blue: the form of "&hAARRGGBB".
-    std::uint32_t ArcColor = 0;
+    // Outline, fill and label colour.
+    Game::Display::Colors::Color ArcColor;
     bool IsFilled = false;
     bool IsVisible = false;
     QString Label;

@@ -204,3 +204,87 @@ TEST_F(PerceptionTest, NewVersionEndsTheOldOneAndKeepsTheDetection)
 }
 
 } // namespace
+
+#include "model/PerceptionVersions.h"
+
+namespace {
+
+class PerceptionVersionTest : public Testing::ModelTest {
+protected:
+    void Tick(int seconds) { Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(seconds); }
+    std::shared_ptr<Unit::CSurfaceUnit> unit = Add<Unit::CSurfaceUnit>();
+    const QString blue = QStringLiteral("Blue");
+};
+
+TEST_F(PerceptionVersionTest, ChangeAtTheRecordsOwnStartIsMadeInPlace)
+{
+    auto shown = ShowToSide(*unit, blue, QStringLiteral("Frigate"));
+    EXPECT_EQ(shown->ShowAsType, QStringLiteral("Frigate"));
+    EXPECT_EQ(VersionForChange(*unit, blue), shown);
+    EXPECT_EQ(unit->PerceptionArray.size(), 1u);
+}
+
+TEST_F(PerceptionVersionTest, LaterChangeStartsANewVersion)
+{
+    auto first = ShowToSide(*unit, blue, QStringLiteral("Frigate"));
+    first->ShowName = true;
+    const auto detected = first->DetectionTime;
+    Tick(1);
+    auto next = VersionForChange(*unit, blue);
+    ASSERT_NE(next, first);
+    next->ShowClass = true;
+    EXPECT_EQ(unit->PerceptionArray.size(), 2u);
+    EXPECT_EQ(first->PositionTimeEnd, Status::CurrentPositionTime);
+    EXPECT_EQ(next->PositionTimeStart, Status::CurrentPositionTime);
+    EXPECT_EQ(next->DetectionTime, detected);
+    EXPECT_TRUE(next->ShowName);
+    EXPECT_EQ(next->ShowAsType, QStringLiteral("Frigate"));
+    EXPECT_FALSE(first->ShowClass);
+    EXPECT_EQ(unit->GetCurrentPerception(blue, false), next);
+}
+
+TEST_F(PerceptionVersionTest, HiddenSideHasNothingToChange)
+{
+    EXPECT_EQ(VersionForChange(*unit, blue), nullptr);
+    EXPECT_TRUE(unit->PerceptionArray.empty());
+}
+
+TEST_F(PerceptionVersionTest, HidingRemovesARecordOfNowAndEndsAnOlderOne)
+{
+    ShowToSide(*unit, blue, QString());
+    HideFromSide(*unit, blue);
+    EXPECT_TRUE(unit->PerceptionArray.empty());
+
+    auto record = ShowToSide(*unit, blue, QString());
+    Tick(60);
+    HideFromSide(*unit, blue);
+    ASSERT_EQ(unit->PerceptionArray.size(), 1u);
+    EXPECT_EQ(record->PositionTimeEnd, Status::CurrentPositionTime);
+    EXPECT_EQ(unit->GetCurrentPerception(blue, false), nullptr);
+}
+
+TEST_F(PerceptionVersionTest, ShowingAgainAtTheSameClockReopensTheRecord)
+{
+    auto record = ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
+    Tick(60);
+    HideFromSide(*unit, blue);
+    EXPECT_EQ(ShowToSide(*unit, blue, QStringLiteral("Cruiser")), record);
+    EXPECT_EQ(record->PositionTimeEnd, record->PositionTimeStart.AddYears(1));
+    EXPECT_EQ(unit->PerceptionArray.size(), 1u);
+    EXPECT_EQ(record->ShowAsType, QStringLiteral("Destroyer"));
+}
+
+TEST_F(PerceptionVersionTest, ShowingAgainLaterMakesANewRecordWithTheShownType)
+{
+    ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
+    Tick(60);
+    HideFromSide(*unit, blue);
+    Tick(60);
+    auto again = ShowToSide(*unit, blue, QStringLiteral("Cruiser"));
+    EXPECT_EQ(unit->PerceptionArray.size(), 2u);
+    EXPECT_EQ(again->ShowAsType, QStringLiteral("Cruiser"));
+    EXPECT_EQ(again->ShowAsSide, QStringLiteral("Unknown"));
+    EXPECT_EQ(unit->GetCurrentPerception(QStringLiteral("Red"), true), nullptr);
+}
+
+} // namespace

@@ -113,7 +113,8 @@ TEST_F(RecordsTest, NewArcIsAnInvisibleYellowFiftyMileCircle)
     EXPECT_EQ(arc.MaxRange, 50);
     EXPECT_EQ(arc.StartAngle, 0);
     EXPECT_EQ(arc.ArcAngle, 0);
-    EXPECT_EQ(arc.ArcColor, 0x00FFFF00u);
+    EXPECT_EQ(arc.ArcColor.Value, 0x00FFFF00u);
+    EXPECT_EQ(arc.ArcColor.ToText(), QStringLiteral("&h00FFFF00"));
     EXPECT_FALSE(arc.IsVisible || arc.IsFilled);
     EXPECT_TRUE(arc.Tag.isEmpty());
     EXPECT_FALSE(arc.PositionTimeStart || arc.PositionTimeEnd);

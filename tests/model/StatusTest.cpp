@@ -122,6 +122,7 @@ TEST_F(StatusTest, ClearScenarioEmptiesTheScenarioButKeepsThePlayer)
     auto unit = Add<Unit::CAirUnit>();
     TurnArray.push_back(Turn::CTurn{At("2024-05-06 12:00:00"), DateInterval{3, 0}});
     Status::SelectedUnit = unit;
+    Status::SelectedWaypoint = std::make_shared<WayPoint::CWayPoint>();
     CopiedUnit = unit;
     Status::Phase = 2;
     Status::IsScenarioLoaded = true;
@@ -141,6 +142,7 @@ TEST_F(StatusTest, ClearScenarioEmptiesTheScenarioButKeepsThePlayer)
     EXPECT_TRUE(UnitArray.empty());
     EXPECT_TRUE(TurnArray.empty());
     EXPECT_EQ(Status::SelectedUnit, nullptr);
+    EXPECT_EQ(Status::SelectedWaypoint, nullptr);
     EXPECT_EQ(Status::Phase, 0);
     EXPECT_FALSE(Status::IsScenarioLoaded);
     EXPECT_EQ(Status::PlayerSide, QStringLiteral("Referee"));

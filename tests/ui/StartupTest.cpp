@@ -1,6 +1,7 @@
 // A start and a close of the program as the user sees them: the log, the folders, where the main window opens,
 // what config.json holds afterwards, and the log window.
 #include "TestHome.h"
+#include "model/UnitTypes.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
 #include "shell/Json.h"
@@ -53,6 +54,17 @@ TEST_F(StartupTest, FirstStartLogsOneLineMakesFoldersAndOpensAtTheDefaultBounds)
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvane 2.3 Beta - Build 21"));
     EXPECT_EQ(&WindowMain::Get(), &window);
+}
+
+TEST_F(StartupTest, OpeningFillsTheTypeListsOnceAndStartsWithNoScenario)
+{
+    WindowMain::Get();
+    const QStringList air = Game::Unit::AirTypes;
+    ASSERT_FALSE(air.isEmpty());
+    EXPECT_EQ(air.first(), QStringLiteral("Aircraft"));
+    CloseAll();
+    WindowMain::Get();
+    EXPECT_EQ(Game::Unit::AirTypes, air);
 }
 
 TEST_F(StartupTest, ClosingWritesTheSettingsAndSaysGoodbye)

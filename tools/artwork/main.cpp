@@ -15,5 +15,9 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder))
         return 1;
-    return Artwork::DrawToolbarIcons(folder) ? 0 : 1;
+    bool ok = Artwork::DrawToolbarIcons(folder);
+    ok = Artwork::DrawSymbolSheets(folder) && ok;
+    ok = Artwork::DrawNtdsSheet(folder) && ok;
+    ok = Artwork::DrawWw2Pictures(folder) && ok;
+    return ok ? 0 : 1;
 }

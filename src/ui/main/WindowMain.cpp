@@ -1,5 +1,7 @@
 #include "ui/main/WindowMain.h"
 
+#include "model/GameReset.h"
+#include "model/UnitTypes.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
@@ -54,6 +56,9 @@ void WindowMain::Open()
     Shell::Guarded("WindowMain.Open", [this] {
         UpdateTitle();
         UpdateContainers();
+        // The type lists are filled once per run, however often a main window opens.
+        if (Game::Unit::AirTypes.isEmpty())
+            Game::Unit::InitAllTypes();
         if (Game::WindowSettings::IsMaximized) {
             setGeometry(Game::WindowSettings::MainWindowBounds.toRect());
             showMaximized();
@@ -61,6 +66,7 @@ void WindowMain::Open()
             setGeometry(Game::WindowSettings::MainWindowBounds.toRect());
             show();
         }
+        Game::Reset();
     });
 }
 
