@@ -15,28 +15,29 @@ inline QImage Canvas(QSize size = QSize(926, 672), QColor fill = Qt::black)
     return image;
 }
 
-// The bounding box of the pixels of exactly that colour inside the area (an empty rectangle when none).
-inline QRect InkBox(const QImage& image, QColor color, QRect area)
+// The bounding box of the pixels inside the area whose colour does (or, with `matching` false, does not) equal
+// the given one; an empty rectangle when none.
+inline QRect BoxOf(const QImage& image, QColor color, QRect area, bool matching)
 {
     area = area.intersected(image.rect());
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).rgb() == color.rgb())
+            if ((image.pixelColor(x, y).rgb() == color.rgb()) == matching)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
-// The bounding box of every pixel that differs from the background colour inside the area.
+// Where exactly that colour was painted inside the area.
+inline QRect InkBox(const QImage& image, QColor color, QRect area)
+{
+    return BoxOf(image, color, area, true);
+}
+
+// Where anything but the background was painted inside the area.
 inline QRect PaintedBox(const QImage& image, QColor background, QRect area)
 {
-    area = area.intersected(image.rect());
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).rgb() != background.rgb())
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return BoxOf(image, background, area, false);
 }
 
 // The columns of a row painted in exactly that colour.
