@@ -10,6 +10,7 @@
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
+#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -33,8 +34,7 @@ const bool TakerInstalled = [] {
     return true;
 }();
 
-// The depth readout fails on every repaint while its cause lasts: it is logged once until a readout succeeds.
-bool depthFailureLogged = false;
+RepaintFailure depthFailure;
 
 QString CoordinateText(double miles)
 {
@@ -70,15 +70,8 @@ std::optional<QString> DepthLabelUnderCursor()
 void DrawDepthReadout(QPainter& painter, double f)
 {
     std::optional<QString> label;
-    try {
-        label = DepthLabelUnderCursor();
-        depthFailureLogged = false;
-    } catch (...) {
-        if (!depthFailureLogged)
-            Shell::LogException(QStringLiteral("Game.Display.Cursor.Draw"));
-        depthFailureLogged = true;
+    if (!depthFailure.Run("Game.Display.Cursor.Draw", [&] { label = DepthLabelUnderCursor(); }))
         return;
-    }
     if (!label)
         return;
     const QFont& font = painter.font();

@@ -6,6 +6,7 @@
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
+#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -53,7 +54,8 @@ void DrawGrid(QPainter& painter)
 
 void DrawGrid(QPainter& painter, QSize canvas)
 {
-    Shell::Guarded("Game.Display.DrawGrid", [&] {
+    static RepaintFailure failure;
+    failure.Run("Game.Display.DrawGrid", [&] {
         Shell::Check(GridLineIndex >= 0 && GridLineIndex < GridLines.size(), "grid row out of range");
         const double s = GridLines.at(GridLineIndex);
         Shell::Check(s >= 1, "grid spacing");

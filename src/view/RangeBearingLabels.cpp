@@ -8,6 +8,7 @@
 #include "shell/Failure.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
+#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -52,9 +53,11 @@ bool IsLabelled(const UnitPtr& unit, const UnitPtr& selected)
 
 void DrawRangeBearing(QPainter& painter)
 {
-    Shell::Guarded("Game.Display.DrawRangeBearing", [&] {
+    static RepaintFailure failure;
+    failure.Run("Game.Display.DrawRangeBearing", [&] {
         const UnitPtr selected = Status::SelectedUnit;
-        Shell::Check(selected != nullptr, "no selected unit");
+        if (!selected)
+            return; // nothing to measure from
         const SavedPainter saved(painter);
         const double k = SymbolScale;
         painter.setFont(MapFont(painter, 12 * k));

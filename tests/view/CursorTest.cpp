@@ -245,6 +245,7 @@ TEST_F(DepthReadout, ReadsThePictureOnlyInsideItsBounds)
 TEST_F(DepthReadout, MissingPictureOrNameIsLoggedOnceAndDrawsTheRest)
 {
     Cursor::SetPoints(468, 331); // (5, 5): inside the map
+    ASSERT_TRUE(HasLabel(Draw()));
     Cursor::SetDepthMapSource({});
     const QImage first = Draw();
     Draw();

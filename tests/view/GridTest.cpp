@@ -107,14 +107,21 @@ TEST_F(Grid, ScaleTwoDoublesTheLabelSize)
     EXPECT_NEAR(double(bigLabel.height()) / smallLabel.height(), 2.0, 0.25);
 }
 
-TEST_F(Grid, BadRowDrawsNothingAndLogs)
+// A bad row fails every repaint alike: logged once, and again only after a repaint went through.
+TEST_F(Grid, BadRowDrawsNothingAndLogsOnce)
 {
+    Draw();
     for (int row : {-1, 9, 1000}) {
         D::GridLineIndex = row;
         const QImage image = Draw();
         EXPECT_TRUE(Testing::PaintedBox(image, Qt::black, image.rect()).isEmpty());
     }
-    EXPECT_EQ(NewLog().count(QStringLiteral("Exception at Game.Display.DrawGrid")), 3);
+    EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.DrawGrid")});
+    D::GridLineIndex = 0;
+    Draw();
+    D::GridLineIndex = 9;
+    Draw();
+    EXPECT_EQ(NewLog().size(), 2);
 }
 
 TEST_F(Grid, ScaleBarSegmentFollowsTheRow)

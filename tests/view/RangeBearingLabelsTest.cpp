@@ -133,10 +133,12 @@ TEST_F(RangeBearingLabels, MemberWithoutStationsStopsThePaintAndLogs)
     member->Unit = broken;
     formation->Members.push_back(member);
     Formations::FormationArray.push_back(formation);
+    Draw(); // a repaint that goes through
     D::ShowFormations = true;
     const QImage image = Draw();
     EXPECT_TRUE(Labelled(image, first));
     EXPECT_FALSE(Labelled(image, after));
+    Draw(); // the same failure on the next repaint is not logged again
     EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.DrawRangeBearing")});
 }
 
@@ -173,6 +175,7 @@ TEST_F(RangeBearingLabels, NoSelectionDrawsNothing)
     Add(QPointF(0, 0));
     Add(QPointF(10, 0));
     EXPECT_TRUE(PaintedBox(Draw(), Qt::black, QRect(0, 0, 926, 672)).isEmpty());
+    EXPECT_TRUE(NewLog().isEmpty());
 }
 
 } // namespace

@@ -24,6 +24,9 @@ namespace Testing {
 
 class ViewTest : public ::testing::Test {
 protected:
+    // Before the derived fixtures take their colours.
+    ViewTest() { Game::Display::Colors::Reset(); }
+
     void SetUp() override
     {
         window.canvasSize = QSize(926, 672);
