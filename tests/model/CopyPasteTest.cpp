@@ -112,29 +112,26 @@ TEST_F(CopyPasteTest, EveryKindTakesItsValuesAndGetsNewIdentities)
 
 TEST_F(CopyPasteTest, KindValuesOfAircraftSubsurfaceAndSonobuoy)
 {
-    auto plane = Add<Unit::CAirUnit>();
-    plane->Altitude = 9000;
-    plane->RateOfClimb = 1200;
-    plane->RateOfDescent = 1500;
-    plane->AssignedAltitude = 7000;
-    auto planeCopy = std::dynamic_pointer_cast<Unit::CAirUnit>(CopyAndPaste(plane));
-    ASSERT_NE(planeCopy, nullptr);
-    EXPECT_EQ(planeCopy->Altitude, 9000);
-    EXPECT_EQ(planeCopy->RateOfClimb, 1200);
-    EXPECT_EQ(planeCopy->RateOfDescent, 1500);
-    EXPECT_EQ(planeCopy->AssignedAltitude, 0);
-
-    auto boat = Add<Unit::CSubsurfaceUnit>();
-    boat->Depth = 120;
-    boat->RateOfAscent = 300;
-    boat->RateOfDescent = 400;
-    boat->AssignedDepth = 200;
-    auto boatCopy = std::dynamic_pointer_cast<Unit::CSubsurfaceUnit>(CopyAndPaste(boat));
-    ASSERT_NE(boatCopy, nullptr);
-    EXPECT_EQ(boatCopy->Depth, 120);
-    EXPECT_EQ(boatCopy->RateOfAscent, 0);
-    EXPECT_EQ(boatCopy->RateOfDescent, 0);
-    EXPECT_EQ(boatCopy->AssignedDepth, 0);
+    // An aircraft takes its altitude and both rates; a subsurface unit only its depth.
+    for (const bool air : {true, false}) {
+        Unit::MovableUnitPtr source;
+        if (air)
+            source = Add<Unit::CAirUnit>();
+        else
+            source = Add<Unit::CSubsurfaceUnit>();
+        const auto from = *source->Vertical();
+        *from.Value = 120;
+        *from.RateUp = 300;
+        *from.RateDown = 400;
+        *from.Assigned = 200;
+        const auto copy = std::dynamic_pointer_cast<Unit::CMovableUnit>(CopyAndPaste(source));
+        ASSERT_NE(copy, nullptr);
+        const auto to = *copy->Vertical();
+        EXPECT_EQ(*to.Value, 120) << air;
+        EXPECT_EQ(*to.RateUp, air ? 300 : 0) << air;
+        EXPECT_EQ(*to.RateDown, air ? 400 : 0) << air;
+        EXPECT_EQ(*to.Assigned, 0) << air;
+    }
 
     auto buoy = Add<Unit::CSonobuoy>();
     buoy->Depth = 60;
