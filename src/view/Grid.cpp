@@ -38,6 +38,14 @@ void SetGridLines()
     });
 }
 
+std::optional<double> ScaleBarSegmentInForce()
+{
+    return Shell::Guarded("Game.Display.ScaleBarSegmentInForce", []() -> std::optional<double> {
+        Shell::Check(GridLineIndex >= 0 && GridLineIndex < ScaleBarSegments.size(), "scale-bar row out of range");
+        return ScaleBarSegments.at(GridLineIndex);
+    });
+}
+
 void DrawGrid(QPainter& painter)
 {
     DrawGrid(painter, Shell::WindowMain().CanvasSize());

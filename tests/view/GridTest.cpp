@@ -117,6 +117,15 @@ TEST_F(Grid, BadRowDrawsNothingAndLogs)
     EXPECT_EQ(NewLog().count(QStringLiteral("Exception at Game.Display.DrawGrid")), 3);
 }
 
+TEST_F(Grid, ScaleBarSegmentFollowsTheRow)
+{
+    D::ChangeZoom(40, 926, 672);
+    EXPECT_EQ(D::ScaleBarSegmentInForce(), 1.0);
+    D::GridLineIndex = 9;
+    EXPECT_FALSE(D::ScaleBarSegmentInForce().has_value());
+    EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.ScaleBarSegmentInForce")});
+}
+
 TEST_F(Grid, ZeroZoomFromAFileNeverDivides)
 {
     D::ZoomScale = 0;
