@@ -42,12 +42,14 @@ void EndBearingsOn(const CUnit& deleted)
     }
 }
 
-// The track keeps the unit's last state; the unit then stands still with no route.
+// The track keeps the unit's last state; the unit then stands still with no route. The motion vector is
+// cleared too: a unit deleted from the final-waypoint question would otherwise move on for that second.
 void StopForGood(CMovableUnit& unit)
 {
     WayPoint::CreateWaypoint(unit);
     unit.Speed = 0;
     unit.Course = 0;
+    unit.CalcMoveVector();
     unit.Range = -1;
     unit.FutureWaypoints.clear();
 }

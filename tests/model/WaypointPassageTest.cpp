@@ -117,6 +117,8 @@ TEST_F(WaypointPassageTest, FinalWaypointAnswers)
         case Answer::Alternate:
             EXPECT_FALSE(IsUnitActive(plane));
             EXPECT_EQ(plane->Speed, 0);
+            EXPECT_NEAR(plane->Location.y(), 0.01, 1e-12) << "a deleted unit stays where its track ends";
+            EXPECT_EQ(plane->PastWaypoints.back()->Location, plane->Location);
             break;
         case Answer::Cancel:
             EXPECT_EQ(plane->Speed, 0);
