@@ -125,7 +125,7 @@ void Draw(QPainter& painter)
             DrawPairingLine(painter);
         const double f = 12 * SymbolScale;
         painter.setFont(MapFont(painter, f));
-        painter.setPen(QPen(Colors::CursorColor.ToQColor(), 1));
+        painter.setPen(QPen(Colors::CursorColor.Opaque().ToQColor(), 1)); // readouts stay readable
         DrawCoordinates(painter, f);
         if (selected)
             DrawBearingRange(painter);

@@ -50,7 +50,7 @@ void DrawBearingRangeLines(QPainter& painter, QPointF under, double gap, const Q
     const double wB = TextWidth(font, bearing), hB = TextHeight(font, bearing);
     const double wR = TextWidth(font, range), hR = TextHeight(font, range);
     const double top = under.y() + gap;
-    painter.setPen(QPen(Colors::CursorColor.ToQColor(), 1));
+    painter.setPen(QPen(Colors::CursorColor.Opaque().ToQColor(), 1));
     FillLabelBox(painter, QRectF(under.x() - wB / 2 - 5, top, wB + 10, hB));
     painter.drawText(QPointF(under.x() - wB / 2, top + f), bearing);
     FillLabelBox(painter, QRectF(under.x() - wR / 2 - 5, top + hB, wR + 10, hR));

@@ -170,6 +170,15 @@ TEST_F(RangeBearingLabels, BackgroundBoxesAndScale)
     EXPECT_NEAR(bigBox.width(), D::TextWidth(Testing::MapTextFont(24), QStringLiteral("180 deg")) + 10, 1.5);
 }
 
+TEST_F(RangeBearingLabels, TextsAreOpaqueWhateverTheCursorColoursTransparency)
+{
+    D::Colors::CursorColor = D::Colors::Color{0xC0FFFFFF}; // white, mostly transparent
+    Game::Status::SelectedUnit = Add(QPointF(0, 0));
+    Add(QPointF(0, -100));
+    const QImage image = Draw();
+    EXPECT_FALSE(Testing::InkBox(image, Qt::white, QRect(380, 436, 166, 40)).isEmpty());
+}
+
 TEST_F(RangeBearingLabels, NoSelectionDrawsNothing)
 {
     Add(QPointF(0, 0));
