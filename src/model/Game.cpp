@@ -2,6 +2,7 @@
 #include "model/Game.h"
 
 #include "formations/Formation.h"
+#include "model/GameReset.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -22,6 +23,7 @@ void ClearScenario()
     TurnArray.clear();
     UnitArray.clear();
     Formations::ClearFormations();
+    ResetMaps();
     Multiplayer::UnitsUnderControl.clear();
 }
 

@@ -30,7 +30,8 @@ inline bool IsIntegerFile = false;
 inline std::int64_t TypeOfGame = 0;
 
 // Empties the scenario before a side file is read into it: counters, status, selected unit and waypoint,
-// copied unit, turns, units, formations and the units under control. The display settings and the player name stay.
+// copied unit, turns, units, formations, the maps and the units under control. The display settings and the
+// player name stay.
 // Failures pass to the caller (the loader's handler).
 void ClearScenario();
 

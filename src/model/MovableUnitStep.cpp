@@ -1,17 +1,127 @@
-// The one-second step of a movable unit: range, position, altitude and depth.
+// The one-second step of a movable unit: charge the range, pass waypoints, move by the motion vector, climb or
+// dive toward the assigned value. The motion vector is kept until course or speed change.
+#include "model/MovingUnitQuestion.h"
+#include "model/RangeBearing.h"
+#include "model/Status.h"
 #include "model/Unit.h"
+#include "shell/Failure.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game::Unit {
+namespace {
 
-void CMovableUnit::CalcDistanceToMove() {}
+constexpr double SecondsPerHour = 3600;
+constexpr double SecondsPerRate = 180; // climb and dive rates are metres per 180 s of game time
+
+// One second toward the target without overshooting it; a rate of 0 holds the value.
+void StepToward(double& value, double target, std::int64_t rateUp, std::int64_t rateDown)
+{
+    if (value < target) {
+        value += static_cast<double>(rateUp) / SecondsPerRate;
+        if (value > target)
+            value = target;
+    }
+    if (value > target) {
+        value -= static_cast<double>(rateDown) / SecondsPerRate;
+        if (value < target)
+            value = target;
+    }
+}
+
+void StepVertical(const VerticalFields& fields, double target)
+{
+    StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
+}
+
+} // namespace
+
+void CMovableUnit::CalcDistanceToMove()
+{
+    Shell::Guarded("Game.Unit.CMovableUnit.CalcDistanceToMove", [this] {
+        const double seconds = static_cast<double>(Status::CurrentTurnInterval.TotalSeconds());
+        double distance = Speed * seconds / SecondsPerHour;
+        if (Range > -1)
+            distance = std::min(distance, Range);
+        DistanceToMove = distance;
+    });
+}
+
 void CMovableUnit::CalcCourseToTarget() {}
-void CMovableUnit::CalcMoveVector() {}
-void CMovableUnit::Move() {}
-bool CMovableUnit::HasRangeRemaining() { return true; }
 
-void CAirUnit::ChangeAltitude(const WayPoint::CWayPoint&) {}
-void CAirUnit::ChangeAltitude() {}
-void CSubsurfaceUnit::ChangeDepth(const WayPoint::CWayPoint&) {}
-void CSubsurfaceUnit::ChangeDepth() {}
+void CMovableUnit::CalcMoveVector()
+{
+    Shell::Guarded("Game.Unit.CMovableUnit.CalcMoveVector", [this] {
+        const double perSecond = Speed / SecondsPerHour;
+        const double course = DegreesToRadians(Course);
+        MoveVector = QPointF(perSecond * std::sin(course), perSecond * std::cos(course));
+    });
+}
+
+void CMovableUnit::Move()
+{
+    Shell::Guarded("Game.Unit.CMovableUnit.Move", [this] {
+        if (Range == 0)
+            return;
+        if (Range != -1 && !HasRangeRemaining())
+            return;
+        if (Status::IsReplayMode)
+            CheckPastWaypoints();
+        else
+            CheckFutureWaypoints();
+        Location += MoveVector;
+        switch (GetKind()) {
+        case Kind::Air: static_cast<CAirUnit*>(this)->ChangeAltitude(); break;
+        case Kind::Subsurface: static_cast<CSubsurfaceUnit*>(this)->ChangeDepth(); break;
+        default: break;
+        }
+    });
+}
+
+bool CMovableUnit::HasRangeRemaining()
+{
+    Range -= Speed / SecondsPerHour;
+    if (Range > 0)
+        return true;
+
+    // Every answer lifts the limit, so the question is asked once.
+    switch (AskAboutMovingUnit(*this, QStringLiteral(" has a range of zero."))) {
+    case Shell::Answer::Action:
+        AssignFromLastPastWaypoint(*this);
+        Range = -1;
+        return true;
+    case Shell::Answer::Alternate:
+        DeleteUnit();
+        Range = -1;
+        return false;
+    case Shell::Answer::Cancel:
+        break;
+    }
+    Speed = 0;
+    Range = -1;
+    CalcMoveVector();
+    return false;
+}
+
+void CAirUnit::ChangeAltitude(const WayPoint::CWayPoint& waypoint)
+{
+    StepVertical(*Vertical(), static_cast<double>(waypoint.AssignedAltitudeDepth));
+}
+
+void CAirUnit::ChangeAltitude()
+{
+    StepVertical(*Vertical(), static_cast<double>(AssignedAltitude));
+}
+
+void CSubsurfaceUnit::ChangeDepth(const WayPoint::CWayPoint& waypoint)
+{
+    StepVertical(*Vertical(), static_cast<double>(waypoint.AssignedAltitudeDepth));
+}
+
+void CSubsurfaceUnit::ChangeDepth()
+{
+    StepVertical(*Vertical(), static_cast<double>(AssignedDepth));
+}
 
 } // namespace Game::Unit

@@ -1,8 +1,79 @@
-// Deleting a unit: the question and the deletion steps.
+// Deleting a unit: the question, then the unit is ended at the movement clock. It stays in the unit list, so
+// replays of earlier turns still show it.
+#include "formations/Formation.h"
+#include "model/Game.h"
+#include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPoint.h"
+#include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
+namespace {
 
-void CUnit::DeleteUnit() {}
+Shell::Answer AskDeletion(const CUnit& unit)
+{
+    return Shell::WindowMain().Ask({
+        QStringLiteral("Confirm deletion for unit"),
+        QStringLiteral("TN ") + Description(unit),
+        QStringLiteral("Confirm"),
+        QStringLiteral("Show as Sunk"),
+        QStringLiteral("Cancel"),
+    });
+}
+
+// Ends the other units' bearings on the deleted unit. A bearing that had already ended keeps its end, so a
+// replay of the turns before shows it as it was; one that names no emitter points at nothing to end.
+void EndBearingsOn(const CUnit& deleted)
+{
+    const Shell::GameTime clock = Status::CurrentPositionTime;
+    for (const auto& holder : UnitArray) {
+        Shell::Check(holder != nullptr, "missing unit in the unit list");
+        if (holder->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) == 0)
+            continue;
+        for (const auto& bearing : holder->BearingArray) {
+            Shell::Check(bearing != nullptr, "missing bearing");
+            const auto emitter = bearing->Emitter.lock();
+            if (!emitter || emitter->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!bearing->PositionTimeEnd || *bearing->PositionTimeEnd > clock)
+                bearing->PositionTimeEnd = clock;
+        }
+    }
+}
+
+// The track keeps the unit's last state; the unit then stands still with no route. The motion vector is
+// cleared too: a unit deleted from the final-waypoint question would otherwise move on for that second.
+void StopForGood(CMovableUnit& unit)
+{
+    WayPoint::CreateWaypoint(unit);
+    unit.Speed = 0;
+    unit.Course = 0;
+    unit.CalcMoveVector();
+    unit.Range = -1;
+    unit.FutureWaypoints.clear();
+}
+
+} // namespace
+
+void CUnit::DeleteUnit()
+{
+    Shell::Guarded("Game.Unit.CUnit.DeleteUnit", [this] {
+        const Shell::Answer answer = AskDeletion(*this);
+        if (answer == Shell::Answer::Cancel)
+            return;
+        ShowSunk = answer == Shell::Answer::Alternate;
+        // A deletion is an edit like any other: it must not be lost when the program quits.
+        Status::IsScenarioSaved = false;
+
+        Status::SelectedUnit.reset();
+        if (Status::IsRefereeMode)
+            EndBearingsOn(*this);
+        if (auto* movable = dynamic_cast<CMovableUnit*>(this))
+            StopForGood(*movable);
+        Formations::RemoveUnitFromFormation(shared_from_this());
+        PositionTimeDeleted = Status::CurrentPositionTime;
+    });
+}
 
 } // namespace Game::Unit

@@ -1,9 +1,92 @@
-// Waypoint passage during movement: the planned route live, the recorded track in a replay.
+// Waypoint passage during movement: live, the unit follows its planned route and is asked about it at the
+// end; in a replay it follows its recorded track and then resumes the state it had when the replay opened.
+#include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/Movement.h"
+#include "shell/Failure.h"
 
 namespace Game::Unit {
+namespace {
 
-void CMovableUnit::CheckFutureWaypoints() {}
-void CMovableUnit::CheckPastWaypoints() {}
+// Takes the leg's course and speed; the motion vector is recomputed only when they really change.
+void TakeCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    if (unit.Speed == point.Speed && unit.Course == point.Course)
+        return;
+    unit.Speed = point.Speed;
+    unit.Course = point.Course;
+    unit.CalcMoveVector();
+}
+
+// The assigned value and the two rates of the leg that leads to the waypoint.
+void TakeVerticalLeg(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    if (const auto vertical = unit.Vertical()) {
+        *vertical->Assigned = point.AssignedAltitudeDepth;
+        *vertical->RateUp = point.Ascent;
+        *vertical->RateDown = point.Descent;
+    }
+}
+
+// Puts the unit exactly into the state recorded at the waypoint.
+void TakeWhole(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    TakeCourseAndSpeed(unit, point);
+    unit.Number = point.Number;
+    unit.Location = point.Location;
+    if (const auto vertical = unit.Vertical())
+        *vertical->Value = point.AltitudeDepth;
+    TakeVerticalLeg(unit, point);
+}
+
+const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
+{
+    Shell::Check(point != nullptr, "missing waypoint");
+    Shell::Check(point->PositionTime.has_value(), "waypoint without a time");
+    return *point->PositionTime;
+}
+
+} // namespace
+
+void CMovableUnit::CheckFutureWaypoints()
+{
+    Shell::Guarded("Game.Unit.CMovableUnit.CheckFutureWaypoints", [this] {
+        if (FutureWaypoints.empty())
+            return;
+        Movement::AdvanceWaypoint(*this);
+        if (FutureWaypoints.empty()) {
+            Movement::NoFutureWaypoints(*this);
+            return;
+        }
+        // Every second, not only on arrival: the leg's values win over changes made by other means.
+        const auto& next = FutureWaypoints.front();
+        Shell::Check(next != nullptr, "missing future waypoint");
+        TakeCourseAndSpeed(*this, *next);
+        TakeVerticalLeg(*this, *next);
+    });
+}
+
+void CMovableUnit::CheckPastWaypoints()
+{
+    Shell::Guarded("Game.Unit.CMovableUnit.CheckPastWaypoints", [this] {
+        const Shell::GameTime clock = Status::CurrentPositionTime;
+        for (const auto& point : PastWaypoints) {
+            const auto& time = TimeOf(point);
+            if (time < clock)
+                continue;
+            if (time == clock) {
+                TakeWhole(*this, *point);
+                continue;
+            }
+            TakeVerticalLeg(*this, *point);
+            TakeCourseAndSpeed(*this, *point);
+            return;
+        }
+        // Past the recorded track: back to the live state of when the replay opened. The rates stay.
+        TakeCourseAndSpeed(*this, Archive);
+        if (const auto vertical = Vertical())
+            *vertical->Assigned = Archive.AssignedAltitudeDepth;
+    });
+}
 
 } // namespace Game::Unit

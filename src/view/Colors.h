@@ -20,6 +20,8 @@ struct Color {
     }
     static Color FromQColor(const QColor& color);
     QColor ToQColor() const;
+    // The same colour with no transparency.
+    constexpr Color Opaque() const { return Color{Value & 0x00FFFFFFu}; }
     // "&h" and eight upper-case hex digits, transparency first: "&h00464646".
     QString ToText() const;
     friend bool operator==(Color, Color) = default;

@@ -6,6 +6,7 @@
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
+#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -38,6 +39,14 @@ void SetGridLines()
     });
 }
 
+std::optional<double> ScaleBarSegmentInForce()
+{
+    return Shell::Guarded("Game.Display.ScaleBarSegmentInForce", []() -> std::optional<double> {
+        Shell::Check(GridLineIndex >= 0 && GridLineIndex < ScaleBarSegments.size(), "scale-bar row out of range");
+        return ScaleBarSegments.at(GridLineIndex);
+    });
+}
+
 void DrawGrid(QPainter& painter)
 {
     DrawGrid(painter, Shell::WindowMain().CanvasSize());
@@ -45,7 +54,8 @@ void DrawGrid(QPainter& painter)
 
 void DrawGrid(QPainter& painter, QSize canvas)
 {
-    Shell::Guarded("Game.Display.DrawGrid", [&] {
+    static RepaintFailure failure;
+    failure.Run("Game.Display.DrawGrid", [&] {
         Shell::Check(GridLineIndex >= 0 && GridLineIndex < GridLines.size(), "grid row out of range");
         const double s = GridLines.at(GridLineIndex);
         Shell::Check(s >= 1, "grid spacing");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <optional>
 
 class QPainter;
 
@@ -10,6 +11,8 @@ namespace Game::Display {
 
 // Fills GridLines and ScaleBarSegments with their nine rows and sets GridLineIndex to 0.
 void SetGridLines();
+// The scale-bar segment in miles at GridLineIndex; nothing (and one log line) when the index is past the table.
+std::optional<double> ScaleBarSegmentInForce();
 // Draws the grid over a canvas of the main window's canvas size, or of the given size.
 void DrawGrid(QPainter& painter);
 void DrawGrid(QPainter& painter, QSize canvas);

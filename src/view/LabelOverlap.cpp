@@ -12,6 +12,7 @@ CLabelRects LabelRects;
 namespace {
 constexpr double BucketSize = 64;     // pixels; about one label's width
 constexpr qint64 MostBucketsAcross = 64; // a larger rectangle goes to the loose list
+constexpr qsizetype IndexFrom = 48;       // below this many labels a plain walk is cheaper than the buckets
 } // namespace
 
 bool CLabelRects::Overlap(const QRectF& a, const QRectF& b)
@@ -46,11 +47,22 @@ bool CLabelRects::OverlapsAny(const std::vector<int>& indexes, const QRectF& rec
     return false;
 }
 
+void CLabelRects::File(int index)
+{
+    Span span{};
+    if (!BucketSpan(rects_.at(index), span)) {
+        loose_.push_back(index);
+        return;
+    }
+    for (qint64 bx = span.x0; bx <= span.x1; ++bx)
+        for (qint64 by = span.y0; by <= span.y1; ++by)
+            buckets_[Key(bx, by)].push_back(index);
+}
+
 bool CLabelRects::CheckAndPlace(const QRectF& rect)
 {
     Span span{};
-    const bool bucketed = BucketSpan(rect, span);
-    if (!bucketed) {
+    if (!indexed_ || !BucketSpan(rect, span)) {
         for (const QRectF& placed : rects_)
             if (Overlap(placed, rect))
                 return true;
@@ -64,15 +76,14 @@ bool CLabelRects::CheckAndPlace(const QRectF& rect)
                     return true;
             }
     }
-    const int index = int(rects_.size());
     rects_.append(rect);
-    if (!bucketed) {
-        loose_.push_back(index);
-        return false;
+    if (indexed_) {
+        File(int(rects_.size()) - 1);
+    } else if (rects_.size() >= IndexFrom) {
+        for (int i = 0; i < int(rects_.size()); ++i)
+            File(i);
+        indexed_ = true;
     }
-    for (qint64 bx = span.x0; bx <= span.x1; ++bx)
-        for (qint64 by = span.y0; by <= span.y1; ++by)
-            buckets_[Key(bx, by)].push_back(index);
     return false;
 }
 
@@ -81,6 +92,7 @@ void CLabelRects::clear()
     rects_.clear();
     buckets_.clear();
     loose_.clear();
+    indexed_ = false;
 }
 
 bool CheckLabelOverlap(const QRectF& rect)

@@ -1,6 +1,6 @@
 // The label rectangles placed in the current repaint, and the test with which bearing and arc labels avoid each
-// other. Rectangles are kept in placing order and also filed in a grid of buckets, so a test only looks at the
-// labels near it and a repaint with hundreds of labels stays linear.
+// other. Rectangles are kept in placing order and, once there are a few dozen, also filed in a grid of buckets,
+// so a test only looks at the labels near it and a repaint with hundreds of labels does not turn quadratic.
 #pragma once
 
 #include <QHash>
@@ -29,10 +29,12 @@ private:
     static bool BucketSpan(const QRectF& rect, Span& span);
     static quint64 Key(qint64 bx, qint64 by) { return (quint64(quint32(bx)) << 32) | quint32(by); }
     bool OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const;
+    void File(int index); // into its buckets, or the loose list
 
     QList<QRectF> rects_;
     QHash<quint64, std::vector<int>> buckets_; // indexes into rects_
     std::vector<int> loose_;                    // rectangles too large or odd for the buckets: tested always
+    bool indexed_ = false;                      // the buckets are built
 };
 
 // The labels placed in this repaint: emptied by the paint handler before the bearing and arc labels.

@@ -42,6 +42,21 @@ void FillLabelBox(QPainter& painter, const QRectF& box)
     painter.fillRect(box, fill);
 }
 
+void DrawBearingRangeLines(QPainter& painter, QPointF under, double gap, const QString& bearing,
+                           const QString& range)
+{
+    const QFont& font = painter.font();
+    const double f = font.pixelSize();
+    const double wB = TextWidth(font, bearing), hB = TextHeight(font, bearing);
+    const double wR = TextWidth(font, range), hR = TextHeight(font, range);
+    const double top = under.y() + gap;
+    painter.setPen(QPen(Colors::CursorColor.Opaque().ToQColor(), 1));
+    FillLabelBox(painter, QRectF(under.x() - wB / 2 - 5, top, wB + 10, hB));
+    painter.drawText(QPointF(under.x() - wB / 2, top + f), bearing);
+    FillLabelBox(painter, QRectF(under.x() - wR / 2 - 5, top + hB, wR + 10, hR));
+    painter.drawText(QPointF(under.x() - wR / 2, top + f + hB), range);
+}
+
 QString BearingText(double degrees, const QLocale& locale)
 {
     return Shell::FormatNumber(degrees, QStringLiteral("000.#"), locale) + QStringLiteral(" deg");

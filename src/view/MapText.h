@@ -32,6 +32,11 @@ double TextHeight(const QFont& font, const QString& text);
 // A box of the background colour at half transparency, when label backgrounds are on.
 void FillLabelBox(QPainter& painter, const QRectF& box);
 
+// Writes the bearing and range lines centred under a point, the first line's box starting `gap` pixels below it,
+// in the cursor colour over their label boxes. The font is the painter's.
+void DrawBearingRangeLines(QPainter& painter, QPointF under, double gap, const QString& bearing,
+                           const QString& range);
+
 // "036.9 deg": degrees with at least three whole digits and at most one decimal.
 QString BearingText(double degrees, const QLocale& locale = QLocale());
 // The range in the distance unit: "5.0 nmi", "10,127 yds", "9,260 m"; empty for another unit.

@@ -103,7 +103,7 @@ void UpdateMeasurement()
 void Draw(QPainter& painter)
 {
     const Game::Display::SavedPainter saved(painter);
-    painter.setPen(QPen(Game::Display::Colors::CursorColor.ToQColor(), 1));
+    painter.setPen(QPen(Game::Display::Colors::CursorColor.Opaque().ToQColor(), 1));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Game::Display::MapFont(painter, TextPixels));
     for (const std::shared_ptr<cMeasurement>& m : MeasurementArray) {

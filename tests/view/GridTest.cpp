@@ -107,14 +107,30 @@ TEST_F(Grid, ScaleTwoDoublesTheLabelSize)
     EXPECT_NEAR(double(bigLabel.height()) / smallLabel.height(), 2.0, 0.25);
 }
 
-TEST_F(Grid, BadRowDrawsNothingAndLogs)
+// A bad row fails every repaint alike: logged once, and again only after a repaint went through.
+TEST_F(Grid, BadRowDrawsNothingAndLogsOnce)
 {
+    Draw();
     for (int row : {-1, 9, 1000}) {
         D::GridLineIndex = row;
         const QImage image = Draw();
         EXPECT_TRUE(Testing::PaintedBox(image, Qt::black, image.rect()).isEmpty());
     }
-    EXPECT_EQ(NewLog().count(QStringLiteral("Exception at Game.Display.DrawGrid")), 3);
+    EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.DrawGrid")});
+    D::GridLineIndex = 0;
+    Draw();
+    D::GridLineIndex = 9;
+    Draw();
+    EXPECT_EQ(NewLog().size(), 2);
+}
+
+TEST_F(Grid, ScaleBarSegmentFollowsTheRow)
+{
+    D::ChangeZoom(40, 926, 672);
+    EXPECT_EQ(D::ScaleBarSegmentInForce(), 1.0);
+    D::GridLineIndex = 9;
+    EXPECT_FALSE(D::ScaleBarSegmentInForce().has_value());
+    EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.ScaleBarSegmentInForce")});
 }
 
 TEST_F(Grid, ZeroZoomFromAFileNeverDivides)

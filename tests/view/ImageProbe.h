@@ -15,28 +15,29 @@ inline QImage Canvas(QSize size = QSize(926, 672), QColor fill = Qt::black)
     return image;
 }
 
-// The bounding box of the pixels of exactly that colour inside the area (an empty rectangle when none).
-inline QRect InkBox(const QImage& image, QColor color, QRect area)
+// The bounding box of the pixels inside the area whose colour does (or, with `matching` false, does not) equal
+// the given one; an empty rectangle when none.
+inline QRect BoxOf(const QImage& image, QColor color, QRect area, bool matching)
 {
     area = area.intersected(image.rect());
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).rgb() == color.rgb())
+            if ((image.pixelColor(x, y).rgb() == color.rgb()) == matching)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
-// The bounding box of every pixel that differs from the background colour inside the area.
+// Where exactly that colour was painted inside the area.
+inline QRect InkBox(const QImage& image, QColor color, QRect area)
+{
+    return BoxOf(image, color, area, true);
+}
+
+// Where anything but the background was painted inside the area.
 inline QRect PaintedBox(const QImage& image, QColor background, QRect area)
 {
-    area = area.intersected(image.rect());
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).rgb() != background.rgb())
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return BoxOf(image, background, area, false);
 }
 
 // The columns of a row painted in exactly that colour.
@@ -62,6 +63,43 @@ inline bool SamePixels(const QImage& a, const QImage& b, QRect area)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
+}
+
+} // namespace Testing
+
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <utility>
+
+namespace Testing {
+
+// Texts written as the map writes them (font at a pixel size, not bold, one colour), each with its baseline's left
+// end at its point, on a blank canvas: what a painter's output should hold in the rows of those texts.
+inline QImage TextImage(const QList<std::pair<QString, QPointF>>& texts, double pixels, QColor color,
+                        QSize size = QSize(926, 672))
+{
+    QImage image = Canvas(size);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(qRound(pixels));
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(QPen(color, 1));
+    for (const auto& [text, at] : texts)
+        painter.drawText(at, text);
+    return image;
+}
+
+inline QFont MapTextFont(double pixels)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(qRound(pixels));
+    font.setBold(false);
+    return font;
 }
 
 } // namespace Testing

@@ -41,23 +41,6 @@ protected:
         M::Draw(painter);
         return image;
     }
-    // Texts as the ruler writes them, alone on a blank canvas, each with its baseline's left end at its point.
-    QImage Texts(const QList<std::pair<QString, QPointF>>& texts)
-    {
-        QImage image = Testing::Canvas();
-        QPainter painter(&image);
-        painter.setFont(D::MapFont(painter, 12));
-        painter.setPen(QPen(D::Colors::CursorColor.ToQColor(), 1));
-        for (const auto& [text, at] : texts)
-            painter.drawText(at, text);
-        return image;
-    }
-    QFont Font()
-    {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        QPainter painter(&image);
-        return D::MapFont(painter, 12);
-    }
 };
 
 TEST_F(Ruler, StartsAtTheCursorAndFollowsTheDrag)
@@ -155,13 +138,13 @@ TEST_F(Ruler, LabelTextsAndPlaces)
     const QImage image = Draw();
     image.save(QStringLiteral("/tmp/korvane-ruler.png"));
     const QPointF f(463, 336);
-    const QFont font = Font();
+    const QFont font = Testing::MapTextFont(12);
     const QString range = QStringLiteral("1,234.5 nmi"), bearing = QStringLiteral("0 deg");
     const double hr = D::TextHeight(font, range);
     const QPointF rangeAt(f.x() - D::TextWidth(font, range) / 2, f.y() - 12);
     const QPointF bearingAt(f.x() - D::TextWidth(font, bearing) / 2, f.y() - 12 - hr);
     const QRect labelRows(0, int(f.y() - 12 - 2 * hr) - 2, 926, int(2 * hr) + 4); // down to above the circle
-    EXPECT_TRUE(Testing::SamePixels(image, Texts({{range, rangeAt}, {bearing, bearingAt}}), labelRows));
+    EXPECT_TRUE(Testing::SamePixels(image, Testing::TextImage({{range, rangeAt}, {bearing, bearingAt}}, 12, D::Colors::CursorColor.ToQColor()), labelRows));
     EXPECT_FALSE(Testing::PaintedBox(image, Qt::black, labelRows).isEmpty());
 }
 

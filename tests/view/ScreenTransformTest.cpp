@@ -85,22 +85,6 @@ TEST_F(ScreenTransform, ZoomKeepsTheCentrePoint)
     EXPECT_DOUBLE_EQ(centre.y(), -68);
 }
 
-TEST_F(ScreenTransform, ZoomCentresOnTheCursorPoint)
-{
-    D::OffsetX = 463;
-    D::OffsetY = 336;
-    D::Cursor::SetPoints(473, 316); // world (10, 20) at zoom 1
-    D::ShowCursor = true;
-    D::ChangeZoom(2, 926, 672);
-    EXPECT_EQ(D::OffsetX, 443);
-    EXPECT_EQ(D::OffsetY, 376);
-    EXPECT_EQ(D::GetScreenX(10), 463);
-    EXPECT_EQ(D::GetScreenY(20), 336);
-    EXPECT_EQ(D::GridLineIndex, 1);
-    // The stored canvas point is left for the caller to update.
-    EXPECT_EQ(D::Cursor::ScreenX, 473);
-}
-
 TEST_F(ScreenTransform, ZoomIsClampedAndPicksTheGridRow)
 {
     struct Case {
@@ -136,6 +120,33 @@ TEST_F(ScreenTransform, CentringOnAScreenPointMovesItToTheMiddle)
     D::CenterOnScreenPoint(500.7, 300.2, QSize(926, 672));
     EXPECT_EQ(D::OffsetX, 463 - 37);
     EXPECT_EQ(D::OffsetY, 336 + 35);
+}
+
+} // namespace
+
+namespace {
+
+class ZoomOnSelection : public Testing::ViewModelTest {};
+
+// The world point (10, 20), as the selected unit or as the cursor point, comes to the centre before the zoom and
+// stays there; the cursor's stored canvas point is left for the caller to update.
+TEST_F(ZoomOnSelection, ZoomCentresOnTheCursorPointElseTheSelectedUnit)
+{
+    for (const bool byCursor : {false, true}) {
+        D::OffsetX = 463;
+        D::OffsetY = 336;
+        D::ZoomScale = 1;
+        Game::Status::SelectedUnit = Add(byCursor ? QPointF(-50, 0) : QPointF(10, 20));
+        D::Cursor::SetPoints(473, 316); // (10, 20) at zoom 1
+        D::ShowCursor = byCursor;
+        D::ChangeZoom(2, 926, 672);
+        EXPECT_EQ(D::OffsetX, 443) << byCursor;
+        EXPECT_EQ(D::OffsetY, 376) << byCursor;
+        EXPECT_EQ(D::GetScreenX(10), 463);
+        EXPECT_EQ(D::GetScreenY(20), 336);
+        EXPECT_EQ(D::GridLineIndex, 1);
+        EXPECT_EQ(D::Cursor::ScreenX, 473);
+    }
 }
 
 } // namespace

@@ -1,0 +1,151 @@
+// The own maps' state, reset and painting frame. The polygon map is rendered into its off-screen picture only
+// when something the picture shows has changed; an unchanged repaint is one blit.
+#include "maps/Map.h"
+
+#include "maps/MapPaint.h"
+#include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+
+#include <QPainter>
+#include <atomic>
+#include <cmath>
+
+namespace Game::Map {
+namespace {
+
+std::atomic<std::uint64_t> generation{1};
+Maps::PictureCache pictureCache;
+
+void ClearOwnLists()
+{
+    LandPolygons.clear();
+    Cities.clear();
+    Countries.clear();
+    Waters.clear();
+    BorderPolylines.clear();
+    DepthPolygons.clear();
+}
+
+Maps::PictureKey PolygonPictureKey()
+{
+    Maps::PictureKey key = Maps::ViewKey();
+    key.generation = generation;
+    key.lists = {std::uintptr_t(LandPolygons.data()),    LandPolygons.size(),
+                 std::uintptr_t(BorderPolylines.data()), BorderPolylines.size(),
+                 std::uintptr_t(DepthPolygons.data()),   DepthPolygons.size()};
+    key.boundary = {MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height};
+    return key;
+}
+
+// Depth areas under land, land under borders, borders under the boundary, on the background colour.
+void RenderPolygonPicture()
+{
+    if (MapPicture.isNull())
+        return;
+    const Maps::PictureKey key = PolygonPictureKey();
+    if (pictureCache.IsCurrent(key, MapPicture))
+        return;
+    {
+        QPainter p(&MapPicture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(MapPicture.rect(), Display::Colors::BackgroundColor.ToQColor());
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (Display::ShowDepths)
+            DrawDepthPolys(p);
+        DrawLandPolys(p);
+        DrawBorderPolys(p);
+        DrawMapBoundary(p);
+    }
+    pictureCache.Store(key, MapPicture);
+}
+
+void DrawNames(QPainter& g)
+{
+    if (Display::ShowCountries)
+        DrawCountries(g);
+    if (Display::ShowCities)
+        DrawCities(g);
+    if (Display::ShowWaters)
+        DrawWaters(g);
+}
+
+} // namespace
+
+std::uint64_t DataGeneration()
+{
+    return generation;
+}
+
+void DataChanged()
+{
+    ++generation;
+}
+
+void Reset()
+{
+    Shell::Guarded("Game.Map.Reset", [] {
+        ClearOwnLists();
+        IsMapInGameFolder = false;
+        MapScale = 1.0;
+        BaseMapPicture = QImage();
+        const QSize canvas = Shell::WindowMain().CanvasSize();
+        MapPicture = Maps::NewMapPicture(canvas.width(), canvas.height());
+        MapBoundary = MapRect{};
+        TypeOfMap = NoMap;
+        DataChanged();
+    });
+}
+
+MapRect PolygonBoundary(std::int64_t width, std::int64_t height, double scale)
+{
+    Shell::Check(scale > 0 && std::isfinite(scale), "map scale not above 0");
+    const MapRect rect{-(double(width) / 2) / scale, (double(height) / 2) / scale, double(width) / scale,
+                       double(height) / scale};
+    Shell::Check(std::isfinite(rect.Width) && std::isfinite(rect.Height), "map size out of range");
+    return rect;
+}
+
+void CalcBoundary(std::int64_t width, std::int64_t height)
+{
+    Shell::Guarded("Game.Map.CalcBoundary", [&] {
+        MapBoundary = PolygonBoundary(width, height, MapScale);
+        DataChanged();
+    });
+}
+
+void ResizePicture(int width, int height)
+{
+    Shell::Guarded("Game.Map.ResizePicture", [&] { MapPicture = Maps::NewMapPicture(width, height); });
+}
+
+void Draw(QPainter& g)
+{
+    Shell::Guarded("Game.Map.Draw", [&] {
+        switch (TypeOfMap) {
+        case RasterMap:
+            if (!BaseMapPicture.isNull())
+                DrawBasemap(g);
+            DrawNames(g);
+            break;
+        case PolygonMap:
+            RenderPolygonPicture();
+            if (!MapPicture.isNull())
+                g.drawImage(0, 0, MapPicture);
+            DrawNames(g);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void DrawMapBoundary(QPainter& g)
+{
+    Shell::Guarded("Game.Map.DrawMapBoundary", [&] {
+        Maps::OutlineBoundary(g, MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height);
+    });
+}
+
+} // namespace Game::Map

@@ -1,0 +1,97 @@
+// The own maps (raster and polygon): the map kind, the module state of Game::Map, its feature records, the reset
+// and the painting frame. The layered map of the sibling map tool lives in NewMap.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace Game::Map {
+
+inline constexpr int NoMap = 0, RasterMap = 1, PolygonMap = 2, LayeredMap = 3;
+
+// A map's extent in world miles: Left the western edge, Top the northern one; Width runs east, Height south.
+struct MapRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const MapRect&, const MapRect&) = default;
+};
+
+struct CCity {
+    QPointF Location;
+    QString Name;
+    QString Position; // "AR", "BR", "AL" or "BL"
+};
+
+struct CCountry {
+    QPointF Location;
+    QString Name;
+};
+
+struct CWater {
+    QPointF Location;
+    QString Name;
+    bool IsMajor = false;
+};
+
+// Vertex lists are flat: x0, y0, x1, y1, ... in world miles.
+struct CLandPolygon {
+    std::vector<double> Locations;
+};
+
+struct CBorderPolyline {
+    std::vector<double> Locations;
+};
+
+struct CDepthPolygon {
+    std::vector<double> Locations;
+    QString Id; // "Depth1" to "Depth5"
+};
+
+inline int TypeOfMap = NoMap;
+
+// Canvas-sized picture the polygon map is rendered into; its pixel (x, y) is the canvas's pixel (x, y).
+inline QImage MapPicture;
+inline MapRect MapBoundary;
+inline double MapScale = 1.0;
+inline QImage BaseMapPicture; // the raster map's image; null when none
+inline bool IsMapInGameFolder = false;
+
+inline std::vector<CLandPolygon> LandPolygons;
+inline std::vector<CBorderPolyline> BorderPolylines;
+inline std::vector<CDepthPolygon> DepthPolygons;
+inline std::vector<CCountry> Countries;
+inline std::vector<CCity> Cities;
+inline std::vector<CWater> Waters;
+
+// Empties the map, drops the images, makes a transparent picture of the canvas's size; kind 0.
+void Reset();
+// Centred on the world origin, width / scale miles wide; throws for a scale not above 0 or a size no rectangle
+// can hold.
+MapRect PolygonBoundary(std::int64_t width, std::int64_t height, double scale);
+// The polygon map's boundary from its size in map units and MapScale (which the reader checked is above 0).
+void CalcBoundary(std::int64_t width, std::int64_t height);
+// Replaces the off-screen picture by a transparent one of the canvas's new size (resize, new scenario).
+void ResizePicture(int width, int height);
+
+// The frame: what a paint of the map canvas shows of a raster or polygon map.
+void Draw(QPainter& g);
+void DrawMapBoundary(QPainter& g);
+void DrawBasemap(QPainter& g);
+
+void DrawCountries(QPainter& g);
+void DrawCities(QPainter& g);
+void DrawWaters(QPainter& g);
+
+void DrawDepthPolys(QPainter& g);
+void DrawLandPolys(QPainter& g);
+void DrawBorderPolys(QPainter& g);
+
+// Counts changes of the map data; the picture caches compare it. Readers and resets bump it.
+std::uint64_t DataGeneration();
+void DataChanged();
+
+} // namespace Game::Map

@@ -1,0 +1,120 @@
+// Installing a reading into the map modules, on the user-interface thread.
+#include "maps/MapContent.h"
+
+#include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
+#include "view/DisplaySettings.h"
+
+namespace {
+
+// Entries 0 to 4 of the display's band names from a map's; the display's list keeps its length.
+void PutDepthLabels(const QStringList& labels)
+{
+    for (qsizetype i = 0; i < 5 && i < labels.size() && i < Game::Display::DepthLabels.size(); ++i)
+        Game::Display::DepthLabels[i] = labels.at(i);
+}
+
+} // namespace
+
+namespace Game::Map {
+
+void ClearMapData()
+{
+    LandPolygons.clear();
+    Cities.clear();
+    Countries.clear();
+    Waters.clear();
+    BorderPolylines.clear();
+    DepthPolygons.clear();
+    MapScale = 1.0;
+    MapBoundary = MapRect{};
+    BaseMapPicture = QImage();
+    NewMap::ClearMapData();
+    DataChanged();
+}
+
+void Apply(OwnMapContent content)
+{
+    Shell::Guarded("Game.Map.Apply", [&] {
+        ClearMapData();
+        if (!content.Result.Loaded) {
+            TypeOfMap = NoMap;
+            return;
+        }
+        MapScale = content.MapScale;
+        MapBoundary = content.MapBoundary;
+        BaseMapPicture = std::move(content.BaseMapPicture);
+        LandPolygons = std::move(content.LandPolygons);
+        BorderPolylines = std::move(content.BorderPolylines);
+        DepthPolygons = std::move(content.DepthPolygons);
+        Countries = std::move(content.Countries);
+        Cities = std::move(content.Cities);
+        Waters = std::move(content.Waters);
+        if (content.DepthLabels)
+            PutDepthLabels(*content.DepthLabels);
+        TypeOfMap = content.Kind;
+        DataChanged();
+    });
+}
+
+void ShowLoadProblem(const LoadResult& result)
+{
+    if (!result.Message.isEmpty())
+        Shell::WindowMain().ShowMessage(result.Message);
+}
+
+} // namespace Game::Map
+
+namespace NewMap {
+
+void ClearMapData()
+{
+    LandPolygons.clear();
+    Cities.clear();
+    Countries.clear();
+    Waters.clear();
+    BorderPolylines.clear();
+    DepthPolygons.clear();
+    MiscShapes::Clear();
+    BackgroundFileName.clear();
+    BackgroundPicture = QImage();
+    MapScale = 1.0;
+    MapBoundary = Game::Map::MapRect{};
+    DepthLabels = QStringList{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
+}
+
+void Apply(Content content)
+{
+    Shell::Guarded("NewMap.Apply", [&] {
+        Game::Map::ClearMapData();
+        if (!content.Result.Loaded) {
+            Game::Map::TypeOfMap = Game::Map::NoMap;
+            return;
+        }
+        MapScale = content.MapScale;
+        MapBoundary = content.MapBoundary;
+        BackgroundFileName = content.BackgroundFileName;
+        if (content.HasBackgroundImage)
+            HasBackgroundImage = *content.HasBackgroundImage;
+        BackgroundPicture = std::move(content.BackgroundPicture);
+        LandPolygons = std::move(content.LandPolygons);
+        BorderPolylines = std::move(content.BorderPolylines);
+        DepthPolygons = std::move(content.DepthPolygons);
+        Countries = std::move(content.Countries);
+        Cities = std::move(content.Cities);
+        Waters = std::move(content.Waters);
+        MiscOval::Ovals = std::move(content.Overlays.Ovals);
+        MiscBox::Boxes = std::move(content.Overlays.Boxes);
+        MiscLabel::Labels = std::move(content.Overlays.Labels);
+        MiscLine::Lines = std::move(content.Overlays.Lines);
+        MiscPolygon::Polygons = std::move(content.Overlays.Polygons);
+        if (content.HasDepthLabels) {
+            DepthLabels = content.DepthLabels;
+            PutDepthLabels(DepthLabels);
+        }
+        Game::Map::TypeOfMap = Game::Map::LayeredMap;
+        Game::Map::DataChanged();
+    });
+}
+
+} // namespace NewMap

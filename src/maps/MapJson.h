@@ -1,0 +1,63 @@
+// Reading the map files' JSON: keys looked up with defaults, vertex lists, and the one engine that reads a
+// section array element by element, skipping a bad element with the section's log line and reading on.
+#pragma once
+
+#include "shell/Failure.h"
+#include "shell/Json.h"
+
+#include <QString>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Maps::Json {
+
+using Shell::Json::Value;
+
+QString TextOr(const Value& object, std::string_view key, const QString& fallback);
+std::int64_t IntOr(const Value& object, std::string_view key, std::int64_t fallback);
+bool BoolOr(const Value& object, std::string_view key, bool fallback);
+double NumberOr(const Value& object, std::string_view key, double fallback);
+
+// A layered map coordinate: a whole number of ten-thousandths of a mile (0 when the key is missing).
+double Fixed(const Value& object, std::string_view key);
+// The numbers of a "Path" array, as they stand.
+std::vector<double> Numbers(const Value& path);
+// The whole numbers of a "Path" array, each divided by 10000.
+std::vector<double> FixedNumbers(const Value& path);
+
+// Reads every element of `section` (a list) into a new record appended to `into`; an element that fails is
+// dropped and `where` logged once for the section. A section that is no list is logged and read no further.
+template <class Record, class ReadOne>
+void ReadElements(const Value& section, const char* where, std::vector<Record>& into, ReadOne&& readOne)
+{
+    bool logged = false;
+    const auto fail = [&] {
+        if (!logged)
+            Shell::LogException(QString::fromLatin1(where));
+        logged = true;
+    };
+    const Value* list = nullptr;
+    try {
+        list = &Shell::Json::ToArray(section);
+    } catch (...) {
+        fail();
+        return;
+    }
+    for (const Value& element : *list) {
+        try {
+            Record record;
+            readOne(Shell::Json::ToObject(element), record);
+            into.push_back(std::move(record));
+        } catch (...) {
+            fail();
+        }
+    }
+}
+
+// Puts the texts of a "Depth Labels" list in place of entries 0 to 4 of `labels` (which keeps its length);
+// a bad entry keeps its old name, entries past the fifth are refused, each with `where` logged once.
+void ReadDepthLabels(const Value& section, const char* where, QStringList& labels);
+
+} // namespace Maps::Json

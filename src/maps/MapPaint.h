@@ -1,0 +1,81 @@
+// What the map painters share: vertex lists to screen polygons, the map fonts, turned names, scaled pictures
+// drawn only where they can be seen, and the key that tells whether an off-screen map picture is still current.
+#pragma once
+
+#include "view/Colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPolygon>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace Maps {
+
+// Runs a painter's body under the failure convention; a failure that repeats on every paint is logged once,
+// until a paint of that painter succeeds again.
+void GuardedPaint(const char* where, const std::function<void()>& body);
+
+// Case-insensitive equality of the map files' names and codes.
+bool SameText(const QString& a, const QString& b);
+
+// The screen polygon of a flat vertex list, each vertex cut to whole pixels; throws on an odd count.
+const QPolygon& ScreenPolygon(const std::vector<double>& locations);
+
+// The painter's font face at a size in pixels (fractions kept), bold and italic as given.
+QFont NameFont(const QPainter& g, double pixels, bool bold, bool italic);
+// The symbol scale of the display, within what names can be drawn at.
+double NameScale();
+// The outline width of the display, within what can be drawn.
+int LineWidth();
+
+// Draws a name centred across (x, y), its baseline a third of its height below the point less one pixel,
+// turned clockwise by `degrees` about the point.
+void DrawName(QPainter& g, const QString& name, const QFont& font, const QColor& color, double x, double y,
+              double degrees = 0);
+
+// Outlines a map boundary in the coast colour: the corner at the screen point of (Left, Top), the size its
+// width and height times the zoom, cut to whole pixels.
+void OutlineBoundary(QPainter& g, double left, double top, double width, double height);
+
+// A transparent picture of the canvas's size (null for a canvas of no size).
+QImage NewMapPicture(int width, int height);
+
+// Draws the whole picture into the target rectangle, copying only the part that falls on the device.
+void DrawScaledPicture(QPainter& g, const QImage& image, const QRectF& target);
+
+// Everything an off-screen map picture shows besides its lists: when the key is unchanged, the picture is.
+struct PictureKey {
+    std::uint64_t generation = 0;
+    std::array<std::uintptr_t, 6> lists{};
+    std::array<double, 4> boundary{};
+    std::array<std::uint32_t, 9> colors{};
+    std::int64_t picture = 0;
+    int zoom = 0, offsetX = 0, offsetY = 0, thickness = 0;
+    bool depths = false;
+    friend bool operator==(const PictureKey&, const PictureKey&) = default;
+};
+
+// The view, display and colour part of a key.
+PictureKey ViewKey();
+
+// Remembers the key of the last render; the picture's own cache key is taken after painting.
+class PictureCache {
+public:
+    bool IsCurrent(const PictureKey& key, const QImage& picture) const;
+    void Store(const PictureKey& key, const QImage& picture);
+    void Forget() { valid_ = false; }
+
+private:
+    PictureKey key_;
+    bool valid_ = false;
+};
+
+} // namespace Maps

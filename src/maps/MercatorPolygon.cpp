@@ -1,0 +1,131 @@
+// Polygon map documents: one JSON object whose world coordinates are stored as they stand.
+#include "maps/MercatorPolygon.h"
+
+#include "maps/MapJson.h"
+#include "view/DisplaySettings.h"
+
+namespace Game::Map::MercatorPolygon {
+namespace {
+
+using Shell::Json::Value;
+using namespace Maps::Json;
+
+constexpr const char* Where = "Game.Map.MercatorPolygon.LoadMapData";
+
+QPointF PlaceOf(const Value& element)
+{
+    const double x = Shell::Json::GetDouble(element, "KorvaneX");
+    return QPointF(x, Shell::Json::GetDouble(element, "KorvaneY"));
+}
+
+void ReadSections(const Value& document, OwnMapContent& map, const QStringList& depthLabels)
+{
+    if (const Value* v = Shell::Json::Find(document, "Countries"))
+        LoadCountries(*v, map.Countries);
+    if (const Value* v = Shell::Json::Find(document, "Cities"))
+        LoadCities(*v, map.Cities);
+    if (const Value* v = Shell::Json::Find(document, "Waters"))
+        LoadWaters(*v, map.Waters);
+    if (const Value* v = Shell::Json::Find(document, "Land"))
+        LoadLandPolys(*v, map.LandPolygons);
+    if (const Value* v = Shell::Json::Find(document, "Borders"))
+        LoadBorderPolys(*v, map.BorderPolylines);
+    if (const Value* v = Shell::Json::Find(document, "Depths"))
+        LoadDepthPolys(*v, map.DepthPolygons);
+    if (const Value* v = Shell::Json::Find(document, "Depth Labels")) {
+        QStringList labels = depthLabels;
+        LoadDepthLabels(*v, labels);
+        map.DepthLabels = labels;
+    }
+}
+
+} // namespace
+
+QString BadSizeMessage()
+{
+    return QStringLiteral("The map file failed to load.\nEither the width or the height values are incorrect.");
+}
+
+OwnMapContent ReadMapData(const Value& document, const QStringList& depthLabels)
+{
+    OwnMapContent map;
+    map.Kind = PolygonMap;
+    try {
+        const double scale = Shell::Json::GetDouble(document, "Scale");
+        Shell::Check(scale > 0, "map scale not above 0");
+        const std::int64_t width = Shell::Json::GetInt(document, "Width");
+        const std::int64_t height = Shell::Json::GetInt(document, "Height");
+        if (width <= 0 || height <= 0) {
+            map.Result.Message = BadSizeMessage();
+            return map;
+        }
+        map.MapScale = scale;
+        map.MapBoundary = PolygonBoundary(width, height, scale);
+        ReadSections(document, map, depthLabels);
+        map.Result.Loaded = true;
+    } catch (...) {
+        Shell::LogException(QString::fromLatin1(Where));
+    }
+    return map;
+}
+
+LoadResult LoadMapData(const Value& document)
+{
+    OwnMapContent map = ReadMapData(document, Game::Display::DepthLabels);
+    const LoadResult result = map.Result;
+    Apply(std::move(map));
+    return result;
+}
+
+void LoadCountries(const Value& section, std::vector<CCountry>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadCountries", into, [](const Value& e, CCountry& r) {
+        r.Name = Shell::Json::GetString(e, "Name");
+        r.Location = PlaceOf(e);
+    });
+}
+
+void LoadCities(const Value& section, std::vector<CCity>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadCities", into, [](const Value& e, CCity& r) {
+        r.Name = Shell::Json::GetString(e, "Name");
+        r.Location = PlaceOf(e);
+        r.Position = Shell::Json::GetString(e, "Position");
+    });
+}
+
+void LoadWaters(const Value& section, std::vector<CWater>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadWaters", into, [](const Value& e, CWater& r) {
+        r.Name = Shell::Json::GetString(e, "Name");
+        r.Location = PlaceOf(e);
+        r.IsMajor = Shell::Json::GetBool(e, "IsMajor");
+    });
+}
+
+void LoadLandPolys(const Value& section, std::vector<CLandPolygon>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadLandPolys", into,
+                 [](const Value& e, CLandPolygon& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
+}
+
+void LoadBorderPolys(const Value& section, std::vector<CBorderPolyline>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadBorderPolys", into,
+                 [](const Value& e, CBorderPolyline& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
+}
+
+void LoadDepthPolys(const Value& section, std::vector<CDepthPolygon>& into)
+{
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadDepthPolys", into, [](const Value& e, CDepthPolygon& r) {
+        r.Locations = Numbers(Shell::Json::At(e, "Path"));
+        r.Id = TextOr(e, "Id", QStringLiteral("Depth4"));
+    });
+}
+
+void LoadDepthLabels(const Value& section, QStringList& labels)
+{
+    ReadDepthLabels(section, "Game.Map.MercatorPolygon.LoadDepthLabels", labels);
+}
+
+} // namespace Game::Map::MercatorPolygon

@@ -1,0 +1,108 @@
+// Reading the five overlay arrays of a layered map: one engine, one small reader per kind. Values are stored
+// as read; the painters clamp them to what can be drawn.
+#include "maps/MapJson.h"
+#include "maps/MiscShapes.h"
+
+namespace MiscShapes {
+namespace {
+
+using Shell::Json::Value;
+using namespace Maps::Json;
+
+// The keys every kind has.
+template <class Record> void ReadCommon(const Value& e, Record& r, const QString& name)
+{
+    r.Name = TextOr(e, "Name", name);
+    r.Side = TextOr(e, "Side", QStringLiteral("All"));
+    r.ColorName = TextOr(e, "ColorName", QStringLiteral("Overlay1"));
+}
+
+// Ovals and boxes: a filled or outlined shape of a size, turned about its centre.
+template <class Record> void ReadSized(const Value& e, Record& r, const QString& name)
+{
+    ReadCommon(e, r, name);
+    r.Transparency = IntOr(e, "Transparency", 0);
+    r.IsFilled = BoolOr(e, "IsFilled", false);
+    r.Rotation = IntOr(e, "Rotation", 0);
+    r.Width = IntOr(e, "Width", 25);
+    r.Height = IntOr(e, "Height", 25);
+    r.Location = QPointF(Fixed(e, "X"), Fixed(e, "Y"));
+}
+
+// Lines and polygons: a path, dashed or solid.
+template <class Record> void ReadPath(const Value& e, Record& r, const QString& name)
+{
+    ReadCommon(e, r, name);
+    r.Dash = NumberOr(e, "Dash", 0);
+    r.Spacing = NumberOr(e, "Spacing", 0);
+    r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
+}
+
+} // namespace
+
+void ReadOvals(const Value& array, std::vector<MiscOval::cMiscOval>& into)
+{
+    ReadElements(array, "MiscOval.CreateFromJson", into,
+                 [](const Value& e, MiscOval::cMiscOval& r) { ReadSized(e, r, QStringLiteral("NewMiscOval")); });
+}
+
+void ReadBoxes(const Value& array, std::vector<MiscBox::cMiscBox>& into)
+{
+    ReadElements(array, "MiscBox.CreateFromJson", into,
+                 [](const Value& e, MiscBox::cMiscBox& r) { ReadSized(e, r, QStringLiteral("NewMiscBox")); });
+}
+
+void ReadLabels(const Value& array, std::vector<MiscLabel::cMiscLabel>& into)
+{
+    ReadElements(array, "MiscLabel.CreateFromJson", into, [](const Value& e, MiscLabel::cMiscLabel& r) {
+        ReadCommon(e, r, QStringLiteral("Misc Label"));
+        r.Rotation = IntOr(e, "Rotation", 0);
+        r.FontSize = IntOr(e, "FontSize", 12);
+        r.IsBold = BoolOr(e, "IsBold", false);
+        r.IsItalic = BoolOr(e, "IsItalic", false);
+        r.Location = QPointF(Fixed(e, "X"), Fixed(e, "Y"));
+    });
+}
+
+void ReadLines(const Value& array, std::vector<MiscLine::cMiscLine>& into)
+{
+    ReadElements(array, "MiscLine.CreateFromJson", into,
+                 [](const Value& e, MiscLine::cMiscLine& r) { ReadPath(e, r, QStringLiteral("line")); });
+}
+
+void ReadPolygons(const Value& array, std::vector<MiscPolygon::cMiscPolygon>& into)
+{
+    ReadElements(array, "MiscPolygon.CreateFromJson", into, [](const Value& e, MiscPolygon::cMiscPolygon& r) {
+        ReadPath(e, r, QStringLiteral("poly"));
+        // The file's own fill flag is kept: an outline-only polygon stays unfilled.
+        r.IsFilled = BoolOr(e, "IsFilled", false);
+        r.Transparency = IntOr(e, "Transparency", 0);
+    });
+}
+
+void Clear()
+{
+    MiscPolygon::Polygons.clear();
+    MiscLine::Lines.clear();
+    MiscLabel::Labels.clear();
+    MiscBox::Boxes.clear();
+    MiscOval::Ovals.clear();
+}
+
+} // namespace MiscShapes
+
+namespace MiscOval {
+void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadOvals(array, Ovals); }
+} // namespace MiscOval
+namespace MiscBox {
+void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadBoxes(array, Boxes); }
+} // namespace MiscBox
+namespace MiscLabel {
+void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadLabels(array, Labels); }
+} // namespace MiscLabel
+namespace MiscLine {
+void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadLines(array, Lines); }
+} // namespace MiscLine
+namespace MiscPolygon {
+void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadPolygons(array, Polygons); }
+} // namespace MiscPolygon

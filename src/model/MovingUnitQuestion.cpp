@@ -1,0 +1,59 @@
+// The range and final-waypoint question with the move timer held.
+#include "model/MovingUnitQuestion.h"
+
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+namespace Game::Unit {
+namespace {
+
+// Switches a repeating move timer off for its lifetime, so even a failing answer lets the move go on.
+class HeldMoveTimer {
+public:
+    HeldMoveTimer()
+    {
+        auto& window = Shell::WindowMain();
+        wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
+        if (wasRepeating_)
+            window.SetMoveTimerMode(Shell::TimerMode::Off);
+        else
+            window.UpdateCanvasMap();
+    }
+    ~HeldMoveTimer()
+    {
+        if (wasRepeating_)
+            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
+    }
+    HeldMoveTimer(const HeldMoveTimer&) = delete;
+    HeldMoveTimer& operator=(const HeldMoveTimer&) = delete;
+
+private:
+    bool wasRepeating_ = false;
+};
+
+} // namespace
+
+Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what)
+{
+    const Shell::ThreeButtonQuestion question{
+        QStringLiteral("TN ") + Description(unit) + what,
+        QStringLiteral("What do you want to do with it?"),
+        QStringLiteral("Continue Movement"),
+        QStringLiteral("Delete Unit"),
+        QStringLiteral("Stop Unit"),
+    };
+    HeldMoveTimer held;
+    return Shell::WindowMain().Ask(question);
+}
+
+void AssignFromLastPastWaypoint(CMovableUnit& unit)
+{
+    const auto vertical = unit.Vertical();
+    if (!vertical || unit.PastWaypoints.empty())
+        return;
+    const auto& last = unit.PastWaypoints.back();
+    Shell::Check(last != nullptr, "missing past waypoint");
+    *vertical->Assigned = last->AssignedAltitudeDepth;
+}
+
+} // namespace Game::Unit

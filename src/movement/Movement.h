@@ -1,0 +1,20 @@
+// Passing a movable unit's next planned waypoint and the question at its final one. The one-second step calls
+// them while checking the route, and the end of a move for the waypoint that falls on its last second.
+#pragma once
+
+namespace Game::Unit {
+class CMovableUnit;
+}
+
+namespace Game::Movement {
+
+// When the first future waypoint's time has come (at or before the movement clock), the unit is put onto it
+// and it moves to the end of the track; when the track already ends at that time it is only dropped from the
+// route. Expects a route that is not empty; failures pass to the caller.
+void AdvanceWaypoint(Unit::CMovableUnit& unit);
+
+// Asks what to do with a unit that has reached its final waypoint: go on, delete it or stop it.
+// Failures are logged.
+void NoFutureWaypoints(Unit::CMovableUnit& unit);
+
+} // namespace Game::Movement

@@ -1,0 +1,74 @@
+#include "view/RangeBearingLabels.h"
+
+#include "formations/Formation.h"
+#include "model/Game.h"
+#include "model/RangeBearing.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+#include "view/DisplaySettings.h"
+#include "view/MapText.h"
+#include "view/RepaintFailure.h"
+#include "view/ScreenTransform.h"
+
+#include <QPainter>
+
+namespace Game::Display {
+namespace {
+
+bool After(const std::optional<Shell::GameTime>& end, const Shell::GameTime& clock)
+{
+    return !end || clock < *end;
+}
+
+// With formations shown a formation is labelled once, at its centre unit: the first membership in force decides.
+bool IsHiddenFormationMember(const Unit::CUnit& unit)
+{
+    const Shell::GameTime& clock = Status::CurrentPositionTime;
+    for (const Formations::FormationPtr& formation : Formations::FormationArray) {
+        Shell::Check(formation != nullptr, "missing formation");
+        if (!After(formation->PositionTimeDeleted, clock))
+            continue;
+        for (const Formations::MemberPtr& member : formation->Members) {
+            Shell::Check(member != nullptr, "missing formation member");
+            if (!After(member->PositionTimeRemoved, clock) || member->Unit.lock().get() != &unit)
+                continue;
+            Shell::Check(!member->Positions.empty() && member->Positions.back() != nullptr, "member without stations");
+            return !member->Positions.back()->IsCenterPosition;
+        }
+    }
+    return false;
+}
+
+bool IsLabelled(const UnitPtr& unit, const UnitPtr& selected)
+{
+    if (unit == selected || !IsUnitActive(unit))
+        return false;
+    if (ShowSide != QStringLiteral("All") && unit->Side != ShowSide && !unit->GetCurrentPerception(ShowSide, false))
+        return false;
+    return !(ShowFormations && IsHiddenFormationMember(*unit));
+}
+
+} // namespace
+
+void DrawRangeBearing(QPainter& painter)
+{
+    static RepaintFailure failure;
+    failure.Run("Game.Display.DrawRangeBearing", [&] {
+        const UnitPtr selected = Status::SelectedUnit;
+        if (!selected)
+            return; // nothing to measure from
+        const SavedPainter saved(painter);
+        const double k = SymbolScale;
+        painter.setFont(MapFont(painter, 12 * k));
+        for (const UnitPtr& unit : UnitArray) {
+            if (!IsLabelled(unit, selected))
+                continue;
+            const QString bearing = BearingText(CalcBearing(selected, unit));
+            const QString range = RangeText(CalcRange(selected, unit), CurrentUnitOfDistance);
+            DrawBearingRangeLines(painter, CalcScreenPoint(unit->Location), 15 * k, bearing, range);
+        }
+    });
+}
+
+} // namespace Game::Display

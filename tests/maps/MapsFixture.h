@@ -1,0 +1,66 @@
+// A fresh map state for each test: a fake main window with a small canvas, the display and colours reset,
+// referee mode, both maps reset, and helpers to render a frame into an image and look at it.
+#pragma once
+
+#include "FakeWindowMain.h"
+#include "TestHome.h"
+#include "maps/Map.h"
+#include "maps/MapContent.h"
+#include "maps/MiscShapes.h"
+#include "maps/NewMap.h"
+#include "model/Status.h"
+#include "shell/Json.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+inline QColor Rgb(const Game::Display::Colors::Color& color)
+{
+    return color.ToQColor();
+}
+
+class MapsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.canvasSize = QSize(200, 150);
+        QLocale::setDefault(QLocale(QLocale::English));
+        Game::Display::Reset();
+        Game::Display::Colors::Reset();
+        Game::Display::ZoomScale = 1;
+        Game::Display::OffsetX = Game::Display::OffsetY = 0;
+        Game::Status::IsRefereeMode = true;
+        Game::Map::Reset();
+        NewMap::Reset();
+        logStart = LogSize();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::English)); }
+
+    QStringList NewLog() const { return LogMessagesSince(logStart); }
+
+    // Paints with `paint` onto a canvas of the test's size filled with the background colour.
+    QImage Render(const std::function<void(QPainter&)>& paint, QColor fill = QColor()) const
+    {
+        QImage image(window.canvasSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(fill.isValid() ? fill : Rgb(Game::Display::Colors::BackgroundColor));
+        QPainter painter(&image);
+        paint(painter);
+        return image;
+    }
+
+    static QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+
+    static Shell::Json::Value Doc(const char* text) { return Shell::Json::Value::parse(text); }
+
+    FakeWindowMain window;
+    int logStart = 0;
+};
+
+} // namespace Testing
