@@ -47,6 +47,7 @@ void BuildScenario(std::int64_t symbolSet)
         }
         unit->Side = i % 2 ? QStringLiteral("Red") : QStringLiteral("Blue");
         unit->Name = QStringLiteral("Unit %1").arg(i);
+        unit->TrackNumber = 2001 + i;
         unit->Location = QPointF(-220 + (i % 40) * 11.0, -120 + (i / 40) * 10.0);
         unit->Course = (i * 37) % 360;
         unit->Speed = 12 + i % 20;
@@ -73,9 +74,6 @@ void BuildScenario(std::int64_t symbolSet)
 void Paint(benchmark::State& state)
 {
     BuildScenario(state.range(0));
-    if (qEnvironmentVariableIsSet("NO_TAGS")) Game::Display::ShowTextTags = false;
-    if (qEnvironmentVariableIsSet("NO_TRACKS")) Game::Display::ShowTracks = false;
-    if (qEnvironmentVariableIsSet("NO_LEADERS")) Game::Display::ShowSpeedLeaders = false;
     QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         canvas.fill(QColor(0x46, 0x46, 0x46));

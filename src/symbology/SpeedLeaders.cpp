@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Game::SymbolGenerator::SpeedLeaders {
 namespace {
@@ -38,7 +39,9 @@ int Pixels(double length)
     return std::isfinite(length) ? int(std::clamp(length, -1e6, 1e6)) : 0;
 }
 
-void DrawLeader(QPainter& g, const UnitView& view, int length, const QColor& color)
+// The leader from the unit's point along its course, L pixels long (start a pixel or two up and left at the
+// larger scales, so it leaves the middle of the larger symbol).
+QLineF LeaderLine(const UnitView& view, int length)
 {
     const PaintContext& context = view.Context();
     const double a = DegreesToRadians(view.movable->Course);
@@ -49,9 +52,52 @@ void DrawLeader(QPainter& g, const UnitView& view, int length, const QColor& col
         start -= QPointF(2, 2);
     const double dx = std::round(length * std::sin(a));
     const double dy = std::round(length * std::cos(a));
-    g.setPen(QPen(color, context.metrics.thickness, Qt::SolidLine, Qt::FlatCap));
-    g.drawLine(start, QPointF(start.x() + dx, start.y() - dy));
+    return QLineF(start, QPointF(start.x() + dx, start.y() - dy));
 }
+
+std::optional<QLineF> CourseLeader(const UnitView& view)
+{
+    Shell::Check(view.IsMovable(), "not a movable unit");
+    if (!(view.movable->Speed >= 0))
+        return std::nullopt;
+    return LeaderLine(view, CourseLeaderLength(view.Context()));
+}
+
+std::optional<QLineF> SpeedLeader(const UnitView& view)
+{
+    Shell::Check(view.IsMovable(), "not a movable unit");
+    if (!(view.movable->Speed > 0))
+        return std::nullopt;
+    return LeaderLine(view, SpeedLeaderLength(view.movable->Speed, view.Context()));
+}
+
+void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>& lines)
+{
+    g.setPen(QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));
+    g.drawLines(lines);
+}
+
+// Leaders of one colour drawn in one call: a thousand pen changes would cost more than the lines.
+class LeaderBatch {
+public:
+    void Add(const QColor& color, const QLineF& line)
+    {
+        for (auto& [known, lines] : batches_)
+            if (known == color) {
+                lines.append(line);
+                return;
+            }
+        batches_.push_back({color, {line}});
+    }
+    void Stroke(QPainter& g, int thickness) const
+    {
+        for (const auto& [color, lines] : batches_)
+            SpeedLeaders::Stroke(g, color, thickness, lines);
+    }
+
+private:
+    std::vector<std::pair<QColor, QList<QLineF>>> batches_;
+};
 
 } // namespace
 
@@ -73,19 +119,16 @@ int SpeedLeaderLength(double speed, const PaintContext& context)
 void DrawCourseLeader(QPainter& g, const UnitView& view)
 {
     PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
-        Shell::Check(view.IsMovable(), "not a movable unit");
-        if (view.movable->Speed >= 0)
-            DrawLeader(g, view, CourseLeaderLength(view.Context()), view.Color());
+        if (const auto line = CourseLeader(view))
+            Stroke(g, view.Color(), view.Context().metrics.thickness, {*line});
     });
 }
 
 void DrawSpeedLeader(QPainter& g, const UnitView& view)
 {
     PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
-        Shell::Check(view.IsMovable(), "not a movable unit");
-        if (view.movable->Speed > 0)
-            DrawLeader(g, view, SpeedLeaderLength(view.movable->Speed, view.Context()),
-                       Display::Colors::SpeedLeaderColor.ToQColor());
+        if (const auto line = SpeedLeader(view))
+            Stroke(g, Display::Colors::SpeedLeaderColor.ToQColor(), view.Context().metrics.thickness, {*line});
     });
 }
 
@@ -107,14 +150,25 @@ void DrawSpeedLeader(QPainter& g, const Unit::UnitPtr& unit)
 
 void Draw(QPainter& g, const PaintContext& context)
 {
+    // Every course leader, then every speed leader over them, each colour in one call.
+    LeaderBatch course, speed;
+    const QColor speedColor = Display::Colors::SpeedLeaderColor.ToQColor();
     PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
         for (const UnitView& view : context.Views()) {
             if (!HasLeaders(view, context))
                 continue;
-            DrawCourseLeader(g, view);
-            DrawSpeedLeader(g, view);
+            PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+                if (const auto line = CourseLeader(view))
+                    course.Add(view.Color(), *line);
+            });
+            PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+                if (const auto line = SpeedLeader(view))
+                    speed.Add(speedColor, *line);
+            });
         }
     });
+    course.Stroke(g, context.metrics.thickness);
+    speed.Stroke(g, context.metrics.thickness);
 }
 
 void Draw(QPainter& g)
