@@ -15,13 +15,15 @@ QPoint ScreenPointOf(const Unit::CUnit& unit)
 void PaintSheetCell(QPainter& g, const UnitView& view, const QImage& sheet, int left, int top)
 {
     const int cell = view.Context().metrics.SymbolPixels();
-    const QImage& scaled = ScaledSheet(sheet, cell);
-    const QRect source(left / CellPixels * cell, top / CellPixels * cell, cell, cell);
+    const qreal ratio = PixelRatioOf(g);
+    const int deviceCell = DeviceCell(cell, ratio);
+    const QImage& scaled = ScaledSheet(sheet, cell, ratio);
+    const QRect source(left / CellPixels * deviceCell, top / CellPixels * deviceCell, deviceCell, deviceCell);
     const QPoint point = ScreenPointOf(view.unit);
     const double opacity = g.opacity();
     if (IsSunkGhost(view))
         g.setOpacity(opacity * 0.5);
-    g.drawImage(QPoint(point.x() - cell / 2, point.y() - cell / 2), scaled, source);
+    g.drawImage(QPointF(point.x() - cell / 2, point.y() - cell / 2), scaled, source);
     g.setOpacity(opacity);
 }
 

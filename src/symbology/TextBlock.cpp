@@ -2,6 +2,7 @@
 // repaint blends what is kept, so nothing transparent is kept.
 #include "symbology/TextBlock.h"
 
+#include "symbology/SymbolSheetCache.h"
 #include "view/Colors.h"
 
 #include <QHash>
@@ -26,6 +27,7 @@ struct Raster {
 struct Store {
     QFont font;
     QRgb color = 0;
+    qreal pixelRatio = 1;
     QHash<QString, Raster> blocks;
 };
 
@@ -35,19 +37,24 @@ std::vector<std::unique_ptr<Store>>& Stores()
     return stores;
 }
 
-Store& StoreFor(const QFont& font, QRgb color)
+bool Serves(const Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+{
+    return store.color == color && store.pixelRatio == pixelRatio && store.font == font;
+}
+
+Store& StoreFor(const QFont& font, QRgb color, qreal pixelRatio)
 {
     auto& stores = Stores();
-    if (!stores.empty() && stores.back()->color == color && stores.back()->font == font)
+    if (!stores.empty() && Serves(*stores.back(), font, color, pixelRatio))
         return *stores.back();
     for (auto& store : stores)
-        if (store->color == color && store->font == font) {
+        if (Serves(*store, font, color, pixelRatio)) {
             std::swap(store, stores.back()); // the next block is most likely in the same font and colour
             return *stores.back();
         }
     if (stores.size() >= 16)
         stores.clear();
-    stores.push_back(std::make_unique<Store>(Store{font, color, {}}));
+    stores.push_back(std::make_unique<Store>(Store{font, color, pixelRatio, {}}));
     return *stores.back();
 }
 
@@ -68,12 +75,15 @@ Raster Trimmed(const QImage& image, QPoint origin)
     return {image.copy(ink), origin + ink.topLeft()};
 }
 
-Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const QFontMetricsF& metrics)
+Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const QFontMetricsF& metrics,
+                 qreal pixelRatio)
 {
     const int ascent = int(std::ceil(metrics.ascent())) + 1;
     const int width = int(std::ceil(Width(metrics, text))) + 4;
     const int height = ascent + int(std::ceil(Height(metrics, LineCount(text)) - metrics.ascent())) + 2;
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    QImage image(std::max(1, int(std::ceil(width * pixelRatio))), std::max(1, int(std::ceil(height * pixelRatio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(font);
@@ -85,6 +95,9 @@ Raster Rasterise(const QString& text, const QFont& font, const QColor& color, co
         baseline += metrics.lineSpacing();
     }
     painter.end();
+    // Cut only where a device pixel is a map pixel: elsewhere a cut could fall between two map pixels.
+    if (pixelRatio != 1.0)
+        return {image, QPoint(-2, -ascent)};
     return Trimmed(image, QPoint(-2, -ascent));
 }
 
@@ -135,12 +148,13 @@ void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFont
     if (text.isEmpty())
         return;
     const QColor color = g.pen().color();
-    Store& store = StoreFor(g.font(), color.rgba());
+    const qreal pixelRatio = PixelRatioOf(g);
+    Store& store = StoreFor(g.font(), color.rgba(), pixelRatio);
     auto found = store.blocks.constFind(text);
     if (found == store.blocks.constEnd()) {
         if (store.blocks.size() >= MostBlocks)
             store.blocks.clear();
-        found = store.blocks.insert(text, Rasterise(text, g.font(), color, metrics));
+        found = store.blocks.insert(text, Rasterise(text, g.font(), color, metrics, pixelRatio));
     }
     if (found->image.isNull())
         return;

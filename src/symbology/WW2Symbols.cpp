@@ -44,7 +44,7 @@ void Draw(QPainter& g, const UnitView& view)
         if (!picture)
             return; // reported once by the picture store
         const int size = view.Context().metrics.SymbolPixels();
-        const QImage& scaled = ScaledSheet(*picture, size);
+        const QImage& scaled = ScaledSheet(*picture, size, PixelRatioOf(g));
         const QPoint point = ScreenPointOf(view.unit);
         g.save();
         g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -52,7 +52,8 @@ void Draw(QPainter& g, const UnitView& view)
         g.rotate(RadiansToDegrees(DegreesToRadians(ship->Course - 90)));
         if (IsSunkGhost(view))
             g.setOpacity(g.opacity() * 0.5);
-        g.drawImage(QPointF(-scaled.width() / 2.0, -scaled.height() / 2.0), scaled);
+        const QSizeF drawn = scaled.deviceIndependentSize();
+        g.drawImage(QPointF(-drawn.width() / 2, -drawn.height() / 2), scaled);
         g.restore();
     });
 }

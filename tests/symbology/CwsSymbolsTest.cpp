@@ -199,3 +199,37 @@ TEST_F(CwsSymbols, MissingSheetIsReportedOnceAndNotLookedForAgain)
     EXPECT_TRUE(Ink(first).isNull());
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Could not open the picture blue_color_filled.png")});
 }
+
+TEST_F(CwsSymbols, SharpOnAHighDensityScreen)
+{
+    auto ship = Add<Game::Unit::CSurfaceUnit>("Blue", {0, 0}, "Destroyer");
+    ship->TextTags.TrackNum = true;
+    const auto paint = [&](qreal ratio) {
+        QImage image(int(Width * ratio), int(Height * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Background());
+        QPainter g(&image);
+        Game::SymbolGenerator::Draw(g);
+        g.end();
+        QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+        plain.setDevicePixelRatio(1);
+        return plain;
+    };
+    const QImage dense = paint(2);
+    // The destroyer cell at 48 device pixels, as sharp as the sheet scaled straight to that size.
+    const QImage cell = Pictures::blue_color_filled()->copy(65 * 4, 65, 65, 65).scaled(
+        48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int off = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QColor drawn = Color(dense, 376 + x, 276 + y);
+            const QColor sheet = QColor::fromRgba(cell.pixel(x, y));
+            if (sheet.alpha() == 255)
+                off += std::abs(drawn.red() - sheet.red()) + std::abs(drawn.blue() - sheet.blue()) > 40;
+        }
+    EXPECT_LE(off, 12);
+    // The tag's letters are twice as tall in device pixels.
+    const QRect tag = Ink(dense, QRect(430, 250, 200, 100));
+    const QRect plainTag = Ink(paint(1), QRect(215, 125, 100, 50));
+    EXPECT_NEAR(tag.height(), 2 * plainTag.height(), 2);
+}
