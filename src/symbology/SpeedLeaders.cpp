@@ -7,7 +7,6 @@
 #include "shell/Failure.h"
 #include "symbology/PaintContext.h"
 #include "symbology/PaintLog.h"
-#include "symbology/UnitColor.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"

@@ -9,7 +9,6 @@
 #include "symbology/PaintContext.h"
 #include "symbology/PaintLog.h"
 #include "symbology/TextBlock.h"
-#include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 

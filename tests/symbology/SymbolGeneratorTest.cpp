@@ -291,3 +291,23 @@ TEST_F(DrawingPass, AFaultThatRepeatsIsLoggedOnce)
     PaintPass();
     EXPECT_EQ(Logged().size(), 2);
 }
+
+TEST_F(DrawingPass, FormationNameOfAnotherSideOnlyThroughARecord)
+{
+    auto ship = Add<Game::Unit::CSurfaceUnit>("Red");
+    auto formation = std::make_shared<Formations::cFormation>();
+    formation->Name = QStringLiteral("Enemy Group");
+    formation->PositionTimeDeleted = clock.AddSeconds(60);
+    auto member = std::make_shared<Formations::cFormationMember>();
+    member->Unit = ship;
+    member->PositionTimeRemoved = clock.AddSeconds(60);
+    member->Positions.push_back(std::make_shared<Formations::cFormationPosition>());
+    member->Positions.back()->IsCenterPosition = true;
+    formation->Members.push_back(member);
+    Formations::FormationArray.push_back(formation);
+    const QRect nameArea(120, 110, 160, 26);
+    Display::ShowSide = QStringLiteral("Blue");
+    EXPECT_TRUE(Ink(PaintPass(), nameArea).isNull());
+    See(*ship, "Blue", "Unknown");
+    EXPECT_FALSE(Ink(PaintPass(), nameArea).isNull());
+}
