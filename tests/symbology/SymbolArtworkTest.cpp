@@ -2,6 +2,7 @@
 // and cells that stay apart at the size they are drawn on the map.
 #include "model/UnitTypes.h"
 #include "shell/Pictures.h"
+#include "../../tools/artwork/SymbolTypeMarks.h"
 
 #include <QImage>
 #include <QPainter>
@@ -215,5 +216,24 @@ TEST(SymbolArtwork, SheetRowsHoldOneCellPerTypeOfTheGame)
         for (int column = 0; column < 24; ++column)
             cells += !IsBlank(CellOf(sheet, row, column));
         EXPECT_EQ(cells, types) << "row " << row;
+    }
+}
+
+// The artwork tool draws its cells in the order of its own copy of the type names; that copy must be the game's.
+TEST(SymbolArtwork, ArtworkTypeNamesAreTheGamesInTheirOrder)
+{
+    if (Game::Unit::AirTypes.isEmpty())
+        Game::Unit::InitAllTypes();
+    const QStringList* lists[] = {&Game::Unit::AirTypes,          &Game::Unit::SurfaceTypes,
+                                  &Game::Unit::SubsurfaceTypes,   &Game::Unit::SonobuoyTypes,
+                                  &Game::Unit::InstallationTypes, &Game::Unit::LandFormationTypes,
+                                  &Game::Unit::VehicleTypes,      &Game::Unit::ReferencePointTypes};
+    const auto& kinds = Artwork::CwsTypeMarks();
+    ASSERT_EQ(kinds.size(), std::size(lists));
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        QStringList names;
+        for (const Artwork::TypeMark& type : kinds[k].types)
+            names << QString::fromLatin1(type.name);
+        EXPECT_EQ(names, *lists[k]) << "kind " << k;
     }
 }
