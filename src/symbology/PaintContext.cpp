@@ -8,6 +8,7 @@
 #include "symbology/TextBlock.h"
 #include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 namespace Game::SymbolGenerator {
 
@@ -107,6 +108,24 @@ bool PaintContext::PassesMemberTest(const Unit::CUnit& unit) const
         return true;
     Shell::Check(*found != Station::None, "formation member without a station");
     return *found == Station::Centre;
+}
+
+void PaintContext::SetVisibleArea(const QPainter& g)
+{
+    visible_.reset();
+    const QPaintDevice* device = g.device();
+    if (!device || !g.worldTransform().isIdentity())
+        return;
+    const double margin = 300 * metrics.scale;
+    QRectF area(0, 0, device->width(), device->height());
+    if (g.hasClipping())
+        area &= g.clipBoundingRect();
+    visible_ = area.adjusted(-margin, -margin, margin, margin);
+}
+
+bool PaintContext::IsNearView(const Unit::CUnit& unit) const
+{
+    return !visible_ || visible_->contains(Display::CalcScreenPoint(unit.Location));
 }
 
 const QImage* PaintContext::Picture(PictureAccessor accessor) const

@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QHash>
 #include <functional>
 #include <QString>
@@ -98,6 +100,12 @@ public:
     using PictureAccessor = const QImage* (*)();
     const QImage* Picture(PictureAccessor accessor) const;
 
+    // Units whose point lies farther than a tag's width outside what the painter can reach are left out of the
+    // symbol, tag, name and mark layers: a zoomed-in map shows few of its units. Tracks and leaders, which may
+    // cross the map from a unit outside it, are always drawn.
+    void SetVisibleArea(const QPainter& g);
+    bool IsNearView(const Unit::CUnit& unit) const;
+
     // The metrics of a font, measured once per repaint.
     const QFontMetricsF& Metrics(const QFont& font) const;
 
@@ -107,6 +115,7 @@ private:
     mutable std::optional<QHash<const Unit::CUnit*, Station>> members_;
     mutable QHash<QString, std::shared_ptr<QFontMetricsF>> metrics_;
     mutable std::vector<std::pair<PictureAccessor, const QImage*>> pictures_;
+    std::optional<QRectF> visible_; // none: everything counts as visible
 };
 
 // Tests 1 to 3 of the symbols and tracks: created at or before the clock; after its deletion only when shown as

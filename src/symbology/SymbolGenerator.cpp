@@ -23,7 +23,7 @@ namespace {
 void DrawSymbols(QPainter& g, const PaintContext& context)
 {
     for (const UnitView& view : context.Views()) {
-        if (!ShownAtClock(view.unit, context) || !SideMaySeeSymbol(view))
+        if (!ShownAtClock(view.unit, context) || !SideMaySeeSymbol(view) || !context.IsNearView(view.unit))
             continue;
         if (context.showFormations && !context.PassesMemberTest(view.unit))
             continue;
@@ -39,14 +39,14 @@ void DrawSelected(QPainter& g, const PaintContext& context)
     if (!selected)
         return;
     const UnitView view(selected, context);
-    if (SideMaySeeSymbol(view))
+    if (SideMaySeeSymbol(view) && context.IsNearView(view.unit))
         DrawSymbol(g, view);
 }
 
 void DrawTags(QPainter& g, const PaintContext& context)
 {
     for (const UnitView& view : context.Views()) {
-        if (!view.active && !view.unit.ShowSunk)
+        if ((!view.active && !view.unit.ShowSunk) || !context.IsNearView(view.unit))
             continue;
         if (context.showFormations && !context.PassesMemberTest(view.unit))
             continue;
@@ -59,7 +59,10 @@ void DrawFormationNames(QPainter& g, const PaintContext& context)
 {
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
                                      const Formations::cFormationMember& member, const Unit::UnitPtr& unit) {
-        if (!context.showAll && !SameText(context.showSide, unit->Side) && !unit->GetCurrentPerception(context.showSide, false))
+        if (!context.showAll && !SameText(context.showSide, unit->Side) &&
+            !unit->GetCurrentPerception(context.showSide, false))
+            return;
+        if (!context.IsNearView(*unit))
             return;
         Shell::Check(!member.Positions.empty() && member.Positions.back(), "formation member without a station");
         if (member.Positions.back()->IsCenterPosition)
@@ -72,7 +75,8 @@ void DrawFormationNames(QPainter& g, const PaintContext& context)
 void DrawEmitterMarks(QPainter& g, const PaintContext& context)
 {
     for (const UnitView& view : context.Views())
-        if (view.active && (view.unit.IsActiveRadar || view.unit.IsActiveSonar) && !view.otherSide)
+        if (view.active && (view.unit.IsActiveRadar || view.unit.IsActiveSonar) && !view.otherSide &&
+            context.IsNearView(view.unit))
             ActiveSensors::Draw(g, view);
 }
 
@@ -93,7 +97,8 @@ void DrawSymbol(QPainter& g, const UnitView& view)
 void Draw(QPainter& g)
 {
     PaintLog::Guard("Game.SymbolGenerator.Draw", [&] {
-        const PaintContext context = PaintContext::Current();
+        PaintContext context = PaintContext::Current();
+        context.SetVisibleArea(g);
         if (Display::ShowTracks)
             TrackHistory::Draw(g, context);
         DrawSymbols(g, context);

@@ -311,3 +311,19 @@ TEST_F(DrawingPass, FormationNameOfAnotherSideOnlyThroughARecord)
     See(*ship, "Blue", "Unknown");
     EXPECT_FALSE(Ink(PaintPass(), nameArea).isNull());
 }
+
+TEST_F(DrawingPass, UnitsJustOffTheMapStillReachIntoIt)
+{
+    // The unit's point lies 15 pixels left of the map: half its symbol and its whole tag show.
+    auto ship = Add<Game::Unit::CSurfaceUnit>("Blue", {-21.5, 0});
+    ship->TextTags.TrackNum = true;
+    const QImage image = PaintPass();
+    EXPECT_FALSE(Ink(image, QRect(0, 140, 8, 20)).isNull());
+    EXPECT_FALSE(Ink(image, QRect(3, 140, 60, 20)).isNull());
+    // Painting only an exposed strip of the map draws what falls in it.
+    const QImage strip = Paint([](QPainter& g) {
+        g.setClipRect(QRect(0, 145, 400, 10));
+        Game::SymbolGenerator::Draw(g);
+    });
+    EXPECT_FALSE(Ink(strip, QRect(0, 145, 60, 10)).isNull());
+}
