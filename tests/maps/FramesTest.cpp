@@ -221,3 +221,46 @@ TEST_F(LayeredFrame, TheBackgroundIsCentredOnTheOriginAtItsScale)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LayeredFrame, AWholeLayeredMapPaintsEveryLayerInItsPlace)
+{
+    window.canvasSize = QSize(400, 300);
+    NewMap::ResizePicture(400, 300);
+    Game::Display::OffsetX = 200;
+    Game::Display::OffsetY = 150;
+    Game::Display::ZoomScale = 2;
+    Testing::TempHome home;
+    QImage chart(160, 120, QImage::Format_RGB32);
+    chart.fill(QColor(20, 40, 90));
+    chart.save(home.File("chart.png"));
+    ASSERT_TRUE(NewMap::LoadMapData(Doc(R"({"Quorlane Version": "1", "Scale": 1000,
+        "BackgroundFileName": "chart.png", "FinalMapHasBackgroundImage": true,
+        "BoundaryRect": {"Left": -900000, "Top": 650000, "Width": 1800000, "Height": 1300000},
+        "Country Labels": [{"Name": "Nordland", "X": -400000, "Y": 400000, "Rotation": -20}],
+        "City Labels": [{"Name": "Havn", "X": 200000, "Y": 100000, "Position": "Below Right"}],
+        "Water Labels": [{"Name": "Grey Sea", "IsMajor": false, "X": -300000, "Y": -300000, "Rotation": 30}],
+        "Land Polygons": [{"Path": [0, 0, 600000, 0, 600000, 500000, 100000, 600000]}],
+        "Border Polygons": [{"Path": [300000, 0, 300000, 500000]}],
+        "Misc Polygons": [{"Path": [-600000, -100000, -200000, -100000, -400000, -500000], "IsFilled": true,
+                           "Transparency": 40, "ColorName": "Red", "Dash": 6, "Spacing": 3}],
+        "Misc Lines": [{"Path": [-800000, 500000, 800000, 550000], "Dash": 8, "Spacing": 4, "ColorName": "Blue"}],
+        "Misc Labels": [{"Name": "Exercise area", "X": -400000, "Y": -550000, "FontSize": 14, "IsBold": true}],
+        "Misc Rectangles": [{"X": 500000, "Y": -400000, "Width": 60, "Height": 30, "Rotation": 15,
+                             "IsFilled": true, "ColorName": "Overlay2"}],
+        "Misc Ovals": [{"X": -100000, "Y": -400000, "Width": 50, "Height": 25, "ColorName": "overlay3",
+                        "IsFilled": true}]})"),
+                                    home.Path())
+                    .Loaded);
+    Game::Display::ShowDepths = false;
+    const QImage canvas = Frame();
+    canvas.save("/tmp/maps-layered.png");
+    EXPECT_EQ(At(canvas, 50, 265), QColor(20, 40, 90));             // background image
+    EXPECT_EQ(At(canvas, 240, 120), Rgb(C::MapLandColor));          // land over it
+    EXPECT_EQ(At(canvas, 260, 120), Rgb(C::MapBorderColor));        // the border over the land
+    EXPECT_EQ(At(canvas, 20, 60), Rgb(C::MapCoastColor));           // the boundary's left edge
+    EXPECT_EQ(At(canvas, 180, 230), Rgb(C::Overlay3Color));         // the oval over the polygon's corner
+}
+
+} // namespace
