@@ -3,6 +3,8 @@
 #include "model/GameReset.h"
 
 #include "formations/Formation.h"
+#include "maps/Map.h"
+#include "maps/NewMap.h"
 #include "model/Game.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
@@ -16,7 +18,8 @@ namespace Game {
 
 void ResetMaps()
 {
-    // The map models' resets are called here once the maps land.
+    Map::Reset();
+    NewMap::Reset();
 }
 
 void Reset()

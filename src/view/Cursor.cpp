@@ -5,6 +5,8 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitPlacement.h"
+#include "maps/Map.h"
+#include "maps/NewMap.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "view/Colors.h"
@@ -22,9 +24,16 @@ int ScreenX = 0, ScreenY = 0;
 
 namespace {
 
+// The map models' own state: the layered map's, or the raster or polygon map's.
+std::optional<DepthMap> MapsInUse(bool useNewMap)
+{
+    const Game::Map::MapRect& r = useNewMap ? NewMap::MapBoundary : Game::Map::MapBoundary;
+    return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height), useNewMap ? &NewMap::MapPicture : &Game::Map::MapPicture};
+}
+
 DepthMapSource& Source()
 {
-    static DepthMapSource source;
+    static DepthMapSource source = MapsInUse;
     return source;
 }
 
@@ -50,7 +59,6 @@ bool Inside(const QRectF& world, double x, double y)
 // The label of the depth band whose colour the map picture shows under the cursor; nothing outside the map.
 std::optional<QString> DepthLabelUnderCursor()
 {
-    Shell::Check(bool(Source()), "no map model");
     const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
     Shell::Check(map.has_value(), "no map in use");
     Shell::Check(map->Picture != nullptr && !map->Picture->isNull(), "no map picture");
@@ -58,7 +66,7 @@ std::optional<QString> DepthLabelUnderCursor()
         return std::nullopt;
     if (!map->Picture->rect().contains(ScreenX, ScreenY))
         return std::nullopt; // the point lies off the canvas after a pan or zoom
-    const Colors::Color pixel = Colors::Color::FromQColor(QColor::fromRgba(map->Picture->pixel(ScreenX, ScreenY)));
+    const Colors::Color pixel = Colors::Color::FromQColor(map->Picture->pixelColor(ScreenX, ScreenY));
     for (int band = 1; band <= 5; ++band)
         if (pixel == *Colors::DepthColor(band)) {
             Shell::Check(band <= DepthLabels.size(), "no name for the depth band");
@@ -161,7 +169,7 @@ void DrawBearingRange(QPainter& painter)
 
 void SetDepthMapSource(DepthMapSource source)
 {
-    Source() = std::move(source);
+    Source() = source ? std::move(source) : DepthMapSource(MapsInUse);
 }
 
 std::optional<QPointF> TakeForNewUnit()

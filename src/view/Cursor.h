@@ -34,9 +34,9 @@ struct DepthMap {
     QRectF Boundary;
     const QImage* Picture = nullptr;
 };
-// Gives the layered map's (useNewMap) or else the raster or polygon map's; nothing when no map model is there.
+// Gives the layered map's (useNewMap) or else the raster or polygon map's; nothing when there is none.
 using DepthMapSource = std::function<std::optional<DepthMap>(bool useNewMap)>;
-// Installed by the map models.
+// Replaces where the readout takes its map (tests); an empty function restores the map models' own state.
 void SetDepthMapSource(DepthMapSource source);
 
 // For a unit made by a command: the cursor point when the cursor is shown, which hides it; else nothing.

@@ -1,6 +1,7 @@
 // Display settings: load-time values here, reset values in Reset.
 #include "view/DisplaySettings.h"
 
+#include "maps/Map.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
 #include "view/ScreenTransform.h"
@@ -49,11 +50,11 @@ void ResetSwitches()
 
 } // namespace
 
-// The map kind is cleared by the map reset that the whole-game reset runs just before this one.
 void Reset()
 {
     Shell::Guarded("Game.Display.Reset", [] {
         ResetCenter();
+        Game::Map::TypeOfMap = Game::Map::NoMap;
         ZoomScale = 1;
         GridLineIndex = 0;
         SymbolScale = 1.0;

@@ -2,6 +2,8 @@
 // point into it, and what belongs to the program rather than the scenario stays.
 #include "ModelFixture.h"
 
+#include "maps/Map.h"
+#include "maps/NewMap.h"
 #include "model/GameReset.h"
 #include "model/UnitNumbers.h"
 #include "view/DisplaySettings.h"
@@ -48,6 +50,9 @@ protected:
         Display::ShowSide = QStringLiteral("Blue");
         CurrentSymbolSet = 3;
         TurnIndex = 4;
+        Map::TypeOfMap = Map::PolygonMap;
+        Map::Cities.push_back(Map::CCity{QPointF(1, 1), QStringLiteral("Brest"), QStringLiteral("AR")});
+        NewMap::Countries.push_back(NewMap::cCountry{});
         Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 7, 1), QTime(9, 30, 0)); });
     }
 };
@@ -88,6 +93,9 @@ TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
     EXPECT_EQ(Display::OffsetY, ordered.canvasSize.height() / 2);
     EXPECT_EQ(Display::ShowSide, QStringLiteral("All"));
     EXPECT_EQ(Display::GridLines.size(), 9);
+    EXPECT_EQ(Map::TypeOfMap, Map::NoMap);
+    EXPECT_TRUE(Map::Cities.empty());
+    EXPECT_TRUE(NewMap::Countries.empty());
     EXPECT_EQ(ordered.calls, (QStringList{"Title", "UnitInfo", "GameInfo", "ToolBar", "Containers", "CanvasMap"}));
 
     // The program's own settings outlive the scenario.
@@ -106,6 +114,9 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_EQ(CopiedUnit, nullptr);
     EXPECT_TRUE(Formations::FormationArray.empty()) << "a side file brings its own formations";
     EXPECT_TRUE(UnitArray.empty());
+    EXPECT_EQ(Map::TypeOfMap, Map::NoMap) << "the side file names its own map";
+    EXPECT_TRUE(Map::Cities.empty());
+    EXPECT_TRUE(NewMap::Countries.empty());
     EXPECT_EQ(Display::ShowSide, QStringLiteral("Red")) << "the display settings stay";
     EXPECT_EQ(Multiplayer::PlayerName, QStringLiteral("Nelson"));
     EXPECT_EQ(window.titleUpdates, 0) << "no window is refreshed";

@@ -1,6 +1,8 @@
 // The symbol pictures the program ships: sizes, transparency around the frames, frames that tell side and domain,
 // and cells that stay apart at the size they are drawn on the map.
+#include "model/UnitTypes.h"
 #include "shell/Pictures.h"
+#include "../../tools/artwork/SymbolTypeMarks.h"
 
 #include <QImage>
 #include <QPainter>
@@ -191,4 +193,47 @@ TEST(SymbolArtwork, Ww2VesselsHeadEastAndTheCommodoreFliesHisMark)
     EXPECT_EQ(inkRows(port, 45, 65), 0);
     EXPECT_EQ(inkRows(starboard, 0, 20), 0);
     EXPECT_GT(inkRows(starboard, 45, 65), 50);
+}
+
+// The sheets' columns follow the game's type lists: each kind has exactly as many cells as types.
+TEST(SymbolArtwork, SheetRowsHoldOneCellPerTypeOfTheGame)
+{
+    if (Game::Unit::AirTypes.isEmpty())
+        Game::Unit::InitAllTypes();
+    const std::pair<int, int> rows[] = {
+        {0, int(Game::Unit::AirTypes.size())},
+        {1, int(Game::Unit::SurfaceTypes.size())},
+        {2, 13 + int(Game::Unit::SonobuoyTypes.size())},
+        {3, int(Game::Unit::InstallationTypes.size())},
+        {4, int(Game::Unit::LandFormationTypes.size())},
+        {5, int(Game::Unit::VehicleTypes.size())},
+        {6, int(Game::Unit::ReferencePointTypes.size())},
+    };
+    EXPECT_EQ(Game::Unit::SubsurfaceTypes.size(), 13);
+    const QImage& sheet = Picture("red_color_filled.png");
+    for (const auto& [row, types] : rows) {
+        int cells = 0;
+        for (int column = 0; column < 24; ++column)
+            cells += !IsBlank(CellOf(sheet, row, column));
+        EXPECT_EQ(cells, types) << "row " << row;
+    }
+}
+
+// The artwork tool draws its cells in the order of its own copy of the type names; that copy must be the game's.
+TEST(SymbolArtwork, ArtworkTypeNamesAreTheGamesInTheirOrder)
+{
+    if (Game::Unit::AirTypes.isEmpty())
+        Game::Unit::InitAllTypes();
+    const QStringList* lists[] = {&Game::Unit::AirTypes,          &Game::Unit::SurfaceTypes,
+                                  &Game::Unit::SubsurfaceTypes,   &Game::Unit::SonobuoyTypes,
+                                  &Game::Unit::InstallationTypes, &Game::Unit::LandFormationTypes,
+                                  &Game::Unit::VehicleTypes,      &Game::Unit::ReferencePointTypes};
+    const auto& kinds = Artwork::CwsTypeMarks();
+    ASSERT_EQ(kinds.size(), std::size(lists));
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        QStringList names;
+        for (const Artwork::TypeMark& type : kinds[k].types)
+            names << QString::fromLatin1(type.name);
+        EXPECT_EQ(names, *lists[k]) << "kind " << k;
+    }
 }

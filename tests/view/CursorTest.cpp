@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "maps/Map.h"
 #include "model/UnitPlacement.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
@@ -197,6 +198,19 @@ TEST_F(DepthReadout, NamesTheBandUnderTheCursor)
     EXPECT_TRUE(askedNewMap);
 }
 
+// Without a source of its own the readout looks at the map models: here the polygon map's picture and extent.
+TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
+{
+    Cursor::SetDepthMapSource({});
+    Game::Map::MapBoundary = Game::Map::MapRect{-10, 10, 20, 20};
+    Game::Map::MapPicture = picture;
+    Cursor::SetPoints(463, 336);
+    EXPECT_TRUE(HasLabel(Draw()));
+    Game::Map::MapBoundary = Game::Map::MapRect{};
+    Game::Map::MapPicture = QImage();
+    EXPECT_FALSE(HasLabel(Draw())); // the origin is inside the empty extent, but there is no picture
+}
+
 TEST_F(DepthReadout, EdgesCountAsInside)
 {
     D::ZoomScale = 10;
@@ -246,7 +260,7 @@ TEST_F(DepthReadout, MissingPictureOrNameIsLoggedOnceAndDrawsTheRest)
 {
     Cursor::SetPoints(468, 331); // (5, 5): inside the map
     ASSERT_TRUE(HasLabel(Draw()));
-    Cursor::SetDepthMapSource({});
+    Cursor::SetDepthMapSource([](bool) { return std::optional<Cursor::DepthMap>(Cursor::DepthMap{}); }); // no picture
     const QImage first = Draw();
     Draw();
     EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at Game.Display.Cursor.Draw")});

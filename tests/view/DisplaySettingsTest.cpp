@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "maps/Map.h"
 #include "view/ScreenTransform.h"
 
 namespace D = Game::Display;
@@ -18,8 +19,10 @@ TEST_F(DisplaySettings, ResetGivesTheFreshValues)
     D::SymbolSize = 8;
     D::SymbolThickness = 3;
     D::UseFriendSymbols = true;
+    Game::Map::TypeOfMap = Game::Map::PolygonMap;
     window.canvasSize = QSize(927, 673);
     D::Reset();
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
 
     EXPECT_EQ(D::ShowSide, QStringLiteral("All"));
     EXPECT_EQ(D::ZoomScale, 1);

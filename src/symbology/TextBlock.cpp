@@ -1,0 +1,177 @@
+// Rasterised blocks are kept per font and colour, keyed by their text, and cut to their inked pixels: every
+// repaint blends what is kept, so nothing transparent is kept.
+#include "symbology/TextBlock.h"
+
+#include "symbology/SymbolSheetCache.h"
+#include "view/Colors.h"
+
+#include <QHash>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Game::SymbolGenerator::TextBlock {
+namespace {
+
+// Blocks repeat from one repaint to the next (a tag changes when its unit's values do); a store is emptied when
+// it grows past what a large scenario shows at once.
+constexpr qsizetype MostBlocks = 8192;
+
+struct Raster {
+    QImage image;  // null when nothing is inked
+    QPoint origin; // where the image's top left corner lies from the first baseline
+};
+
+// The blocks of one font in one colour.
+struct Store {
+    QFont font;
+    QRgb color = 0;
+    qreal pixelRatio = 1;
+    QHash<QString, Raster> blocks;
+};
+
+std::vector<std::unique_ptr<Store>>& Stores()
+{
+    static std::vector<std::unique_ptr<Store>> stores;
+    return stores;
+}
+
+bool Serves(const Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+{
+    return store.color == color && store.pixelRatio == pixelRatio && store.font == font;
+}
+
+Store& StoreFor(const QFont& font, QRgb color, qreal pixelRatio)
+{
+    auto& stores = Stores();
+    if (!stores.empty() && Serves(*stores.back(), font, color, pixelRatio))
+        return *stores.back();
+    for (auto& store : stores)
+        if (Serves(*store, font, color, pixelRatio)) {
+            std::swap(store, stores.back()); // the next block is most likely in the same font and colour
+            return *stores.back();
+        }
+    if (stores.size() >= 16)
+        stores.clear();
+    stores.push_back(std::make_unique<Store>(Store{font, color, pixelRatio, {}}));
+    return *stores.back();
+}
+
+Raster Trimmed(const QImage& image, QPoint origin)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    const QRect ink(QPoint(left, top), QPoint(right, bottom));
+    return {image.copy(ink), origin + ink.topLeft()};
+}
+
+Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const QFontMetricsF& metrics,
+                 qreal pixelRatio)
+{
+    const int ascent = int(std::ceil(metrics.ascent())) + 1;
+    const int width = int(std::ceil(Width(metrics, text))) + 4;
+    const int height = ascent + int(std::ceil(Height(metrics, LineCount(text)) - metrics.ascent())) + 2;
+    QImage image(std::max(1, int(std::ceil(width * pixelRatio))), std::max(1, int(std::ceil(height * pixelRatio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(color);
+    double baseline = ascent;
+    for (const QString& line : text.split(u'\n')) {
+        if (!line.isEmpty())
+            painter.drawText(QPointF(2, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    painter.end();
+    // Cut only where a device pixel is a map pixel: elsewhere a cut could fall between two map pixels.
+    if (pixelRatio != 1.0)
+        return {image, QPoint(-2, -ascent)};
+    return Trimmed(image, QPoint(-2, -ascent));
+}
+
+} // namespace
+
+const QString& FontKey(const QFont& font)
+{
+    static QFont last;
+    static QString lastKey = last.key();
+    if (!(font == last)) {
+        last = font;
+        lastKey = font.key();
+    }
+    return lastKey;
+}
+
+void UseFont(QPainter& g, int pixels)
+{
+    const QFont& current = g.font();
+    if (current.pixelSize() == pixels && !current.bold())
+        return;
+    QFont font = current;
+    font.setPixelSize(std::max(1, pixels));
+    font.setBold(false);
+    g.setFont(font);
+}
+
+int LineCount(const QString& text)
+{
+    return int(text.count(u'\n')) + 1;
+}
+
+double Height(const QFontMetricsF& metrics, int lines)
+{
+    return lines <= 0 ? 0 : metrics.height() + double(lines - 1) * metrics.lineSpacing();
+}
+
+double Width(const QFontMetricsF& metrics, const QString& text)
+{
+    double width = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line.toString()));
+    return width;
+}
+
+void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFontMetricsF& metrics)
+{
+    if (text.isEmpty())
+        return;
+    const QColor color = g.pen().color();
+    const qreal pixelRatio = PixelRatioOf(g);
+    Store& store = StoreFor(g.font(), color.rgba(), pixelRatio);
+    auto found = store.blocks.constFind(text);
+    if (found == store.blocks.constEnd()) {
+        if (store.blocks.size() >= MostBlocks)
+            store.blocks.clear();
+        found = store.blocks.insert(text, Rasterise(text, g.font(), color, metrics, pixelRatio));
+    }
+    if (found->image.isNull())
+        return;
+    const QPoint point(int(std::lround(baseline.x())), int(std::lround(baseline.y())));
+    g.drawImage(point + found->origin, found->image);
+}
+
+void FillBackground(QPainter& g, const QRectF& box)
+{
+    QColor color = Display::Colors::BackgroundColor.ToQColor();
+    color.setAlphaF(color.alphaF() * 0.75f);
+    g.fillRect(box, color);
+}
+
+void ClearCache()
+{
+    Stores().clear();
+}
+
+} // namespace Game::SymbolGenerator::TextBlock

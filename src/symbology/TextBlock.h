@@ -1,0 +1,36 @@
+// Text beside a symbol: the painters set only the size and bold, never the face; a block of lines is drawn with
+// the first line's baseline at the given point and each further line one line spacing below. A block once laid
+// out and rasterised is kept and copied onto the map from then on: shaping and glyph blending of a thousand tags
+// every repaint would not fit in a tick of the fastest move speed.
+#pragma once
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace Game::SymbolGenerator::TextBlock {
+
+// Sets the painter's font to the size in pixels with bold off, keeping its face.
+void UseFont(QPainter& g, int pixels);
+
+// Lines of a text whose lines are separated by "\n".
+int LineCount(const QString& text);
+// The height of a block of this many lines as the font lays them out.
+double Height(const QFontMetricsF& metrics, int lines);
+// The width of the widest line.
+double Width(const QFontMetricsF& metrics, const QString& text);
+
+// Draws the text in the painter's font and pen colour, the first baseline at the point rounded to whole pixels.
+void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFontMetricsF& metrics);
+
+// The box under a label: the map's background colour at 25 % transparency.
+void FillBackground(QPainter& g, const QRectF& box);
+
+// QFont::key of the font, remembered for the last font asked about: fonts change rarely within a repaint.
+const QString& FontKey(const QFont& font);
+
+// Forgets the rasterised blocks (tests).
+void ClearCache();
+
+} // namespace Game::SymbolGenerator::TextBlock

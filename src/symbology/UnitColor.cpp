@@ -1,0 +1,64 @@
+// Seen side: the unit's own for "All" and for the side shown's own units, "Neutral" for neutral reference points,
+// else the record's; the Red player with friend colours sees his own in Blue and what he sees as Blue in Red.
+#include "symbology/UnitColor.h"
+
+#include "symbology/PaintContext.h"
+#include "symbology/PaintLog.h"
+#include "view/Colors.h"
+
+namespace Game::SymbolGenerator {
+namespace {
+
+QString SeenSide(const UnitView& view, const PaintContext& context)
+{
+    const QString neutral = QStringLiteral("Neutral");
+    if (SameText(context.playerSide, QStringLiteral("Red")) && context.friendSymbols) {
+        if (SameText(view.unit.Side, QStringLiteral("Red")))
+            return QStringLiteral("Blue");
+        if (view.neutralReference)
+            return neutral;
+        const QString seen = view.RequiredRecord().ShowAsSide;
+        return SameText(seen, QStringLiteral("Blue")) ? QStringLiteral("Red") : seen;
+    }
+    if (!view.otherSide)
+        return view.unit.Side;
+    if (view.neutralReference)
+        return neutral;
+    return view.RequiredRecord().ShowAsSide;
+}
+
+QColor ColorOfSide(const QString& side)
+{
+    namespace Colors = Display::Colors;
+    if (SameText(side, QStringLiteral("Blue")))
+        return Colors::BlueForColor.ToQColor();
+    if (SameText(side, QStringLiteral("Red")))
+        return Colors::RedForColor.ToQColor();
+    if (SameText(side, QStringLiteral("Neutral")))
+        return Colors::NeutralForColor.ToQColor();
+    if (SameText(side, QStringLiteral("Unknown")))
+        return Colors::UnknownForColor.ToQColor();
+    return QColor(Qt::black);
+}
+
+} // namespace
+
+QColor GetUnitColor(const UnitView& view)
+{
+    return PaintLog::Guard(
+        "Game.SymbolGenerator.GetUnitColor",
+        [&] { return ColorOfSide(SeenSide(view, view.Context())); }, QColor(Qt::black));
+}
+
+QColor GetUnitColor(const Unit::UnitPtr& unit)
+{
+    return PaintLog::Guard(
+        "Game.SymbolGenerator.GetUnitColor",
+        [&] {
+            const PaintContext context = PaintContext::Current();
+            return GetUnitColor(UnitView(unit, context));
+        },
+        QColor(Qt::black));
+}
+
+} // namespace Game::SymbolGenerator

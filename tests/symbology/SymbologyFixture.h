@@ -1,0 +1,143 @@
+// The symbology tests start from the model's and the display's own resets, paint into a 400 x 300 image of the
+// map background with the world origin at its centre (10 pixels per mile), and look at what was painted.
+#pragma once
+
+#include "formations/Formation.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitTypes.h"
+#include "shell/App.h"
+#include "shell/Clock.h"
+#include "shell/Pictures.h"
+#include "symbology/PaintLog.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
+#include "FakeWindowMain.h"
+#include "TestHome.h"
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Testing {
+
+inline Shell::GameTime At(const char* sql)
+{
+    return Shell::GameTime::ParseSql(QString::fromLatin1(sql));
+}
+
+class SymbologyTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 400, Height = 300;
+
+    void SetUp() override
+    {
+        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
+        App::Randomizer().Seed(42);
+        Game::ClearScenario();
+        if (Game::Unit::AirTypes.isEmpty())
+            Game::Unit::InitAllTypes();
+        Game::Display::Reset();
+        Game::Display::Colors::Reset();
+        Game::Display::ZoomScale = 10;
+        Game::Display::OffsetX = Width / 2;
+        Game::Display::OffsetY = Height / 2;
+        Game::Display::ShowSpeedLeaders = false; // on after the reset; tests that want leaders say so
+        Game::Status::CurrentPositionTime = clock;
+        Game::Status::PlayerSide = QStringLiteral("Referee");
+        Game::Status::IsReplayMode = false;
+        Game::CurrentSymbolSet = 0;
+        Game::SymbolGenerator::PaintLog::Reset();
+        logStart = LogSize();
+    }
+
+    void TearDown() override
+    {
+        Game::ClearScenario();
+        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::Clock::SetNowSource({});
+    }
+
+    template <class T> std::shared_ptr<T> Add(const char* side, QPointF location = {}, const char* type = nullptr)
+    {
+        auto unit = std::make_shared<T>();
+        unit->Side = QString::fromLatin1(side);
+        unit->Location = location;
+        if (type)
+            unit->UnitType = QString::fromLatin1(type);
+        unit->TextTags.TrackNum = false; // no tag unless a test asks for one
+        Game::UnitArray.push_back(unit);
+        return unit;
+    }
+
+    // A record of the side in force now, showing the unit as the given side and type.
+    static std::shared_ptr<Game::Perception::CPerception> See(Game::Unit::CUnit& unit, const char* bySide,
+                                                               const char* asSide, const char* asType = "")
+    {
+        auto record = std::make_shared<Game::Perception::CPerception>(QString::fromLatin1(bySide));
+        record->ShowAsSide = QString::fromLatin1(asSide);
+        record->ShowAsType = QString::fromLatin1(asType);
+        unit.PerceptionArray.push_back(record);
+        return record;
+    }
+
+    // Paints with a fresh painter on the map background.
+    QImage Paint(const std::function<void(QPainter&)>& paint) const
+    {
+        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Background());
+        QPainter painter(&image);
+        paint(painter);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static QColor Background() { return Game::Display::Colors::BackgroundColor.ToQColor(); }
+    static QColor Color(const QImage& image, int x, int y) { return QColor::fromRgba(image.pixel(x, y)); }
+    static bool IsBackground(const QImage& image, int x, int y) { return Color(image, x, y) == Background(); }
+
+    // The bounding box of every pixel that is not the background, inside the given area.
+    static QRect Ink(const QImage& image, QRect area = {})
+    {
+        if (area.isNull())
+            area = image.rect();
+        area &= image.rect();
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (!IsBackground(image, x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    // Pixels of (about) the colour inside the area.
+    static int CountColor(const QImage& image, const QColor& color, QRect area = {}, int tolerance = 8)
+    {
+        if (area.isNull())
+            area = image.rect();
+        area &= image.rect();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = Color(image, x, y);
+                count += std::abs(c.red() - color.red()) <= tolerance &&
+                         std::abs(c.green() - color.green()) <= tolerance &&
+                         std::abs(c.blue() - color.blue()) <= tolerance;
+            }
+        return count;
+    }
+
+    QStringList Logged() const { return LogMessagesSince(logStart); }
+
+    const Shell::GameTime clock = At("2024-05-06 12:00:00");
+    FakeWindowMain window;
+    int logStart = 0;
+};
+
+} // namespace Testing
