@@ -18,6 +18,10 @@ namespace {
 std::atomic<std::uint64_t> generation{1};
 Maps::PictureCache pictureCache;
 
+// The picture with the names over it, as the canvas shows it; what an unchanged repaint lays down.
+QImage framePicture;
+Maps::PictureCache frameCache;
+
 void ClearOwnLists()
 {
     LandPolygons.clear();
@@ -69,6 +73,55 @@ void DrawNames(QPainter& g)
         DrawCities(g);
     if (Display::ShowWaters)
         DrawWaters(g);
+}
+
+// Everything the names depend on besides the view: their lists, sizes, colours, flags and the canvas font.
+Maps::PictureKey FrameKey(const QPainter& g)
+{
+    namespace C = Display::Colors;
+    Maps::PictureKey key = PolygonPictureKey();
+    key.lists = {std::uintptr_t(Countries.data()), Countries.size(), std::uintptr_t(Cities.data()),
+                 Cities.size(), std::uintptr_t(Waters.data()), Waters.size()};
+    key.source = MapPicture.cacheKey();
+    key.font = qHash(g.font().key());
+    key.nameScale = Maps::NameScale();
+    key.flags = Display::ShowCountries + 2 * Display::ShowCities + 4 * Display::ShowWaters;
+    key.colors[0] = C::CityColor.Value;
+    key.colors[1] = C::CountryColor.Value;
+    key.colors[2] = C::WaterLabelColor.Value;
+    key.colors[3] = C::BackgroundColor.Value;
+    return key;
+}
+
+// The polygon map as the canvas shows it: the picture, rendered again only when what it shows changed, and the
+// names over it, kept in a second picture so that an unchanged repaint is one copy onto the canvas.
+void DrawPolygonMap(QPainter& g)
+{
+    RenderPolygonPicture();
+    if (MapPicture.isNull())
+        return;
+    const Maps::PictureKey key = FrameKey(g);
+    if (framePicture.size() != MapPicture.size()) {
+        framePicture = QImage(MapPicture.size(), QImage::Format_ARGB32_Premultiplied);
+        frameCache.Forget();
+    }
+    if (!frameCache.IsCurrent(key, framePicture)) {
+        {
+            QPainter f(&framePicture);
+            f.setCompositionMode(QPainter::CompositionMode_Source);
+            f.drawImage(0, 0, MapPicture);
+            f.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            f.setFont(g.font());
+            DrawNames(f);
+        }
+        frameCache.Store(key, framePicture);
+    }
+    g.save();
+    // The picture is opaque wherever the background colour is, so it is copied, not blended.
+    if (Display::Colors::BackgroundColor.ToQColor().alpha() == 255)
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(0, 0, framePicture);
+    g.restore();
 }
 
 } // namespace
@@ -130,10 +183,7 @@ void Draw(QPainter& g)
             DrawNames(g);
             break;
         case PolygonMap:
-            RenderPolygonPicture();
-            if (!MapPicture.isNull())
-                g.drawImage(0, 0, MapPicture);
-            DrawNames(g);
+            DrawPolygonMap(g);
             break;
         default:
             break;

@@ -5,8 +5,12 @@
 #include "shell/Failure.h"
 #include "view/Colors.h"
 #include "view/MapText.h"
+#include "view/ScreenTransform.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace Maps {
 namespace {
@@ -15,22 +19,44 @@ namespace C = Game::Display::Colors;
 
 enum class Outline { None, Closed, Open };
 
-// One record: the fill (when a colour is given) under the outline, both from the same screen polygon.
+// The outline pen: pixel widths, never scaled, so the raster engine's fast line path draws it.
+QPen LinePen(const C::Color& color)
+{
+    QPen pen(color.ToQColor(), LineWidth());
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// One record: the fill (when a colour is given) under the outline. What lies wholly off the picture is left
+// out before it reaches the painter: fills are clipped to the picture and outlines keep only the segments
+// that can show; what the picture shows is the same but for the rounding of a few edge pixels.
 void PaintArea(QPainter& g, const std::vector<double>& locations, const C::Color* fill, const C::Color* line,
                Outline outline)
 {
     const QPolygon& polygon = ScreenPolygon(locations);
     if (polygon.isEmpty())
         return;
-    if (outline == Outline::Open) {
+    const QRect seen = SeenArea(g, LineWidth() + 2);
+    const QRect box = polygon.boundingRect();
+    if (!seen.isEmpty() && !box.intersects(seen))
+        return;
+    if (fill) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(fill->ToQColor());
+        if (seen.isEmpty() || seen.contains(box))
+            g.drawPolygon(polygon);
+        else
+            g.drawPolygon(ClipPolygon(polygon, seen));
+    }
+    if (outline == Outline::None)
+        return;
+    if (seen.isEmpty()) {
         g.setBrush(Qt::NoBrush);
-        g.setPen(QPen(line->ToQColor(), LineWidth()));
-        g.drawPolyline(polygon);
+        g.setPen(LinePen(*line));
+        outline == Outline::Closed ? g.drawPolygon(polygon) : g.drawPolyline(polygon);
         return;
     }
-    g.setBrush(fill ? QBrush(fill->ToQColor()) : QBrush(Qt::NoBrush));
-    g.setPen(outline == Outline::Closed ? QPen(line->ToQColor(), LineWidth()) : QPen(Qt::NoPen));
-    g.drawPolygon(polygon);
+    DrawSegments(g, SeenSegments(polygon, outline == Outline::Closed, seen), LinePen(*line));
 }
 
 // The colour of a polygon map's band name ("Depth1" to "Depth5", any case); nothing for another name.
@@ -42,13 +68,72 @@ const C::Color* BandColor(const QString& id)
     return nullptr;
 }
 
+// World extents of the records of one list, made again whenever the list or a record's vertex list is
+// replaced; a record whose extent lies off the picture is passed over before its vertices are transformed.
+class Extents {
+public:
+    template <class Records> const std::vector<QRectF>& Of(const Records& records)
+    {
+        std::size_t key = std::hash<const void*>()(records.data()) ^ records.size();
+        for (const auto& r : records)
+            key = key * 1099511628211u ^ std::hash<const void*>()(r.Locations.data()) ^ r.Locations.size();
+        if (key != key_ || boxes_.size() != records.size()) {
+            key_ = key;
+            boxes_.clear();
+            for (const auto& r : records)
+                boxes_.push_back(ExtentOf(r.Locations));
+        }
+        return boxes_;
+    }
+
+private:
+    // Lists the painter must reach whatever the view (an odd count fails there; a number that is no pixel is
+    // logged there) get an unbounded extent.
+    static QRectF ExtentOf(const std::vector<double>& v)
+    {
+        constexpr double Huge = 1e300;
+        if (v.size() % 2 != 0)
+            return QRectF(-Huge, -Huge, 2 * Huge, 2 * Huge);
+        double left = Huge, right = -Huge, bottom = Huge, top = -Huge;
+        for (std::size_t k = 0; k < v.size(); k += 2) {
+            if (!std::isfinite(v[k]) || !std::isfinite(v[k + 1]))
+                return QRectF(-Huge, -Huge, 2 * Huge, 2 * Huge);
+            left = std::min(left, v[k]);
+            right = std::max(right, v[k]);
+            bottom = std::min(bottom, v[k + 1]);
+            top = std::max(top, v[k + 1]);
+        }
+        return v.empty() ? QRectF() : QRectF(left, bottom, right - left, top - bottom);
+    }
+
+    std::size_t key_ = 0;
+    std::vector<QRectF> boxes_;
+};
+
+// The world rectangle that shows on the painter, widened by a few pixels; empty when nothing may be left out.
+QRectF SeenWorld(const QPainter& g)
+{
+    const QRect seen = SeenArea(g, LineWidth() + 4);
+    if (seen.isEmpty())
+        return QRectF();
+    const QPointF a = Game::Display::CalcWorldPoint(seen.topLeft()), b = Game::Display::CalcWorldPoint(seen.bottomRight() + QPoint(1, 1));
+    return QRectF(a, b).normalized();
+}
+
 template <class Records, class Paint>
-void PaintList(QPainter& g, const char* where, const Records& records, Paint&& paint)
+void PaintList(QPainter& g, const char* where, const Records& records, Extents& extents, Paint&& paint)
 {
     GuardedPaint(where, [&] {
         Game::Display::SavedPainter saved(g);
-        for (std::size_t i = 0; i < records.size(); ++i)
-            paint(records[i]);
+        const QRectF world = SeenWorld(g);
+        const std::vector<QRectF>& boxes = extents.Of(records);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const QRectF& box = boxes[i];
+            const bool off = !world.isEmpty() && (box.right() < world.left() || box.left() > world.right() ||
+                                                  box.bottom() < world.top() || box.top() > world.bottom());
+            if (!off)
+                paint(records[i]);
+        }
     });
 }
 
@@ -62,7 +147,8 @@ using Maps::PaintArea;
 
 void DrawLandPolys(QPainter& g)
 {
-    Maps::PaintList(g, "Game.Map.DrawLandPolys", LandPolygons, [&](const CLandPolygon& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "Game.Map.DrawLandPolys", LandPolygons, extents, [&](const CLandPolygon& r) {
         PaintArea(g, r.Locations, &Display::Colors::MapLandColor, &Display::Colors::MapCoastColor,
                   Outline::Closed);
     });
@@ -70,14 +156,16 @@ void DrawLandPolys(QPainter& g)
 
 void DrawBorderPolys(QPainter& g)
 {
-    Maps::PaintList(g, "Game.Map.DrawBorderPolys", BorderPolylines, [&](const CBorderPolyline& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "Game.Map.DrawBorderPolys", BorderPolylines, extents, [&](const CBorderPolyline& r) {
         PaintArea(g, r.Locations, nullptr, &Display::Colors::MapBorderColor, Outline::Open);
     });
 }
 
 void DrawDepthPolys(QPainter& g)
 {
-    Maps::PaintList(g, "Game.Map.DrawDepthPolys", DepthPolygons, [&](const CDepthPolygon& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "Game.Map.DrawDepthPolys", DepthPolygons, extents, [&](const CDepthPolygon& r) {
         // An area of no known band has no colour to be painted in.
         if (const Display::Colors::Color* color = Maps::BandColor(r.Id))
             PaintArea(g, r.Locations, color, nullptr, Outline::None);
@@ -94,7 +182,8 @@ using Maps::PaintArea;
 
 void DrawLandPolys(QPainter& g)
 {
-    Maps::PaintList(g, "NewMap.DrawLandPolys", LandPolygons, [&](const cLandPolygon& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "NewMap.DrawLandPolys", LandPolygons, extents, [&](const cLandPolygon& r) {
         if (r.IsVisible)
             PaintArea(g, r.Locations, r.IsFilled ? &C::MapLandColor : nullptr, &C::MapCoastColor, Outline::Closed);
     });
@@ -102,7 +191,8 @@ void DrawLandPolys(QPainter& g)
 
 void DrawBorderPolys(QPainter& g)
 {
-    Maps::PaintList(g, "NewMap.DrawBorderPolys", BorderPolylines, [&](const cBorderPolyline& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "NewMap.DrawBorderPolys", BorderPolylines, extents, [&](const cBorderPolyline& r) {
         if (r.IsVisible)
             PaintArea(g, r.Locations, nullptr, &C::MapBorderColor, Outline::Open);
     });
@@ -110,7 +200,8 @@ void DrawBorderPolys(QPainter& g)
 
 void DrawDepthPolys(QPainter& g)
 {
-    Maps::PaintList(g, "NewMap.DrawDepthPolys", DepthPolygons, [&](const cDepthPolygon& r) {
+    static Maps::Extents extents;
+    Maps::PaintList(g, "NewMap.DrawDepthPolys", DepthPolygons, extents, [&](const cDepthPolygon& r) {
         if (!r.IsVisible || !r.IsFilled || r.DepthLevelIndex < 1 || r.DepthLevelIndex > 5)
             return;
         PaintArea(g, r.Locations, C::DepthColor(int(r.DepthLevelIndex)), nullptr, Outline::None);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Maps {
 
@@ -40,10 +41,186 @@ const QPolygon& ScreenPolygon(const std::vector<double>& locations)
     static QPolygon polygon;
     Shell::Check(locations.size() % 2 == 0, "vertex list of odd length");
     polygon.resize(qsizetype(locations.size() / 2));
-    QPoint* point = polygon.data();
-    for (std::size_t k = 0; k < locations.size(); k += 2, ++point)
-        *point = QPoint(Game::Display::GetScreenX(locations[k]), Game::Display::GetScreenY(locations[k + 1]));
+    // The screen transform, taken apart so the loop stays in registers; a vertex that is no pixel goes the
+    // transform's own way.
+    const double z = Game::Display::EffectiveZoom(), ox = Game::Display::OffsetX, oy = Game::Display::OffsetY;
+    constexpr double Most = 2147483647.0;
+    QPoint* const first = polygon.data();
+    QPoint* point = first;
+    for (std::size_t k = 0; k < locations.size(); k += 2) {
+        const double x = locations[k] * z + ox, y = -locations[k + 1] * z + oy;
+        const QPoint next = std::fabs(x) <= Most && std::fabs(y) <= Most
+                                ? QPoint(int(x), int(y))
+                                : QPoint(Game::Display::GetScreenX(locations[k]),
+                                         Game::Display::GetScreenY(locations[k + 1]));
+        // Vertices on the pixel before add nothing to a fill or an outline; kept out without a branch.
+        *point = next;
+        point += (point == first || next != point[-1]) ? 1 : 0;
+    }
+    polygon.resize(point - first);
     return polygon;
+}
+
+QRect SeenArea(const QPainter& g, int margin)
+{
+    if (!g.device() || !g.transform().isIdentity())
+        return QRect();
+    return QRect(0, 0, g.device()->width(), g.device()->height()).adjusted(-margin, -margin, margin, margin);
+}
+
+namespace {
+
+// One Sutherland-Hodgman pass against a half-plane given by `inside` and `cut` (the crossing of an edge).
+template <class Inside, class Cut>
+void ClipPass(const QPolygonF& in, QPolygonF& out, Inside&& inside, Cut&& cut)
+{
+    out.clear();
+    if (in.isEmpty())
+        return;
+    QPointF previous = in.last();
+    bool previousIn = inside(previous);
+    for (const QPointF& point : in) {
+        const bool pointIn = inside(point);
+        if (pointIn != previousIn)
+            out << cut(previous, point);
+        if (pointIn)
+            out << point;
+        previous = point;
+        previousIn = pointIn;
+    }
+}
+
+} // namespace
+
+const QPolygonF& ClipPolygon(const QPolygon& polygon, const QRect& rect)
+{
+    static QPolygonF a, b;
+    a.resize(polygon.size());
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        a[i] = polygon[i];
+    const QRect box = polygon.boundingRect();
+    const double left = rect.left(), right = rect.right() + 1, top = rect.top(), bottom = rect.bottom() + 1;
+    const auto atX = [](const QPointF& p, const QPointF& q, double x) {
+        return QPointF(x, p.y() + (q.y() - p.y()) * (x - p.x()) / (q.x() - p.x()));
+    };
+    const auto atY = [](const QPointF& p, const QPointF& q, double y) {
+        return QPointF(p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y()), y);
+    };
+    // Only the sides the polygon reaches past are cut; each pass leaves its result in `a`.
+    const auto pass = [&](auto&& inside, auto&& cut) {
+        ClipPass(a, b, inside, cut);
+        std::swap(a, b);
+    };
+    if (box.left() < left)
+        pass([&](const QPointF& p) { return p.x() >= left; },
+             [&](const QPointF& p, const QPointF& q) { return atX(p, q, left); });
+    if (box.right() + 1 > right)
+        pass([&](const QPointF& p) { return p.x() <= right; },
+             [&](const QPointF& p, const QPointF& q) { return atX(p, q, right); });
+    if (box.top() < top)
+        pass([&](const QPointF& p) { return p.y() >= top; },
+             [&](const QPointF& p, const QPointF& q) { return atY(p, q, top); });
+    if (box.bottom() + 1 > bottom)
+        pass([&](const QPointF& p) { return p.y() <= bottom; },
+             [&](const QPointF& p, const QPointF& q) { return atY(p, q, bottom); });
+    return a;
+}
+
+const std::vector<QLine>& SeenSegments(const QPolygon& polygon, bool closed, const QRect& rect)
+{
+    static std::vector<QLine> segments;
+    segments.clear();
+    const auto code = [&](const QPoint& p) {
+        return (p.x() < rect.left() ? 1 : 0) | (p.x() > rect.right() ? 2 : 0) | (p.y() < rect.top() ? 4 : 0) |
+               (p.y() > rect.bottom() ? 8 : 0);
+    };
+    const qsizetype n = polygon.size();
+    if (n < 2)
+        return segments;
+    const QPoint* points = polygon.constData();
+    int previous = code(points[0]);
+    for (qsizetype i = 1; i < n; ++i) {
+        const int next = code(points[i]);
+        if ((previous & next) == 0)
+            segments.emplace_back(points[i - 1], points[i]);
+        previous = next;
+    }
+    if (closed && n > 2 && (previous & code(points[0])) == 0)
+        segments.emplace_back(points[n - 1], points[0]);
+    return segments;
+}
+
+namespace {
+
+// A picture the painter draws on untransformed and unclipped, whose pixels can be set directly.
+QImage* PlainPicture(QPainter& g)
+{
+    QPaintDevice* device = g.device();
+    if (!device || device->devType() != QInternal::Image || !g.transform().isIdentity() || g.hasClipping() ||
+        g.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool plain = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
+                       format == QImage::Format_ARGB32;
+    return plain && image->isDetached() ? image : nullptr;
+}
+
+// Bresenham from one end to the other, both ends set, pixels off the picture left out.
+void SetLine(QImage& image, QPoint a, QPoint b, QRgb value)
+{
+    uchar* const bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    const int w = image.width(), h = image.height();
+    const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+    int x = a.x(), y = a.y(), error = dx + dy;
+    for (;;) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = value;
+        if (x == b.x() && y == b.y())
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+} // namespace
+
+void DrawSegments(QPainter& g, const std::vector<QLine>& segments, const QPen& pen)
+{
+    QImage* image = pen.widthF() <= 1 && pen.style() == Qt::SolidLine && pen.color().alpha() == 255
+                        ? PlainPicture(g)
+                        : nullptr;
+    if (!image) {
+        g.setBrush(Qt::NoBrush);
+        g.setPen(pen);
+        g.drawLines(segments.data(), int(segments.size()));
+        return;
+    }
+    const QRgb value = pen.color().rgba();
+    // A segment with an end far off the picture would be walked mostly in vain: the painter clips it instead.
+    const QRect near = image->rect().adjusted(-2048, -2048, 2048, 2048);
+    static std::vector<QLine> far;
+    far.clear();
+    for (const QLine& line : segments) {
+        if (near.contains(line.p1()) && near.contains(line.p2()))
+            SetLine(*image, line.p1(), line.p2(), value);
+        else
+            far.push_back(line);
+    }
+    if (!far.empty()) {
+        g.setBrush(Qt::NoBrush);
+        g.setPen(pen);
+        g.drawLines(far.data(), int(far.size()));
+    }
 }
 
 QFont NameFont(const QPainter& g, double pixels, bool bold, bool italic)
@@ -70,18 +247,29 @@ int LineWidth()
 void DrawName(QPainter& g, const QString& name, const QFont& font, const QColor& color, double x, double y,
               double degrees)
 {
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(name);
-    const double height = metrics.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, name).height();
-    g.save();
+    // The names of one painter share a font: its metrics are made once, not per name.
+    static QFont measuredFont;
+    static std::optional<QFontMetricsF> metrics;
+    if (!metrics || !(font == measuredFont)) {
+        measuredFont = font;
+        metrics.emplace(font);
+    }
+    const double width = metrics->horizontalAdvance(name);
+    // Laid out 2000 pixels wide, a name of one line narrower than that is one line high.
+    const double height = width <= 2000 && !name.contains(u'\n')
+                              ? metrics->height()
+                              : metrics->boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, name).height();
     g.setFont(font);
     g.setPen(color);
-    if (std::fmod(degrees, 360.0) != 0) {
-        g.translate(x, y);
-        g.rotate(std::fmod(degrees, 360.0));
-        x = y = 0;
+    const double turn = std::fmod(degrees, 360.0);
+    if (turn == 0) {
+        g.drawText(QPointF(x - width / 2, y + height / 3 - 1), name);
+        return;
     }
-    g.drawText(QPointF(x - width / 2, y + height / 3 - 1), name);
+    g.save();
+    g.translate(x, y);
+    g.rotate(turn);
+    g.drawText(QPointF(-width / 2, height / 3 - 1), name);
     g.restore();
 }
 

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
+#include <QPolygonF>
+#include <QLine>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -26,8 +29,23 @@ void GuardedPaint(const char* where, const std::function<void()>& body);
 // Case-insensitive equality of the map files' names and codes.
 bool SameText(const QString& a, const QString& b);
 
-// The screen polygon of a flat vertex list, each vertex cut to whole pixels; throws on an odd count.
+// The screen polygon of a flat vertex list, each vertex cut to whole pixels and repeats of the pixel before
+// dropped; throws on an odd count.
 const QPolygon& ScreenPolygon(const std::vector<double>& locations);
+
+// The rectangle of the painter's device widened by a margin, where anything drawn may show; empty when the
+// painter is turned or scaled and nothing can be left out.
+QRect SeenArea(const QPainter& g, int margin);
+// The part of a closed polygon inside the rectangle (its fill there is the same); rect must not be empty.
+const QPolygonF& ClipPolygon(const QPolygon& polygon, const QRect& rect);
+// The segments of an outline that are not wholly beyond one side of the rectangle; a closed outline includes
+// the segment back to the first vertex.
+const std::vector<QLine>& SeenSegments(const QPolygon& polygon, bool closed, const QRect& rect);
+
+// Draws the segments in the pen's colour and width. One-pixel opaque lines straight onto a plain picture are
+// set pixel by pixel (the map's coasts and borders are tens of thousands of short segments); anything else
+// goes through the painter.
+void DrawSegments(QPainter& g, const std::vector<QLine>& segments, const QPen& pen);
 
 // The painter's font face at a size in pixels (fractions kept), bold and italic as given.
 QFont NameFont(const QPainter& g, double pixels, bool bold, bool italic);
@@ -57,7 +75,10 @@ struct PictureKey {
     std::array<std::uintptr_t, 6> lists{};
     std::array<double, 4> boundary{};
     std::array<std::uint32_t, 9> colors{};
-    std::int64_t picture = 0;
+    std::int64_t picture = 0, source = 0; // this picture's own cache key, and that of a picture it copies
+    std::size_t font = 0;
+    double nameScale = 0;
+    int flags = 0;
     int zoom = 0, offsetX = 0, offsetY = 0, thickness = 0;
     bool depths = false;
     friend bool operator==(const PictureKey&, const PictureKey&) = default;

@@ -57,6 +57,30 @@ protected:
 
     static QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
+    // The bounding box of the pixels of exactly that colour inside the area.
+    static QRect InkBox(const QImage& image, QColor color, QRect area)
+    {
+        area = area.intersected(image.rect());
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(image.pixel(x, y)).rgb() == color.rgb())
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    // The bounding box of every pixel unlike the background inside the area.
+    static QRect PaintedBox(const QImage& image, QColor background, QRect area)
+    {
+        area = area.intersected(image.rect());
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(image.pixel(x, y)).rgb() != background.rgb())
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    static QColor Background() { return Rgb(Game::Display::Colors::BackgroundColor); }
+
     static Shell::Json::Value Doc(const char* text) { return Shell::Json::Value::parse(text); }
 
     FakeWindowMain window;

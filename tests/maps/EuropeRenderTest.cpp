@@ -1,0 +1,70 @@
+#include "MapsFixture.h"
+#include "maps/MercatorPolygon.h"
+#include "shell/SaveFile.h"
+
+namespace M = Game::Map;
+namespace C = Game::Display::Colors;
+using Testing::Rgb;
+
+namespace {
+
+class EuropeRender : public Testing::MapsTest {
+protected:
+    void SetUp() override
+    {
+        MapsTest::SetUp();
+        const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_SHARED_DATA "/maps/europe_10m.json"));
+        ASSERT_TRUE(M::MercatorPolygon::LoadMapData(Shell::Json::Parse(text.left(text.indexOf('\n')))).Loaded);
+        M::TypeOfMap = M::PolygonMap;
+    }
+    QImage Frame(QSize size)
+    {
+        window.canvasSize = size;
+        M::ResizePicture(size.width(), size.height());
+        return Render([](QPainter& g) { M::Draw(g); }, Qt::black);
+    }
+};
+
+TEST_F(EuropeRender, TheWholeMapShowsLandSeaAndBorders)
+{
+    Game::Display::OffsetX = 960;
+    Game::Display::OffsetY = 540;
+    const QImage canvas = Frame(QSize(1920, 1080));
+    canvas.save("/tmp/maps-europe-1920.png");
+    int land = 0, sea = 0, border = 0;
+    for (int y = 0; y < canvas.height(); y += 3)
+        for (int x = 0; x < canvas.width(); x += 3) {
+            const QRgb p = canvas.pixel(x, y);
+            land += p == Rgb(C::MapLandColor).rgb();
+            sea += p == Rgb(C::Depth4Color).rgb();
+            border += p == Rgb(C::MapBorderColor).rgb();
+        }
+    EXPECT_GT(land, 20000);
+    EXPECT_GT(sea, 20000);
+    EXPECT_GT(border, 100);
+    // Inland France is land, the Atlantic west of it sea.
+    EXPECT_EQ(At(canvas, 960 - 236, 540 + 150), Rgb(C::MapLandColor));
+    EXPECT_EQ(At(canvas, 960 - 700, 540 + 150), Rgb(C::Depth4Color));
+}
+
+// Areas reaching past the picture are cut to it before they are painted; the picture shows the same as when
+// they lie wholly inside a larger one, but for the rounding of a few edge pixels.
+TEST_F(EuropeRender, AreasCutToThePictureLookAsUncut)
+{
+    Game::Display::ShowCountries = false;
+    Game::Display::OffsetX = 200;
+    Game::Display::OffsetY = 900;
+    const QImage small = Frame(QSize(400, 300));
+    // The whole map inside the larger picture: nothing of it is cut.
+    Game::Display::OffsetX += 1500;
+    Game::Display::OffsetY += 650;
+    const QImage large = Frame(QSize(3400, 3100)).copy(1500, 650, 400, 300);
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            differ += small.pixel(x, y) != large.pixel(x, y);
+    EXPECT_LE(differ, 30);
+    small.save("/tmp/maps-europe-cut.png");
+}
+
+} // namespace
