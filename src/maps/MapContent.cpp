@@ -20,15 +20,7 @@ namespace Game::Map {
 
 void ClearMapData()
 {
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
-    MapScale = 1.0;
-    MapBoundary = MapRect{};
-    BaseMapPicture = QImage();
+    ClearOwnMap();
     NewMap::ClearMapData();
     DataChanged();
 }

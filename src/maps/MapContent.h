@@ -38,6 +38,8 @@ struct OwnMapContent {
     LoadResult Result;
 };
 
+// Empties the own map's lists, drops its base image and puts its scale and boundary back.
+void ClearOwnMap();
 // Empties the data of both map modules and their overlays, leaving the kind, the pictures and where the map
 // was found; every reading starts from here, so reading a map again never doubles its features.
 void ClearMapData();
