@@ -34,7 +34,7 @@ struct OwnMapContent {
     std::vector<CCountry> Countries;
     std::vector<CCity> Cities;
     std::vector<CWater> Waters;
-    std::optional<QStringList> DepthLabels; // the display's band names with the file's put in place
+    DepthNames DepthLabels;
     LoadResult Result;
 };
 
@@ -68,8 +68,7 @@ struct Content {
     std::vector<cCountry> Countries;
     std::vector<cCity> Cities;
     std::vector<cWater> Waters;
-    QStringList DepthLabels{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
-    bool HasDepthLabels = false;
+    Game::Map::DepthNames DepthLabels;
     MiscShapes::Content Overlays;
     Game::Map::LoadResult Result;
 };
