@@ -188,16 +188,22 @@ TEST_F(CwsSymbols, UnitShownAsSunkIsDrawnAtHalfStrength)
 
 TEST_F(CwsSymbols, MissingSheetIsReportedOnceAndNotLookedForAgain)
 {
-    Testing::TempHome empty;
-    Pictures::SetFolder(empty.Path());
+    const std::pair<int, const char*> sets[] = {
+        {0, "blue_color_filled.png"}, {3, "modern_ntds_symbols.png"}, {4, "ww2.png"}};
     for (int i = 0; i < 50; ++i)
         Add<Game::Unit::CSurfaceUnit>("Blue", {double(i % 10), double(i / 10)});
-    const QImage first = Paint([](QPainter& g) { Game::SymbolGenerator::Draw(g); });
-    QDir(empty.Path()).removeRecursively(); // were it looked for again, the folder is gone
-    Paint([](QPainter& g) { Game::SymbolGenerator::Draw(g); });
-    Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));
-    EXPECT_TRUE(Ink(first).isNull());
-    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Could not open the picture blue_color_filled.png")});
+    for (const auto& [set, file] : sets) {
+        Testing::TempHome empty;
+        Pictures::SetFolder(empty.Path());
+        Game::CurrentSymbolSet = set;
+        const int before = LogSize();
+        const QImage first = Paint([](QPainter& g) { Game::SymbolGenerator::Draw(g); });
+        QDir(empty.Path()).removeRecursively(); // were it looked for again, the folder is gone
+        Paint([](QPainter& g) { Game::SymbolGenerator::Draw(g); });
+        Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));
+        EXPECT_TRUE(Ink(first).isNull()) << set;
+        EXPECT_EQ(LogMessagesSince(before), QStringList{QStringLiteral("Could not open the picture ") + file}) << set;
+    }
 }
 
 TEST_F(CwsSymbols, SharpOnAHighDensityScreen)
