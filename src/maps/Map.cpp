@@ -2,6 +2,7 @@
 // when something the picture shows has changed; an unchanged repaint is one blit.
 #include "maps/Map.h"
 
+#include "maps/MapContent.h"
 #include "maps/MapPaint.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
@@ -21,16 +22,6 @@ Maps::PictureCache pictureCache;
 // The picture with the names over it, as the canvas shows it; what an unchanged repaint lays down.
 QImage framePicture;
 Maps::PictureCache frameCache;
-
-void ClearOwnLists()
-{
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
-}
 
 Maps::PictureKey PolygonPictureKey()
 {
@@ -139,16 +130,26 @@ void DataChanged()
 void Reset()
 {
     Shell::Guarded("Game.Map.Reset", [] {
-        ClearOwnLists();
+        ClearOwnMap();
         IsMapInGameFolder = false;
-        MapScale = 1.0;
-        BaseMapPicture = QImage();
         const QSize canvas = Shell::WindowMain().CanvasSize();
         MapPicture = Maps::NewMapPicture(canvas.width(), canvas.height());
-        MapBoundary = MapRect{};
         TypeOfMap = NoMap;
         DataChanged();
     });
+}
+
+void ClearOwnMap()
+{
+    LandPolygons.clear();
+    Cities.clear();
+    Countries.clear();
+    Waters.clear();
+    BorderPolylines.clear();
+    DepthPolygons.clear();
+    MapScale = 1.0;
+    BaseMapPicture = QImage();
+    MapBoundary = MapRect{};
 }
 
 MapRect PolygonBoundary(std::int64_t width, std::int64_t height, double scale)

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -50,6 +52,9 @@ struct CDepthPolygon {
     std::vector<double> Locations;
     QString Id; // "Depth1" to "Depth5"
 };
+
+// The depth band names a map file gives, by band: a band the file does not name keeps its name.
+using DepthNames = std::array<std::optional<QString>, 5>;
 
 inline int TypeOfMap = NoMap;
 

@@ -68,13 +68,14 @@ const C::Color* BandColor(const QString& id)
     return nullptr;
 }
 
-// World extents of the records of one list, made again whenever the list or a record's vertex list is
-// replaced; a record whose extent lies off the picture is passed over before its vertices are transformed.
+// World extents of the records of one list, made again whenever a map is read or reset or the list or a
+// record's vertex list is replaced (records never change once read); a record whose extent lies off the
+// picture is passed over before its vertices are transformed.
 class Extents {
 public:
     template <class Records> const std::vector<QRectF>& Of(const Records& records)
     {
-        std::size_t key = std::hash<const void*>()(records.data()) ^ records.size();
+        std::size_t key = std::hash<const void*>()(records.data()) ^ records.size() ^ Game::Map::DataGeneration();
         for (const auto& r : records)
             key = key * 1099511628211u ^ std::hash<const void*>()(r.Locations.data()) ^ r.Locations.size();
         if (key != key_ || boxes_.size() != records.size()) {

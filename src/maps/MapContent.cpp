@@ -7,11 +7,12 @@
 
 namespace {
 
-// Entries 0 to 4 of the display's band names from a map's; the display's list keeps its length.
-void PutDepthLabels(const QStringList& labels)
+// The bands a map names take its names in `labels`; the list keeps its length.
+void PutDepthLabels(const Game::Map::DepthNames& names, QStringList& labels)
 {
-    for (qsizetype i = 0; i < 5 && i < labels.size() && i < Game::Display::DepthLabels.size(); ++i)
-        Game::Display::DepthLabels[i] = labels.at(i);
+    for (std::size_t i = 0; i < names.size() && qsizetype(i) < labels.size(); ++i)
+        if (names[i])
+            labels[qsizetype(i)] = *names[i];
 }
 
 } // namespace
@@ -20,15 +21,7 @@ namespace Game::Map {
 
 void ClearMapData()
 {
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
-    MapScale = 1.0;
-    MapBoundary = MapRect{};
-    BaseMapPicture = QImage();
+    ClearOwnMap();
     NewMap::ClearMapData();
     DataChanged();
 }
@@ -50,8 +43,7 @@ void Apply(OwnMapContent content)
         Countries = std::move(content.Countries);
         Cities = std::move(content.Cities);
         Waters = std::move(content.Waters);
-        if (content.DepthLabels)
-            PutDepthLabels(*content.DepthLabels);
+        PutDepthLabels(content.DepthLabels, Display::DepthLabels);
         TypeOfMap = content.Kind;
         DataChanged();
     });
@@ -108,10 +100,8 @@ void Apply(Content content)
         MiscLabel::Labels = std::move(content.Overlays.Labels);
         MiscLine::Lines = std::move(content.Overlays.Lines);
         MiscPolygon::Polygons = std::move(content.Overlays.Polygons);
-        if (content.HasDepthLabels) {
-            DepthLabels = content.DepthLabels;
-            PutDepthLabels(DepthLabels);
-        }
+        PutDepthLabels(content.DepthLabels, DepthLabels);
+        PutDepthLabels(content.DepthLabels, Game::Display::DepthLabels);
         Game::Map::TypeOfMap = Game::Map::LayeredMap;
         Game::Map::DataChanged();
     });

@@ -34,10 +34,12 @@ struct OwnMapContent {
     std::vector<CCountry> Countries;
     std::vector<CCity> Cities;
     std::vector<CWater> Waters;
-    std::optional<QStringList> DepthLabels; // the display's band names with the file's put in place
+    DepthNames DepthLabels;
     LoadResult Result;
 };
 
+// Empties the own map's lists, drops its base image and puts its scale and boundary back.
+void ClearOwnMap();
 // Empties the data of both map modules and their overlays, leaving the kind, the pictures and where the map
 // was found; every reading starts from here, so reading a map again never doubles its features.
 void ClearMapData();
@@ -66,8 +68,7 @@ struct Content {
     std::vector<cCountry> Countries;
     std::vector<cCity> Cities;
     std::vector<cWater> Waters;
-    QStringList DepthLabels{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
-    bool HasDepthLabels = false;
+    Game::Map::DepthNames DepthLabels;
     MiscShapes::Content Overlays;
     Game::Map::LoadResult Result;
 };

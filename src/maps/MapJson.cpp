@@ -53,7 +53,7 @@ std::vector<double> FixedNumbers(const Value& path)
     return numbers;
 }
 
-void ReadDepthLabels(const Value& section, const char* where, QStringList& labels)
+void ReadDepthLabels(const Value& section, const char* where, std::array<std::optional<QString>, 5>& names)
 {
     bool logged = false;
     const auto fail = [&] {
@@ -65,12 +65,12 @@ void ReadDepthLabels(const Value& section, const char* where, QStringList& label
         const Value& list = Shell::Json::ToArray(section);
         std::size_t index = 0;
         for (const Value& text : list) {
-            if (index >= 5 || index >= std::size_t(labels.size())) {
+            if (index >= names.size()) {
                 fail();
                 break;
             }
             try {
-                labels[qsizetype(index)] = Shell::Json::ToString(text);
+                names[index] = Shell::Json::ToString(text);
             } catch (...) {
                 fail();
             }

@@ -6,7 +6,9 @@
 #include "shell/Json.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -56,8 +58,8 @@ void ReadElements(const Value& section, const char* where, std::vector<Record>& 
     }
 }
 
-// Puts the texts of a "Depth Labels" list in place of entries 0 to 4 of `labels` (which keeps its length);
-// a bad entry keeps its old name, entries past the fifth are refused, each with `where` logged once.
-void ReadDepthLabels(const Value& section, const char* where, QStringList& labels);
+// The texts of a "Depth Labels" list, by band; a bad entry names nothing, entries past the fifth are refused,
+// each with `where` logged once.
+void ReadDepthLabels(const Value& section, const char* where, std::array<std::optional<QString>, 5>& names);
 
 } // namespace Maps::Json

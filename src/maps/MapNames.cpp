@@ -29,7 +29,7 @@ class CityPainter {
 public:
     explicit CityPainter(QPainter& g)
         : g_(g), dot_(int(8.0 * NameScale())), half_(int(dot_ / 2.0)), fontSize_(13 * NameScale()),
-          font_(NameFont(g, fontSize_, false, false)), metrics_(font_)
+          font_(NameFont(g, fontSize_, false, false)), metrics_(font_, g.device())
     {
         g_.setFont(font_);
     }

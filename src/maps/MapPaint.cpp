@@ -249,10 +249,12 @@ void DrawName(QPainter& g, const QString& name, const QFont& font, const QColor&
 {
     // The names of one painter share a font: its metrics are made once, not per name.
     static QFont measuredFont;
+    static const QPaintDevice* measuredOn = nullptr;
     static std::optional<QFontMetricsF> metrics;
-    if (!metrics || !(font == measuredFont)) {
+    if (!metrics || !(font == measuredFont) || measuredOn != g.device()) {
         measuredFont = font;
-        metrics.emplace(font);
+        measuredOn = g.device();
+        metrics.emplace(font, g.device());
     }
     const double width = metrics->horizontalAdvance(name);
     // Laid out 2000 pixels wide, a name of one line narrower than that is one line high.

@@ -2,7 +2,6 @@
 #include "maps/MercatorPolygon.h"
 
 #include "maps/MapJson.h"
-#include "view/DisplaySettings.h"
 
 namespace Game::Map::MercatorPolygon {
 namespace {
@@ -18,7 +17,7 @@ QPointF PlaceOf(const Value& element)
     return QPointF(x, Shell::Json::GetDouble(element, "KorvaneY"));
 }
 
-void ReadSections(const Value& document, OwnMapContent& map, const QStringList& depthLabels)
+void ReadSections(const Value& document, OwnMapContent& map)
 {
     if (const Value* v = Shell::Json::Find(document, "Countries"))
         LoadCountries(*v, map.Countries);
@@ -32,11 +31,8 @@ void ReadSections(const Value& document, OwnMapContent& map, const QStringList& 
         LoadBorderPolys(*v, map.BorderPolylines);
     if (const Value* v = Shell::Json::Find(document, "Depths"))
         LoadDepthPolys(*v, map.DepthPolygons);
-    if (const Value* v = Shell::Json::Find(document, "Depth Labels")) {
-        QStringList labels = depthLabels;
-        LoadDepthLabels(*v, labels);
-        map.DepthLabels = labels;
-    }
+    if (const Value* v = Shell::Json::Find(document, "Depth Labels"))
+        LoadDepthLabels(*v, map.DepthLabels);
 }
 
 } // namespace
@@ -46,7 +42,7 @@ QString BadSizeMessage()
     return QStringLiteral("The map file failed to load.\nEither the width or the height values are incorrect.");
 }
 
-OwnMapContent ReadMapData(const Value& document, const QStringList& depthLabels)
+OwnMapContent ReadMapData(const Value& document)
 {
     OwnMapContent map;
     map.Kind = PolygonMap;
@@ -61,7 +57,7 @@ OwnMapContent ReadMapData(const Value& document, const QStringList& depthLabels)
         }
         map.MapScale = scale;
         map.MapBoundary = PolygonBoundary(width, height, scale);
-        ReadSections(document, map, depthLabels);
+        ReadSections(document, map);
         map.Result.Loaded = true;
     } catch (...) {
         Shell::LogException(QString::fromLatin1(Where));
@@ -71,7 +67,7 @@ OwnMapContent ReadMapData(const Value& document, const QStringList& depthLabels)
 
 LoadResult LoadMapData(const Value& document)
 {
-    OwnMapContent map = ReadMapData(document, Game::Display::DepthLabels);
+    OwnMapContent map = ReadMapData(document);
     const LoadResult result = map.Result;
     Apply(std::move(map));
     return result;
@@ -123,9 +119,9 @@ void LoadDepthPolys(const Value& section, std::vector<CDepthPolygon>& into)
     });
 }
 
-void LoadDepthLabels(const Value& section, QStringList& labels)
+void LoadDepthLabels(const Value& section, DepthNames& names)
 {
-    ReadDepthLabels(section, "Game.Map.MercatorPolygon.LoadDepthLabels", labels);
+    ReadDepthLabels(section, "Game.Map.MercatorPolygon.LoadDepthLabels", names);
 }
 
 } // namespace Game::Map::MercatorPolygon

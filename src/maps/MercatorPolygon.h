@@ -12,8 +12,8 @@ namespace Game::Map::MercatorPolygon {
 // "The map file failed to load." and its reason, shown to the user for a map of no size.
 QString BadSizeMessage();
 
-// Reads a parsed polygon map document; `depthLabels` are the band names to put the file's names into.
-OwnMapContent ReadMapData(const Shell::Json::Value& document, const QStringList& depthLabels);
+// Reads a parsed polygon map document.
+OwnMapContent ReadMapData(const Shell::Json::Value& document);
 // Reads and installs (UI thread); the caller shows the result's message with ShowLoadProblem.
 LoadResult LoadMapData(const Shell::Json::Value& document);
 
@@ -24,6 +24,6 @@ void LoadWaters(const Shell::Json::Value& section, std::vector<CWater>& into);
 void LoadLandPolys(const Shell::Json::Value& section, std::vector<CLandPolygon>& into);
 void LoadBorderPolys(const Shell::Json::Value& section, std::vector<CBorderPolyline>& into);
 void LoadDepthPolys(const Shell::Json::Value& section, std::vector<CDepthPolygon>& into);
-void LoadDepthLabels(const Shell::Json::Value& section, QStringList& labels);
+void LoadDepthLabels(const Shell::Json::Value& section, DepthNames& names);
 
 } // namespace Game::Map::MercatorPolygon

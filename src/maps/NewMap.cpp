@@ -3,6 +3,7 @@
 // shapes and names on the canvas.
 #include "maps/NewMap.h"
 
+#include "maps/MapContent.h"
 #include "maps/MapPaint.h"
 #include "maps/MiscShapes.h"
 #include "shell/Failure.h"
@@ -18,17 +19,6 @@ namespace NewMap {
 namespace {
 
 Maps::PictureCache pictureCache;
-
-void ClearLists()
-{
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
-    MiscShapes::Clear();
-}
 
 // While depths are shown the picture is opaque (background and depth areas); otherwise it is emptied, so the
 // background image shows through wherever no land lies and no earlier view is left behind.
@@ -81,14 +71,9 @@ void DrawNames(QPainter& g)
 void Reset()
 {
     Shell::Guarded("NewMap.Reset", [] {
-        ClearLists();
+        ClearMapData();
         const QSize canvas = Shell::WindowMain().CanvasSize();
         MapPicture = Maps::NewMapPicture(canvas.width(), canvas.height());
-        BackgroundFileName.clear();
-        MapScale = 1.0;
-        BackgroundPicture = QImage();
-        MapBoundary = Game::Map::MapRect{};
-        DepthLabels = QStringList{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
         Game::Map::DataChanged();
     });
 }

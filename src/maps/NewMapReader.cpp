@@ -70,10 +70,8 @@ void ReadSections(const Value& document, Content& map)
         LoadBorderPolys(*v, map.BorderPolylines);
     if (const Value* v = Section(document, "Depth Polygons"))
         LoadDepthPolys(*v, map.DepthPolygons);
-    if (const Value* v = Section(document, "Depth Labels")) {
+    if (const Value* v = Section(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
-        map.HasDepthLabels = true;
-    }
 }
 
 void ReadOverlays(const Value& document, MiscShapes::Content& overlays)
@@ -181,9 +179,9 @@ void LoadDepthPolys(const Value& section, std::vector<cDepthPolygon>& into)
     });
 }
 
-void LoadDepthLabels(const Value& section, QStringList& labels)
+void LoadDepthLabels(const Value& section, Game::Map::DepthNames& names)
 {
-    ReadDepthLabels(section, "NewMap.LoadDepthLabels", labels);
+    ReadDepthLabels(section, "NewMap.LoadDepthLabels", names);
 }
 
 } // namespace NewMap

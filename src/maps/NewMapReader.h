@@ -18,6 +18,6 @@ void LoadWaters(const Shell::Json::Value& section, std::vector<cWater>& into);
 void LoadLandPolys(const Shell::Json::Value& section, std::vector<cLandPolygon>& into);
 void LoadBorderPolys(const Shell::Json::Value& section, std::vector<cBorderPolyline>& into);
 void LoadDepthPolys(const Shell::Json::Value& section, std::vector<cDepthPolygon>& into);
-void LoadDepthLabels(const Shell::Json::Value& section, QStringList& labels);
+void LoadDepthLabels(const Shell::Json::Value& section, Game::Map::DepthNames& names);
 
 } // namespace NewMap
