@@ -13,6 +13,7 @@ namespace {
 struct Cache {
     QMutex mutex;
     QString folder;
+    QString programFolder; // worked out once: beside the program
     // A null entry remembers a miss, so a missing sheet is not looked up again on every paint.
     QHash<QString, std::shared_ptr<const QImage>> pictures;
     int reads = 0;
@@ -48,7 +49,11 @@ QString Folder()
 {
     Cache& cache = TheCache();
     QMutexLocker lock(&cache.mutex);
-    return cache.folder.isEmpty() ? DefaultFolder() : cache.folder;
+    if (!cache.folder.isEmpty())
+        return cache.folder;
+    if (cache.programFolder.isEmpty())
+        cache.programFolder = DefaultFolder();
+    return cache.programFolder;
 }
 
 void SetFolder(const QString& folder)
