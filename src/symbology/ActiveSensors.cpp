@@ -17,7 +17,7 @@ void Draw(QPainter& g, const UnitView& view)
         const QString text = radar && sonar ? QStringLiteral("R\nS") : radar ? QStringLiteral("R") : QStringLiteral("S");
         const PaintContext& context = view.Context();
         TextBlock::UseFont(g, context.metrics.FontPixels(12));
-        const QFontMetricsF& metrics = context.Metrics(g.font());
+        const TextBlock::Fonts& metrics = TextBlock::FontsOf(g.font());
         const QPoint point = ScreenPointOf(view.unit);
         const double height = TextBlock::Height(metrics, TextBlock::LineCount(text));
         const double width = TextBlock::Width(metrics, text);

@@ -16,10 +16,10 @@ void DrawFormationName(QPainter& g, const Unit::CUnit& unit, bool isCenter, cons
     PaintLog::Guard("Game.SymbolGenerator.TextTags.DrawFormationName", [&] {
         const SymbolMetrics metrics = SymbolMetrics::Current();
         TextBlock::UseFont(g, metrics.FontPixels(12));
-        const QFontMetricsF fonts(g.font());
+        const TextBlock::Fonts& fonts = TextBlock::FontsOf(g.font());
         const QString text = isCenter ? QStringLiteral("* ") + name : name;
         const QPointF point = Display::CalcScreenPoint(unit.Location);
-        const double width = fonts.horizontalAdvance(text);
+        const double width = fonts.metrics.horizontalAdvance(text);
         const int x = int(point.x() - width / 2);
         const int y = int(point.y() - metrics.TextGap());
         if (Display::ShowLabelBackground)

@@ -5,7 +5,6 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
-#include "symbology/TextBlock.h"
 #include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -135,15 +134,6 @@ const QImage* PaintContext::Picture(PictureAccessor accessor) const
             return picture;
     pictures_.emplace_back(accessor, accessor());
     return pictures_.back().second;
-}
-
-const QFontMetricsF& PaintContext::Metrics(const QFont& font) const
-{
-    const QString& key = TextBlock::FontKey(font);
-    auto found = metrics_.find(key);
-    if (found == metrics_.end())
-        found = metrics_.insert(key, std::make_shared<QFontMetricsF>(font));
-    return **found;
 }
 
 bool ShownAtClock(const Unit::CUnit& unit, const PaintContext& context)

@@ -9,8 +9,6 @@
 #include "symbology/SymbolMetrics.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -106,14 +104,11 @@ public:
     void SetVisibleArea(const QPainter& g);
     bool IsNearView(const Unit::CUnit& unit) const;
 
-    // The metrics of a font, measured once per repaint.
-    const QFontMetricsF& Metrics(const QFont& font) const;
 
 private:
     enum class Station { Centre, Other, None };
     mutable std::optional<std::vector<UnitView>> views_;
     mutable std::optional<QHash<const Unit::CUnit*, Station>> members_;
-    mutable QHash<QString, std::shared_ptr<QFontMetricsF>> metrics_;
     mutable std::vector<std::pair<PictureAccessor, const QImage*>> pictures_;
     std::optional<QRectF> visible_; // none: everything counts as visible
 };

@@ -75,12 +75,11 @@ Raster Trimmed(const QImage& image, QPoint origin)
     return {image.copy(ink), origin + ink.topLeft()};
 }
 
-Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const QFontMetricsF& metrics,
-                 qreal pixelRatio)
+Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const Fonts& fonts, qreal pixelRatio)
 {
-    const int ascent = int(std::ceil(metrics.ascent())) + 1;
-    const int width = int(std::ceil(Width(metrics, text))) + 4;
-    const int height = ascent + int(std::ceil(Height(metrics, LineCount(text)) - metrics.ascent())) + 2;
+    const int ascent = int(std::ceil(fonts.ascent)) + 1;
+    const int width = int(std::ceil(Width(fonts, text))) + 4;
+    const int height = ascent + int(std::ceil(Height(fonts, LineCount(text)) - fonts.ascent)) + 2;
     QImage image(std::max(1, int(std::ceil(width * pixelRatio))), std::max(1, int(std::ceil(height * pixelRatio))),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
@@ -92,7 +91,7 @@ Raster Rasterise(const QString& text, const QFont& font, const QColor& color, co
     for (const QString& line : text.split(u'\n')) {
         if (!line.isEmpty())
             painter.drawText(QPointF(2, baseline), line);
-        baseline += metrics.lineSpacing();
+        baseline += fonts.lineSpacing;
     }
     painter.end();
     // Cut only where a device pixel is a map pixel: elsewhere a cut could fall between two map pixels.
@@ -103,15 +102,20 @@ Raster Rasterise(const QString& text, const QFont& font, const QColor& color, co
 
 } // namespace
 
-const QString& FontKey(const QFont& font)
+Fonts::Fonts(const QFont& font)
+    : metrics(font), height(metrics.height()), lineSpacing(metrics.lineSpacing()), ascent(metrics.ascent())
+{
+}
+
+const Fonts& FontsOf(const QFont& font)
 {
     static QFont last;
-    static QString lastKey = last.key();
-    if (!(font == last)) {
+    static std::unique_ptr<Fonts> lastFonts;
+    if (!lastFonts || !(font == last)) {
         last = font;
-        lastKey = font.key();
+        lastFonts = std::make_unique<Fonts>(font);
     }
-    return lastKey;
+    return *lastFonts;
 }
 
 void UseFont(QPainter& g, int pixels)
@@ -130,20 +134,20 @@ int LineCount(const QString& text)
     return int(text.count(u'\n')) + 1;
 }
 
-double Height(const QFontMetricsF& metrics, int lines)
+double Height(const Fonts& fonts, int lines)
 {
-    return lines <= 0 ? 0 : metrics.height() + double(lines - 1) * metrics.lineSpacing();
+    return lines <= 0 ? 0 : fonts.height + double(lines - 1) * fonts.lineSpacing;
 }
 
-double Width(const QFontMetricsF& metrics, const QString& text)
+double Width(const Fonts& fonts, const QString& text)
 {
     double width = 0;
     for (const QStringView line : QStringView(text).split(u'\n'))
-        width = std::max(width, metrics.horizontalAdvance(line.toString()));
+        width = std::max(width, fonts.metrics.horizontalAdvance(line.toString()));
     return width;
 }
 
-void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFontMetricsF& metrics)
+void Draw(QPainter& g, const QPointF& baseline, const QString& text, const Fonts& fonts)
 {
     if (text.isEmpty())
         return;
@@ -154,7 +158,7 @@ void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFont
     if (found == store.blocks.constEnd()) {
         if (store.blocks.size() >= MostBlocks)
             store.blocks.clear();
-        found = store.blocks.insert(text, Rasterise(text, g.font(), color, metrics, pixelRatio));
+        found = store.blocks.insert(text, Rasterise(text, g.font(), color, fonts, pixelRatio));
     }
     if (found->image.isNull())
         return;

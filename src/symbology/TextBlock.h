@@ -11,24 +11,33 @@
 
 namespace Game::SymbolGenerator::TextBlock {
 
+// A font's metrics and the figures every block asks for, read once: each read of them costs a font lookup.
+struct Fonts {
+    explicit Fonts(const QFont& font);
+    QFontMetricsF metrics;
+    double height;
+    double lineSpacing;
+    double ascent;
+};
+
+// The figures of the font, remembered for the last font asked about (a layer draws its texts in one font).
+const Fonts& FontsOf(const QFont& font);
+
 // Sets the painter's font to the size in pixels with bold off, keeping its face.
 void UseFont(QPainter& g, int pixels);
 
 // Lines of a text whose lines are separated by "\n".
 int LineCount(const QString& text);
 // The height of a block of this many lines as the font lays them out.
-double Height(const QFontMetricsF& metrics, int lines);
+double Height(const Fonts& fonts, int lines);
 // The width of the widest line.
-double Width(const QFontMetricsF& metrics, const QString& text);
+double Width(const Fonts& fonts, const QString& text);
 
 // Draws the text in the painter's font and pen colour, the first baseline at the point rounded to whole pixels.
-void Draw(QPainter& g, const QPointF& baseline, const QString& text, const QFontMetricsF& metrics);
+void Draw(QPainter& g, const QPointF& baseline, const QString& text, const Fonts& fonts);
 
 // The box under a label: the map's background colour at 25 % transparency.
 void FillBackground(QPainter& g, const QRectF& box);
-
-// QFont::key of the font, remembered for the last font asked about: fonts change rarely within a repaint.
-const QString& FontKey(const QFont& font);
 
 // Forgets the rasterised blocks (tests).
 void ClearCache();

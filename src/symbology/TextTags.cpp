@@ -35,7 +35,7 @@ void DrawTag(QPainter& g, const UnitView& view, const QString& text)
 {
     const PaintContext& context = view.Context();
     TextBlock::UseFont(g, context.metrics.FontPixels(12));
-    const QFontMetricsF& metrics = context.Metrics(g.font());
+    const TextBlock::Fonts& metrics = TextBlock::FontsOf(g.font());
     const QPoint point = ScreenPointOf(view.unit);
     const double fontSize = g.font().pixelSize();
     const double height = TextBlock::Height(metrics, TextBlock::LineCount(text));

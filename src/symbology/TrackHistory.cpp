@@ -57,8 +57,8 @@ void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
 
         const double c = waypoint.Course;
         TextBlock::UseFont(g, metrics.FontPixels(10));
-        const QFontMetricsF fonts(g.font());
-        const double lineHeight = fonts.height();
+        const TextBlock::Fonts& fonts = TextBlock::FontsOf(g.font());
+        const double lineHeight = fonts.height;
         const QPoint right = SideOffset(c, 90), left = SideOffset(c, -90);
         QPoint offset;
         double drop = 0;
