@@ -1,5 +1,6 @@
 // The real Europe polygon map (about 87,000 vertices) on a 1920 x 1080 canvas: a render of the map picture
-// from scratch, a repaint with nothing changed (one blit), and a bare QPainter fill of the same polygons.
+// from scratch (with its 78 country names, and without), a repaint with nothing changed (one blit), and a bare
+// QPainter fill of the same polygons.
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
@@ -30,6 +31,7 @@ void LoadEurope()
     Game::Display::OffsetX = Canvas.width() / 2;
     Game::Display::OffsetY = Canvas.height() / 2;
     Game::Map::ResizePicture(Canvas.width(), Canvas.height());
+    Game::Map::TypeOfMap = Game::Map::PolygonMap; // the display reset puts the kind back to none
 }
 
 QImage NewCanvas()
@@ -51,6 +53,20 @@ void BM_PolygonMapRender(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PolygonMapRender)->Unit(benchmark::kMillisecond);
+
+// The same without names: the off-screen picture rendered anew and laid onto the canvas.
+void BM_PolygonMapRenderWithoutNames(benchmark::State& state)
+{
+    LoadEurope();
+    Game::Display::ShowCountries = false;
+    QImage canvas = NewCanvas();
+    for (auto _ : state) {
+        Game::Map::DataChanged();
+        QPainter painter(&canvas);
+        Game::Map::Draw(painter);
+    }
+}
+BENCHMARK(BM_PolygonMapRenderWithoutNames)->Unit(benchmark::kMillisecond);
 
 // A repaint with nothing changed: the picture is laid onto the canvas as it is, then the names.
 void BM_PolygonMapRepaint(benchmark::State& state)

@@ -86,11 +86,16 @@ Maps::PictureKey FrameKey(const QPainter& g)
 
 // The polygon map as the canvas shows it: the picture, rendered again only when what it shows changed, and the
 // names over it, kept in a second picture so that an unchanged repaint is one copy onto the canvas.
-void DrawPolygonMap(QPainter& g)
+// Whether any name would be painted; without names the picture itself is what the canvas shows.
+bool HasNames()
 {
-    RenderPolygonPicture();
-    if (MapPicture.isNull())
-        return;
+    return (Display::ShowCountries && !Countries.empty()) || (Display::ShowCities && !Cities.empty()) ||
+           (Display::ShowWaters && !Waters.empty());
+}
+
+// The picture with the names over it, made again only when either changed.
+const QImage& Frame(const QPainter& g)
+{
     const Maps::PictureKey key = FrameKey(g);
     if (framePicture.size() != MapPicture.size()) {
         framePicture = QImage(MapPicture.size(), QImage::Format_ARGB32_Premultiplied);
@@ -107,11 +112,20 @@ void DrawPolygonMap(QPainter& g)
         }
         frameCache.Store(key, framePicture);
     }
+    return framePicture;
+}
+
+void DrawPolygonMap(QPainter& g)
+{
+    RenderPolygonPicture();
+    if (MapPicture.isNull())
+        return;
+    const QImage& shown = HasNames() ? Frame(g) : MapPicture;
     g.save();
     // The picture is opaque wherever the background colour is, so it is copied, not blended.
     if (Display::Colors::BackgroundColor.ToQColor().alpha() == 255)
         g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(0, 0, framePicture);
+    g.drawImage(0, 0, shown);
     g.restore();
 }
 

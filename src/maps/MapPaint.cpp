@@ -5,6 +5,8 @@
 #include "view/ScreenTransform.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSet>
@@ -244,34 +246,66 @@ int LineWidth()
     return std::clamp(Game::Display::SymbolThickness, 1, 10);
 }
 
+namespace {
+
+// The names of one painter share a font: its metrics are made once, and each name is laid out once and kept
+// while the font and the device stay the same.
+struct NameLayouts {
+    QFont font;
+    const QPaintDevice* device = nullptr;
+    std::optional<QFontMetricsF> metrics;
+    QHash<QString, QStaticText> texts;
+
+    void Use(const QFont& f, const QPaintDevice* d)
+    {
+        if (metrics && f == font && d == device)
+            return;
+        font = f;
+        device = d;
+        metrics.emplace(f, d);
+        texts.clear();
+    }
+    const QStaticText& Text(const QString& name)
+    {
+        if (texts.size() > 20000)
+            texts.clear();
+        auto it = texts.find(name);
+        if (it == texts.end()) {
+            it = texts.insert(name, QStaticText(name));
+            it->setTextFormat(Qt::PlainText);
+            it->prepare(QTransform(), font);
+        }
+        return *it;
+    }
+};
+
+} // namespace
+
 void DrawName(QPainter& g, const QString& name, const QFont& font, const QColor& color, double x, double y,
               double degrees)
 {
-    // The names of one painter share a font: its metrics are made once, not per name.
-    static QFont measuredFont;
-    static const QPaintDevice* measuredOn = nullptr;
-    static std::optional<QFontMetricsF> metrics;
-    if (!metrics || !(font == measuredFont) || measuredOn != g.device()) {
-        measuredFont = font;
-        measuredOn = g.device();
-        metrics.emplace(font, g.device());
-    }
-    const double width = metrics->horizontalAdvance(name);
+    static NameLayouts layouts;
+    layouts.Use(font, g.device());
+    const QFontMetricsF& metrics = *layouts.metrics;
+    const QStaticText& text = layouts.Text(name);
+    const double width = text.size().width();
     // Laid out 2000 pixels wide, a name of one line narrower than that is one line high.
     const double height = width <= 2000 && !name.contains(u'\n')
-                              ? metrics->height()
-                              : metrics->boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, name).height();
+                              ? metrics.height()
+                              : metrics.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, name).height();
     g.setFont(font);
     g.setPen(color);
+    // A laid-out text is placed by its top left corner: the baseline lies an ascent below it.
+    const QPointF corner(-width / 2, height / 3 - 1 - metrics.ascent());
     const double turn = std::fmod(degrees, 360.0);
     if (turn == 0) {
-        g.drawText(QPointF(x - width / 2, y + height / 3 - 1), name);
+        g.drawStaticText(corner + QPointF(x, y), text);
         return;
     }
     g.save();
     g.translate(x, y);
     g.rotate(turn);
-    g.drawText(QPointF(-width / 2, height / 3 - 1), name);
+    g.drawStaticText(corner, text);
     g.restore();
 }
 
