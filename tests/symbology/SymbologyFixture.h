@@ -2,20 +2,13 @@
 // map background with the world origin at its centre (10 pixels per mile), and look at what was painted.
 #pragma once
 
-#include "formations/Formation.h"
-#include "model/Game.h"
-#include "model/Status.h"
-#include "model/Unit.h"
+#include "ModelFixture.h"
 #include "model/UnitTypes.h"
-#include "shell/App.h"
-#include "shell/Clock.h"
 #include "shell/Pictures.h"
 #include "symbology/PaintLog.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
-#include "FakeWindowMain.h"
-#include "TestHome.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,20 +18,13 @@
 
 namespace Testing {
 
-inline Shell::GameTime At(const char* sql)
-{
-    return Shell::GameTime::ParseSql(QString::fromLatin1(sql));
-}
-
-class SymbologyTest : public ::testing::Test {
+class SymbologyTest : public ModelTest {
 protected:
     static constexpr int Width = 400, Height = 300;
 
     void SetUp() override
     {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
-        App::Randomizer().Seed(42);
-        Game::ClearScenario();
+        ModelTest::SetUp();
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
         Game::Display::Reset();
@@ -57,9 +43,8 @@ protected:
 
     void TearDown() override
     {
-        Game::ClearScenario();
         Game::SymbolGenerator::PaintLog::Reset();
-        Shell::Clock::SetNowSource({});
+        ModelTest::TearDown();
     }
 
     template <class T> std::shared_ptr<T> Add(const char* side, QPointF location = {}, const char* type = nullptr)
@@ -133,11 +118,7 @@ protected:
         return count;
     }
 
-    QStringList Logged() const { return LogMessagesSince(logStart); }
-
     const Shell::GameTime clock = At("2024-05-06 12:00:00");
-    FakeWindowMain window;
-    int logStart = 0;
 };
 
 } // namespace Testing
