@@ -13,6 +13,8 @@
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
+#include "ImageProbe.h"
+
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -57,27 +59,10 @@ protected:
 
     static QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
-    // The bounding box of the pixels of exactly that colour inside the area.
-    static QRect InkBox(const QImage& image, QColor color, QRect area)
-    {
-        area = area.intersected(image.rect());
-        QRect box;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (QColor(image.pixel(x, y)).rgb() == color.rgb())
-                    box |= QRect(x, y, 1, 1);
-        return box;
-    }
-    // The bounding box of every pixel unlike the background inside the area.
+    static QRect InkBox(const QImage& image, QColor color, QRect area) { return Testing::InkBox(image, color, area); }
     static QRect PaintedBox(const QImage& image, QColor background, QRect area)
     {
-        area = area.intersected(image.rect());
-        QRect box;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (QColor(image.pixel(x, y)).rgb() != background.rgb())
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        return Testing::PaintedBox(image, background, area);
     }
     static QColor Background() { return Rgb(Game::Display::Colors::BackgroundColor); }
 

@@ -2,6 +2,7 @@
 // map background with the world origin at its centre (10 pixels per mile), and look at what was painted.
 #pragma once
 
+#include "ImageProbe.h"
 #include "ModelFixture.h"
 #include "model/UnitTypes.h"
 #include "shell/Pictures.h"
@@ -88,17 +89,7 @@ protected:
     // The bounding box of every pixel that is not the background, inside the given area.
     static QRect Ink(const QImage& image, QRect area = {})
     {
-        if (area.isNull())
-            area = image.rect();
-        area &= image.rect();
-        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (!IsBackground(image, x, y)) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        return left == INT_MAX ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        return PaintedBox(image, Background(), area.isNull() ? image.rect() : area);
     }
 
     // Pixels of (about) the colour inside the area.
