@@ -113,4 +113,34 @@ const Value& ToArray(const Value& value)
     Fail("not a list");
 }
 
+bool GetBool(const Value& object, std::string_view key, bool fallback)
+{
+    const Value* member = Find(object, key);
+    return member ? ToBool(*member) : fallback;
+}
+
+double GetDouble(const Value& object, std::string_view key, double fallback)
+{
+    const Value* member = Find(object, key);
+    return member ? ToDouble(*member) : fallback;
+}
+
+std::int64_t GetInt(const Value& object, std::string_view key, std::int64_t fallback)
+{
+    const Value* member = Find(object, key);
+    return member ? ToInt(*member) : fallback;
+}
+
+int GetInt32(const Value& object, std::string_view key, int fallback)
+{
+    const Value* member = Find(object, key);
+    return member ? ToInt32(*member) : fallback;
+}
+
+QString GetString(const Value& object, std::string_view key, const QString& fallback)
+{
+    const Value* member = Find(object, key);
+    return member ? ToString(*member) : fallback;
+}
+
 } // namespace Shell::Json

@@ -45,6 +45,14 @@ inline QString GetString(const Value& object, std::string_view key) { return ToS
 inline const Value& GetObject(const Value& object, std::string_view key) { return ToObject(At(object, key)); }
 inline const Value& GetArray(const Value& object, std::string_view key) { return ToArray(At(object, key)); }
 
+// The same with a default for an absent key: what the readers do for an optional key. A member of the wrong
+// type still throws.
+bool GetBool(const Value& object, std::string_view key, bool fallback);
+double GetDouble(const Value& object, std::string_view key, double fallback);
+std::int64_t GetInt(const Value& object, std::string_view key, std::int64_t fallback);
+int GetInt32(const Value& object, std::string_view key, int fallback);
+QString GetString(const Value& object, std::string_view key, const QString& fallback);
+
 // The JSON form of a Qt string.
 inline Value FromString(const QString& text) { return Value(text.toStdString()); }
 
