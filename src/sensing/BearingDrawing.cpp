@@ -26,8 +26,9 @@ namespace {
 using Sensing::Frame;
 using SymbolGenerator::SameText;
 
-// A beam of 360 degrees or more has no sector to show; the widest drawn is one degree short of a full turn.
-constexpr std::int64_t WidestBeam = 359;
+// Past a half turn the notched wedge no longer shows a sector (at a full turn its edges meet and the notch points
+// back): a wider beam is drawn as a half turn.
+constexpr std::int64_t WidestBeam = 180;
 
 // Every bearing of the type that the frame shows, units and bearings in list order. A beam width of zero or less
 // gives no sector, so such a bearing is neither drawn nor labelled.
