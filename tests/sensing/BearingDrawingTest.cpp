@@ -73,6 +73,14 @@ TEST_F(BearingDrawing, BeamLengthIsInMilesAtTheZoom)
     const QImage image = Draw();
     EXPECT_TRUE(InkNear(image, {500, 200}, Yellow())); // 100 pixels north
     EXPECT_EQ(Ink(image).top(), 200);
+
+    // A length far past the screen still draws its edges out from the unit.
+    holder->BearingArray.clear();
+    BearingAt(5, "ES", "Unknown", 20, std::int64_t(1e15));
+    const QImage far = Draw();
+    EXPECT_TRUE(InkNear(far, {500, 10}, Yellow()));
+    EXPECT_TRUE(InkNear(far, {500 + int(std::round(290 * std::tan(M_PI / 9))), 10}, Yellow(), 2));
+    EXPECT_TRUE(NewLog().isEmpty());
 }
 
 // A beam width of zero or less has no sector: nothing is drawn and nothing fails. A width past a half turn is
