@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/Unit.h"
+#include "sensing/BandedFill.h"
 #include "sensing/MapLabels.h"
 #include "sensing/SensingFrame.h"
 #include "shell/Failure.h"
@@ -98,6 +99,17 @@ Shape ShapeOf(const Unit::CUnit& unit, const CArc& arc, const Frame& frame)
     return s;
 }
 
+void Fill(QPainter& g, const Shape& s, const Frame& frame)
+{
+    if (s.circle) {
+        QPainterPath circle;
+        circle.addEllipse(s.Square(s.outer));
+        Sensing::FillInBands(g, circle.toFillPolygon(), frame.reach);
+    } else {
+        Sensing::FillInBands(g, s.sector.toFillPolygon(), frame.reach);
+    }
+}
+
 void Outline(QPainter& g, const Shape& s)
 {
     if (s.circle)
@@ -115,7 +127,7 @@ void DrawArc(QPainter& g, const Unit::CUnit& unit, const CArc& arc, const Frame&
     if (arc.IsFilled) {
         g.setPen(Qt::NoPen);
         g.setBrush(Sensing::WithTransparency(color, 94));
-        Outline(g, shape);
+        Fill(g, shape, frame);
     }
     g.setPen(QPen(color, frame.thickness));
     g.setBrush(Qt::NoBrush);

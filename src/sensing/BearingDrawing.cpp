@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/Unit.h"
+#include "sensing/BandedFill.h"
 #include "sensing/MapLabels.h"
 #include "sensing/SensingFrame.h"
 #include "shell/Failure.h"
@@ -118,7 +119,8 @@ void DrawBearings(QPainter& g, const QString& type)
                 return;
             g.setPen(Qt::NoPen);
             g.setBrush(Sensing::WithTransparency(color, 90));
-            g.drawPolygon(wedge.points.data(), int(wedge.points.size()));
+            Sensing::FillInBands(g, QPolygonF(QList<QPointF>(wedge.points.begin(), wedge.points.end())),
+                                 frame.reach);
             g.setPen(QPen(color, frame.symbolScale));
             g.setBrush(Qt::NoBrush);
             g.drawPolygon(wedge.points.data(), int(wedge.points.size()));

@@ -14,10 +14,24 @@ double UseLabelFont(QPainter& g, const Frame& frame)
     return pixels;
 }
 
+// Measuring a text shapes it, which costs more than drawing it from the text cache: the sizes of the last font
+// are kept, as labels change far less often than the map is painted.
+QHash<QString, QSizeF>& SizesOf(const QFont& font)
+{
+    constexpr qsizetype MostSizes = 8192;
+    static QFont last;
+    static QHash<QString, QSizeF> sizes;
+    if (!(font == last) || sizes.size() >= MostSizes) {
+        last = font;
+        sizes.clear();
+    }
+    return sizes;
+}
+
 } // namespace
 
 LabelWriter::LabelWriter(QPainter& g, const Frame& frame)
-    : g_(g), pixels_(UseLabelFont(g, frame)), scale_(frame.symbolScale), fonts_(g.font())
+    : g_(g), pixels_(UseLabelFont(g, frame)), scale_(frame.symbolScale), fonts_(g.font()), sizes_(SizesOf(g.font()))
 {
 }
 

@@ -1,4 +1,4 @@
-// The labels of bearings and arcs on the map: text 12 x the symbol scale, each text measured once a pass. A
+// The labels of bearings and arcs on the map: text 12 x the symbol scale, each text measured once and kept. A
 // label's rectangle, the one tested for overlap and recorded, has its top-left corner at the label's anchor,
 // while the text and its background box are centred on the anchor.
 #pragma once
@@ -29,7 +29,7 @@ private:
     double pixels_;
     double scale_;
     SymbolGenerator::TextBlock::Fonts fonts_;
-    QHash<QString, QSizeF> sizes_;
+    QHash<QString, QSizeF>& sizes_; // of this font, kept from one paint to the next
 };
 
 } // namespace Game::Sensing
