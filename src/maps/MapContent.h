@@ -28,12 +28,7 @@ struct OwnMapContent {
     double MapScale = 1.0;
     MapRect MapBoundary;
     QImage BaseMapPicture;
-    std::vector<CLandPolygon> LandPolygons;
-    std::vector<CBorderPolyline> BorderPolylines;
-    std::vector<CDepthPolygon> DepthPolygons;
-    std::vector<CCountry> Countries;
-    std::vector<CCity> Cities;
-    std::vector<CWater> Waters;
+    MapFeatures Features;
     DepthNames DepthLabels;
     LoadResult Result;
 };
@@ -62,12 +57,7 @@ struct Content {
     QString BackgroundFileName;
     std::optional<bool> HasBackgroundImage; // kept as it was when the file does not say
     QImage BackgroundPicture;
-    std::vector<cLandPolygon> LandPolygons;
-    std::vector<cBorderPolyline> BorderPolylines;
-    std::vector<cDepthPolygon> DepthPolygons;
-    std::vector<cCountry> Countries;
-    std::vector<cCity> Cities;
-    std::vector<cWater> Waters;
+    MapFeatures Features;
     Game::Map::DepthNames DepthLabels;
     MiscShapes::Content Overlays;
     Game::Map::LoadResult Result;

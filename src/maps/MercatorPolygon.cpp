@@ -20,17 +20,17 @@ QPointF PlaceOf(const Value& element)
 void ReadSections(const Value& document, OwnMapContent& map)
 {
     if (const Value* v = Shell::Json::Find(document, "Countries"))
-        LoadCountries(*v, map.Countries);
+        LoadCountries(*v, map.Features.Countries);
     if (const Value* v = Shell::Json::Find(document, "Cities"))
-        LoadCities(*v, map.Cities);
+        LoadCities(*v, map.Features.Cities);
     if (const Value* v = Shell::Json::Find(document, "Waters"))
-        LoadWaters(*v, map.Waters);
+        LoadWaters(*v, map.Features.Waters);
     if (const Value* v = Shell::Json::Find(document, "Land"))
-        LoadLandPolys(*v, map.LandPolygons);
+        LoadLandPolys(*v, map.Features.LandPolygons);
     if (const Value* v = Shell::Json::Find(document, "Borders"))
-        LoadBorderPolys(*v, map.BorderPolylines);
+        LoadBorderPolys(*v, map.Features.BorderPolylines);
     if (const Value* v = Shell::Json::Find(document, "Depths"))
-        LoadDepthPolys(*v, map.DepthPolygons);
+        LoadDepthPolys(*v, map.Features.DepthPolygons);
     if (const Value* v = Shell::Json::Find(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
 }
@@ -115,7 +115,7 @@ void LoadDepthPolys(const Value& section, std::vector<CDepthPolygon>& into)
 {
     ReadElements(section, "Game.Map.MercatorPolygon.LoadDepthPolys", into, [](const Value& e, CDepthPolygon& r) {
         r.Locations = Numbers(Shell::Json::At(e, "Path"));
-        r.Id = TextOr(e, "Id", QStringLiteral("Depth4"));
+        r.Id = Shell::Json::GetString(e, "Id", QStringLiteral("Depth4"));
     });
 }
 

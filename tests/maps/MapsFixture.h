@@ -1,5 +1,6 @@
 // A fresh map state for each test: a fake main window with a small canvas, the display and colours reset,
-// referee mode, both maps reset, and helpers to render a frame into an image and look at it.
+// referee mode, both maps reset and their pictures sized to the canvas (as the canvas does), and helpers to
+// render a frame into an image, as one paint of the canvas, and look at it.
 #pragma once
 
 #include "FakeWindowMain.h"
@@ -10,6 +11,7 @@
 #include "maps/NewMap.h"
 #include "model/Status.h"
 #include "shell/Json.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
@@ -41,11 +43,20 @@ protected:
         Game::Status::IsRefereeMode = true;
         Game::Map::Reset();
         NewMap::Reset();
+        SizePictures();
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::English)); }
 
     QStringList NewLog() const { return LogMessagesSince(logStart); }
+
+    // What the canvas does when its pictures are not of its size.
+    void SizePictures() const
+    {
+        Game::Map::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+        NewMap::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+    }
 
     // Paints with `paint` onto a canvas of the test's size filled with the background colour.
     QImage Render(const std::function<void(QPainter&)>& paint, QColor fill = QColor()) const
@@ -54,6 +65,8 @@ protected:
         image.fill(fill.isValid() ? fill : Rgb(Game::Display::Colors::BackgroundColor));
         QPainter painter(&image);
         paint(painter);
+        painter.end();
+        Shell::PaintFailures().EndPass();
         return image;
     }
 

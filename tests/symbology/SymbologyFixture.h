@@ -6,7 +6,7 @@
 #include "ModelFixture.h"
 #include "model/UnitTypes.h"
 #include "shell/Pictures.h"
-#include "symbology/PaintLog.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -38,13 +38,13 @@ protected:
         Game::Status::PlayerSide = QStringLiteral("Referee");
         Game::Status::IsReplayMode = false;
         Game::CurrentSymbolSet = 0;
-        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
 
     void TearDown() override
     {
-        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::PaintFailures().Forget();
         ModelTest::TearDown();
     }
 
@@ -71,7 +71,7 @@ protected:
         return record;
     }
 
-    // Paints with a fresh painter on the map background.
+    // One paint of the canvas, with a fresh painter on the map background.
     QImage Paint(const std::function<void(QPainter&)>& paint) const
     {
         QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
@@ -79,6 +79,7 @@ protected:
         QPainter painter(&image);
         paint(painter);
         painter.end();
+        Shell::PaintFailures().EndPass();
         return image.convertToFormat(QImage::Format_ARGB32);
     }
 

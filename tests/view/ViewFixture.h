@@ -15,6 +15,7 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Clock.h"
+#include "shell/RepeatingFailures.h"
 
 #include <QImage>
 #include <QLocale>
@@ -36,6 +37,7 @@ protected:
         Game::Display::Colors::Reset();
         Game::Display::Cursor::SetPoints(0, 0);
         Game::Display::LabelRects.clear();
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
     QStringList NewLog() const { return LogMessagesSince(logStart); }
