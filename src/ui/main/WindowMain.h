@@ -47,6 +47,7 @@ private:
     WindowMain();
     void CancelClose();
     void StoreBounds();
+    QMargins FrameMargins();
     void ConnectMenus();
     // Runs f on the user-interface thread: now when called there, else posted.
     template <class F> void OnUiThread(F&& f);
