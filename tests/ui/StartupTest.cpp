@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,52 @@ TEST_F(StartupTest, SecondStartOpensWhereTheWindowWasLeft)
     App::EventOpen();
     EXPECT_EQ(WindowMain::Get().geometry(), QRect(300, 10, 1125, 850));
 }
+
+struct HostileBoundsCase {
+    const char* name;
+    const char* windowSettings;
+};
+
+class HostileBounds : public StartupTest, public ::testing::WithParamInterface<HostileBoundsCase> {};
+
+::testing::AssertionResult OnAScreen(const QRect& r)
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(r))
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height()
+                                         << " is on no screen";
+}
+
+// Bounds the reader accepts but no screen can show: the window still opens whole on a screen (and a maximised
+// one restores onto one), and what is written back at the close is where it really was.
+TEST_P(HostileBounds, WindowOpensOnAScreenAndThatIsWhatIsKept)
+{
+    home.Write("config.json", QByteArray(R"({"Window Settings":)") + GetParam().windowSettings + "}");
+    App::EventOpen();
+    WindowMain& window = WindowMain::Get();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_GE(window.width(), std::max(1, window.minimumSizeHint().width()));
+    EXPECT_GE(window.height(), std::max(1, window.minimumSizeHint().height()));
+    EXPECT_TRUE(OnAScreen(window.frameGeometry()));
+    const QRect normal = window.normalGeometry();
+    EXPECT_TRUE(OnAScreen(normal));
+
+    CloseAll();
+    const Shell::Json::Value kept = Shell::Json::Parse(home.Read("config.json")).at("Window Settings");
+    EXPECT_EQ(QRectF(kept.at("Left").get<double>(), kept.at("Top").get<double>(), kept.at("Width").get<double>(),
+                     kept.at("Height").get<double>()),
+              QRectF(normal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, HostileBounds,
+    ::testing::Values(HostileBoundsCase{"SubPixelSize", R"({"Width":0.4,"Height":0.4})"},
+                      HostileBoundsCase{"LargerThanAnyScreen", R"({"Width":5000,"Height":4000})"},
+                      HostileBoundsCase{"FarLeft", R"({"Left":-3000,"Top":-3000})"},
+                      HostileBoundsCase{"FarRightAndMaximised", R"({"Left":999999,"Top":999999,"IsMaximized":true})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, BrokenSettingsFileStillStartsTheProgram)
 {

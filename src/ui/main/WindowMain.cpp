@@ -15,9 +15,23 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 WindowMain* theWindow = nullptr;
+
+// The areas of the screens that windows may cover, the primary screen first.
+QList<QRect> AvailableScreens()
+{
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
+}
 } // namespace
 
 WindowMain& WindowMain::Get()
@@ -59,18 +73,26 @@ void WindowMain::Open()
         // The type lists are filled once per run, however often a main window opens.
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
-        if (Game::WindowSettings::IsMaximized) {
-            setGeometry(Game::WindowSettings::MainWindowBounds.toRect());
+        setGeometry(Game::WindowSettings::OnScreen(Game::WindowSettings::MainWindowBounds,
+                                                   minimumSizeHint().expandedTo(minimumSize()), AvailableScreens(),
+                                                   FrameMargins()));
+        if (Game::WindowSettings::IsMaximized)
             showMaximized();
-        } else {
-            setGeometry(Game::WindowSettings::MainWindowBounds.toRect());
+        else
             show();
-        }
         Game::Reset();
         // The window shows what the reset left, whatever it announced.
         UpdateTitle();
         UpdateMenuChecks();
     });
+}
+
+// The frame as far as the platform knows it before the window is shown; some know it only later, and then
+// the frame may reach past the screen's edge by its own width.
+QMargins WindowMain::FrameMargins()
+{
+    winId();
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void WindowMain::ConnectMenus()
@@ -130,7 +152,7 @@ void WindowMain::UpdateErrorLog()
 
 Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 {
-    QMessageBox box(QMessageBox::Question, windowTitle(), question.Message, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, QString(), question.Message, QMessageBox::NoButton, this);
     box.setInformativeText(question.Explanation);
     QPushButton* action = box.addButton(question.ActionButton, QMessageBox::AcceptRole);
     QPushButton* alternate = box.addButton(question.AlternateButton, QMessageBox::DestructiveRole);

@@ -38,6 +38,7 @@ private:
     WindowMain();
     void CancelClose();
     void StoreBounds();
+    QMargins FrameMargins();
     void ConnectMenus();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
