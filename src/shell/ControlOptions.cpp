@@ -44,8 +44,7 @@ std::int64_t ScrollValue(const Value& value)
 
 QByteArray FirstLine(QFile& file)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot open config.json");
+    Shell::OpenRegularFile(file);
     return file.readLine(LongestLine).trimmed();
 }
 

@@ -3,7 +3,6 @@
 
 #include "maps/Map.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::Display {
@@ -63,10 +62,6 @@ void Reset()
         UseFriendSymbols = false;
         DepthLabels = Maps::DefaultDepthLabels();
         ShowSide = QStringLiteral("All");
-        Shell::IWindowMain& window = Shell::WindowMain();
-        window.SetMenuChecked(QStringLiteral("ShowSideAll"), true);
-        window.SetMenuChecked(QStringLiteral("ShowSideBlue"), false);
-        window.SetMenuChecked(QStringLiteral("ShowSideRed"), false);
         ResetSwitches();
     });
 }
