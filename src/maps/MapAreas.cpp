@@ -119,7 +119,8 @@ QRectF SeenWorld(const QPainter& g)
     const QRect seen = SeenArea(g, LineWidth() + 4);
     if (seen.isEmpty())
         return QRectF();
-    const QPointF a = Game::Display::CalcWorldPoint(seen.topLeft()), b = Game::Display::CalcWorldPoint(seen.bottomRight() + QPoint(1, 1));
+    const QPointF a = Game::Display::CalcWorldPoint(seen.topLeft());
+    const QPointF b = Game::Display::CalcWorldPoint(seen.bottomRight() + QPoint(1, 1));
     return QRectF(a, b).normalized();
 }
 

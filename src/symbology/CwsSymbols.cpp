@@ -54,7 +54,8 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
         return {};
     if (!context.friendSymbols)
         return record->ShowAsSide;
-    if (Shell::SameText(record->ShowAsSide, QStringLiteral("Neutral")) || Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
+    if (Shell::SameText(record->ShowAsSide, QStringLiteral("Neutral")) ||
+        Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
         return record->ShowAsSide;
     return QStringLiteral("Red");
 }
@@ -116,7 +117,8 @@ int GetUnitType(const UnitView& view)
     return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
         const QStringList& types = Unit::TypeList(view.kind);
         const QString& type = ShownType(view);
-        const auto found = std::find_if(types.begin(), types.end(), [&](const QString& name) { return Shell::SameText(name, type); });
+        const auto found = std::find_if(types.begin(), types.end(),
+                                        [&](const QString& name) { return Shell::SameText(name, type); });
         const int index = found == types.end() ? -1 : int(found - types.begin());
         return view.kind == Unit::Kind::Sonobuoy ? 65 * (index + 13) : 65 * index;
     });
@@ -126,7 +128,7 @@ int GetUnitType(const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
     return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType",
-                           [&] { return GetUnitType(UnitView(unit, context)); });
+                                        [&] { return GetUnitType(UnitView(unit, context)); });
 }
 
 void DrawDots(QPainter& g, const UnitView& view)
@@ -137,7 +139,8 @@ void DrawDots(QPainter& g, const UnitView& view)
 void DrawDots(QPainter& g, const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { DrawDots(g, UnitView(unit, context)); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots",
+                                 [&] { DrawDots(g, UnitView(unit, context)); });
 }
 
 void Draw(QPainter& g, const UnitView& view)

@@ -29,7 +29,8 @@ QString ShownSide(const UnitView& view, const PaintContext& context)
 {
     if (context.showAll)
         return view.unit.Side;
-    if (!Shell::SameText(context.showSide, QStringLiteral("Blue")) && !Shell::SameText(context.showSide, QStringLiteral("Red")))
+    if (!Shell::SameText(context.showSide, QStringLiteral("Blue")) &&
+        !Shell::SameText(context.showSide, QStringLiteral("Red")))
         return QStringLiteral("Blue");
     if (!view.otherSide)
         return view.unit.Side;

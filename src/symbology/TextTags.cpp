@@ -17,7 +17,7 @@ namespace {
 QString Tag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {
     return Shell::PaintFailures().Guard(TagLines::RoutineName(unit.GetKind(), perceived),
-                           [&] { return TagLines::MakeTag(unit, perceived, record); });
+                                        [&] { return TagLines::MakeTag(unit, perceived, record); });
 }
 
 // A routine called on its own looks up the side shown's record in force itself.

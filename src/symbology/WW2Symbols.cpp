@@ -35,7 +35,7 @@ void Draw(QPainter& g, const UnitView& view)
         if (!ship) {
             // No picture for other kinds: the dot of the smallest symbol size marks where the unit is.
             Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.DrawDots",
-                            [&] { PaintDot(g, view, DotStyle{true, true, 8}); });
+                                         [&] { PaintDot(g, view, DotStyle{true, true, 8}); });
             return;
         }
         const QImage* picture = view.Context().Picture(!ship->IsCommodore   ? Pictures::ww2

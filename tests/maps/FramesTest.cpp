@@ -126,7 +126,8 @@ TEST_F(PolygonFrame, WithoutAPictureTheFramesPaintNothingAndLogNothing)
     M::Reset();
     NewMap::Reset();
     M::MercatorPolygon::LoadMapData(Doc(R"({"Scale": 1, "Width": 100, "Height": 80,
-        "Land": [{"Path": [0, 0, 20, 0, 20, 20, 0, 20]}], "Countries": [{"Name": "X", "KorvaneX": 0, "KorvaneY": 0}]})"));
+        "Land": [{"Path": [0, 0, 20, 0, 20, 20, 0, 20]}],
+        "Countries": [{"Name": "X", "KorvaneX": 0, "KorvaneY": 0}]})"));
     ASSERT_EQ(M::TypeOfMap, M::PolygonMap);
     for (int paint = 0; paint < 2; ++paint) {
         const QImage canvas = Frame();
