@@ -21,9 +21,10 @@ Shell::Json::Value Sql(const Shell::GameTime& time)
 
 } // namespace
 
-CPerception::CPerception(const QString& side)
-    : SeenBySide(side), PositionTimeStart(Status::CurrentPositionTime),
-      PositionTimeEnd(Status::CurrentPositionTime.AddYears(1)), DetectionTime(Status::CurrentPositionTime)
+CPerception::CPerception(const QString& side) : CPerception(side, Status::CurrentPositionTime) {}
+
+CPerception::CPerception(const QString& side, const Shell::GameTime& clock)
+    : SeenBySide(side), PositionTimeStart(clock), PositionTimeEnd(clock.AddYears(1)), DetectionTime(clock)
 {
 }
 
@@ -73,10 +74,15 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
 
 PerceptionPtr JsonToPerception(const Shell::Json::Value& object)
 {
+    return JsonToPerception(object, Status::CurrentPositionTime);
+}
+
+PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock)
+{
     return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
         using namespace JsonDefaults;
-        auto record = std::make_shared<CPerception>(String(object, "SeenBySide", QStringLiteral("Blue")));
-        record->PositionTimeStart = TimeOr(object, "PositionTimeStart", Status::CurrentPositionTime);
+        auto record = std::make_shared<CPerception>(String(object, "SeenBySide", QStringLiteral("Blue")), clock);
+        record->PositionTimeStart = TimeOr(object, "PositionTimeStart", clock);
         // Without an end the window is empty: such a record is never in force.
         record->PositionTimeEnd = TimeOr(object, "PositionTimeEnd", record->PositionTimeStart);
         record->DetectionTime = TimeOr(object, "DetectionTime", record->PositionTimeStart);

@@ -4,7 +4,6 @@
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "model/UnitPlacement.h"
 #include "maps/Map.h"
 #include "maps/NewMap.h"
 #include "shell/Failure.h"
@@ -36,12 +35,6 @@ DepthMapSource& Source()
     static DepthMapSource source = MapsInUse;
     return source;
 }
-
-// New units stand at the cursor point; installed before main so every program and test sees the same rule.
-const bool TakerInstalled = [] {
-    Game::Unit::SetCursorTaker(&TakeForNewUnit);
-    return true;
-}();
 
 RepaintFailure depthFailure;
 

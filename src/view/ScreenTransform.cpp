@@ -2,7 +2,6 @@
 #include "view/ScreenTransform.h"
 
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
 #include "view/SelectedUnitPoint.h"
@@ -85,7 +84,7 @@ void ResetCenter(QSize canvas)
 
 void ResetCenter()
 {
-    ResetCenter(Shell::WindowMain().CanvasSize());
+    ResetCenter(CanvasSize);
 }
 
 void CenterOnScreenPoint(double sx, double sy, QSize canvas)

@@ -6,22 +6,23 @@
 #include "maps/NewMap.h"
 #include "model/GameReset.h"
 #include "model/UnitNumbers.h"
+#include "shell/Changes.h"
 #include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 using namespace Game;
 
 namespace {
 
-// Records the order of the refresh requests.
-class OrderedWindow : public Testing::FakeWindowMain {
-public:
-    void UpdateTitle() override { calls << QStringLiteral("Title"); }
-    void UpdateUnitInfo() override { calls << QStringLiteral("UnitInfo"); }
-    void UpdateGameInfo() override { calls << QStringLiteral("GameInfo"); }
-    void UpdateToolBar() override { calls << QStringLiteral("ToolBar"); }
-    void UpdateContainers() override { calls << QStringLiteral("Containers"); }
-    void UpdateCanvasMap() override { calls << QStringLiteral("CanvasMap"); }
-    QStringList calls;
+// Counts the announcements of an emptied scenario.
+struct ResetCount {
+    ResetCount()
+    {
+        connection = QObject::connect(&Shell::Changes::Get(), &Shell::Changes::ScenarioReset, [this] { ++count; });
+    }
+    ~ResetCount() { QObject::disconnect(connection); }
+    int count = 0;
+    QMetaObject::Connection connection;
 };
 
 class GameResetTest : public Testing::ModelTest {
@@ -57,10 +58,11 @@ protected:
     }
 };
 
-TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
+TEST_F(GameResetTest, LeavesNoScenarioAndAnnouncesIt)
 {
-    OrderedWindow ordered;
+    SetCanvasSize(QSize(927, 673));
     FillScenario();
+    ResetCount resets;
 
     Game::Reset();
 
@@ -83,20 +85,24 @@ TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
     EXPECT_EQ(Status::CurrentPositionTime, now);
     EXPECT_EQ(Status::MovementEndTime, now);
     EXPECT_TRUE(Status::SaveMovementTracks);
-    EXPECT_TRUE(ordered.menuChecks.value(Status::SaveMovementTracksItem));
+    EXPECT_TRUE(window.menuChecks.value(Status::SaveMovementTracksItem));
     EXPECT_EQ(Unit::LastId, 0);
     EXPECT_EQ(Unit::CurrentPlayerTrackNumber, 9000);
     EXPECT_GE(Unit::CurrentTrackNumber, 1001);
     EXPECT_LE(Unit::CurrentTrackNumber, 7001);
     EXPECT_EQ(Display::ZoomScale, 1);
-    EXPECT_EQ(Display::OffsetX, ordered.canvasSize.width() / 2);
-    EXPECT_EQ(Display::OffsetY, ordered.canvasSize.height() / 2);
+    EXPECT_EQ(Display::OffsetX, 463) << "the world origin at the centre of the canvas";
+    EXPECT_EQ(Display::OffsetY, 336);
     EXPECT_EQ(Display::ShowSide, QStringLiteral("All"));
     EXPECT_EQ(Display::GridLines.size(), 9);
     EXPECT_EQ(Map::TypeOfMap, Map::NoMap);
     EXPECT_TRUE(Map::Cities.empty());
     EXPECT_TRUE(NewMap::Countries.empty());
-    EXPECT_EQ(ordered.calls, (QStringList{"Title", "UnitInfo", "GameInfo", "ToolBar", "Containers", "CanvasMap"}));
+    EXPECT_EQ(resets.count, 1);
+    EXPECT_EQ(window.titleUpdates + window.canvasUpdates + window.unitInfoUpdates + window.gameInfoUpdates +
+                  window.toolBarUpdates + window.containerUpdates,
+              0)
+        << "the windows follow the announcement; the reset calls none of them";
 
     // The program's own settings outlive the scenario.
     EXPECT_EQ(CurrentSymbolSet, 3);
@@ -108,6 +114,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
 {
     FillScenario();
     Display::ShowSide = QStringLiteral("Red");
+    ResetCount resets;
 
     ClearScenario();
 
@@ -120,6 +127,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_EQ(Display::ShowSide, QStringLiteral("Red")) << "the display settings stay";
     EXPECT_EQ(Multiplayer::PlayerName, QStringLiteral("Nelson"));
     EXPECT_EQ(window.titleUpdates, 0) << "no window is refreshed";
+    EXPECT_EQ(resets.count, 1);
 }
 
 } // namespace

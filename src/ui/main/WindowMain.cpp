@@ -6,6 +6,7 @@
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "view/ScreenTransform.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ void WindowMain::Open()
             setGeometry(Game::WindowSettings::MainWindowBounds.toRect());
             show();
         }
+        Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
     });
 }
@@ -221,6 +223,7 @@ void WindowMain::moveEvent(QMoveEvent* event)
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }
 
