@@ -130,4 +130,24 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_EQ(resets.count, 1);
 }
 
+TEST_F(GameResetTest, TheViewCentresOnTheCanvasSizeItKeepsNotOnTheWindows)
+{
+    Display::CanvasSize = QSize(927, 673);
+    window.canvasSize = QSize(10, 10);
+    Game::Reset();
+    EXPECT_EQ(Display::OffsetX, 463);
+    EXPECT_EQ(Display::OffsetY, 336);
+}
+
+TEST_F(GameResetTest, EveryRowSaysHowItIsClearedOrWhyNot)
+{
+    for (const ResetRow& row : ResetTable()) {
+        SCOPED_TRACE(row.What);
+        if (row.WholeReset || row.SideFileClearing)
+            EXPECT_NE(row.Clear, nullptr);
+        if (!row.WholeReset || !row.SideFileClearing)
+            EXPECT_STRNE(row.Why, "");
+    }
+}
+
 } // namespace
