@@ -17,11 +17,15 @@ const std::vector<KindInfo>& Kinds()
     static const std::vector<KindInfo> kinds{
         {Kind::Air, QLatin1Char('A'), "Aircraft", &AirTypes, &Make<CAirUnit>, &MakeRead<CAirUnit>},
         {Kind::Surface, QLatin1Char('S'), "Surface Ship", &SurfaceTypes, &Make<CSurfaceUnit>, &MakeRead<CSurfaceUnit>},
-        {Kind::Subsurface, QLatin1Char('U'), "Subsurface", &SubsurfaceTypes, &Make<CSubsurfaceUnit>, &MakeRead<CSubsurfaceUnit>},
-        {Kind::LandFormation, QLatin1Char('L'), "Formation", &LandFormationTypes, &Make<CLandFormation>, &MakeRead<CLandFormation>},
+        {Kind::Subsurface, QLatin1Char('U'), "Subsurface", &SubsurfaceTypes,
+         &Make<CSubsurfaceUnit>, &MakeRead<CSubsurfaceUnit>},
+        {Kind::LandFormation, QLatin1Char('L'), "Formation", &LandFormationTypes,
+         &Make<CLandFormation>, &MakeRead<CLandFormation>},
         {Kind::Vehicle, QLatin1Char('V'), "Vehicle", &VehicleTypes, &Make<CVehicle>, &MakeRead<CVehicle>},
-        {Kind::Installation, QLatin1Char('I'), "Installation", &InstallationTypes, &Make<CInstallation>, &MakeRead<CInstallation>},
-        {Kind::ReferencePoint, QLatin1Char('R'), "Reference Point", &ReferencePointTypes, &Make<CReferencePoint>, &MakeRead<CReferencePoint>},
+        {Kind::Installation, QLatin1Char('I'), "Installation", &InstallationTypes,
+         &Make<CInstallation>, &MakeRead<CInstallation>},
+        {Kind::ReferencePoint, QLatin1Char('R'), "Reference Point", &ReferencePointTypes,
+         &Make<CReferencePoint>, &MakeRead<CReferencePoint>},
         {Kind::Sonobuoy, QLatin1Char('B'), "Sonobuoy", &SonobuoyTypes, &Make<CSonobuoy>, &MakeRead<CSonobuoy>},
     };
     return kinds;
