@@ -4,19 +4,11 @@
 #include "model/Multiplayer.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 #include "view/DisplaySettings.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 namespace Game {
 namespace {
-
-bool OnUserInterfaceThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
 
 void PutStatus(const ScenarioContent& content)
 {
@@ -71,7 +63,7 @@ bool ScenarioContent::IsReferee() const
 
 bool InstallScenario(ScenarioContent content)
 {
-    if (!OnUserInterfaceThread()) {
+    if (!Shell::IsUiThread()) {
         Shell::LogException(QStringLiteral("Game.InstallScenario"));
         return false;
     }

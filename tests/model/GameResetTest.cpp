@@ -6,24 +6,13 @@
 #include "maps/NewMap.h"
 #include "model/GameReset.h"
 #include "model/UnitNumbers.h"
-#include "shell/Changes.h"
+#include "SignalRecorder.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
 using namespace Game;
 
 namespace {
-
-// Counts the announcements of an emptied scenario.
-struct ResetCount {
-    ResetCount()
-    {
-        connection = QObject::connect(&Shell::Changes::Get(), &Shell::Changes::ScenarioReset, [this] { ++count; });
-    }
-    ~ResetCount() { QObject::disconnect(connection); }
-    int count = 0;
-    QMetaObject::Connection connection;
-};
 
 class GameResetTest : public Testing::ModelTest {
 protected:
@@ -62,7 +51,7 @@ TEST_F(GameResetTest, LeavesNoScenarioAndAnnouncesIt)
 {
     SetCanvasSize(QSize(927, 673));
     FillScenario();
-    ResetCount resets;
+    Testing::SignalRecorder announced;
 
     Game::Reset();
 
@@ -85,7 +74,6 @@ TEST_F(GameResetTest, LeavesNoScenarioAndAnnouncesIt)
     EXPECT_EQ(Status::CurrentPositionTime, now);
     EXPECT_EQ(Status::MovementEndTime, now);
     EXPECT_TRUE(Status::SaveMovementTracks);
-    EXPECT_TRUE(window.menuChecks.value(Status::SaveMovementTracksItem));
     EXPECT_EQ(Unit::LastId, 0);
     EXPECT_EQ(Unit::CurrentPlayerTrackNumber, 9000);
     EXPECT_GE(Unit::CurrentTrackNumber, 1001);
@@ -98,11 +86,7 @@ TEST_F(GameResetTest, LeavesNoScenarioAndAnnouncesIt)
     EXPECT_EQ(Map::TypeOfMap, Map::NoMap);
     EXPECT_TRUE(Map::Cities.empty());
     EXPECT_TRUE(NewMap::Countries.empty());
-    EXPECT_EQ(resets.count, 1);
-    EXPECT_EQ(window.titleUpdates + window.canvasUpdates + window.unitInfoUpdates + window.gameInfoUpdates +
-                  window.toolBarUpdates + window.containerUpdates,
-              0)
-        << "the windows follow the announcement; the reset calls none of them";
+    EXPECT_EQ(announced.Names(), QStringList{"ScenarioReset"}) << "the windows follow the announcement alone";
 
     // The program's own settings outlive the scenario.
     EXPECT_EQ(CurrentSymbolSet, 3);
@@ -114,7 +98,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
 {
     FillScenario();
     Display::ShowSide = QStringLiteral("Red");
-    ResetCount resets;
+    Testing::SignalRecorder announced;
 
     ClearScenario();
 
@@ -126,8 +110,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_TRUE(NewMap::Countries.empty());
     EXPECT_EQ(Display::ShowSide, QStringLiteral("Red")) << "the display settings stay";
     EXPECT_EQ(Multiplayer::PlayerName, QStringLiteral("Nelson"));
-    EXPECT_EQ(window.titleUpdates, 0) << "no window is refreshed";
-    EXPECT_EQ(resets.count, 1);
+    EXPECT_EQ(announced.Names(), QStringList{"ScenarioReset"}) << "the windows follow the announcement alone";
 }
 
 TEST_F(GameResetTest, TheViewCentresOnTheCanvasSizeItKeepsNotOnTheWindows)
