@@ -19,8 +19,8 @@ struct ResetRow {
 const std::vector<ResetRow>& ResetTable();
 
 // Back to no scenario loaded: runs every row the whole reset clears, then announces ScenarioReset. The resets it
-// calls log their own failures; a failure of its own steps passes to the caller. Needs no window: the display
-// centres on the canvas size the view keeps.
+// calls log their own failures; a failure of its own steps passes to the caller. The display centres on the canvas
+// size the view keeps (Display::CanvasSize), not on the window's.
 void Reset();
 
 // Clears both map models; the whole-game reset and the clearing before a side file call it.
