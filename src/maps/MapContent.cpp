@@ -37,7 +37,7 @@ void Apply(OwnMapContent content)
         MapScale = content.MapScale;
         MapBoundary = content.MapBoundary;
         BaseMapPicture = std::move(content.BaseMapPicture);
-        Features.Install(std::move(content.Features));
+        Features.Install(std::move(content));
         PutDepthLabels(content.DepthLabels, Display::DepthLabels);
         TypeOfMap = content.Kind;
         DataChanged();
@@ -79,7 +79,7 @@ void Apply(Content content)
         if (content.HasBackgroundImage)
             HasBackgroundImage = *content.HasBackgroundImage;
         BackgroundPicture = std::move(content.BackgroundPicture);
-        Features.Install(std::move(content.Features));
+        Features.Install(std::move(content));
         MiscOval::Ovals = std::move(content.Overlays.Ovals);
         MiscBox::Boxes = std::move(content.Overlays.Boxes);
         MiscLabel::Labels = std::move(content.Overlays.Labels);

@@ -22,13 +22,12 @@ struct LoadResult {
     QString Message;
 };
 
-// A raster or polygon map as read.
-struct OwnMapContent {
+// A raster or polygon map as read: its feature lists and what else the map file gives.
+struct OwnMapContent : MapFeatures {
     int Kind = NoMap;
     double MapScale = 1.0;
     MapRect MapBoundary;
     QImage BaseMapPicture;
-    MapFeatures Features;
     DepthNames DepthLabels;
     LoadResult Result;
 };
@@ -50,14 +49,13 @@ void ShowLoadProblem(const LoadResult& result);
 
 namespace NewMap {
 
-// A layered map as read.
-struct Content {
+// A layered map as read: its feature lists and what else the map file gives.
+struct Content : MapFeatures {
     double MapScale = 1.0;
     Game::Map::MapRect MapBoundary;
     QString BackgroundFileName;
     std::optional<bool> HasBackgroundImage; // kept as it was when the file does not say
     QImage BackgroundPicture;
-    MapFeatures Features;
     Game::Map::DepthNames DepthLabels;
     MiscShapes::Content Overlays;
     Game::Map::LoadResult Result;

@@ -29,7 +29,7 @@ struct FeatureLists {
         DepthPolygons.clear();
     }
 
-    // Puts a reading's lists in place of these.
+    // Puts a reading's lists in place of these (the rest of the reading is left to its caller).
     void Install(FeatureLists&& reading) { *this = std::move(reading); }
 };
 

@@ -20,17 +20,17 @@ QPointF PlaceOf(const Value& element)
 void ReadSections(const Value& document, OwnMapContent& map)
 {
     if (const Value* v = Shell::Json::Find(document, "Countries"))
-        LoadCountries(*v, map.Features.Countries);
+        LoadCountries(*v, map.Countries);
     if (const Value* v = Shell::Json::Find(document, "Cities"))
-        LoadCities(*v, map.Features.Cities);
+        LoadCities(*v, map.Cities);
     if (const Value* v = Shell::Json::Find(document, "Waters"))
-        LoadWaters(*v, map.Features.Waters);
+        LoadWaters(*v, map.Waters);
     if (const Value* v = Shell::Json::Find(document, "Land"))
-        LoadLandPolys(*v, map.Features.LandPolygons);
+        LoadLandPolys(*v, map.LandPolygons);
     if (const Value* v = Shell::Json::Find(document, "Borders"))
-        LoadBorderPolys(*v, map.Features.BorderPolylines);
+        LoadBorderPolys(*v, map.BorderPolylines);
     if (const Value* v = Shell::Json::Find(document, "Depths"))
-        LoadDepthPolys(*v, map.Features.DepthPolygons);
+        LoadDepthPolys(*v, map.DepthPolygons);
     if (const Value* v = Shell::Json::Find(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
 }

@@ -124,7 +124,7 @@ void GetCountryNames(const QStringList& lines, OwnMapContent& map)
     ReadNameLines(lines, QLatin1StringView("COUNTRY"), "Game.Map.MercatorRaster.GetCountryNames",
                   [&](const QString& line) {
                       const QStringList fields = Fields(line, 3);
-                      map.Features.Countries.push_back(CCountry{PlaceOf(fields), fields.at(0)});
+                      map.Countries.push_back(CCountry{PlaceOf(fields), fields.at(0)});
                   });
 }
 
@@ -133,7 +133,7 @@ void GetCityNames(const QStringList& lines, OwnMapContent& map)
     ReadNameLines(lines, QLatin1StringView("CITY"), "Game.Map.MercatorRaster.GetCityNames",
                   [&](const QString& line) {
                       const QStringList fields = Fields(line, 4);
-                      map.Features.Cities.push_back(CCity{PlaceOf(fields), fields.at(0), fields.at(3)});
+                      map.Cities.push_back(CCity{PlaceOf(fields), fields.at(0), fields.at(3)});
                   });
 }
 

@@ -59,17 +59,17 @@ const Value* Section(const Value& document, std::string_view key)
 void ReadSections(const Value& document, Content& map)
 {
     if (const Value* v = Section(document, "Country Labels"))
-        LoadCountries(*v, map.Features.Countries);
+        LoadCountries(*v, map.Countries);
     if (const Value* v = Section(document, "City Labels"))
-        LoadCities(*v, map.Features.Cities);
+        LoadCities(*v, map.Cities);
     if (const Value* v = Section(document, "Water Labels"))
-        LoadWaters(*v, map.Features.Waters);
+        LoadWaters(*v, map.Waters);
     if (const Value* v = Section(document, "Land Polygons"))
-        LoadLandPolys(*v, map.Features.LandPolygons);
+        LoadLandPolys(*v, map.LandPolygons);
     if (const Value* v = Section(document, "Border Polygons"))
-        LoadBorderPolys(*v, map.Features.BorderPolylines);
+        LoadBorderPolys(*v, map.BorderPolylines);
     if (const Value* v = Section(document, "Depth Polygons"))
-        LoadDepthPolys(*v, map.Features.DepthPolygons);
+        LoadDepthPolys(*v, map.DepthPolygons);
     if (const Value* v = Section(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
 }

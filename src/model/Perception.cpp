@@ -19,9 +19,10 @@ Shell::Json::Value Sql(const Shell::GameTime& time)
 
 } // namespace
 
-CPerception::CPerception(const QString& side)
-    : SeenBySide(side), PositionTimeStart(Status::CurrentPositionTime),
-      PositionTimeEnd(Status::CurrentPositionTime.AddYears(1)), DetectionTime(Status::CurrentPositionTime)
+CPerception::CPerception(const QString& side) : CPerception(side, Status::CurrentPositionTime) {}
+
+CPerception::CPerception(const QString& side, const Shell::GameTime& clock)
+    : SeenBySide(side), PositionTimeStart(clock), PositionTimeEnd(clock.AddYears(1)), DetectionTime(clock)
 {
 }
 
@@ -71,10 +72,15 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
 
 PerceptionPtr JsonToPerception(const Shell::Json::Value& object)
 {
+    return JsonToPerception(object, Status::CurrentPositionTime);
+}
+
+PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock)
+{
     return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
         using namespace Shell::Json;
-        auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")));
-        record->PositionTimeStart = Get(object, "PositionTimeStart", Status::CurrentPositionTime, TimeOf);
+        auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")), clock);
+        record->PositionTimeStart = Get(object, "PositionTimeStart", clock, TimeOf);
         // Without an end the window is empty: such a record is never in force.
         record->PositionTimeEnd = Get(object, "PositionTimeEnd", record->PositionTimeStart, TimeOf);
         record->DetectionTime = Get(object, "DetectionTime", record->PositionTimeStart, TimeOf);

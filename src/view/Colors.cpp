@@ -58,13 +58,6 @@ const std::array<Entry, 29> Table{{
     {"WaterLabelColor", &WaterLabelColor, Color::Rgb(0xC0, 0xC0, 0xC0), Color::Rgb(0xC0, 0xC0, 0xC0)},
 }};
 
-// The colours hold their defaults from program start.
-const bool Initialised = [] {
-    for (const Entry& e : Table)
-        *e.color = e.defaultColor;
-    return true;
-}();
-
 constexpr long long Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr long long Highest = std::numeric_limits<std::uint32_t>::max();
 

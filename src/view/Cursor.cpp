@@ -6,7 +6,6 @@
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "model/UnitPlacement.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "shell/RepeatingFailures.h"
@@ -36,12 +35,6 @@ DepthMapSource& Source()
     static DepthMapSource source = MapsInUse;
     return source;
 }
-
-// New units stand at the cursor point; installed before main so every program and test sees the same rule.
-const bool TakerInstalled = [] {
-    Game::Unit::SetCursorTaker(&TakeForNewUnit);
-    return true;
-}();
 
 QString CoordinateText(double miles)
 {

@@ -3,7 +3,6 @@
 
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
-#include "shell/WindowMainLink.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
 #include "view/SelectedUnitPoint.h"
@@ -81,7 +80,7 @@ void ResetCenter(QSize canvas)
 
 void ResetCenter()
 {
-    ResetCenter(Shell::WindowMain().CanvasSize());
+    ResetCenter(CanvasSize);
 }
 
 void CenterOnScreenPoint(double sx, double sy, QSize canvas)

@@ -113,7 +113,6 @@ TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
     EXPECT_EQ(M::MapScale, 1.0);
     EXPECT_EQ(M::MapBoundary, M::MapRect{});
     EXPECT_TRUE(M::MapPicture.isNull());
-    EXPECT_EQ(window.canvasSize, QSize(200, 150)) << "the reset does not ask the window";
     M::ResizePicture(120, 90);
     EXPECT_EQ(M::MapPicture.size(), QSize(120, 90));
     EXPECT_EQ(QColor::fromRgba(M::MapPicture.pixel(5, 5)).alpha(), 0);

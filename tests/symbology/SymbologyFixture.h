@@ -1,5 +1,5 @@
-// The symbology tests start from the model's and the display's own resets, paint into a 400 x 300 image of the
-// map background with the world origin at its centre (10 pixels per mile), and look at what was painted.
+// The symbology tests start from a fresh program (ProgramFixture.h), paint into a 400 x 300 image of the map
+// background with the world origin at its centre (10 pixels per mile), and look at what was painted.
 #pragma once
 
 #include "ImageProbe.h"
@@ -26,18 +26,11 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        if (Game::Unit::AirTypes.isEmpty())
-            Game::Unit::InitAllTypes();
-        Game::Display::Reset();
-        Game::Display::Colors::Reset();
         Game::Display::ZoomScale = 10;
         Game::Display::OffsetX = Width / 2;
         Game::Display::OffsetY = Height / 2;
         Game::Display::ShowSpeedLeaders = false; // on after the reset; tests that want leaders say so
-        Game::Status::CurrentPositionTime = clock;
-        Game::Status::PlayerSide = QStringLiteral("Referee");
-        Game::Status::IsReplayMode = false;
-        Game::CurrentSymbolSet = 0;
+        Game::CurrentSymbolSet = 0;              // no reset clears it
         Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
@@ -74,13 +67,9 @@ protected:
     // One paint of the canvas, with a fresh painter on the map background.
     QImage Paint(const std::function<void(QPainter&)>& paint) const
     {
-        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Background());
-        QPainter painter(&image);
-        paint(painter);
-        painter.end();
+        QImage image = Render(QSize(Width, Height), Background(), paint);
         Shell::PaintFailures().EndPass();
-        return image.convertToFormat(QImage::Format_ARGB32);
+        return image;
     }
 
     static QColor Background() { return Game::Display::Colors::BackgroundColor.ToQColor(); }
@@ -110,7 +99,7 @@ protected:
         return count;
     }
 
-    const Shell::GameTime clock = At("2024-05-06 12:00:00");
+    const Shell::GameTime clock = At(FreshClock);
 };
 
 } // namespace Testing
