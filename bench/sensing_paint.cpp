@@ -10,6 +10,7 @@
 #include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,6 +30,7 @@ void BuildScenario(int zoom)
     Game::Display::ShowEs = Game::Display::ShowSonar = Game::Display::ShowSensors = true;
     Game::Display::ShowLabels = Game::Display::ShowLabelBackground = true;
     Game::Display::ZoomScale = zoom;
+    Game::Display::CanvasSize = QSize(1920, 1080);
     Game::Display::OffsetX = 960;
     Game::Display::OffsetY = 540;
 

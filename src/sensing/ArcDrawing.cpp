@@ -10,7 +10,6 @@
 #include "sensing/SensingFrame.h"
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
-#include "symbology/SymbolMetrics.h"
 #include "view/LabelOverlap.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"

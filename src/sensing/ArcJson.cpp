@@ -1,6 +1,5 @@
 #include "sensing/ArcJson.h"
 
-#include "model/JsonDefaults.h"
 #include "shell/Failure.h"
 
 #include <algorithm>
@@ -51,20 +50,19 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc)
 ArcPtr JsonToArc(const Shell::Json::Value& object, ArcReading reading)
 {
     ArcPtr read = Shell::Guarded("Game.RangeGraphics.JsonToArc", [&] {
-        using Shell::Json::GetDouble;
-        using namespace JsonDefaults;
+        using namespace Shell::Json;
         auto arc = std::make_shared<CArc>();
-        arc->Tag = String(object, "Tag", QString());
-        arc->Label = String(object, "Label", QStringLiteral("Arc"));
+        arc->Tag = GetString(object, "Tag", QString());
+        arc->Label = GetString(object, "Label", QStringLiteral("Arc"));
         arc->MinRange = GetDouble(object, "MinRange", 0);
         arc->MaxRange = GetDouble(object, "MaxRange", 10);
         arc->StartAngle = GetDouble(object, "StartAngle", 300);
         arc->ArcAngle = GetDouble(object, "ArcAngle", 120);
-        const std::optional color = ArcColorFromText(String(object, "ArcColor", QStringLiteral("&h00FFFFFF")));
+        const std::optional color = ArcColorFromText(GetString(object, "ArcColor", QStringLiteral("&h00FFFFFF")));
         Shell::Check(color.has_value(), "arc colour is no colour");
         arc->ArcColor = *color;
-        arc->IsFilled = Bool(object, "IsFilled", false);
-        arc->IsVisible = Bool(object, "IsVisible", true);
+        arc->IsFilled = GetBool(object, "IsFilled", false);
+        arc->IsVisible = GetBool(object, "IsVisible", true);
         return arc;
     });
     if (!read)

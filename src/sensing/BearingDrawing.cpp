@@ -10,7 +10,7 @@
 #include "sensing/SensingFrame.h"
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
-#include "symbology/SymbolMetrics.h"
+#include "shell/SameText.h"
 #include "view/Colors.h"
 #include "view/LabelOverlap.h"
 #include "view/MapText.h"
@@ -25,7 +25,7 @@ namespace Game::PassiveBearings {
 namespace {
 
 using Sensing::Frame;
-using SymbolGenerator::SameText;
+using Shell::SameText;
 
 // Past a half turn the notched wedge no longer shows a sector (at a full turn its edges meet and the notch points
 // back): a wider beam is drawn as a half turn.

@@ -1,6 +1,5 @@
 #include "sensing/BearingJson.h"
 
-#include "model/JsonDefaults.h"
 #include "model/Unit.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
@@ -8,10 +7,9 @@
 namespace Game::PassiveBearings {
 namespace {
 
-Shell::GameTime TimeOr(const Shell::Json::Value& object, std::string_view key, const Shell::GameTime& fallback)
+Shell::GameTime TimeOf(const Shell::Json::Value& value)
 {
-    const Shell::Json::Value* member = Shell::Json::Find(object, key);
-    return member ? Shell::GameTime::ParseSql(Shell::Json::ToString(*member)) : fallback;
+    return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
 }
 
 void LogMissingEmitter(const std::shared_ptr<Unit::CUnit>& observer, const QString& emitter)
@@ -62,20 +60,19 @@ BearingPtr JsonToBearing(const Shell::Json::Value& object, const std::shared_ptr
 {
     QString emitterId;
     BearingPtr read = Shell::Guarded("Game.PassiveBearings.JsonToBearing", [&] {
-        using Shell::Json::GetInt;
-        using JsonDefaults::String;
+        using namespace Shell::Json;
         auto bearing = std::make_shared<CBearing>();
         bearing->BeamLength = GetInt(object, "BeamLength", 100);
         bearing->BeamWidth = GetInt(object, "BeamWidth", 20);
         bearing->Bearing = GetInt(object, "Bearing", 0);
-        emitterId = String(object, "Emitter", QString());
+        emitterId = GetString(object, "Emitter", QString());
         bearing->Emitter = units.Find(emitterId);
-        bearing->Label = String(object, "Label", QStringLiteral("ES"));
+        bearing->Label = GetString(object, "Label", QStringLiteral("ES"));
         bearing->Observer = observer;
-        bearing->PositionTimeEnd = TimeOr(object, "PositionTimeEnd", clock.AddYears(1));
-        bearing->PositionTimeStart = TimeOr(object, "PositionTimeStart", clock);
-        bearing->ShowAsSide = String(object, "ShowAsSide", QString());
-        bearing->Type = String(object, "Type", QStringLiteral("ES"));
+        bearing->PositionTimeEnd = Get(object, "PositionTimeEnd", clock.AddYears(1), TimeOf);
+        bearing->PositionTimeStart = Get(object, "PositionTimeStart", clock, TimeOf);
+        bearing->ShowAsSide = GetString(object, "ShowAsSide", QString());
+        bearing->Type = GetString(object, "Type", QStringLiteral("ES"));
         return bearing;
     });
     if (!read)

@@ -2,7 +2,7 @@
 
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "shell/WindowMainLink.h"
+#include "shell/SameText.h"
 #include "symbology/SymbolMetrics.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -21,14 +21,14 @@ Frame Frame::Current(const QPainter& g)
     Frame frame;
     const auto metrics = SymbolGenerator::SymbolMetrics::Current();
     frame.showSide = Display::ShowSide;
-    frame.showAll = SymbolGenerator::SameText(frame.showSide, QStringLiteral("All"));
+    frame.showAll = Shell::SameText(frame.showSide, QStringLiteral("All"));
     frame.clock = Status::CurrentPositionTime;
     frame.referee = Status::IsRefereeMode;
     frame.friendSymbols = Display::UseFriendSymbols;
     frame.zoom = Display::EffectiveZoom();
     frame.symbolScale = metrics.scale;
     frame.thickness = metrics.thickness;
-    frame.canvas = Shell::WindowMain().CanvasSize();
+    frame.canvas = Display::CanvasSize;
     if (const QPaintDevice* device = g.device(); device && g.worldTransform().isIdentity()) {
         QRectF area(0, 0, device->width(), device->height());
         if (g.hasClipping())
@@ -45,7 +45,7 @@ bool Frame::Exists(const Unit::CUnit& unit) const
 
 bool Frame::ShowsSideOf(const Unit::CUnit& unit) const
 {
-    return showAll || SymbolGenerator::SameText(showSide, unit.Side);
+    return showAll || Shell::SameText(showSide, unit.Side);
 }
 
 bool Frame::Reaches(const QRectF& box) const

@@ -218,10 +218,8 @@ TEST_F(ArcDrawing, BrokenRecordIsLoggedOnce)
     auto unit = Unit("Blue");
     AddArc(*unit, 0, 20, 0, 0);
     unit->SensorArray.push_back(nullptr);
-    for (int paint = 0; paint < 3; ++paint) {
+    for (int paint = 0; paint < 3; ++paint)
         EXPECT_FALSE(Ink(Sensors()).isEmpty());
-        Shell::PaintFailures().EndPass();
-    }
     EXPECT_EQ(NewLog(), QStringList{"Exception at Game.RangeGraphics.DrawSensors"});
 }
 

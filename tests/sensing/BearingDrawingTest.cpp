@@ -222,10 +222,8 @@ TEST_F(BearingDrawing, BrokenRecordIsLoggedOncePerRunOfPaints)
     BearingAt(47);
     holder->BearingArray.push_back(nullptr);
     const auto paints = [&](int count) {
-        for (int paint = 0; paint < count; ++paint) {
+        for (int paint = 0; paint < count; ++paint)
             Draw();
-            Shell::PaintFailures().EndPass();
-        }
     };
     paints(3);
     EXPECT_EQ(NewLog(), QStringList{"Exception at Game.PassiveBearings.DrawBearings"});

@@ -189,7 +189,7 @@ TEST_F(ArcLabels, CircleLabelFacesTheMiddleOfTheCanvas)
             << c.world.x() << "," << c.world.y();
     }
     // On a canvas of odd width the middle lies half a pixel right of the halved width: it counts as right.
-    window.canvasSize = QSize(1001, 600);
+    SetCanvasSize(QSize(1001, 600));
     D::OffsetX = 500;
     Game::UnitArray.clear();
     D::LabelRects.clear();

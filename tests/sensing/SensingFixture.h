@@ -1,4 +1,4 @@
-// The sensing tests start from the model's and the display's own resets and paint into a 1000 x 600 image of the
+// The sensing tests start from a fresh program (the model's own resets) and paint into a 1000 x 600 image of the
 // map background, the world origin at its centre at one pixel per mile; they look at what a user would see.
 #pragma once
 
@@ -26,10 +26,9 @@ protected:
 
     void SetUp() override
     {
-        ModelTest::SetUp();
         window.canvasSize = QSize(Width, Height);
-        Game::Display::Reset();
-        Game::Display::Colors::Reset();
+        ModelTest::SetUp();
+        Game::Display::Colors::Reset(); // the program's settings: no reset of the game touches them
         Game::Display::ZoomScale = 1;
         Game::Display::OffsetX = Width / 2;
         Game::Display::OffsetY = Height / 2;
@@ -99,15 +98,12 @@ protected:
         return arc;
     }
 
-    // Paints with a fresh painter on the map background (or another fill).
+    // One paint of the canvas, with a fresh painter on the map background (or another fill).
     static QImage Paint(const std::function<void(QPainter&)>& paint, QColor fill = Background())
     {
-        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(fill);
-        QPainter painter(&image);
-        paint(painter);
-        painter.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
+        QImage image = Render(QSize(Width, Height), fill, paint);
+        Shell::PaintFailures().EndPass();
+        return image;
     }
 
     static QColor Background() { return Game::Display::Colors::BackgroundColor.ToQColor(); }
