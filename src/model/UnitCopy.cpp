@@ -2,6 +2,7 @@
 // copy takes beyond the identity texts, and whether it takes weapon arcs.
 #include "model/UnitCopy.h"
 
+#include "formations/Formation.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
@@ -98,6 +99,8 @@ void CopyUnitOfKind(Kind kind)
             CopyWeapons(unit);
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
+        // The new unit belongs to no formation: the editor must not take it for the copied unit's membership.
+        Formations::SearchForFormation(unit);
     });
 }
 
