@@ -5,6 +5,7 @@
 
 #include "formations/FormationMovement.h"
 #include "formations/FormationRoster.h"
+#include "model/RangeBearing.h"
 #include "shell/RepeatingFailures.h"
 
 #include <cmath>
@@ -82,6 +83,15 @@ protected:
         w->Speed = speed;
         w->PositionTime = seconds ? std::optional(T(*seconds)) : std::nullopt;
         return w;
+    }
+
+    // Where each waypoint of a route lies.
+    static std::vector<QPointF> Places(const std::vector<Game::WayPoint::WayPointPtr>& route)
+    {
+        std::vector<QPointF> places;
+        for (const auto& w : route)
+            places.push_back(w->Location);
+        return places;
     }
 
     // One second of the move as the move step runs it for a formation.
