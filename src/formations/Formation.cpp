@@ -18,6 +18,34 @@ Shell::GameTime Now() { return Game::Status::CurrentPositionTime; }
 
 } // namespace
 
+FormationPtr NewFormation()
+{
+    auto formation = std::make_shared<cFormation>();
+    formation->PositionTimeCreated = Now();
+    formation->PositionTimeDeleted = OpenEnd;
+    return formation;
+}
+
+MemberPtr NewMember(const std::shared_ptr<Game::Unit::CUnit>& unit)
+{
+    auto member = std::make_shared<cFormationMember>();
+    member->Unit = unit;
+    member->PositionTimeAdded = Now();
+    member->PositionTimeRemoved = Now().AddYears(1);
+    return member;
+}
+
+PositionPtr NewStation(double bearing, double distance, bool isCenter)
+{
+    auto station = std::make_shared<cFormationPosition>();
+    station->Bearing = bearing;
+    station->Distance = distance;
+    station->IsCenterPosition = isCenter;
+    station->PositionTimeStart = Now();
+    station->PositionTimeStop = Now().AddYears(1);
+    return station;
+}
+
 QString GetEnumFormationType(FormationTypes type)
 {
     switch (type) {

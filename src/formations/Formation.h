@@ -87,6 +87,12 @@ inline bool IsFormationWindowOpen = false;
 inline FormationPtr CurrentFormation;
 inline MemberPtr CurrentMember;
 
+// New records as the formation editor makes them, starting at the movement clock. A membership and a station end
+// a year later unless ended before; a formation has no end until it is deleted.
+FormationPtr NewFormation();
+MemberPtr NewMember(const std::shared_ptr<Game::Unit::CUnit>& unit);
+PositionPtr NewStation(double bearing, double distance, bool isCenter);
+
 // "Column", "RelativeToCompass", "RelativeToCourse"; empty for any other value.
 QString GetEnumFormationType(FormationTypes type);
 // "nmi", "yards", "meters"; empty for any other value.

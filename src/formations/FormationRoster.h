@@ -34,9 +34,9 @@ struct Roster {
     std::optional<Shell::GameTime> Until; // the earliest after it
 };
 
-// RosterAt (declared with cFormation) gives the roster at the clock, made anew when the kept one no longer holds.
-// It throws, keeping nothing, where the lookups fail: a missing record, or a missing time stamp that a window test
-// reaches.
+// RosterAt (declared with cFormation) gives the roster at the clock, made anew when the kept one no longer holds;
+// user-interface thread only. It throws, keeping nothing, where the lookups fail: a missing record, or a missing
+// time stamp that a window test reaches.
 
 namespace Records {
 

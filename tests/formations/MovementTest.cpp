@@ -130,6 +130,42 @@ TEST_F(FormationMovement, MembersKeepTheStationInForceAtTheClock)
     ExpectNear(escort->Location, {1, 0});
 }
 
+TEST_F(FormationMovement, MembersJoinAndLeaveAtTheirTimesDuringTheMove)
+{
+    auto centre = Ship<Unit::CSurfaceUnit>({0, 0});
+    auto joiner = Ship<Unit::CSurfaceUnit>({9, 9});
+    auto leaver = Ship<Unit::CSurfaceUnit>({9, 9});
+    auto f = Formation(FormationTypes::RelativeToCompass, {Member(centre, {Centre()}),
+                                                           Member(joiner, {Station(90, 1)}, 2),
+                                                           Member(leaver, {Station(0, 1)}, -600, 1)});
+    Second(f);
+    EXPECT_EQ(joiner->Location, QPointF(9, 9));
+    ExpectNear(leaver->Location, {0, 1});
+    leaver->Location = QPointF(9, 9);
+    Second(f);
+    Second(f);
+    ExpectNear(joiner->Location, {1, 0});
+    EXPECT_EQ(leaver->Location, QPointF(9, 9));
+}
+
+// A year of game time later the formation the editor made is still there; its records start at the clock.
+TEST_F(FormationMovement, ANewFormationRunsUntilItIsDeleted)
+{
+    auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 0, 36);
+    auto f = NewFormation();
+    FormationArray.push_back(f);
+    EXPECT_EQ(f->PositionTimeCreated, T());
+    auto member = NewMember(centre);
+    member->Positions.push_back(NewStation(0, 0, true));
+    member->PositionTimeRemoved = T().AddYears(5);
+    member->Positions[0]->PositionTimeStop = T().AddYears(5);
+    f->Members.push_back(member);
+    Status::CurrentPositionTime = T().AddYears(2);
+    PrepareForMovement();
+    EXPECT_TRUE(centre->FormationMovement);
+    EXPECT_EQ(NewMember(centre)->PositionTimeRemoved, Status::CurrentPositionTime.AddYears(1));
+}
+
 TEST_F(FormationMovement, EditsDuringTheMoveAreSeenAtTheNextSecond)
 {
     auto centre = Ship<Unit::CSurfaceUnit>({0, 0});
