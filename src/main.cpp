@@ -12,9 +12,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral("2.3.0"));
-    Shell::HomeFolder::Enter(QApplication::applicationDirPath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QString homeProblem;
+    const bool atHome = Shell::HomeFolder::Enter(
+        QApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        &homeProblem);
     App::EventOpen();
+    // Said only now: the log is made by the Open event, in whatever folder the program works.
+    if (!atHome)
+        App::SaveErrorLog(homeProblem);
     QApplication::setQuitOnLastWindowClosed(true);
     WindowMain::Get();
     return QApplication::exec();

@@ -3,12 +3,13 @@
 #include "model/UnitCopy.h"
 
 #include "formations/Formation.h"
+#include "model/Edits.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 
 namespace Game::Unit::Copy {
 namespace {
@@ -78,11 +79,11 @@ const CopyRule& RuleOf(Kind kind)
 }
 
 // A new unit of the kind from the kept unit; it joins the unit list, selected, only when the whole copy
-// succeeded. The new unit is placed first, as any new unit a command makes.
-void CopyUnitOfKind(Kind kind)
+// succeeded, and is returned (else null). The new unit is placed first, as any new unit a command makes.
+UnitPtr CopyUnitOfKind(Kind kind)
 {
     const CopyRule& rule = RuleOf(kind);
-    Shell::Guarded(rule.where, [&] {
+    return Shell::Guarded(rule.where, [&] {
         const UnitPtr unit = MakeUnit(kind);
         Shell::Check(unit != nullptr, "no unit made");
         PlaceNewUnit(*unit);
@@ -101,6 +102,7 @@ void CopyUnitOfKind(Kind kind)
         Status::SelectedUnit = unit;
         // The new unit belongs to no formation: the editor must not take it for the copied unit's membership.
         Formations::SearchForFormation(unit);
+        return unit;
     });
 }
 
@@ -128,7 +130,8 @@ void CopySelectedUnit()
 {
     Shell::Guarded("Game.Unit.Copy.CopySelectedUnit", [] {
         CopiedUnit = Status::SelectedUnit;
-        Shell::WindowMain().UpdateCanvasMap();
+        // Copy mode shows its banner on the map; nothing of the scenario changed yet.
+        emit Shell::Changes::Get().GameChanged();
     });
 }
 
@@ -136,13 +139,17 @@ void PasteNewUnit()
 {
     Shell::Guarded("Game.Unit.Copy.PasteNewUnit", [] {
         Shell::Check(CopiedUnit != nullptr, "no kept unit");
-        if (const auto kind = KindOfIdNum(CopiedUnit->IdNum))
-            CopyUnitOfKind(*kind);
+        const auto kind = KindOfIdNum(CopiedUnit->IdNum);
+        const UnitPtr pasted = kind ? CopyUnitOfKind(*kind) : nullptr;
         CopiedUnit.reset();
         Status::IsCopyMode = false;
-        Status::IsScenarioSaved = false;
-        Shell::WindowMain().UpdateCanvasMap();
-        Shell::WindowMain().UpdateUnitInfo();
+        // A paste that made no unit still ends copy mode and counts as an edit, as it always has.
+        if (!pasted) {
+            MarkEdited();
+            return;
+        }
+        MarkEdited(pasted);
+        emit Shell::Changes::Get().SelectionChanged();
     });
 }
 

@@ -45,8 +45,7 @@ double CoordinateOr(const Value& object, std::string_view key, double fallback)
 
 QByteArray FirstLine(QFile& file)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot open config.json");
+    Shell::OpenRegularFile(file);
     return file.readLine(LongestLine).trimmed();
 }
 

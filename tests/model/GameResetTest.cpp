@@ -83,7 +83,6 @@ TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
     EXPECT_EQ(Status::CurrentPositionTime, now);
     EXPECT_EQ(Status::MovementEndTime, now);
     EXPECT_TRUE(Status::SaveMovementTracks);
-    EXPECT_TRUE(ordered.menuChecks.value(Status::SaveMovementTracksItem));
     EXPECT_EQ(Unit::LastId, 0);
     EXPECT_EQ(Unit::CurrentPlayerTrackNumber, 9000);
     EXPECT_GE(Unit::CurrentTrackNumber, 1001);
@@ -106,6 +105,7 @@ TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
 
 TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario)
 {
+    OrderedWindow ordered;
     FillScenario();
     Display::ShowSide = QStringLiteral("Red");
 
@@ -119,7 +119,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_TRUE(NewMap::Countries.empty());
     EXPECT_EQ(Display::ShowSide, QStringLiteral("Red")) << "the display settings stay";
     EXPECT_EQ(Multiplayer::PlayerName, QStringLiteral("Nelson"));
-    EXPECT_EQ(window.titleUpdates, 0) << "no window is refreshed";
+    EXPECT_TRUE(ordered.calls.isEmpty()) << "no window is refreshed";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The small layers under everything: the failure convention, checked JSON access, number patterns in the
 // user's locale, and the game clock's date-times.
 #include "TestHome.h"
+#include "model/Perception.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/GameTime.h"
@@ -8,6 +9,7 @@
 #include "shell/NumberFormat.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 namespace {
 namespace Json = Shell::Json;
@@ -94,6 +96,58 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
     EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("2026-04-31 10:00:00")));
     EXPECT_FALSE(Shell::GameTime::FromFields(2026, 4, 31));
     EXPECT_THROW(Shell::GameTime::ParseSql(QStringLiteral("soon")), std::invalid_argument);
+}
+
+// Sets the computer's time zone for one test and puts the old one back.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// Game times are UTC: an hour that the computer's zone skips or repeats for daylight saving is an hour like
+// any other, in the clock's texts and in the records that hold them.
+TEST(GameTimeText, HoursThatTheLocalZoneSkipsOrRepeatsAreRead)
+{
+    const LocalZone berlin("Europe/Berlin");
+    const auto skipped = Shell::GameTime::FromSql(QStringLiteral("2026-03-29 02:30:00"));
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped, Shell::GameTime::FromFields(2026, 3, 29, 2, 30));
+    EXPECT_EQ(skipped->ToSql(), QStringLiteral("2026-03-29 02:30:00"));
+    const auto repeated = Shell::GameTime::FromSql(QStringLiteral("2026-10-25 02:30:00"));
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->AddSeconds(3600).ToSql(), QStringLiteral("2026-10-25 03:30:00"));
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral("2026-03-29"))->ToSql(), QStringLiteral("2026-03-29 00:00:00"));
+    EXPECT_EQ(Shell::GameTime::FromFields(2026, 3, 29)->Seconds(), 1774742400); // midnight UTC, not local
+
+    const auto record = Game::Perception::JsonToPerception(Json::Parse(
+        R"({"PositionTimeStart":"2026-03-29 02:30:00","PositionTimeEnd":"2026-03-29 02:45:00","SeenBySide":"Red"})"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->PositionTimeStart, *skipped);
+    EXPECT_EQ(record->SeenBySide, QStringLiteral("Red"));
+}
+
+TEST(GameTimeText, OnlyTheSqlFormIsRead)
+{
+    for (const char* bad : {"", "2026-03-29 02:30", "2026-03-29T02:30:00", "2026-03-29 02:30:00 +01", "29.03.2026",
+                            "2026-03-29 24:00:00", "2026-03-29  02:30:00"})
+        EXPECT_FALSE(Shell::GameTime::FromSql(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(Shell::GameTime::FromSql(QStringLiteral(" 2026-03-29 02:30:00\n")));
 }
 
 // The game clock has no time zone: a local daylight-saving change never stretches or skips a turn.
