@@ -156,7 +156,8 @@ FormationPtr ReadFormation(const Value& value, const UnitIndex& units, const She
     formation->PositionTimeCreated = ReadStamp(J::Find(object, "Created"), clock);
     formation->PositionTimeDeleted = ReadStamp(J::Find(object, "Deleted"), OpenEnd);
     formation->Distance =
-        ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance, {Distances::Nmi, Distances::Yards, Distances::Meters});
+        ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance,
+                 {Distances::Nmi, Distances::Yards, Distances::Meters});
     for (const Value& member : J::GetArray(object, "Members")) {
         try {
             formation->Members.push_back(ReadMember(member, units, clock));

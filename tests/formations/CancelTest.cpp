@@ -112,7 +112,8 @@ TEST_F(FormationCancel, APastWaypointWithoutATimeStopsTheCancel)
     auto centre = MovedCentre();
     centre->PastWaypoints.back()->PositionTime.reset();
     auto escort = Ship<Unit::CSurfaceUnit>({7, 7});
-    auto f = Formation(FormationTypes::RelativeToCompass, {Member(centre, {Centre()}), Member(escort, {Station(0, 1)})});
+    auto f = Formation(FormationTypes::RelativeToCompass,
+                       {Member(centre, {Centre()}), Member(escort, {Station(0, 1)})});
     CancelMovement(f);
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Formations.Movement.CancelCompassMovement")});
     EXPECT_EQ(escort->Location, QPointF(7, 7));

@@ -40,7 +40,10 @@ protected:
         s->PositionTimeStop = T(stop);
         return s;
     }
-    static Formations::PositionPtr Centre(int start = -600, int stop = 3600) { return Station(0, 0, true, start, stop); }
+    static Formations::PositionPtr Centre(int start = -600, int stop = 3600)
+    {
+        return Station(0, 0, true, start, stop);
+    }
 
     static Formations::MemberPtr Member(const Game::UnitPtr& unit, std::vector<Formations::PositionPtr> stations,
                                         int added = -600, int removed = 3600)

@@ -78,7 +78,8 @@ TEST_F(FormationMovement, FormationsWithoutAMovableCentreKeepStill)
          }},
         {"a member without a station in force comes first",
          [&](const UnitPtr& c, const UnitPtr& e) {
-             return Formation(FormationTypes::Column, {Member(e, {Station(0, 1, false, -600, -1)}), Member(c, {Centre()})});
+             return Formation(FormationTypes::Column,
+                              {Member(e, {Station(0, 1, false, -600, -1)}), Member(c, {Centre()})});
          }},
     };
     for (const auto& c : cases) {
@@ -205,7 +206,8 @@ TEST_F(FormationMovement, AFailingStepIsLoggedOnceWhileItLasts)
     auto after = Ship<Unit::CSurfaceUnit>({9, 9});
     auto broken = Member(nullptr, {Station(0, 1)});
     auto f = Formation(FormationTypes::RelativeToCourse,
-                       {Member(centre, {Centre()}), Member(before, {Station(90, 1)}), broken, Member(after, {Station(0, 1)})});
+                       {Member(centre, {Centre()}), Member(before, {Station(90, 1)}), broken,
+                        Member(after, {Station(0, 1)})});
     for (int s = 0; s < 5; ++s)
         Second(f);
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Formations.Movement.MoveCourseFormation")});

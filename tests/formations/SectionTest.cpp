@@ -21,7 +21,8 @@ TEST_F(FormationsSection, WritesEveryRecordAndReadsItBack)
     auto centre = Ship<Unit::CSurfaceUnit>({0, 0});
     auto escort = Ship<Unit::CAirUnit>({0, 0});
     auto f = Formation(FormationTypes::Column,
-                       {Member(centre, {Centre()}), Member(escort, {Station(45, 2.5), Station(90.125, 0.004, false, 60, 120)}, -60, 30)});
+                       {Member(centre, {Centre()}),
+                        Member(escort, {Station(45, 2.5), Station(90.125, 0.004, false, 60, 120)}, -60, 30)});
     f->Name = QStringLiteral("TF 77");
     f->Course = 359.9999;
     f->Speed = 12;
