@@ -56,7 +56,8 @@ public:
 
     // Makes the first current member with a centre station in force the CenterMember; keeps it otherwise.
     virtual void SetCenterUnit();
-    // Ends the formation, every membership and every member's last station at the movement clock.
+    // Ends the formation, and every membership and member's last station still running, at the movement clock;
+    // what had ended before keeps its end. Throws nothing: failures are logged.
     virtual void DeleteFormation();
 
     QString Name = QStringLiteral("TF New");
