@@ -17,14 +17,14 @@ namespace {
 using Game::Unit::CMovableUnit;
 using Game::WayPoint::WayPointPtr;
 
-// Record of the start, move vector, then the kept course and speed: a unit without a route thus records in its
-// start waypoint the course and speed it kept from its previous move.
+// The kept course and speed first: a unit without a route records them in its start waypoint, which must hold
+// what it starts this move with (a cancel brings it back from there), not what its previous move kept.
 void PrepareUnit(CMovableUnit& unit)
 {
-    Game::WayPoint::CreateWaypoint(unit);
-    unit.CalcMoveVector();
     unit.OldSpeed = unit.Speed;
     unit.OldCourse = unit.Course;
+    Game::WayPoint::CreateWaypoint(unit);
+    unit.CalcMoveVector();
 }
 
 WayPointPtr Copy(const WayPointPtr& waypoint)

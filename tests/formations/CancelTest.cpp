@@ -89,6 +89,28 @@ TEST_F(FormationCancel, ColumnMembersComeBackFromTheirOwnStarts)
     EXPECT_FALSE(follower->FormationMovement);
 }
 
+// Prepared, moved and cancelled: the centre without a route sails on as it started, not as its last move did.
+TEST_F(FormationCancel, AMoveCancelledGivesBackTheStart)
+{
+    auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 90, 36);
+    centre->OldSpeed = 5;
+    centre->OldCourse = 45;
+    auto escort = Ship<Unit::CSurfaceUnit>({0, 0});
+    auto f = Formation(FormationTypes::RelativeToCourse,
+                       {Member(centre, {Centre()}), Member(escort, {Station(90, 1)})});
+    PrepareForMovement();
+    for (int s = 0; s < 100; ++s)
+        Second(f);
+    Testing::ExpectNear(centre->Location, {1, 0});
+    Status::CurrentPositionTime = Status::CurrentTurnTime;
+    CancelMovement(f);
+    EXPECT_EQ(centre->Location, QPointF(0, 0));
+    EXPECT_EQ(centre->Speed, 36);
+    EXPECT_EQ(centre->Course, 90);
+    Testing::ExpectNear(escort->Location, {0, -1});
+    EXPECT_TRUE(centre->PastWaypoints.empty());
+}
+
 TEST_F(FormationCancel, WhatHasNoMovableCentreOnlyLosesItsFlags)
 {
     auto ship = Ship<Unit::CSurfaceUnit>({3, 3});

@@ -27,9 +27,9 @@ TEST_F(FormationPreparation, StationFormationsPrepareTheirCentreAndFlagTheRest)
     EXPECT_TRUE(centre->FormationMovement);
     EXPECT_TRUE(escort->FormationMovement);
     ASSERT_EQ(centre->PastWaypoints.size(), 1u);
-    // Without a route the start waypoint records what the previous move kept; the kept values are then renewed.
-    EXPECT_EQ(centre->PastWaypoints[0]->Speed, 7);
-    EXPECT_EQ(centre->PastWaypoints[0]->Course, 45);
+    // Without a route the start waypoint records the course and speed of this move, not the previous one's.
+    EXPECT_EQ(centre->PastWaypoints[0]->Speed, 0);
+    EXPECT_EQ(centre->PastWaypoints[0]->Course, 90);
     EXPECT_EQ(centre->OldSpeed, 0);
     EXPECT_EQ(centre->OldCourse, 90);
     EXPECT_EQ(centre->MoveVector, QPointF(0, 0));
