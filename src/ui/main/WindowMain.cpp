@@ -7,6 +7,7 @@
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "view/ScreenTransform.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ void WindowMain::Open()
             showMaximized();
         else
             show();
+        Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
         // The window shows what the reset left, whatever it announced.
         UpdateTitle();
@@ -226,6 +228,7 @@ void WindowMain::moveEvent(QMoveEvent* event)
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }
 
