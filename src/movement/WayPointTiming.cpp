@@ -1,3 +1,4 @@
+// Leg spans and the recomputation of a route's courses and times.
 #include "movement/WayPointTiming.h"
 
 #include "model/RangeBearing.h"
@@ -10,67 +11,69 @@
 namespace Game::WayPoint {
 namespace {
 
-// A leg of `distance` nautical miles at `speed` knots, as whole days, hours, minutes and seconds each cut down,
-// so an arrival falls on the whole second at or before the exact one.
-std::int64_t LegSeconds(double distance, double speed)
+// Far beyond any scenario (some 100,000 years), but small enough that the seconds fit any clock value.
+constexpr double LongestLegHours = 1e9;
+
+// Days, hours, minutes and seconds of the leg, each cut down; a leg of exactly 24 hours stays 24 hours.
+std::int64_t LegSeconds(QPointF from, QPointF to, double speed)
 {
-    double hours = distance / speed;
-    Shell::Check(std::isfinite(hours) && hours >= 0 && hours < 1.0e12, "leg time out of range");
+    const QPointF d = to - from;
+    double h = std::sqrt(d.x() * d.x() + d.y() * d.y()) / speed;
+    Shell::Check(std::isfinite(h) && std::fabs(h) < LongestLegHours, "leg cannot be timed");
     std::int64_t days = 0;
-    if (hours > 24) {
-        days = static_cast<std::int64_t>(std::floor(hours / 24));
-        hours -= static_cast<double>(days) * 24;
+    if (h > 24) {
+        days = static_cast<std::int64_t>(std::floor(h / 24));
+        h -= static_cast<double>(days) * 24;
     }
-    const auto wholeHours = static_cast<std::int64_t>(std::floor(hours));
-    const double minutes = (hours - static_cast<double>(wholeHours)) * 60;
-    const auto wholeMinutes = static_cast<std::int64_t>(std::floor(minutes));
-    const auto seconds = static_cast<std::int64_t>(std::floor((minutes - static_cast<double>(wholeMinutes)) * 60));
-    return ((days * 24 + wholeHours) * 60 + wholeMinutes) * 60 + seconds;
+    const double hours = std::floor(h);
+    const double m = (h - hours) * 60;
+    const double minutes = std::floor(m);
+    const double seconds = std::floor((m - minutes) * 60);
+    return days * 86400 + static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 +
+           static_cast<std::int64_t>(seconds);
 }
 
-double Distance(QPointF from, QPointF to)
+std::optional<Shell::GameTime> Arrival(QPointF from, Shell::GameTime leaving, const CWayPoint& waypoint)
 {
-    return std::hypot(to.x() - from.x(), to.y() - from.y());
+    return Shell::Guarded("Game.WayPoint.CalcArriveTime", [&]() -> std::optional<Shell::GameTime> {
+        return leaving.AddSeconds(LegSeconds(from, waypoint.Location, waypoint.Speed));
+    });
 }
 
 } // namespace
 
 std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint)
 {
-    return Shell::Guarded("Game.WayPoint.CalcArriveTime", [&]() -> std::optional<Shell::GameTime> {
-        if (waypoint.Speed == 0)
-            return std::nullopt;
-        return Status::CurrentPositionTime.AddSeconds(
-            LegSeconds(Distance(unit.Location, waypoint.Location), waypoint.Speed));
-    });
+    if (waypoint.Speed == 0)
+        return std::nullopt;
+    return Arrival(unit.Location, Status::CurrentPositionTime, waypoint);
 }
 
 std::optional<Shell::GameTime> CalcArriveTime(const CWayPoint& previous, const CWayPoint& waypoint)
 {
-    return Shell::Guarded("Game.WayPoint.CalcArriveTime", [&]() -> std::optional<Shell::GameTime> {
-        if (previous.Speed == 0 || !previous.PositionTime || waypoint.Speed == 0)
-            return std::nullopt;
-        return previous.PositionTime->AddSeconds(
-            LegSeconds(Distance(previous.Location, waypoint.Location), waypoint.Speed));
-    });
+    if (previous.Speed == 0 || !previous.PositionTime || waypoint.Speed == 0)
+        return std::nullopt;
+    return Arrival(previous.Location, *previous.PositionTime, waypoint);
 }
 
 void RecalcWaypoints(Unit::CMovableUnit& unit)
 {
     Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] {
-        const auto& route = unit.FutureWaypoints;
+        auto& route = unit.FutureWaypoints;
+        // The previous point is the one before in the loop, so a route is timed in one pass.
         for (std::size_t k = 0; k < route.size(); ++k) {
-            CWayPoint& waypoint = *(Shell::Check(route[k] != nullptr, "missing waypoint"), route[k]);
+            CWayPoint* point = route[k].get();
+            Shell::Check(point != nullptr, "missing future waypoint");
             if (k == 0) {
-                waypoint.Course = CalcBearing(unit.Location, waypoint.Location);
-                unit.Course = waypoint.Course;
-                unit.Speed = waypoint.Speed;
-                waypoint.PositionTime = CalcArriveTime(unit, waypoint);
-            } else {
-                const CWayPoint& previous = *(Shell::Check(route[k - 1] != nullptr, "missing waypoint"), route[k - 1]);
-                waypoint.Course = CalcBearing(previous.Location, waypoint.Location);
-                waypoint.PositionTime = CalcArriveTime(previous, waypoint);
+                point->Course = CalcBearing(unit.Location, point->Location);
+                unit.Course = point->Course;
+                unit.Speed = point->Speed;
+                point->PositionTime = CalcArriveTime(unit, *point);
+                continue;
             }
+            const CWayPoint* previous = route[k - 1].get();
+            point->Course = CalcBearing(previous->Location, point->Location);
+            point->PositionTime = CalcArriveTime(*previous, *point);
         }
     });
 }
