@@ -4,6 +4,7 @@
 #include "model/Multiplayer.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
 #include "view/DisplaySettings.h"
 
@@ -58,7 +59,7 @@ void Put(ScenarioContent& content)
 
 bool ScenarioContent::IsReferee() const
 {
-    return PlayerSide.compare(QStringLiteral("Referee"), Qt::CaseInsensitive) == 0;
+    return Shell::SameText(PlayerSide, QStringLiteral("Referee"));
 }
 
 bool InstallScenario(ScenarioContent content)

@@ -144,12 +144,7 @@ void LoadColors(const Shell::Json::Value& colors)
     Shell::Guarded("Game.Display.Colors.LoadColors", [&] {
         Shell::Json::ToObject(colors);
         for (const Entry& e : Table) {
-            const Shell::Json::Value* value = Shell::Json::Find(colors, e.key);
-            if (!value) {
-                *e.color = e.whenMissing;
-                continue;
-            }
-            if (const std::optional<Color> c = FromValue(*value))
+            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), FromValue))
                 *e.color = *c;
             else
                 Shell::LogException(QStringLiteral("Game.Display.Colors.LoadColors"));

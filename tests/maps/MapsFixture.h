@@ -1,5 +1,6 @@
 // A fresh program for each map test (ProgramFixture.h) on a small canvas, 200 x 150, with the world origin at its
-// top left corner at 1 pixel per mile, and helpers to render a frame into an image and look at it.
+// top left corner at 1 pixel per mile and both map pictures sized to the canvas (as the canvas does), and helpers
+// to render a frame into an image, as one paint of the canvas, and look at it.
 #pragma once
 
 #include "ProgramFixture.h"
@@ -9,6 +10,7 @@
 #include "maps/NewMap.h"
 #include "model/Status.h"
 #include "shell/Json.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
@@ -35,14 +37,25 @@ protected:
         ProgramTest::SetUp();
         Game::Display::ZoomScale = 1;
         Game::Display::OffsetX = Game::Display::OffsetY = 0;
+        SizePictures();
+        Shell::PaintFailures().Forget();
     }
 
     QStringList NewLog() const { return Logged(); }
 
+    // What the canvas does when its pictures are not of its size.
+    void SizePictures() const
+    {
+        Game::Map::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+        NewMap::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+    }
+
     // Paints with `paint` onto a canvas of the test's size filled with the background colour.
     QImage Render(const std::function<void(QPainter&)>& paint, QColor fill = QColor()) const
     {
-        return Testing::Render(window.canvasSize, fill.isValid() ? fill : Background(), paint);
+        QImage image = Testing::Render(window.canvasSize, fill.isValid() ? fill : Background(), paint);
+        Shell::PaintFailures().EndPass();
+        return image;
     }
 
     static QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }

@@ -6,7 +6,7 @@
 #include "ModelFixture.h"
 #include "model/UnitTypes.h"
 #include "shell/Pictures.h"
-#include "symbology/PaintLog.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -31,13 +31,13 @@ protected:
         Game::Display::OffsetY = Height / 2;
         Game::Display::ShowSpeedLeaders = false; // on after the reset; tests that want leaders say so
         Game::CurrentSymbolSet = 0;              // no reset clears it
-        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
 
     void TearDown() override
     {
-        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::PaintFailures().Forget();
         ModelTest::TearDown();
     }
 
@@ -64,10 +64,12 @@ protected:
         return record;
     }
 
-    // Paints with a fresh painter on the map background.
+    // One paint of the canvas, with a fresh painter on the map background.
     QImage Paint(const std::function<void(QPainter&)>& paint) const
     {
-        return Render(QSize(Width, Height), Background(), paint);
+        QImage image = Render(QSize(Width, Height), Background(), paint);
+        Shell::PaintFailures().EndPass();
+        return image;
     }
 
     static QColor Background() { return Game::Display::Colors::BackgroundColor.ToQColor(); }

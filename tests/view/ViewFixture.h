@@ -14,6 +14,7 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Clock.h"
+#include "shell/RepeatingFailures.h"
 
 #include <QImage>
 #include <QLocale>
@@ -32,6 +33,7 @@ protected:
         ProgramTest::SetUp();
         Game::Display::Cursor::SetPoints(0, 0);
         Game::Display::LabelRects.clear();
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
     QStringList NewLog() const { return Logged(); }
