@@ -44,7 +44,9 @@ void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::Uni
                const UnitListSource& source, UnitListReading& reading)
 {
     using What = UnitListLoss::What;
-    UnitListLoss loss{What::Entry, index};
+    UnitListLoss loss;
+    loss.Kind = What::Entry;
+    loss.Entry = index;
     const char* failedKey = nullptr;
     std::vector<UnitFields::DroppedElement> dropped;
     try {
@@ -65,8 +67,12 @@ void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::Uni
         return;
     }
     ++reading.EntriesRead;
-    for (const auto& element : dropped)
-        reading.Losses.push_back({What::Element, index, loss.IdNum, QString::fromLatin1(element.Key), element.Index});
+    for (const auto& element : dropped) {
+        loss.Kind = What::Element;
+        loss.Key = QString::fromLatin1(element.Key);
+        loss.Index = element.Index;
+        reading.Losses.push_back(loss);
+    }
 }
 
 } // namespace
@@ -107,8 +113,11 @@ UnitListReading LoadUnits(const Value& units, const UnitListSource& source)
             ReadEntry(entry, index++, byId, source, reading);
         return true;
     });
-    if (!read)
-        reading.Losses.push_back({UnitListLoss::What::Section});
+    if (!read) {
+        UnitListLoss loss;
+        loss.Kind = UnitListLoss::What::Section;
+        reading.Losses.push_back(std::move(loss));
+    }
     return reading;
 }
 

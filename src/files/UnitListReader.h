@@ -23,7 +23,7 @@ struct UnitListLoss {
         Entry,    // the entry failed to read at Key; its unit keeps what it had
         Element,  // element Index of the entry's list Key could not be read and is missing from the list
     };
-    What Kind;
+    What Kind = What::Entry;
     std::size_t Entry = 0; // index in "Units"
     QString IdNum;
     QString Key;

@@ -85,6 +85,19 @@ TEST_F(UnitListRecordsTest, PositionalWaypointsAreAlwaysScaledAndANilTimeIsKept)
     EXPECT_FALSE(route.at(1)->PositionTime.has_value()) << "a waypoint without a time stays without one";
 }
 
+TEST_F(UnitListRecordsTest, AnObjectWaypointWithoutATimeStandsAtTheDocumentsClock)
+{
+    ASSERT_NE(Status::CurrentPositionTime, DocumentClock());
+    Objects({"L001"});
+    ASSERT_TRUE(Read(R"([{"IdNum": "L001", "TextTags": {}, "PastWaypointArray": [
+        {"Name": "Start"}, {"Name": "Ford", "PositionTime": "1982-05-04 13:00:00"}]}])")
+                    .IsWhole());
+    const auto& track = UnitAt<Unit::CLandFormation>(0)->PastWaypoints;
+    ASSERT_EQ(track.size(), 2u);
+    EXPECT_EQ(track.at(0)->PositionTime, DocumentClock());
+    EXPECT_EQ(track.at(1)->PositionTime, At("1982-05-04 13:00:00"));
+}
+
 TEST_F(UnitListRecordsTest, AWaypointThatCannotBeReadIsLeftOutAndReported)
 {
     Objects({"S001"});
@@ -99,7 +112,8 @@ TEST_F(UnitListRecordsTest, AWaypointThatCannotBeReadIsLeftOutAndReported)
     EXPECT_FALSE(reading.IsWhole());
     ASSERT_EQ(reading.Losses.size(), 2u);
     EXPECT_EQ(reading.Losses.at(0).Kind, File::Referee::UnitListLoss::What::Element);
-    EXPECT_EQ(reading.Losses.at(0).Text(), "Unit S001: item 2 of FutureWaypointArray1 could not be read and was left out.");
+    EXPECT_EQ(reading.Losses.at(0).Text(),
+              "Unit S001: item 2 of FutureWaypointArray1 could not be read and was left out.");
     EXPECT_EQ(reading.Losses.at(1).Index, 2u);
 }
 
