@@ -73,8 +73,9 @@ TEST_F(UnitListSkipsTest, ABadEntryIsSkippedWholeAndTheRestIsRead)
         EXPECT_EQ(loss.Kind, bad.loss);
         EXPECT_EQ(loss.Entry, 1u);
         EXPECT_EQ(loss.Key, bad.key);
-        if (bad.text)
+        if (bad.text) {
             EXPECT_EQ(loss.Text(), bad.text);
+        }
         // The ship is as "Objects" made it: nothing read before the failing key stayed.
         const auto ship = UnitAt<Unit::CSurfaceUnit>(1);
         EXPECT_EQ(ship->Side, "Neutral");
@@ -139,7 +140,7 @@ struct GlobalState {
 
 TEST_F(UnitListSkipsTest, ReadingOnAWorkerThreadChangesNothingGlobal)
 {
-    Testing::AddUnit<Unit::CSurfaceUnit>({.Name = "In the loaded scenario"});
+    Testing::AddUnit<Unit::CSurfaceUnit>(); // a unit of the scenario loaded before
     content.PlayerSide = QStringLiteral("Red");
     Objects({"A001", "S002", "B003"});
     const GlobalState before;
