@@ -26,8 +26,13 @@ void Fill(const Value& entry, const UnitPtr& unit, const PassiveBearings::UnitsB
     const UnitFields::FieldSet& set = UnitFields::FieldSetOf(*kind);
     const UnitPtr scratch = Unit::MakeUnit(Unit::Identity{unit->IdNum, unit->TrackNumber, source.Clock});
     Shell::Check(scratch != nullptr, "no scratch unit");
-    const UnitFields::EntryContext context{unit,          &units,       source.IsIntegerFile, source.IsRefereeMode,
-                                           source.Clock, set.DefaultType, &dropped};
+    const UnitFields::EntryContext context{.Target = unit,
+                                           .Units = &units,
+                                           .IsIntegerFile = source.IsIntegerFile,
+                                           .IsRefereeMode = source.IsRefereeMode,
+                                           .Clock = source.Clock,
+                                           .DefaultType = set.DefaultType,
+                                           .Dropped = &dropped};
     std::vector<const Field*> written;
     written.reserve(set.Fields.size());
     for (const Field* field : set.Fields) {
