@@ -40,6 +40,7 @@ public:
         timerMode = mode;
         timerModes.push_back(mode);
     }
+    void SetMoveTimerPeriod(int period) override { timerPeriod = period; }
 
     QString ChooseOpenFile(const QString&, const QString&) override { return chosenFile; }
     QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return chosenFile; }
@@ -53,6 +54,7 @@ public:
     QSize canvasSize{1000, 800};
     Shell::TimerMode timerMode = Shell::TimerMode::Off;
     std::vector<Shell::TimerMode> timerModes;
+    int timerPeriod = 50;
     QString chosenFile;
 };
 

@@ -7,6 +7,7 @@
 #include "shell/WindowSettings.h"
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MoveTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,7 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     menus_ = MainMenuBar::Create(this);
+    moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     ConnectMenus();
     Shell::SetWindowMain(this);
@@ -171,6 +173,21 @@ bool WindowMain::IsMenuChecked(const QString& itemName) const
 QSize WindowMain::CanvasSize() const
 {
     return centralWidget() ? centralWidget()->size() : size();
+}
+
+Shell::TimerMode WindowMain::MoveTimerMode() const
+{
+    return moveTimer_->Mode();
+}
+
+void WindowMain::SetMoveTimerMode(Shell::TimerMode mode)
+{
+    moveTimer_->SetMode(mode);
+}
+
+void WindowMain::SetMoveTimerPeriod(int milliseconds)
+{
+    moveTimer_->SetPeriod(milliseconds);
 }
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)

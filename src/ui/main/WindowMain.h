@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QMenuBar;
+class MoveTimer;
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
     void SetMenuChecked(const QString& itemName, bool checked) override;
     bool IsMenuChecked(const QString& itemName) const override;
     QSize CanvasSize() const override;
+    Shell::TimerMode MoveTimerMode() const override;
+    void SetMoveTimerMode(Shell::TimerMode mode) override;
+    void SetMoveTimerPeriod(int milliseconds) override;
+    // The window's one move timer.
+    MoveTimer& TimerMove() { return *moveTimer_; }
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
@@ -52,4 +58,5 @@ private:
     template <class F> void OnUiThread(F&& f);
 
     QMenuBar* menus_ = nullptr;
+    MoveTimer* moveTimer_ = nullptr;
 };

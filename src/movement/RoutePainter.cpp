@@ -1,0 +1,208 @@
+// Route drawing and the waypoint hit test. Lines and squares stand on whole pixels; the hit test uses the
+// exact canvas point, so it can lie a pixel off the drawn square.
+#include "movement/RoutePainter.h"
+
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
+
+#include <QPaintDevice>
+#include <cmath>
+
+namespace Game::WayPoint {
+namespace {
+
+namespace Colors = Display::Colors;
+
+const Unit::CMovableUnit* AsMovable(const Unit::CUnit* unit)
+{
+    if (!unit || !Unit::IsMovable(unit->GetKind()))
+        return nullptr;
+    return static_cast<const Unit::CMovableUnit*>(unit);
+}
+
+bool SideShown(const Unit::CUnit& unit)
+{
+    return Display::ShowSide == QLatin1String("All") || Display::ShowSide == unit.Side;
+}
+
+QPoint ScreenPixel(QPointF world)
+{
+    return QPoint(Display::GetScreenX(world.x()), Display::GetScreenY(world.y()));
+}
+
+// The two line styles: legs dashed 2 pixels on, 3 off, starting 2 pixels in; squares solid. Qt counts dashes
+// in pen widths.
+class RoutePens {
+public:
+    RoutePens() : width_(std::max(1, Display::SymbolThickness)) {}
+
+    void Dashed(QPainter& g, const QColor& color)
+    {
+        QPen pen(color, width_, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        const double w = width_;
+        pen.setDashPattern({2 / w, 3 / w});
+        pen.setDashOffset(2 / w);
+        g.setPen(pen);
+    }
+    void Solid(QPainter& g, const QColor& color) { g.setPen(QPen(color, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); }
+
+private:
+    int width_;
+};
+
+// What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes.
+QRect VisibleArea(const QPainter& g)
+{
+    QRect area = g.device() ? QRect(0, 0, g.device()->width(), g.device()->height()) : QRect();
+    if (g.hasClipping())
+        area &= g.clipBoundingRect().toAlignedRect();
+    const int margin = int(Display::SymbolScale * 10) + 2 * Display::SymbolThickness + 2;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
+bool MayShow(const QRect& visible, QPoint a, QPoint b)
+{
+    return std::max(a.x(), b.x()) >= visible.left() && std::min(a.x(), b.x()) <= visible.right() &&
+           std::max(a.y(), b.y()) >= visible.top() && std::min(a.y(), b.y()) <= visible.bottom();
+}
+
+// Leg after leg from the unit's own position: the dashed line into each waypoint, then its square. A leg
+// starts at the waypoint before it in the loop, so a route is drawn in one pass.
+void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
+               const QColor& color, const CWayPoint* selected = nullptr)
+{
+    const QColor selection = selected ? Colors::SelectionRectColor.ToQColor() : QColor();
+    QPoint start = ScreenPixel(unit.Location);
+    for (const auto& waypoint : unit.FutureWaypoints) {
+        Shell::Check(waypoint != nullptr, "missing future waypoint");
+        const QPoint end = ScreenPixel(waypoint->Location);
+        if (MayShow(visible, start, end)) {
+            const QColor& ink = waypoint.get() == selected ? selection : color;
+            pens.Dashed(g, ink);
+            g.drawLine(start, end);
+            pens.Solid(g, ink);
+            g.drawRect(WaypointSquare(end));
+        }
+        start = end;
+    }
+}
+
+// Paints with whole-pixel lines and leaves the painter as it found it.
+template <class Body> void Painting(QPainter& g, const char* where, Body&& body)
+{
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+    Shell::PaintFailures().Guard(where, std::forward<Body>(body));
+    g.restore();
+}
+
+} // namespace
+
+QRectF WaypointSquare(QPointF screen)
+{
+    const double side = std::trunc(Display::SymbolScale * 10);
+    const double shift = std::trunc(Display::SymbolScale - 1);
+    return QRectF(screen.x() - side / 2 + shift, screen.y() - side / 2 + shift, side, side);
+}
+
+QColor GetWaypointColor(const Unit::CUnit* unit)
+{
+    return Shell::PaintFailures().Guard(
+        "Game.WayPoint.GetWaypointColor",
+        [unit] {
+            Shell::Check(unit != nullptr, "no unit");
+            if (unit->Side == QLatin1String("Blue"))
+                return Colors::BlueWaypointColor.ToQColor();
+            if (unit->Side == QLatin1String("Red")) {
+                const bool friendly = !Status::IsRefereeMode && Display::UseFriendSymbols;
+                return (friendly ? Colors::BlueWaypointColor : Colors::RedWaypointColor).ToQColor();
+            }
+            if (unit->Side == QLatin1String("Neutral"))
+                return Colors::NeutralWaypointColor.ToQColor();
+            return QColor(0, 0, 0);
+        },
+        QColor(255, 255, 255));
+}
+
+void DrawAll(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawAll", [&] {
+        RoutePens pens;
+        const QRect visible = VisibleArea(g);
+        const Unit::CUnit* selected = Status::SelectedUnit.get();
+        for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+            const Unit::CUnit* unit = UnitArray[i].get();
+            Shell::Check(unit != nullptr, "missing unit");
+            if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
+                continue;
+            if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
+                DrawRoute(g, pens, visible, *movable, GetWaypointColor(unit));
+        }
+    });
+}
+
+void DrawSelectedUnitWp(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawSelectedUnitWp", [&] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        if (!unit || !SideShown(*unit))
+            return;
+        RoutePens pens;
+        DrawRoute(g, pens, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
+    });
+}
+
+void DrawNewWp(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawNewWp", [&] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        const CWayPoint* placed = Status::SelectedWaypoint.get();
+        Shell::Check(unit != nullptr && placed != nullptr, "no unit or no waypoint being placed");
+        const auto& route = unit->FutureWaypoints;
+        Shell::Check(route.empty() || route.back() != nullptr, "missing future waypoint");
+        const QPointF from = route.empty() ? unit->Location : route.back()->Location;
+        RoutePens pens;
+        pens.Dashed(g, Colors::SelectionRectColor.ToQColor());
+        g.drawLine(ScreenPixel(from), ScreenPixel(placed->Location));
+        DrawSelectedWpSquare(g);
+    });
+}
+
+void DrawSelectedWpSquare(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawSelectedWpSquare", [&] {
+        const CWayPoint* placed = Status::SelectedWaypoint.get();
+        Shell::Check(placed != nullptr, "no selected waypoint");
+        RoutePens pens;
+        pens.Solid(g, Colors::SelectionRectColor.ToQColor());
+        g.drawRect(WaypointSquare(ScreenPixel(placed->Location)));
+    });
+}
+
+WaypointHit FindWaypoint(int x, int y)
+{
+    return Shell::Guarded("Game.WayPoint.FindWaypoint", [x, y] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        if (!unit)
+            return WaypointHit{};
+        const auto& route = unit->FutureWaypoints;
+        for (std::size_t k = 0; k < route.size(); ++k) {
+            Shell::Check(route[k] != nullptr, "missing future waypoint");
+            const QRectF square = WaypointSquare(Display::CalcScreenPoint(route[k]->Location));
+            // Edges included on all four sides.
+            if (square.left() <= x && x <= square.right() && square.top() <= y && y <= square.bottom())
+                return WaypointHit{route[k], int(k)};
+        }
+        return WaypointHit{nullptr, -1};
+    });
+}
+
+} // namespace Game::WayPoint
