@@ -49,6 +49,7 @@ public:
         containerUpdates = 0, containerDisables = 0, containerEnables = 0, errorLogUpdates = 0;
     std::deque<Shell::Answer> answers;
     std::vector<Shell::ThreeButtonQuestion> questions;
+    std::vector<Shell::TimerMode> modesAsked; // the move timer's mode while each question was open
     QStringList messages;
     QMap<QString, bool> menuChecks;
     QSize canvasSize{1000, 800};

@@ -10,6 +10,7 @@
 #include "model/UnitPlacement.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
+#include "shell/RepeatingFailures.h"
 #include "FakeWindowMain.h"
 #include "TestHome.h"
 
@@ -33,6 +34,9 @@ protected:
         Game::ClearScenario();
         Game::Multiplayer::Reset();
         Game::Status::CurrentPositionTime = At("2024-05-06 12:00:00");
+        // A failure a previous test left repeating is logged afresh.
+        Shell::TickFailures().Forget();
+        Shell::PaintFailures().Forget();
         logStart = Testing::LogSize();
     }
     void TearDown() override
