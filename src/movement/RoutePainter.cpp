@@ -38,23 +38,45 @@ QPoint ScreenPixel(QPointF world)
 }
 
 // The two line styles: legs dashed 2 pixels on, 3 off, starting 2 pixels in; squares solid. Qt counts dashes
-// in pen widths.
+// in pen widths. The pens of the last colour are kept: one colour draws many routes.
 class RoutePens {
 public:
     RoutePens() : width_(std::max(1, Display::SymbolThickness)) {}
 
-    void Dashed(QPainter& g, const QColor& color)
+    void Dashed(QPainter& g, const QColor& color) { g.setPen(For(color).dashed); }
+    void Solid(QPainter& g, const QColor& color) { g.setPen(For(color).solid); }
+
+    // The squares of many waypoints in one call.
+    void Squares(QPainter& g, const QColor& color, const std::vector<QPoint>& points)
     {
-        QPen pen(color, width_, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-        const double w = width_;
-        pen.setDashPattern({2 / w, 3 / w});
-        pen.setDashOffset(2 / w);
-        g.setPen(pen);
+        outlines_.clear();
+        for (const QPoint& p : points)
+            outlines_.push_back(WaypointSquare(p));
+        g.setPen(For(color).solid);
+        g.drawRects(outlines_.data(), int(outlines_.size()));
     }
-    void Solid(QPainter& g, const QColor& color) { g.setPen(QPen(color, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); }
 
 private:
+    struct Pair {
+        QPen dashed, solid;
+    };
+    const Pair& For(const QColor& color)
+    {
+        if (!pens_ || color_ != color) {
+            const double w = width_;
+            QPen dashed(color, width_, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            dashed.setDashPattern({2 / w, 3 / w});
+            dashed.setDashOffset(2 / w);
+            pens_ = Pair{dashed, QPen(color, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)};
+            color_ = color;
+        }
+        return *pens_;
+    }
+
     int width_;
+    std::vector<QRectF> outlines_;
+    QColor color_;
+    std::optional<Pair> pens_;
 };
 
 // What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes.
@@ -76,9 +98,9 @@ bool MayShow(const QRect& visible, QPoint a, QPoint b)
 // Leg after leg from the unit's own position: the dashed line into each waypoint, then its square. A leg
 // starts at the waypoint before it in the loop, so a route is drawn in one pass.
 void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
-               const QColor& color, const CWayPoint* selected = nullptr)
+               const QColor& color, const CWayPoint* selected)
 {
-    const QColor selection = selected ? Colors::SelectionRectColor.ToQColor() : QColor();
+    const QColor selection = Colors::SelectionRectColor.ToQColor();
     QPoint start = ScreenPixel(unit.Location);
     for (const auto& waypoint : unit.FutureWaypoints) {
         Shell::Check(waypoint != nullptr, "missing future waypoint");
@@ -92,6 +114,30 @@ void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::C
         }
         start = end;
     }
+}
+
+// The same in one colour, for the many routes of a paint: the legs in one call, then the squares in one, so a
+// route costs four calls instead of four for each leg. The squares then lie over the legs.
+void DrawPlainRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
+                    const QColor& color, std::vector<QLine>& legs, std::vector<QPoint>& squares)
+{
+    legs.clear();
+    squares.clear();
+    QPoint start = ScreenPixel(unit.Location);
+    for (const auto& waypoint : unit.FutureWaypoints) {
+        Shell::Check(waypoint != nullptr, "missing future waypoint");
+        const QPoint end = ScreenPixel(waypoint->Location);
+        if (MayShow(visible, start, end)) {
+            legs.emplace_back(start, end);
+            squares.push_back(end);
+        }
+        start = end;
+    }
+    if (legs.empty())
+        return;
+    pens.Dashed(g, color);
+    g.drawLines(legs.data(), int(legs.size()));
+    pens.Squares(g, color, squares);
 }
 
 // Paints with whole-pixel lines and leaves the painter as it found it.
@@ -138,13 +184,15 @@ void DrawAll(QPainter& g)
         RoutePens pens;
         const QRect visible = VisibleArea(g);
         const Unit::CUnit* selected = Status::SelectedUnit.get();
+        std::vector<QLine> legs;
+        std::vector<QPoint> squares;
         for (std::size_t i = 0; i < UnitArray.size(); ++i) {
             const Unit::CUnit* unit = UnitArray[i].get();
             Shell::Check(unit != nullptr, "missing unit");
             if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
                 continue;
             if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
-                DrawRoute(g, pens, visible, *movable, GetWaypointColor(unit));
+                DrawPlainRoute(g, pens, visible, *movable, GetWaypointColor(unit), legs, squares);
         }
     });
 }
