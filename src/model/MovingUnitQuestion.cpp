@@ -2,6 +2,7 @@
 #include "model/MovingUnitQuestion.h"
 
 #include "model/Unit.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
 
 namespace Game::Unit {
@@ -13,7 +14,7 @@ HeldMoveTimer::HeldMoveTimer()
     if (wasRepeating_)
         window.SetMoveTimerMode(Shell::TimerMode::Off);
     else
-        window.UpdateCanvasMap();
+        emit Shell::Changes::Get().UnitChanged(nullptr);
 }
 
 HeldMoveTimer::~HeldMoveTimer()

@@ -13,7 +13,8 @@ class CMovableUnit;
 
 // Switches a repeating move timer off for its lifetime and back on at its end, even when the answer fails, so
 // no tick runs while the question and what its answer asks (the deletion's confirmation) are open. With the
-// timer not repeating, the map is redrawn instead, so it shows the positions reached.
+// timer not repeating (an instant move), the units are announced as changed instead, so the map shows the
+// positions reached while the question is open.
 class HeldMoveTimer {
 public:
     HeldMoveTimer();

@@ -68,6 +68,9 @@ void PauseMove()
 void OnMoveTimer()
 {
     Shell::Guarded("CustomTimer.Action", [] {
+        // A tick left over after the move was closed or taken back moves nothing.
+        if (Status::Phase != Status::MovementPhase)
+            return;
         if (Shell::WindowMain().MoveTimerMode() == Shell::TimerMode::Repeating)
             SmoothMove();
         else

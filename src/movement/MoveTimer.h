@@ -37,7 +37,8 @@ int ChooseMoveSpeed(int row);
 // Pauses a running smooth move, or resumes a paused one.
 void PauseMove();
 
-// The timer's tick: a smooth move's second while the timer repeats, else the whole instant move.
+// The timer's tick: a smooth move's second while the timer repeats, else the whole instant move; nothing
+// outside the movement phase.
 void OnMoveTimer();
 // Every second of the turn interval, then the end of the move.
 void InstantMove();

@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 
 #include "movement/MoveStep.h"
+#include "shell/Changes.h"
 #include "movement/WayPoint.h"
 
 #include <cmath>
@@ -161,13 +162,16 @@ TEST_F(MoveStepTest, ContinueTakesTheAssignedValueOfTheLegLastPassed)
 
 TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
 {
+    int announced = 0;
+    const auto connection = QObject::connect(&Shell::Changes::Get(), &Shell::Changes::UnitChanged,
+                                             [&](const Shell::ChangedUnit& unit) { announced += unit == nullptr; });
     window.timerMode = TimerMode::Repeating;
     auto animated = Ship(36, 0);
     animated->Range = 0.01;
     window.answers = {Answer::Action};
     Run(1);
     EXPECT_EQ(window.timerModes, (std::vector{TimerMode::Off, TimerMode::Repeating}));
-    EXPECT_EQ(window.canvasUpdates, 0);
+    EXPECT_EQ(announced, 0);
 
     window.timerModes.clear();
     window.timerMode = TimerMode::Single;
@@ -176,7 +180,9 @@ TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
     window.answers = {Answer::Action};
     Run(1);
     EXPECT_TRUE(window.timerModes.empty());
-    EXPECT_EQ(window.canvasUpdates, 1);
+    EXPECT_EQ(announced, 1) << "the map shows where the units are before the question";
+    EXPECT_EQ(window.canvasUpdates, 0) << "no window is called to refresh";
+    QObject::disconnect(connection);
 }
 
 TEST_F(MoveStepTest, ClimbsAndDivesTowardTheAssignedValueWithoutOvershooting)

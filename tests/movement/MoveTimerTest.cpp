@@ -162,6 +162,9 @@ TEST_F(MoveTimerTest, AMoveStopsAtOrPastItsEnd)
     EXPECT_EQ(RunTimer(10), 1);
     EXPECT_EQ(window.timerMode, TimerMode::Off);
     EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
+
+    Movement::OnMoveTimer(); // a tick left over
+    EXPECT_EQ(Status::CurrentPositionTime, T(1));
 }
 
 TEST_F(MoveTimerTest, TheLastWaypointDueAtTheEndIsAskedAboutWithTheTimerOff)
