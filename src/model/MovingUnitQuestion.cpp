@@ -4,6 +4,7 @@
 #include "model/Unit.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
 

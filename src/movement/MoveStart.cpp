@@ -184,6 +184,11 @@ void StartMove()
     });
 }
 
+void ForgetMoveStart()
+{
+    StartStates().clear();
+}
+
 void CancelMove()
 {
     if (Status::Phase == Status::MovementPhase)

@@ -15,4 +15,7 @@ void CancelMove();
 // The same for a finished move, from the post-movement phase.
 void UndoMove();
 
+// Forgets where the units began the last move (the resets: its units are gone).
+void ForgetMoveStart();
+
 } // namespace Game::Movement

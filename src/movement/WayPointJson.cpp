@@ -2,6 +2,7 @@
 #include "movement/WayPointJson.h"
 
 #include "model/Game.h"
+#include "model/Status.h"
 #include "shell/Failure.h"
 
 #include <cmath>
@@ -69,12 +70,12 @@ Value WaypointToJson(const CWayPoint* waypoint)
         Value::object());
 }
 
-WayPointPtr JsonToWaypoint(const Value& item, bool scaled)
+WayPointPtr JsonToWaypoint(const Value& item, bool scaled, Shell::GameTime clock)
 {
     return Shell::Guarded("Game.WayPoint.JsonToWaypoint", [&] {
         using namespace Shell::Json;
         ToObject(item);
-        auto point = std::make_shared<CWayPoint>();
+        auto point = std::make_shared<CWayPoint>(clock);
         point->Name = GetString(item, "Name", QString());
         point->Ascent = GetInt(item, "Ascent", 0);
         point->Descent = GetInt(item, "Descent", 0);
@@ -95,7 +96,7 @@ WayPointPtr JsonToWaypoint(const Value& item, bool scaled)
 
 WayPointPtr JsonToWaypoint(const Value& item)
 {
-    return JsonToWaypoint(item, Game::IsIntegerFile);
+    return JsonToWaypoint(item, Game::IsIntegerFile, Status::CurrentPositionTime);
 }
 
 Value SaveWaypoint(const CWayPoint* waypoint)
@@ -118,7 +119,7 @@ WayPointPtr LoadWaypoint(const Value& item)
         using namespace Shell::Json;
         const Value& values = ToArray(item);
         Shell::Check(values.size() >= 12, "fewer than twelve values");
-        auto point = std::make_shared<CWayPoint>();
+        auto point = std::make_shared<CWayPoint>(std::nullopt);
         point->Name = ToString(values.at(0));
         point->Location = QPointF(Unscaled(values.at(1), PositionScale), Unscaled(values.at(2), PositionScale));
         point->Speed = Unscaled(values.at(3), ValueScale);
@@ -130,9 +131,7 @@ WayPointPtr LoadWaypoint(const Value& item)
         point->Number = ToInt(values.at(9));
         point->IsTurnTime = ToBool(values.at(10));
         const QString time = ToString(values.at(11));
-        if (time == NoTime)
-            point->PositionTime.reset();
-        else
+        if (time != NoTime)
             point->PositionTime = Shell::GameTime::ParseSql(time);
         return point;
     });

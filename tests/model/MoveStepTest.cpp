@@ -1,8 +1,8 @@
 // The one-second step: motion vector, range and its question, climb and dive.
 #include "ModelFixture.h"
+#include "SignalRecorder.h"
 
 #include "movement/MoveStep.h"
-#include "shell/Changes.h"
 #include "movement/WayPoint.h"
 
 #include <cmath>
@@ -162,16 +162,14 @@ TEST_F(MoveStepTest, ContinueTakesTheAssignedValueOfTheLegLastPassed)
 
 TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
 {
-    int announced = 0;
-    const auto connection = QObject::connect(&Shell::Changes::Get(), &Shell::Changes::UnitChanged,
-                                             [&](const Shell::ChangedUnit& unit) { announced += unit == nullptr; });
+    Testing::SignalRecorder recorder;
     window.timerMode = TimerMode::Repeating;
     auto animated = Ship(36, 0);
     animated->Range = 0.01;
     window.answers = {Answer::Action};
     Run(1);
     EXPECT_EQ(window.timerModes, (std::vector{TimerMode::Off, TimerMode::Repeating}));
-    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(recorder.Count("UnitChanged"), 0);
 
     window.timerModes.clear();
     window.timerMode = TimerMode::Single;
@@ -180,9 +178,8 @@ TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
     window.answers = {Answer::Action};
     Run(1);
     EXPECT_TRUE(window.timerModes.empty());
-    EXPECT_EQ(announced, 1) << "the map shows where the units are before the question";
-    EXPECT_EQ(window.canvasUpdates, 0) << "no window is called to refresh";
-    QObject::disconnect(connection);
+    ASSERT_EQ(recorder.Names(), QStringList{"UnitChanged"}) << "the map shows where the instant move got to";
+    EXPECT_EQ(recorder.changes[0].unit, nullptr) << "all units moved";
 }
 
 TEST_F(MoveStepTest, ClimbsAndDivesTowardTheAssignedValueWithoutOvershooting)

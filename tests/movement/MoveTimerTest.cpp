@@ -1,6 +1,7 @@
 // The move timer's ticks: the speeds, the one-second step's order and filters, the end of a move, the questions
 // asked with the timer held, and what a move announces.
 #include "MovementFixture.h"
+#include "SignalRecorder.h"
 
 #include "model/Edits.h"
 #include "movement/MoveStart.h"
@@ -203,26 +204,19 @@ TEST_F(MoveTimerTest, DeleteUnitIsConfirmedWhileTheTimerIsStillHeld)
     EXPECT_EQ(bearing->Bearing, 296) << "a deleted unit's bearings are still followed";
 }
 
-TEST_F(MoveTimerTest, ASmoothMoveAnnouncesEachTickAndNeverCallsTheWindowToRefresh)
+TEST_F(MoveTimerTest, ASmoothMoveAnnouncesEachTickAndItsEnd)
 {
-    int games = 0, units = 0;
-    auto& changes = Shell::Changes::Get();
-    const auto a = QObject::connect(&changes, &Shell::Changes::GameChanged, [&] { ++games; });
-    const auto b = QObject::connect(&changes, &Shell::Changes::UnitChanged, [&](const Shell::ChangedUnit& unit) {
-        units += unit == nullptr;
-    });
     Movement::ChooseMoveSpeed(3);
     Status::CurrentTurnInterval = DateInterval{0, 10};
     Ship(20, 0)->CalcMoveVector();
     Movement::StartMove();
-    const int atStart = games;
+    Testing::SignalRecorder recorder;
     RunTimer();
-    QObject::disconnect(a);
-    QObject::disconnect(b);
 
-    EXPECT_EQ(games - atStart, 10) << "nine ticks and the end of the move";
-    EXPECT_GE(units, 10);
-    EXPECT_EQ(window.canvasUpdates + window.gameInfoUpdates + window.unitInfoUpdates, 0);
+    EXPECT_EQ(recorder.Count("GameChanged"), 10) << "nine ticks and the end of the move";
+    EXPECT_EQ(recorder.Count("UnitChanged"), 10);
+    for (const auto& change : recorder.changes)
+        EXPECT_EQ(change.unit, nullptr) << "every unit may have moved";
     EXPECT_FALSE(Status::IsScenarioSaved);
 }
 

@@ -73,7 +73,7 @@ TEST_F(WayPointJsonTest, ObjectFormWritesItsKeysInOrderAndReadsBackWhileScaled)
                          R"("AltitudeDepth":150500,"AssignedAltDepth":3000,"Ascent":900,"Descent":450,"Number":4,)"
                          R"("IsTurnTime":true,"PositionTime":"2024-05-06 13:14:15"})"));
 
-    const auto read = WayPoint::JsonToWaypoint(object, true);
+    const auto read = WayPoint::JsonToWaypoint(object, true, Start());
     ASSERT_TRUE(read);
     ExpectSameFields(*read, point);
 }
@@ -94,7 +94,8 @@ TEST_F(WayPointJsonTest, ObjectFormDividesOnlyWhileTheDocumentIsAnIntegerFile)
     EXPECT_DOUBLE_EQ(scaled->Speed, 12);
     EXPECT_DOUBLE_EQ(scaled->Course, 90);
     EXPECT_DOUBLE_EQ(scaled->AltitudeDepth, 0.003);
-    EXPECT_EQ(WayPoint::JsonToWaypoint(object, false)->Location, QPointF(25, -50)) << "movement orders say so";
+    EXPECT_EQ(WayPoint::JsonToWaypoint(object, false, Start())->Location, QPointF(25, -50)) << "as the reader says";
+    EXPECT_DOUBLE_EQ(WayPoint::JsonToWaypoint(object, true, Start())->Location.x(), 0.00025);
 }
 
 TEST_F(WayPointJsonTest, AWaypointWithoutATime)
@@ -110,15 +111,16 @@ TEST_F(WayPointJsonTest, AWaypointWithoutATime)
 
     const Value object = WayPoint::WaypointToJson(&point);
     EXPECT_FALSE(object.contains("PositionTime"));
-    Status::CurrentPositionTime = T(600);
-    const auto named = WayPoint::JsonToWaypoint(object, true);
+    const auto named = WayPoint::JsonToWaypoint(object, true, T(600));
     ASSERT_TRUE(named);
-    EXPECT_EQ(named->PositionTime, T(600)) << "the movement clock at the time of reading";
+    EXPECT_EQ(named->PositionTime, T(600)) << "the document's movement clock";
+    Status::CurrentPositionTime = T(900);
+    EXPECT_EQ(WayPoint::JsonToWaypoint(object)->PositionTime, T(900)) << "on the user-interface thread: the clock";
 }
 
 TEST_F(WayPointJsonTest, AnEmptyObjectReadsAsTheDefaults)
 {
-    const auto read = WayPoint::JsonToWaypoint(Value::object(), true);
+    const auto read = WayPoint::JsonToWaypoint(Value::object(), true, Start());
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->Name.isEmpty());
     EXPECT_EQ(read->Location, QPointF(0, 0));
@@ -153,7 +155,7 @@ TEST_F(WayPointJsonTest, AnItemThatFailsToReadIsDroppedWithOneLogLine)
     for (const auto& c : cases) {
         const int before = int(Logged().size());
         const Value item = Value::parse(c.json);
-        const auto read = c.positional ? WayPoint::LoadWaypoint(item) : WayPoint::JsonToWaypoint(item, true);
+        const auto read = c.positional ? WayPoint::LoadWaypoint(item) : WayPoint::JsonToWaypoint(item, true, Start());
         EXPECT_EQ(read, nullptr) << c.json << ": never a waypoint at the origin due at the clock";
         const QStringList lines = Logged().mid(before);
         EXPECT_EQ(lines, QStringList{c.positional ? QStringLiteral("Exception at Game.WayPoint.LoadWaypoint")
