@@ -4,10 +4,12 @@
 #include "MovementFixture.h"
 
 #include "movement/RoutePainter.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
 #include <QPainter>
+#include <functional>
 
 using namespace Game;
 namespace Colors = Game::Display::Colors;
@@ -39,11 +41,11 @@ protected:
         return ship;
     }
 
-    template <class Paint> QImage Render(Paint&& paint)
+    // One paint of the canvas on a black background.
+    static QImage Render(const std::function<void(QPainter&)>& paint)
     {
-        QImage image = Testing::Canvas(QSize(400, 300));
-        QPainter painter(&image);
-        paint(painter);
+        QImage image = Testing::Render(QSize(400, 300), Qt::black, paint);
+        Shell::PaintFailures().EndPass();
         return image;
     }
 
