@@ -91,14 +91,20 @@ void InstantMove()
 void SmoothMove()
 {
     Shell::Guarded("CustomTimer.SmoothMove", [] {
-        StepOneSecond();
-        // At or past: a move whose end was missed still stops.
-        if (Status::CurrentPositionTime >= Status::MovementEndTime) {
+        // At or past, before the step and after it: a move whose end was missed, or that had no second to run,
+        // still stops, and never runs past its end.
+        auto reachedEnd = [] {
+            if (Status::CurrentPositionTime < Status::MovementEndTime)
+                return false;
             Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
             EndMove();
+            return true;
+        };
+        if (reachedEnd())
             return;
-        }
-        AnnounceMoved();
+        StepOneSecond();
+        if (!reachedEnd())
+            AnnounceMoved();
     });
 }
 

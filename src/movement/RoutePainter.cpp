@@ -8,12 +8,14 @@
 #include "model/UnitKinds.h"
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
 #include <QPaintDevice>
 #include <cmath>
+#include <limits>
 
 namespace Game::WayPoint {
 namespace {
@@ -29,7 +31,7 @@ const Unit::CMovableUnit* AsMovable(const Unit::CUnit* unit)
 
 bool SideShown(const Unit::CUnit& unit)
 {
-    return Display::ShowSide == QLatin1String("All") || Display::ShowSide == unit.Side;
+    return Shell::SameText(Display::ShowSide, QStringLiteral("All")) || Shell::SameText(Display::ShowSide, unit.Side);
 }
 
 QPoint ScreenPixel(QPointF world)
@@ -79,9 +81,13 @@ private:
     std::optional<Pair> pens_;
 };
 
-// What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes.
+// What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes. A painter
+// that transforms what it draws gets every leg.
 QRect VisibleArea(const QPainter& g)
 {
+    if (!g.worldTransform().isIdentity())
+        return QRect(QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
+                     QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2));
     QRect area = g.device() ? QRect(0, 0, g.device()->width(), g.device()->height()) : QRect();
     if (g.hasClipping())
         area &= g.clipBoundingRect().toAlignedRect();
@@ -165,13 +171,13 @@ QColor GetWaypointColor(const Unit::CUnit* unit)
         "Game.WayPoint.GetWaypointColor",
         [unit] {
             Shell::Check(unit != nullptr, "no unit");
-            if (unit->Side == QLatin1String("Blue"))
+            if (Shell::SameText(unit->Side, QStringLiteral("Blue")))
                 return Colors::BlueWaypointColor.ToQColor();
-            if (unit->Side == QLatin1String("Red")) {
+            if (Shell::SameText(unit->Side, QStringLiteral("Red"))) {
                 const bool friendly = !Status::IsRefereeMode && Display::UseFriendSymbols;
                 return (friendly ? Colors::BlueWaypointColor : Colors::RedWaypointColor).ToQColor();
             }
-            if (unit->Side == QLatin1String("Neutral"))
+            if (Shell::SameText(unit->Side, QStringLiteral("Neutral")))
                 return Colors::NeutralWaypointColor.ToQColor();
             return QColor(0, 0, 0);
         },

@@ -159,10 +159,12 @@ TEST_F(MoveTimerTest, AMoveStopsAtOrPastItsEnd)
     Movement::ChooseMoveSpeed(1);
     Ship(10, 0)->CalcMoveVector();
     Movement::StartMove();
+    Movement::OnMoveTimer();
     Status::MovementEndTime = T(-5); // an end already behind the clock
     EXPECT_EQ(RunTimer(10), 1);
     EXPECT_EQ(window.timerMode, TimerMode::Off);
     EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
+    EXPECT_EQ(Status::CurrentPositionTime, T(1)) << "not a second further";
 
     Movement::OnMoveTimer(); // a tick left over
     EXPECT_EQ(Status::CurrentPositionTime, T(1));
