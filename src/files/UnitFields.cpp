@@ -186,14 +186,9 @@ Perception::PerceptionPtr PerceptionOf(const Value& element, const EntryContext&
     return Perception::JsonToPerception(element, context.Clock);
 }
 
-// A waypoint without a time stands at the document's clock, as it did when documents were read into the
-// program's own clock; the object reader alone would take the clock of the scenario loaded before.
 WayPoint::WayPointPtr NamedWaypointOf(const Value& element, const EntryContext& context)
 {
-    auto point = WayPoint::JsonToWaypoint(element, context.IsIntegerFile);
-    if (point && !Shell::Json::Find(element, "PositionTime"))
-        point->PositionTime = context.Clock;
-    return point;
+    return WayPoint::JsonToWaypoint(element, context.IsIntegerFile, context.Clock);
 }
 
 WayPoint::WayPointPtr PositionalWaypointOf(const Value& element, const EntryContext&)
