@@ -1,6 +1,10 @@
 // Cancelling or undoing a move: formation units come back from their start waypoints, members onto station.
 #include "FormationsFixture.h"
 
+#include "movement/MoveStart.h"
+#include "movement/MoveStep.h"
+#include "movement/MoveTimer.h"
+
 using namespace Game;
 using namespace Formations;
 using Testing::ExpectNear;
@@ -139,6 +143,44 @@ TEST_F(FormationCancel, APastWaypointWithoutATimeStopsTheCancel)
     CancelMovement(f);
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Formations.Movement.CancelCompassMovement")});
     EXPECT_EQ(escort->Location, QPointF(7, 7));
+}
+
+} // namespace
+
+namespace {
+
+// The whole road: the move started, run in one go, undone, and started and cancelled half-way.
+class FormationMoveRoad : public Testing::FormationsTest {};
+
+TEST_F(FormationMoveRoad, AFormationMovesAsOneBodyAndComesBackWithTheMove)
+{
+    Status::CurrentTurnInterval = DateInterval{3, 0};
+    auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 90, 20);
+    auto escort = Ship<Unit::CSurfaceUnit>({5, 5}, 0, 30);
+    auto f = Formation(FormationTypes::RelativeToCourse,
+                       {Member(centre, {Centre()}), Member(escort, {Station(180, 1)})});
+
+    Game::Movement::StartMove();
+    Game::Movement::InstantMove();
+    EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
+    Testing::ExpectNear(centre->Location, {1, 0});
+    Testing::ExpectNear(escort->Location, {0, 0}); // a mile astern of the centre
+    EXPECT_FALSE(escort->FormationMovement);
+
+    Game::Movement::UndoMove();
+    Testing::ExpectNear(centre->Location, {0, 0});
+    Testing::ExpectNear(escort->Location, {-1, 0});
+    EXPECT_EQ(centre->Speed, 20);
+
+    Game::Movement::StartMove();
+    for (int s = 0; s < 90; ++s)
+        Game::Movement::StepOneSecond();
+    Testing::ExpectNear(centre->Location, {0.5, 0});
+    Game::Movement::CancelMove();
+    Testing::ExpectNear(centre->Location, {0, 0});
+    Testing::ExpectNear(escort->Location, {-1, 0});
+    EXPECT_FALSE(centre->FormationMovement);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join('\n').toStdString();
 }
 
 } // namespace
