@@ -1,11 +1,12 @@
-// Cancelling or undoing a move for the formations: every unit comes back from its start waypoint (the past
-// waypoint stamped with the turn's start), the waypoints it reached during the move go back to the front of its
-// route, and the members of the station types are set down again around the restored centre.
+// Cancelling or undoing a move for the formations: the centre (every member of a column) comes back to where it
+// stood at the turn's start, the waypoints it reached during the move go back to the front of its route, and the
+// members of the station types are set down again around the restored centre.
 #include "formations/FormationMovement.h"
 
 #include "formations/StationKeeping.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/MoveStart.h"
 #include "shell/Failure.h"
 
 namespace Formations {
@@ -13,26 +14,10 @@ namespace {
 
 using Game::Unit::CMovableUnit;
 
+// As every other unit comes back: the move start's own record, else the times of the track.
 void RestoreStart(CMovableUnit& unit)
 {
-    const Shell::GameTime turnStart = Game::Status::CurrentTurnTime;
-    auto& track = unit.PastWaypoints;
-    for (std::size_t i = track.size(); i-- > 0;) {
-        const auto waypoint = track[i];
-        Shell::Check(waypoint != nullptr, "missing past waypoint");
-        Shell::Check(waypoint->PositionTime.has_value(), "past waypoint without a time");
-        if (*waypoint->PositionTime == turnStart) {
-            unit.Location = waypoint->Location;
-            unit.Course = waypoint->Course;
-            unit.Speed = waypoint->Speed;
-            track.erase(track.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-        if (*waypoint->PositionTime > turnStart) {
-            unit.FutureWaypoints.insert(unit.FutureWaypoints.begin(), Game::WayPoint::CopyWayPoint(waypoint));
-            track.erase(track.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    Game::Movement::TakeBackUnit(unit);
 }
 
 void CancelStationFormation(const FormationPtr& formation, bool relativeToCourse, const char* where)

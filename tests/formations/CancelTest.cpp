@@ -19,6 +19,7 @@ protected:
         auto centre = Ship<Unit::CSurfaceUnit>({5, 5}, 80, 20);
         auto start = Waypoint({0, 0}, 12.9, 0);
         start->Course = 45;
+        start->IsTurnTime = true;
         centre->PastWaypoints = {Waypoint({-1, -1}, 10, -300), start, Waypoint({1, 1}, 15, 60),
                                  Waypoint({2, 1}, 20, 120)};
         centre->FutureWaypoints = {Waypoint({9, 9}, 20, 400)};
@@ -74,6 +75,7 @@ TEST_F(FormationCancel, ColumnMembersComeBackFromTheirOwnStarts)
     follower->FormationMovement = true;
     auto start = Waypoint({-2, 0}, 11, 0);
     start->Course = 30;
+    start->IsTurnTime = true;
     follower->PastWaypoints = {start, Waypoint({-1, 0}, 11, 30)};
     follower->FutureWaypoints = {Waypoint({0, 0}, 12, 400)};
     auto site = Ship<Unit::CInstallation>({6, 6});
@@ -133,7 +135,9 @@ TEST_F(FormationCancel, WhatHasNoMovableCentreOnlyLosesItsFlags)
     EXPECT_TRUE(Logged().isEmpty());
 }
 
-TEST_F(FormationCancel, APastWaypointWithoutATimeStopsTheCancel)
+// The walk down the track ends at a waypoint without a time: the centre keeps its place, as a unit whose track
+// holds no start does, and the members are set down around it.
+TEST_F(FormationCancel, APastWaypointWithoutATimeEndsTheWalk)
 {
     auto centre = MovedCentre();
     centre->PastWaypoints.back()->PositionTime.reset();
@@ -141,8 +145,10 @@ TEST_F(FormationCancel, APastWaypointWithoutATimeStopsTheCancel)
     auto f = Formation(FormationTypes::RelativeToCompass,
                        {Member(centre, {Centre()}), Member(escort, {Station(0, 1)})});
     CancelMovement(f);
-    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Formations.Movement.CancelCompassMovement")});
-    EXPECT_EQ(escort->Location, QPointF(7, 7));
+    EXPECT_EQ(centre->Location, QPointF(5, 5));
+    EXPECT_EQ(centre->PastWaypoints.size(), 4u);
+    EXPECT_EQ(escort->Location, QPointF(5, 6));
+    EXPECT_TRUE(Logged().isEmpty());
 }
 
 } // namespace
