@@ -54,7 +54,10 @@ void RejoinLeadTrack(CMovableUnit& follower, const WayPointPtr& previous, const 
         route.clear();
     else
         route.erase(at + 1, route.end());
-    route.push_back(Copy(start));
+    // A point of the follower's route now, no record of where a unit stood at a turn's start.
+    auto rejoin = Copy(start);
+    rejoin->IsTurnTime = false;
+    route.push_back(std::move(rejoin));
 }
 
 void PrepareFollower(CMovableUnit& follower, const CMovableUnit& lead)

@@ -77,9 +77,11 @@ TEST_F(FormationPreparation, ColumnFollowersRejoinTheLeadsTrack)
         EXPECT_EQ(lead->PastWaypoints.back()->PositionTime, T());
         ASSERT_EQ(follower->PastWaypoints.size(), 1u);
         EXPECT_TRUE(follower->FormationMovement);
-        for (const auto& w : follower->FutureWaypoints)
+        for (const auto& w : follower->FutureWaypoints) {
+            EXPECT_FALSE(w->IsTurnTime) << "the lead's start is a point of the route to the follower";
             for (const auto& mine : lead->FutureWaypoints)
                 EXPECT_NE(w, mine) << "the follower shares no waypoint with the lead";
+        }
         if (!c.after.empty()) {
             // The follower runs its first leg from where it stands, with times counted from the clock.
             EXPECT_DOUBLE_EQ(follower->Course, CalcBearing(QPointF(0, 0), c.after.front()));
