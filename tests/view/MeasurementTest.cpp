@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "view/MapText.h"
 #include "view/Measurement.h"
 #include "view/ScreenTransform.h"
@@ -136,7 +137,7 @@ TEST_F(Ruler, LabelTextsAndPlaces)
     M::CalcRange(m.get());
     M::MeasurementArray.push_back(m);
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-ruler.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-ruler.png")));
     const QPointF f(463, 336);
     const QFont font = Testing::MapTextFont(12);
     const QString range = QStringLiteral("1,234.5 nmi"), bearing = QStringLiteral("0 deg");

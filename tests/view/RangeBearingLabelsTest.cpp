@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "model/Perception.h"
 #include "view/MapText.h"
 #include "view/RangeBearingLabels.h"
@@ -39,7 +40,7 @@ TEST_F(RangeBearingLabels, TwoLinesCentredUnderTheOtherUnit)
         D::CurrentUnitOfDistance = unit;
         const QImage image = Draw();
         if (unit == D::UnitYards)
-            image.save(QStringLiteral("/tmp/korvane-rangebearing.png"));
+            image.save(Testing::PictureFile(QStringLiteral("korvane-rangebearing.png")));
         const QString bearing = QStringLiteral("036.9 deg");
         const QString range = QStringList{QStringLiteral("5.0 nmi"), QStringLiteral("10,127 yds"),
                                           QStringLiteral("9,260 m")}[unit];
