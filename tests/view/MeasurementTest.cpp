@@ -106,12 +106,14 @@ TEST_F(Ruler, LabelsAboveOrBelowTheEnd)
         const bool lineAbove = c.start.y() < end.y(), lineBelow = c.start.y() > end.y();
         if (c.above) {
             EXPECT_FALSE(aboveBox.isEmpty());
-            if (!lineBelow)
+            if (!lineBelow) {
                 EXPECT_TRUE(belowBox.isEmpty());
+            }
         } else {
             EXPECT_FALSE(belowBox.isEmpty());
-            if (!lineAbove)
+            if (!lineAbove) {
                 EXPECT_TRUE(aboveBox.isEmpty());
+            }
         }
     }
 }
