@@ -3,27 +3,34 @@
 #include "shell/Failure.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Game::File {
 namespace {
 QString mapsFolder;
 QString scenariosFolder;
 
-QString Ensure(const QString& name)
+// The folder's place is kept even when it fails, so later reads and saves fail there with their own log lines.
+// A file of that name is refused, not taken for the folder.
+void Ensure(const QString& name, QString& folder)
 {
-    QDir here = QDir::current();
-    if (!here.exists(name) && !here.mkpath(name))
-        throw std::runtime_error("cannot create folder");
-    return here.absoluteFilePath(name);
+    const QDir here = QDir::current();
+    folder = here.absoluteFilePath(name);
+    Shell::Guarded("Game.File.CheckGameFolders", [&] {
+        const QFileInfo info(folder);
+        if (info.exists() && !info.isDir())
+            throw std::runtime_error("not a folder");
+        if (!info.exists() && !here.mkpath(name))
+            throw std::runtime_error("cannot create folder");
+    });
 }
 } // namespace
 
+// Each folder on its own, so that a bad "Scenarios" still leaves "Maps" made.
 void CheckGameFolders()
 {
-    Shell::Guarded("Game.File.CheckGameFolders", [] {
-        scenariosFolder = Ensure(QStringLiteral("Scenarios"));
-        mapsFolder = Ensure(QStringLiteral("Maps"));
-    });
+    Ensure(QStringLiteral("Scenarios"), scenariosFolder);
+    Ensure(QStringLiteral("Maps"), mapsFolder);
 }
 
 QString MapsFolder()

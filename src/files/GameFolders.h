@@ -5,7 +5,8 @@
 
 namespace Game::File {
 
-// Creates "Scenarios" and "Maps" in the working folder when they are missing.
+// Creates "Scenarios" and "Maps" in the working folder when they are missing; logs a failure, and a file that
+// stands in a folder's place, once for each folder.
 void CheckGameFolders();
 
 QString MapsFolder();      // absolute path of "Maps"

@@ -2,22 +2,25 @@
 #include "model/MovingUnitQuestion.h"
 
 #include "model/Unit.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
 namespace {
 
-// Switches a repeating move timer off for its lifetime, so even a failing answer lets the move go on.
+// Switches a repeating move timer off for its lifetime, so even a failing answer lets the move go on. An
+// instant move has drawn nothing since it began: it announces the units' new places, so the question is asked
+// over the map as it stands.
 class HeldMoveTimer {
 public:
     HeldMoveTimer()
     {
-        auto& window = Shell::WindowMain();
-        wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
+        wasRepeating_ = Shell::WindowMain().MoveTimerMode() == Shell::TimerMode::Repeating;
         if (wasRepeating_)
-            window.SetMoveTimerMode(Shell::TimerMode::Off);
+            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
         else
-            window.UpdateCanvasMap();
+            emit Shell::Changes::Get().UnitChanged(nullptr);
     }
     ~HeldMoveTimer()
     {

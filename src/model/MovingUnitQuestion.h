@@ -12,8 +12,8 @@ class CUnit;
 class CMovableUnit;
 
 // Asks "TN <description><what>" with "Continue Movement", "Delete Unit" and "Stop Unit". A repeating move timer
-// is off while the question is open and repeating again after any answer; otherwise the map is redrawn first,
-// so it shows the positions reached.
+// is off while the question is open and repeating again after any answer; otherwise UnitChanged is announced
+// first (for all units), so the map shows the positions reached.
 Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what);
 
 // An aircraft's or subsurface unit's assigned value from the last past waypoint, so it holds the leg it was

@@ -6,6 +6,8 @@
 namespace Shell {
 namespace {
 const QString SqlFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+const QString TimeFormat = QStringLiteral("HH:mm:ss");
 
 GameTime FromUtc(const QDateTime& utc)
 {
@@ -22,18 +24,17 @@ std::optional<GameTime> GameTime::FromFields(int year, int month, int day, int h
     return FromUtc(QDateTime(date, time, QTimeZone::utc()));
 }
 
+// Date and time are read apart and joined in UTC. Read as one date-time they would be local time, in which an
+// hour that the computer's zone skips for daylight saving does not exist.
 std::optional<GameTime> GameTime::FromSql(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    QDateTime parsed = QDateTime::fromString(trimmed, SqlFormat);
-    if (!parsed.isValid()) {
-        const QDate date = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            return std::nullopt;
-        parsed = QDateTime(date, QTime(0, 0));
-    }
-    parsed.setTimeZone(QTimeZone::utc());
-    return FromUtc(parsed);
+    const qsizetype space = trimmed.indexOf(u' ');
+    const QDate date = QDate::fromString(trimmed.left(space), DateFormat);
+    const QTime time = space < 0 ? QTime(0, 0) : QTime::fromString(trimmed.mid(space + 1), TimeFormat);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return FromUtc(QDateTime(date, time, QTimeZone::utc()));
 }
 
 GameTime GameTime::ParseSql(const QString& text)

@@ -18,10 +18,15 @@ QString Choose(const QString& programFolder, const QString& dataFolder)
     return IsWritable(programFolder) ? programFolder : dataFolder;
 }
 
-bool Enter(const QString& programFolder, const QString& dataFolder)
+bool Enter(const QString& programFolder, const QString& dataFolder, QString* problem)
 {
     const QString home = Choose(programFolder, dataFolder);
-    return QDir().mkpath(home) && QDir::setCurrent(home);
+    if (!home.isEmpty() && QDir().mkpath(home) && QDir::setCurrent(home))
+        return true;
+    if (problem)
+        *problem = QStringLiteral("Cannot use the home folder \"%1\"; working in \"%2\"")
+                       .arg(QDir::toNativeSeparators(home), QDir::toNativeSeparators(QDir::currentPath()));
+    return false;
 }
 
 } // namespace Shell::HomeFolder

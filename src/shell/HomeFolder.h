@@ -11,7 +11,8 @@ namespace Shell::HomeFolder {
 bool IsWritable(const QString& folder);
 // The program folder when writable, else the data folder.
 QString Choose(const QString& programFolder, const QString& dataFolder);
-// Chooses the home folder for this run, creates it and makes it the working folder; false when none works.
-bool Enter(const QString& programFolder, const QString& dataFolder);
+// Chooses the home folder for this run, creates it and makes it the working folder. When that fails, the
+// working folder stays as it was and `problem` gets the log line that says so.
+bool Enter(const QString& programFolder, const QString& dataFolder, QString* problem = nullptr);
 
 } // namespace Shell::HomeFolder

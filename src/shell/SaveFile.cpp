@@ -4,12 +4,31 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-namespace Shell {
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
 
+namespace Shell {
+namespace {
+[[noreturn]] void CannotRead(const QFile& file, const char* why)
+{
+    throw std::runtime_error(file.fileName().toStdString() + ": " + why);
+}
+} // namespace
+
+// Unbuffered, so that a full disk fails the write itself: a buffered write fails only in commit()'s final flush,
+// which QSaveFile does not check, and the empty new file would replace the old one.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(bytes) == bytes.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (written && file.commit())
         return true;
     if (error)
         *error = file.errorString();
@@ -17,11 +36,40 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return false;
 }
 
+#ifdef Q_OS_UNIX
+// The type is asked of the opened descriptor, not of the name, so nothing can swap the file in between; the
+// non-blocking open keeps a pipe without a writer from holding it.
+void OpenRegularFile(QFile& file)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        CannotRead(file, "cannot open");
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        CannotRead(file, "not a regular file");
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        CannotRead(file, "cannot open");
+    }
+}
+#else
+void OpenRegularFile(QFile& file)
+{
+    if (!QFileInfo(file.fileName()).isFile())
+        CannotRead(file, "not a regular file");
+    if (!file.open(QIODevice::ReadOnly))
+        CannotRead(file, "cannot open");
+}
+#endif
+
 QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot open " + path.toStdString());
+    OpenRegularFile(file);
     return file.readAll();
 }
 

@@ -1,7 +1,11 @@
 // Where the main window and its movable panels were last seen; kept in the settings file between runs.
 #pragma once
 
+#include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace Game::WindowSettings {
 
@@ -9,6 +13,12 @@ extern QRectF DepthKeyBounds;
 extern QRectF ScaleBarBounds;
 extern QRectF MainWindowBounds;
 extern bool IsMaximized;
+
+// Where a window whose bounds were stored opens: whole pixels, at least `minimum` (and 1 x 1), and with its
+// `frame` around it no larger than the available area of its screen and inside it. Its screen is the one of
+// `screens` (available areas, primary first) that holds the most of the bounds, else the nearest. With no
+// screens only the size is seen to.
+QRect OnScreen(const QRectF& bounds, QSize minimum, const QList<QRect>& screens, const QMargins& frame = {});
 
 } // namespace Game::WindowSettings
 

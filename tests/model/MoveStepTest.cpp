@@ -1,5 +1,6 @@
 // The one-second step: motion vector, range and its question, climb and dive.
 #include "ModelFixture.h"
+#include "SignalRecorder.h"
 
 #include "movement/WayPoint.h"
 
@@ -163,13 +164,14 @@ TEST_F(MoveStepTest, ContinueTakesTheAssignedValueOfTheLegLastPassed)
 
 TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
 {
+    Testing::SignalRecorder recorder;
     window.timerMode = TimerMode::Repeating;
     auto animated = Ship(36, 0);
     animated->Range = 0.01;
     window.answers = {Answer::Action};
     Run(*animated, 1);
     EXPECT_EQ(window.timerModes, (std::vector{TimerMode::Off, TimerMode::Repeating}));
-    EXPECT_EQ(window.canvasUpdates, 0);
+    EXPECT_EQ(recorder.Count("UnitChanged"), 0);
 
     window.timerModes.clear();
     window.timerMode = TimerMode::Single;
@@ -178,7 +180,8 @@ TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
     window.answers = {Answer::Action};
     Run(*instant, 1);
     EXPECT_TRUE(window.timerModes.empty());
-    EXPECT_EQ(window.canvasUpdates, 1);
+    ASSERT_EQ(recorder.Names(), QStringList{"UnitChanged"}) << "the map shows where the instant move got to";
+    EXPECT_EQ(recorder.changes[0].unit, nullptr) << "all units moved";
 }
 
 TEST_F(MoveStepTest, ClimbsAndDivesTowardTheAssignedValueWithoutOvershooting)

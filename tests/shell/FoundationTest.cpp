@@ -1,13 +1,16 @@
-// The small layers under everything: the failure convention, checked JSON access, number patterns in the
-// user's locale, and the game clock's date-times.
+// The small layers under everything: the failure convention and its rule for failures that repeat, checked
+// JSON access, number patterns in the user's locale, and the game clock's date-times.
 #include "TestHome.h"
+#include "model/Perception.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/GameTime.h"
 #include "shell/Json.h"
 #include "shell/NumberFormat.h"
+#include "shell/RepeatingFailures.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 namespace {
 namespace Json = Shell::Json;
@@ -46,6 +49,68 @@ TEST(JsonAccess, MissingKeysAndWrongTypesThrow)
     EXPECT_EQ(Json::GetInt(doc, "g"), -3);
     EXPECT_TRUE(Json::GetArray(doc, "e").empty()); // an empty object reads as an empty list
     EXPECT_EQ(Json::Find(doc, "zz"), nullptr);
+}
+
+// A failure met on every pass is one log line; it is logged again once a whole pass went through without it.
+TEST(RepeatingFailures, LogOnceAndAgainOnlyAfterAPassWithout)
+{
+    App::CreateErrorLog();
+    Shell::RepeatingFailures failures;
+    const int before = Testing::LogSize();
+    const auto pass = [&](std::initializer_list<const char*> failing) {
+        for (const char* where : failing)
+            failures.Failed(where);
+        failures.EndPass();
+    };
+    pass({"A.Draw", "A.Draw", "B.Draw"});
+    pass({"A.Draw", "B.Draw"});
+    pass({"A.Draw"}); // B stays away for this pass
+    pass({"A.Draw", "B.Draw"});
+    failures.Failed("A.Draw"); // the same pass, not yet ended, still knows it
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              (QStringList{"Exception at A.Draw", "Exception at B.Draw", "Exception at B.Draw"}));
+    failures.Forget();
+    failures.Failed("A.Draw");
+    EXPECT_EQ(Testing::LogMessagesSince(before).size(), 4);
+}
+
+TEST(RepeatingFailures, GuardGivesTheNeutralValueOrTheResult)
+{
+    App::CreateErrorLog();
+    Shell::RepeatingFailures failures;
+    const int before = Testing::LogSize();
+    EXPECT_EQ(failures.Guard("C.Size", []() -> int { throw std::runtime_error("x"); }, -1), -1);
+    EXPECT_EQ(failures.Guard("C.Size", [] { return 3; }), 3);
+    EXPECT_FALSE(failures.Guard("C.Draw", [] { Shell::Check(false, "broken"); }));
+    EXPECT_TRUE(failures.Guard("C.Draw", [] {}));
+    EXPECT_EQ(Testing::LogMessagesSince(before), (QStringList{"Exception at C.Size", "Exception at C.Draw"}));
+}
+
+TEST(JsonAccess, DefaultsOnlyForAnAbsentKey)
+{
+    const Json::Value doc = Json::Parse(R"({"n":2.5,"s":"x","b":false,"t":"2024-05-06 12:00:00"})");
+    EXPECT_EQ(Json::GetDouble(doc, "n", 9), 2.5);
+    EXPECT_EQ(Json::GetDouble(doc, "zz", 9), 9);
+    EXPECT_EQ(Json::GetInt(doc, "n", 9), 3);
+    EXPECT_EQ(Json::GetString(doc, "zz", QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_FALSE(Json::GetBool(doc, "b", true));
+    EXPECT_TRUE(Json::GetBool(doc, "zz", true));
+    // A member of the wrong type is a fault of the file, not a missing key.
+    EXPECT_THROW(Json::GetString(doc, "n", QString()), Json::Error);
+    EXPECT_THROW(Json::GetInt32(doc, "s", 0), Json::Error);
+    EXPECT_THROW(Json::GetBool(Json::Value::array(), "b", false), Json::Error);
+    // A reader's own conversion, with its checks.
+    const auto time = [](const Json::Value& v) { return Shell::GameTime::ParseSql(Json::ToString(v)); };
+    const Shell::GameTime fallback = Shell::GameTime::ParseSql(QStringLiteral("2000-01-01 00:00:00"));
+    EXPECT_EQ(Json::Get(doc, "t", fallback, time).ToSql(), QStringLiteral("2024-05-06 12:00:00"));
+    EXPECT_EQ(Json::Get(doc, "zz", fallback, time), fallback);
+    const auto positive = [](const Json::Value& v) {
+        const double d = Json::ToDouble(v);
+        Shell::Check(d > 3, "too small");
+        return d;
+    };
+    EXPECT_THROW(Json::Get(doc, "n", 7.0, positive), Shell::CheckFailed);
+    EXPECT_EQ(Json::Get(doc, "zz", 7.0, positive), 7.0);
 }
 
 TEST(JsonAccess, DumpKeepsInsertionOrderOnOneLine)
@@ -94,6 +159,58 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
     EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("2026-04-31 10:00:00")));
     EXPECT_FALSE(Shell::GameTime::FromFields(2026, 4, 31));
     EXPECT_THROW(Shell::GameTime::ParseSql(QStringLiteral("soon")), std::invalid_argument);
+}
+
+// Sets the computer's time zone for one test and puts the old one back.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// Game times are UTC: an hour that the computer's zone skips or repeats for daylight saving is an hour like
+// any other, in the clock's texts and in the records that hold them.
+TEST(GameTimeText, HoursThatTheLocalZoneSkipsOrRepeatsAreRead)
+{
+    const LocalZone berlin("Europe/Berlin");
+    const auto skipped = Shell::GameTime::FromSql(QStringLiteral("2026-03-29 02:30:00"));
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped, Shell::GameTime::FromFields(2026, 3, 29, 2, 30));
+    EXPECT_EQ(skipped->ToSql(), QStringLiteral("2026-03-29 02:30:00"));
+    const auto repeated = Shell::GameTime::FromSql(QStringLiteral("2026-10-25 02:30:00"));
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->AddSeconds(3600).ToSql(), QStringLiteral("2026-10-25 03:30:00"));
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral("2026-03-29"))->ToSql(), QStringLiteral("2026-03-29 00:00:00"));
+    EXPECT_EQ(Shell::GameTime::FromFields(2026, 3, 29)->Seconds(), 1774742400); // midnight UTC, not local
+
+    const auto record = Game::Perception::JsonToPerception(Json::Parse(
+        R"({"PositionTimeStart":"2026-03-29 02:30:00","PositionTimeEnd":"2026-03-29 02:45:00","SeenBySide":"Red"})"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->PositionTimeStart, *skipped);
+    EXPECT_EQ(record->SeenBySide, QStringLiteral("Red"));
+}
+
+TEST(GameTimeText, OnlyTheSqlFormIsRead)
+{
+    for (const char* bad : {"", "2026-03-29 02:30", "2026-03-29T02:30:00", "2026-03-29 02:30:00 +01", "29.03.2026",
+                            "2026-03-29 24:00:00", "2026-03-29  02:30:00"})
+        EXPECT_FALSE(Shell::GameTime::FromSql(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(Shell::GameTime::FromSql(QStringLiteral(" 2026-03-29 02:30:00\n")));
 }
 
 // The game clock has no time zone: a local daylight-saving change never stretches or skips a turn.

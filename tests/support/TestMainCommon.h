@@ -1,9 +1,10 @@
-// What every test binary does before its tests: an offscreen platform, a scratch working folder, and the
-// pictures from the build's program folder. Tests leave the pictures they render for a person to look at in
-// that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
+// What every test binary does before its tests: an offscreen platform, the program's start-up wiring, a scratch
+// working folder, and the pictures from the build's program folder. Tests leave the pictures they render for a
+// person to look at in that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
 #pragma once
 
 #include "shell/Pictures.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ template <class Application> int RunAllTests(int argc, char** argv)
 {
     PrepareEnvironment();
     Application app(argc, argv);
+    App::StartUp();
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());

@@ -6,6 +6,7 @@
 #include "shell/Clock.h"
 #include "shell/Json.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,52 @@ TEST_F(StartupTest, SecondStartOpensWhereTheWindowWasLeft)
     EXPECT_EQ(WindowMain::Get().geometry(), QRect(300, 10, 1125, 850));
 }
 
+struct HostileBoundsCase {
+    const char* name;
+    const char* windowSettings;
+};
+
+class HostileBounds : public StartupTest, public ::testing::WithParamInterface<HostileBoundsCase> {};
+
+::testing::AssertionResult OnAScreen(const QRect& r)
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(r))
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height()
+                                         << " is on no screen";
+}
+
+// Bounds the reader accepts but no screen can show: the window still opens whole on a screen (and a maximised
+// one restores onto one), and what is written back at the close is where it really was.
+TEST_P(HostileBounds, WindowOpensOnAScreenAndThatIsWhatIsKept)
+{
+    home.Write("config.json", QByteArray(R"({"Window Settings":)") + GetParam().windowSettings + "}");
+    App::EventOpen();
+    WindowMain& window = WindowMain::Get();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_GE(window.width(), std::max(1, window.minimumSizeHint().width()));
+    EXPECT_GE(window.height(), std::max(1, window.minimumSizeHint().height()));
+    EXPECT_TRUE(OnAScreen(window.frameGeometry()));
+    const QRect normal = window.normalGeometry();
+    EXPECT_TRUE(OnAScreen(normal));
+
+    CloseAll();
+    const Shell::Json::Value kept = Shell::Json::Parse(home.Read("config.json")).at("Window Settings");
+    EXPECT_EQ(QRectF(kept.at("Left").get<double>(), kept.at("Top").get<double>(), kept.at("Width").get<double>(),
+                     kept.at("Height").get<double>()),
+              QRectF(normal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, HostileBounds,
+    ::testing::Values(HostileBoundsCase{"SubPixelSize", R"({"Width":0.4,"Height":0.4})"},
+                      HostileBoundsCase{"LargerThanAnyScreen", R"({"Width":5000,"Height":4000})"},
+                      HostileBoundsCase{"FarLeft", R"({"Left":-3000,"Top":-3000})"},
+                      HostileBoundsCase{"FarRightAndMaximised", R"({"Left":999999,"Top":999999,"IsMaximized":true})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupTest, BrokenSettingsFileStillStartsTheProgram)
 {
     home.Write("config.json", QByteArray("\0\xff\xfe{{{", 6));
@@ -98,18 +146,17 @@ TEST_F(StartupTest, BrokenSettingsFileStillStartsTheProgram)
               (QStringList{"Korvane 2.3 launched", "Exception at App.LoadControlOptions()"}));
 }
 
-TEST_F(StartupTest, MenuItemsAreFoundByNameForTheirCheckMarks)
+TEST_F(StartupTest, MenuItemsAreFoundByTheirNames)
 {
     WindowMain& window = WindowMain::Get();
-    Shell::IWindowMain& link = Shell::WindowMain();
-    EXPECT_EQ(&link, static_cast<Shell::IWindowMain*>(&window));
-    for (const char* name : {"ShowSideAll", "ShowSideBlue", "ShowSideRed", "FileSaveMovementTracks"}) {
-        link.SetMenuChecked(name, true);
-        EXPECT_TRUE(link.IsMenuChecked(name)) << name;
-        link.SetMenuChecked(name, false);
-        EXPECT_FALSE(link.IsMenuChecked(name)) << name;
+    EXPECT_EQ(&Shell::WindowMain(), static_cast<Shell::IWindowMain*>(&window));
+    for (const QString& name : {MainMenuBar::FileSaveMovementTracks, MainMenuBar::ShowSideAll,
+                                MainMenuBar::ShowSideBlue, MainMenuBar::ShowSideRed}) {
+        const QAction* item = MainMenuBar::Item(window.menuBar(), name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_TRUE(item->isCheckable()) << name.toStdString();
     }
-    QAction* quit = window.menuBar()->findChild<QAction*>("FileQuit");
+    const QAction* quit = MainMenuBar::Item(window.menuBar(), MainMenuBar::FileQuit);
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->text(), QStringLiteral("E&xit"));
 }
@@ -117,7 +164,7 @@ TEST_F(StartupTest, MenuItemsAreFoundByNameForTheirCheckMarks)
 TEST_F(StartupTest, LogWindowShowsTheLogAsItWasWhenFilled)
 {
     WindowMain& window = WindowMain::Get();
-    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    MainMenuBar::Item(window.menuBar(), MainMenuBar::HelpShowErrorLog)->trigger();
     WindowErrorLog* log = WindowErrorLog::Open();
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Application Log"));
@@ -125,7 +172,7 @@ TEST_F(StartupTest, LogWindowShowsTheLogAsItWasWhenFilled)
 
     App::SaveErrorLog("something failed");
     EXPECT_EQ(log->Rows().size(), 1);
-    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    MainMenuBar::Item(window.menuBar(), MainMenuBar::HelpShowErrorLog)->trigger();
     EXPECT_EQ(WindowErrorLog::Open(), log); // the same window, not refilled
     EXPECT_EQ(log->Rows().size(), 1);
 

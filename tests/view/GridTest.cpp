@@ -1,6 +1,7 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
 #include "TestMainCommon.h"
+#include "shell/RepeatingFailures.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -18,6 +19,7 @@ protected:
         QPainter painter(&image);
         D::DrawGrid(painter, size);
         painter.end();
+        Shell::PaintFailures().EndPass();
         return image;
     }
     QColor grid = D::Colors::GridColor.ToQColor();

@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 #include "TestMainCommon.h"
 #include "model/Perception.h"
+#include "shell/RepeatingFailures.h"
 #include "view/MapText.h"
 #include "view/RangeBearingLabels.h"
 #include "view/ScreenTransform.h"
@@ -20,6 +21,7 @@ protected:
         QImage image = Testing::Canvas();
         QPainter painter(&image);
         D::DrawRangeBearing(painter);
+        Shell::PaintFailures().EndPass();
         return image;
     }
     // Whether labels are written under the unit's position.

@@ -1,0 +1,184 @@
+// Every save of the program goes through one writer, every read of a user's file through one reader: a full
+// disk keeps the old file whole, and only regular files are read.
+#include "FullDisk.h"
+#include "TestHome.h"
+#include "shell/App.h"
+#include "shell/Clock.h"
+#include "shell/SaveFile.h"
+#include "shell/WindowSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <condition_variable>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray OldText = "the old file, whole\n";
+
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!disk.Mounted())
+            GTEST_SKIP() << disk.Reason().toStdString();
+        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)); });
+    }
+    void TearDown() override
+    {
+        Shell::Clock::SetNowSource({});
+        App::ResetControlOptions();
+    }
+
+    Testing::FullDisk disk;
+};
+
+struct FillCase {
+    const char* name;
+    qint64 freeBytes;    // left free on the disk before the save
+    qint64 payloadBytes; // what the save writes
+};
+
+class SaveOnFullDisk : public FullDiskTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(SaveOnFullDisk, FailsAndKeepsTheOldFileWhole)
+{
+    disk.Write("saved.json", OldText);
+    disk.Fill(GetParam().freeBytes);
+    QString error;
+    EXPECT_FALSE(Shell::WriteWholeFile(disk.File("saved.json"), QByteArray(GetParam().payloadBytes, 'n'), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(disk.Read("saved.json"), OldText);
+    EXPECT_EQ(disk.Names(), QStringList{"saved.json"}); // no temporary left behind
+
+    disk.Free();
+    EXPECT_TRUE(Shell::WriteWholeFile(disk.File("saved.json"), "new\n"));
+    EXPECT_EQ(disk.Read("saved.json"), QByteArray("new\n"));
+}
+
+// A settings file is a few kilobytes, well inside Qt's write buffer; a scenario can be far larger.
+INSTANTIATE_TEST_SUITE_P(SaveFile, SaveOnFullDisk,
+                         ::testing::Values(FillCase{"NoRoomSmallFile", 0, 2000},
+                                           FillCase{"NoRoomLargeFile", 0, 100000},
+                                           FillCase{"RoomForAPartOnly", 16384, 60000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
+{
+    App::CreateErrorLog();
+    App::SaveControlOptions();
+    const QByteArray saved = disk.Read("config.json");
+    ASSERT_FALSE(saved.isEmpty());
+
+    disk.Fill();
+    Game::WindowSettings::MainWindowBounds = QRectF(300, 300, 900, 700);
+    const int before = Testing::LogSize();
+    App::SaveControlOptions();
+    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
+    EXPECT_EQ(disk.Read("config.json"), saved);
+}
+
+// Appends may still fit in the file's last page; a whole rewrite needs new room, and must not cost the file.
+TEST_F(FullDiskTest, LogKeepsItsFileThroughAFullDiskAndCatchesUpAfter)
+{
+    App::CreateErrorLog();
+    App::SaveErrorLog("before the disk filled");
+    const QByteArray before = disk.Read("app_error_log.txt");
+    ASSERT_TRUE(before.endsWith("before the disk filled\n"));
+
+    disk.Fill();
+    App::SaveErrorLog(); // the whole rewrite
+    EXPECT_EQ(disk.Read("app_error_log.txt"), before);
+    App::SaveErrorLog("while it is full");
+    EXPECT_TRUE(disk.Read("app_error_log.txt").startsWith(before));
+    EXPECT_EQ(disk.Names(), QStringList{"app_error_log.txt"});
+
+    disk.Free();
+    App::SaveErrorLog("room again");
+    QByteArray expected;
+    for (const QString& line : App::ErrorLog())
+        expected += line.toUtf8() + '\n';
+    EXPECT_EQ(disk.Read("app_error_log.txt"), expected);
+    EXPECT_TRUE(Testing::LogMessages().contains(QStringLiteral("while it is full")));
+}
+
+// Every few seconds opens the pipe's writing end and closes it again, so that a reader blocked in open() wakes
+// up with an empty file: a fault shows as a failed test, not a test run that never ends.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(QString path)
+        : thread_([this, path = std::move(path)] {
+              std::unique_lock lock(mutex_);
+              while (!done_.wait_for(lock, std::chrono::seconds(3), [this] { return finished_; })) {
+                  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipeUnblocker()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const QString& path);
+};
+
+class NotRegularFiles : public ::testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotRegularFiles, AreRefusedAtOnce)
+{
+    Testing::TempHome home;
+    const QString path = home.File("config.json");
+    GetParam().make(path);
+    PipeUnblocker unblocker(path);
+    EXPECT_THROW(Shell::ReadWholeFile(path), std::runtime_error);
+
+    App::CreateErrorLog();
+    App::ResetControlOptions();
+    const int before = Testing::LogSize();
+    App::LoadControlOptions();
+    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.LoadControlOptions()"});
+    EXPECT_EQ(App::MapScrollValue, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, NotRegularFiles,
+    ::testing::Values(
+        NotAFileCase{"Pipe", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+        NotAFileCase{"Folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+        // Never saved to: a save through a link replaces the file it points at.
+        NotAFileCase{"LinkToADevice", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/null", p)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFile, ReadsRegularFilesAndLinksToThem)
+{
+    Testing::TempHome home;
+    home.Write("real.json", "{}\n");
+    ASSERT_TRUE(QFile::link(home.File("real.json"), home.File("link.json")));
+    EXPECT_EQ(Shell::ReadWholeFile(home.File("real.json")), QByteArray("{}\n"));
+    EXPECT_EQ(Shell::ReadWholeFile(QStringLiteral("link.json")), QByteArray("{}\n"));
+    EXPECT_THROW(Shell::ReadWholeFile(home.File("missing.json")), std::runtime_error);
+}
+
+} // namespace
