@@ -9,6 +9,7 @@
 #include "ui/dialogs/WindowErrorLog.h"
 #include "view/ScreenTransform.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MoveTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,7 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     menus_ = MainMenuBar::Create(this);
+    moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     ConnectMenus();
     ConnectChanges();
@@ -177,6 +179,21 @@ void WindowMain::ShowMessage(const QString& text)
 QSize WindowMain::CanvasSize() const
 {
     return centralWidget() ? centralWidget()->size() : size();
+}
+
+Shell::TimerMode WindowMain::MoveTimerMode() const
+{
+    return moveTimer_->Mode();
+}
+
+void WindowMain::SetMoveTimerMode(Shell::TimerMode mode)
+{
+    moveTimer_->SetMode(mode);
+}
+
+void WindowMain::SetMoveTimerPeriod(int milliseconds)
+{
+    moveTimer_->SetPeriod(milliseconds);
 }
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
