@@ -4,6 +4,7 @@
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Multiplayer.h"
+#include "model/Status.h"
 #include "movement/WayPointJson.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
@@ -131,7 +132,7 @@ Orders ParseUnitArray(const Value& units, const std::vector<UnitPtr>& unitList)
             side = unit->Side;
             std::vector<WayPoint::WayPointPtr> waypoints;
             for (const Value& item : GetArray(entry, "Waypoints"))
-                if (WayPoint::WayPointPtr waypoint = WayPoint::JsonToWaypoint(item, true))
+                if (WayPoint::WayPointPtr waypoint = WayPoint::JsonToWaypoint(item, true, Status::CurrentPositionTime))
                     waypoints.push_back(std::move(waypoint));
             orders.emplace_back(std::move(movable), std::move(waypoints));
         }
@@ -155,7 +156,8 @@ bool ImportMoveOrders(const QString& path)
         "Game.File.MovementOrders.LoadMoveOrders", [&] { return std::optional<Value>(ReadJsonObject(path)); });
     if (!document)
         return false;
-    if (!Shell::SameText(GetString(*document, "File", QStringLiteral("Nil")), QStringLiteral("Movement Orders"))) {
+    const Value* file = Find(*document, "File");
+    if (!file || !file->is_string() || !Shell::SameText(ToString(*file), QStringLiteral("Movement Orders"))) {
         Shell::WindowMain().ShowMessage(LoadFailed);
         return false;
     }

@@ -247,6 +247,7 @@ bool SavePlayerSettings()
 
 PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content)
 {
+    using namespace Shell::Json;
     PlayerSettingsReading reading;
     const QString path = Shell::FindInFolder(folder, PlayerSettingsFileName);
     if (path.isEmpty()) {

@@ -3,6 +3,7 @@
 // the turn clock. Asks nothing and changes no state.
 #pragma once
 
+#include "model/Game.h"
 #include "model/Unit.h"
 #include "shell/GameTime.h"
 
