@@ -43,11 +43,10 @@ Value BuildDocument()
     document["Objects"] = Section("Game.File.Referee.SaveObjects", &SaveObjects);
     document["Units"] = Section("Game.File.Referee.SaveUnits",
                                 [] { return SaveUnits(UnitArray, Status::SaveMovementTracks); });
-    document["Formations"] = Section("Formations.SaveFormations", [] {
-        std::optional<Value> formations = Formations::SaveFormations();
-        Shell::Check(formations.has_value(), "formations not written");
-        return std::move(*formations);
-    });
+    // The formations' writer logs its own failure.
+    std::optional<Value> formations = Formations::SaveFormations();
+    Shell::Check(formations.has_value(), "formations not written");
+    document["Formations"] = std::move(*formations);
     return document;
 }
 
