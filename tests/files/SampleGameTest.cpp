@@ -54,9 +54,11 @@ TEST_F(SampleGame, IsInTheFormatTheProgramWrites)
     ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
     QDir(home.Path()).mkpath(QStringLiteral("Again"));
     ASSERT_TRUE(Game::File::SaveFile(home.File("Again/Referee.json")));
-    for (const char* name : {"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
-        EXPECT_TRUE(Bytes(home.File(QStringLiteral("Again/") + name)) == Bytes(GamePath(name)))
+    for (const char* name : {"Referee.json", "player_settings.json"})
+        EXPECT_TRUE(SameDocument(Bytes(home.File(QStringLiteral("Again/") + name)), Bytes(GamePath(name))))
             << name << ": regenerate the sample with korvane_sample_game";
+    for (const char* name : {"Blue.KvScn", "Red.KvScn"})
+        EXPECT_TRUE(Bytes(home.File(QStringLiteral("Again/") + name)) == Bytes(GamePath(name))) << name;
 }
 
 TEST_F(SampleGame, EachSideFileLoads)

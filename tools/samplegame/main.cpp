@@ -17,6 +17,7 @@
 #include "sensing/Arc.h"
 #include "sensing/Bearing.h"
 #include "shell/App.h"
+#include "view/DisplayFileValues.h"
 #include "view/DisplaySettings.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,8 @@ void BuildScenario()
     Steer(*patrol, 90, 300, {{-40, 610}, {-40, 580}, {-110, 580}});
     auto buoy = Add<CSonobuoy>("Blue", "Jez 1", "SSQ-41", {-60, 625});
     buoy->Depth = 60;
-    auto base = Add<CInstallation>("Blue", "Lossiemouth", "Airfield", {-330, 470});
+    // No class: an installation's entry keeps its name where other kinds keep their class.
+    auto base = Add<CInstallation>("Blue", "Lossiemouth", "", {-330, 470});
     base->UnitType = QStringLiteral("Airfield");
     Add<CReferencePoint>("Blue", "Station Zulu", "", {-50, 600});
     auto commando = Add<CLandFormation>("Blue", "45 Commando", "Royal Marines", {170, 790});
@@ -173,9 +175,7 @@ void BuildScenario()
     Formations::FormationArray = {TaskGroup(carrier, escort)};
 
     // The view the player settings keep: the northern North Sea at 2 pixels a mile on a 1000 x 800 canvas.
-    Game::Display::ZoomScale = 2;
-    Game::Display::OffsetX = 500 + 100 * 2;
-    Game::Display::OffsetY = 400 + 620 * 2;
+    Game::Display::LoadView(2, 500 + 100 * 2, 400 + 620 * 2);
     Game::Display::ShowWaypoints = Game::Display::ShowSensors = Game::Display::ShowFormations = true;
     Game::Display::ShowGrid = Game::Display::ShowTextTags = true;
 }
