@@ -59,6 +59,11 @@ LoadRequest PrepareLoad(const QString& path)
 
 bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadRequest& request)
 {
+    // The display, the folders and the scenario are the user-interface thread's.
+    if (!Shell::IsUiThread()) {
+        Shell::LogException(QStringLiteral("Game.File.InstallLoadedScenario"));
+        return false;
+    }
     if (!loaded) {
         if (!Status::IsScenarioLoaded)
             GameFolder = request.Folders.GameFolder;

@@ -19,7 +19,8 @@ namespace Game::File {
 
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install
 // (user-interface thread). Install returns whether a scenario was installed; for a refused file (nothing) it
-// only moves the game folder to the file's, and only while no scenario is loaded.
+// only moves the game folder to the file's, and only while no scenario is loaded. Called on another thread it
+// installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
 LoadRequest PrepareLoad(const QString& path);
 bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadRequest& request);
 // All three at once, on the user-interface thread.

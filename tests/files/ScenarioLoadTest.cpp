@@ -4,7 +4,10 @@
 #include "files/JsonFileText.h"
 #include "files/PlayerSettings.h"
 #include "model/Multiplayer.h"
+#include "maps/Map.h"
 #include "view/DisplaySettings.h"
+
+#include <thread>
 
 namespace {
 
@@ -50,6 +53,42 @@ TEST_F(ScenarioLoad, FilesThatAreNoScenarioAreRefusedWithTheirLine)
         EXPECT_EQ(LogMessagesSince(from), QStringList{c.line}) << c.name;
         EXPECT_FALSE(Game::Status::IsScenarioLoaded) << c.name;
     }
+}
+
+TEST_F(ScenarioLoad, AFileThatCannotBeOpenedIsLogged)
+{
+    EXPECT_FALSE(Game::File::LoadFile(home.File("Game")));       // a folder
+    EXPECT_FALSE(Game::File::LoadFile(GamePath("Nowhere.json"))); // gone since it was picked
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.LoadFile", "Exception at Game.File.LoadFile"}));
+}
+
+TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
+{
+    WriteFile(GamePath("Sea.json"), R"({"Scale":1,"Width":100,"Height":80,"Land":[{"Path":[0,0,10,0,10,10]}]})"
+                                    "\n");
+    WriteFile(GamePath("Referee.json"), R"({"File":"Referee","Scenario":{"TypeOfMap":2,"MapFileName":"Sea.json"},)"
+                                        R"("Objects":["S001","A002"]})"
+                                        "\n");
+    const Game::File::LoadRequest request = Game::File::PrepareLoad(GamePath("Referee.json"));
+    std::optional<Game::File::LoadedScenario> loaded;
+    std::thread worker([&] { loaded = Game::File::ReadScenarioFile(request); });
+    worker.join();
+    ASSERT_TRUE(loaded.has_value());
+    // Nothing of the module state moved while the worker read.
+    EXPECT_TRUE(Game::UnitArray.empty());
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
+    EXPECT_FALSE(Game::Status::IsScenarioLoaded);
+
+    bool installedOnWorker = true;
+    std::thread([&] { installedOnWorker = Game::File::InstallLoadedScenario(*loaded, request); }).join();
+    EXPECT_FALSE(installedOnWorker);
+    EXPECT_TRUE(Game::UnitArray.empty());
+
+    ASSERT_TRUE(Game::File::InstallLoadedScenario(std::move(loaded), request));
+    EXPECT_EQ(Game::UnitArray.size(), 2u);
+    EXPECT_EQ(Game::UnitArray.back()->GetKind(), Game::Unit::Kind::Air);
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::PolygonMap);
+    EXPECT_EQ(Game::Map::LandPolygons.size(), 1u);
 }
 
 TEST_F(ScenarioLoad, AHugeFileIsRefusedBeforeItIsRead)
