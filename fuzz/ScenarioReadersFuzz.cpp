@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the scenario files' readers. The first byte picks the file ('0' a referee file, '1' a
 // side file, whose bytes are scrambled as the writer does, '2' a player settings file beside a small scenario,
-// '3' a movement orders file imported into that scenario, '4' a unit template: the byte modulo 5); the rest is
+// '3' a movement orders file imported into that scenario, '4' a unit template: the byte's distance from '0' modulo 5); the rest is
 // the file. A scenario that loads is saved and loaded again, and its second save must give the same bytes as
 // the first: a load never drifts what it read.
 #include "files/GameFolders.h"
@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -53,6 +55,16 @@ QByteArray SavedText()
     }
 }
 
+// Stops the run with what went wrong and the last lines of the log.
+[[noreturn]] void Fail(const char* what, const QByteArray& first, const QByteArray& second = {})
+{
+    std::fprintf(stderr, "%s\n", what);
+    for (const QString& line : App::ErrorLog().mid(std::max<qsizetype>(0, App::ErrorLog().size() - 10)))
+        std::fprintf(stderr, "log: %s\n", qPrintable(line));
+    std::fprintf(stderr, "first:  %s\nsecond: %s\n", first.left(3000).constData(), second.left(3000).constData());
+    std::abort();
+}
+
 // Saving what a file loaded, loading that and saving again gives the same document.
 void CheckRoundTrip()
 {
@@ -62,9 +74,10 @@ void CheckRoundTrip()
     Write(Path("again.json"), first);
     Game::Reset();
     if (!Game::File::LoadFile(Path("again.json")))
-        std::abort();
-    if (SavedText() != first)
-        std::abort();
+        Fail("a saved scenario did not load", first);
+    const QByteArray second = SavedText();
+    if (second != first)
+        Fail("a saved scenario saved again differs", first, second);
 }
 
 void LoadSmallScenario()
@@ -98,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::Reset();
     QFile::remove(Path("player_settings.json"));
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 5) {
+    switch (std::uint8_t(data[0] - '0') % 5) {
     case 0:
         Write(Path("file.json"), bytes);
         if (Game::File::LoadFile(Path("file.json")))

@@ -38,30 +38,35 @@ struct Option {
     void (*Apply)(double);      // a number's value put in force
 };
 
+Option Switch(const char* key, bool* flag)
+{
+    return {key, flag, 0, nullptr, nullptr};
+}
+
 // The 32 options in the order they are written; the switches default to false when missing, which is not always
 // their value at start.
 const std::vector<Option>& Options()
 {
     static const std::vector<Option> options{
-        {"ShowCities", &D::ShowCities},
-        {"ShowCountries", &D::ShowCountries},
-        {"ShowWaters", &D::ShowWaters},
-        {"ShowWaypoints", &D::ShowWaypoints},
-        {"ShowDepths", &D::ShowDepths},
-        {"ShowDepthKey", &D::ShowDepthKey},
-        {"ShowEs", &D::ShowEs},
-        {"ShowGrid", &D::ShowGrid},
-        {"ShowScaleBar", &D::ShowScaleBar},
-        {"ShowWeapons", &D::ShowWeapons},
-        {"ShowSensors", &D::ShowSensors},
-        {"ShowSonar", &D::ShowSonar},
-        {"ShowLabels", &D::ShowLabels},
-        {"ShowSpeedLeaders", &D::ShowSpeedLeaders},
-        {"ShowFormations", &D::ShowFormations},
-        {"ShowTextTags", &D::ShowTextTags},
-        {"ShowTracks", &D::ShowTracks},
-        {"ShowTrackTimes", &D::ShowTrackTimes},
-        {"ShowBrgRng", &D::ShowBrgRng},
+        Switch("ShowCities", &D::ShowCities),
+        Switch("ShowCountries", &D::ShowCountries),
+        Switch("ShowWaters", &D::ShowWaters),
+        Switch("ShowWaypoints", &D::ShowWaypoints),
+        Switch("ShowDepths", &D::ShowDepths),
+        Switch("ShowDepthKey", &D::ShowDepthKey),
+        Switch("ShowEs", &D::ShowEs),
+        Switch("ShowGrid", &D::ShowGrid),
+        Switch("ShowScaleBar", &D::ShowScaleBar),
+        Switch("ShowWeapons", &D::ShowWeapons),
+        Switch("ShowSensors", &D::ShowSensors),
+        Switch("ShowSonar", &D::ShowSonar),
+        Switch("ShowLabels", &D::ShowLabels),
+        Switch("ShowSpeedLeaders", &D::ShowSpeedLeaders),
+        Switch("ShowFormations", &D::ShowFormations),
+        Switch("ShowTextTags", &D::ShowTextTags),
+        Switch("ShowTracks", &D::ShowTracks),
+        Switch("ShowTrackTimes", &D::ShowTrackTimes),
+        Switch("ShowBrgRng", &D::ShowBrgRng),
         {"CurrentSymbolSet", nullptr, 0, [] { return Value(Game::CurrentSymbolSet); },
          [](double v) {
              if (v >= 0 && v <= 4)
@@ -87,10 +92,10 @@ const std::vector<Option>& Options()
          [](double v) { D::LoadView(D::ZoomScale, v, D::OffsetY); }},
         {"OffsetY", nullptr, 300, [] { return Value(D::OffsetY); },
          [](double v) { D::LoadView(D::ZoomScale, D::OffsetX, v); }},
-        {"UseFriendSymbols", &D::UseFriendSymbols},
-        {"ShowLabelBackground", &D::ShowLabelBackground},
-        {"ShowOverlays", &D::ShowOverlays},
-        {"ShowTurnTrackTimes", &D::ShowTurnTrackTimes},
+        Switch("UseFriendSymbols", &D::UseFriendSymbols),
+        Switch("ShowLabelBackground", &D::ShowLabelBackground),
+        Switch("ShowOverlays", &D::ShowOverlays),
+        Switch("ShowTurnTrackTimes", &D::ShowTurnTrackTimes),
     };
     return options;
 }

@@ -82,7 +82,7 @@ std::optional<QString> DocumentSide(const Value& document)
     if (!file || !file->is_string())
         return std::nullopt;
     const QString side = ToString(*file);
-    for (const QString known : {QStringLiteral("Referee"), QStringLiteral("Blue"), QStringLiteral("Red")})
+    for (const QString& known : {QStringLiteral("Referee"), QStringLiteral("Blue"), QStringLiteral("Red")})
         if (Shell::SameText(side, known))
             return known;
     return std::nullopt;

@@ -18,6 +18,8 @@ namespace {
 using namespace Shell::Json;
 
 constexpr std::int64_t MaxIntervalMinutes = 480;
+// Counters are raised by one for each new unit: a stored value near the end of the 64-bit range would overflow.
+constexpr std::int64_t MaxCounter = std::int64_t(1) << 53;
 constexpr std::int64_t MaxIntervalSeconds = 59;
 
 QString TimeText(const Value& object, std::string_view key)
@@ -37,6 +39,14 @@ void SkipElement(const char* section, std::size_t index)
     App::SaveErrorLog(QStringLiteral("Element %1 of \"%2\" in the scenario file could not be read and is skipped.")
                           .arg(index + 1)
                           .arg(QLatin1String(section)));
+}
+
+// The number of an IdNum ("A012" is 12); 0 when the letter is followed by anything but digits.
+std::int64_t IdNumber(const QString& idNum)
+{
+    bool whole = false;
+    const qlonglong number = idNum.mid(1).toLongLong(&whole);
+    return whole && number > 0 ? std::min<std::int64_t>(number, MaxCounter) : 0;
 }
 
 } // namespace
@@ -108,9 +118,12 @@ std::optional<QString> LoadScenario(const Value& section, ScenarioContent& conte
     return Shell::Guarded("Game.File.Referee.LoadScenario", [&]() -> std::optional<QString> {
         ToObject(section);
         content.ScenarioName = GetString(section, "ScenarioName", QStringLiteral("New Scenario"));
-        content.Numbers.LastId = GetInt(section, "LastId", 0);
-        content.Numbers.CurrentTrackNumber = GetInt(section, "CurrentTrackNumber", 1000);
-        content.Numbers.CurrentPlayerTrackNumber = GetInt(section, "CurrentPlayerTrackNumber", 9000);
+        const auto counter = [&](std::string_view key, std::int64_t fallback) {
+            return std::clamp<std::int64_t>(GetInt(section, key, fallback), 0, MaxCounter);
+        };
+        content.Numbers.LastId = counter("LastId", 0);
+        content.Numbers.CurrentTrackNumber = counter("CurrentTrackNumber", 1000);
+        content.Numbers.CurrentPlayerTrackNumber = counter("CurrentPlayerTrackNumber", 9000);
         content.Phase = GetInt(section, "Phase", Status::PlottingPhase);
         // The stored kind only says whether there is a map: the file found decides which kind it is.
         if (GetInt(section, "TypeOfMap", Map::NoMap) < Map::RasterMap)
@@ -157,6 +170,7 @@ void LoadTurns(const Value& section, ScenarioContent& content)
 void LoadObjects(const Value& section, ScenarioContent& content)
 {
     const std::int64_t storedTrackNumber = content.Numbers.CurrentTrackNumber;
+    std::int64_t highestId = content.Numbers.LastId;
     Shell::Guarded("Game.File.Referee.LoadObjects", [&] {
         const Value& objects = ToArray(section);
         QSet<QString> listed;
@@ -177,11 +191,14 @@ void LoadObjects(const Value& section, ScenarioContent& content)
                 continue;
             }
             listed.insert(idNum.toUpper());
+            highestId = std::max(highestId, IdNumber(idNum));
             content.Units.push_back(Unit::MakeUnit(
                 Unit::Identity{idNum, content.Numbers.NextTrackNumber(), content.CurrentPositionTime}));
         }
     });
     content.Numbers.CurrentTrackNumber = storedTrackNumber;
+    // A stored counter below a listed identity would hand that identity out again to the next new unit.
+    content.Numbers.LastId = highestId;
 }
 
 } // namespace Game::File::Referee

@@ -30,7 +30,8 @@ std::optional<QString> LoadScenario(const Shell::Json::Value& section, ScenarioC
 void LoadTime(const Shell::Json::Value& section, ScenarioContent& content);
 void LoadTurns(const Shell::Json::Value& section, ScenarioContent& content);
 // One empty unit per listed identity, of the kind its first letter names, at the content's movement clock. The
-// track-number counter is taken back afterwards, as the identity counter is, so loading never raises either.
+// track-number counter is taken back afterwards, as the identity counter is, so loading never raises either;
+// an identity counter stored below a listed identity's number is raised to it, so no identity is given twice.
 void LoadObjects(const Shell::Json::Value& section, ScenarioContent& content);
 
 } // namespace Game::File::Referee

@@ -151,6 +151,17 @@ TEST_F(ScenarioDocument, ObjectsMakeUnitsOfTheirLettersAndTakeTheCountersBack)
                                      "Unit a001 is listed twice in the scenario file; the second is skipped."}));
 }
 
+TEST_F(ScenarioDocument, TheIdentityCounterIsNeverBelowAListedIdentity)
+{
+    // Else the next unit made would take the identity S012 again.
+    EXPECT_EQ(Read(R"({"Scenario":{"LastId":3},"Objects":["A002","S012","Bxyz"]})").Numbers.LastId, 12);
+    EXPECT_EQ(Read(R"({"Objects":["A002"]})").Numbers.LastId, 2);
+    const Game::ScenarioContent huge =
+        Read(R"({"Scenario":{"LastId":9223372036854775807,"CurrentTrackNumber":-4}})");
+    EXPECT_LT(huge.Numbers.LastId, std::int64_t(1) << 60); // room to count on
+    EXPECT_EQ(huge.Numbers.CurrentTrackNumber, 0);
+}
+
 TEST_F(ScenarioDocument, ASectionOfTheWrongTypeIsLoggedAndTheOthersRead)
 {
     const Game::ScenarioContent content =
