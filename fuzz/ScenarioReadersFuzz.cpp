@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    if (++runs % 2000 == 0)
+    if (++runs % 200 == 0)
         FreshLog();
     Game::Reset();
     QFile::remove(Path("player_settings.json"));
