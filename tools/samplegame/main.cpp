@@ -122,40 +122,40 @@ void BuildScenario()
     Game::Map::TypeOfMap = Game::Map::PolygonMap;
     Game::File::MapFileName = QStringLiteral("europe_10m.json");
 
-    auto carrier = Add<CSurfaceUnit>("Blue", "Invincible", "Invincible", {-160, 560});
-    Steer(*carrier, 45, 16, {{-120, 600}, {-60, 640}});
+    auto carrier = Add<CSurfaceUnit>("Blue", "Invincible", "Invincible", {-260, 560});
+    Steer(*carrier, 30, 16, {{-230, 610}, {-200, 660}});
     carrier->SensorArray.push_back(Arc("Type 1022", 140, false));
-    auto escort = Add<CSurfaceUnit>("Blue", "Brilliant", "Type 22", {-157, 563});
+    auto escort = Add<CSurfaceUnit>("Blue", "Brilliant", "Type 22", {-257, 563});
     Steer(*escort, 45, 16, {});
     escort->WeaponArray.push_back(Arc("Sea Wolf", 3, true));
-    auto hunter = Add<CSubsurfaceUnit>("Blue", "Spartan", "Swiftsure", {-90, 620});
+    auto hunter = Add<CSubsurfaceUnit>("Blue", "Spartan", "Swiftsure", {-190, 650});
     hunter->Depth = 120;
-    Steer(*hunter, 20, 8, {{-80, 650}});
-    auto patrol = Add<CAirUnit>("Blue", "Kinloss 21", "Nimrod MR2", {-110, 610});
+    Steer(*hunter, 20, 8, {{-180, 680}});
+    auto patrol = Add<CAirUnit>("Blue", "Kinloss 21", "Nimrod MR2", {-280, 620});
     patrol->Altitude = 1500;
-    Steer(*patrol, 90, 300, {{-40, 610}, {-40, 580}, {-110, 580}});
-    auto buoy = Add<CSonobuoy>("Blue", "Jez 1", "SSQ-41", {-60, 625});
+    Steer(*patrol, 90, 300, {{-160, 620}, {-160, 590}, {-280, 590}});
+    auto buoy = Add<CSonobuoy>("Blue", "Jez 1", "SSQ-41", {-215, 625});
     buoy->Depth = 60;
     // No class: an installation's entry keeps its name where other kinds keep their class.
-    auto base = Add<CInstallation>("Blue", "Lossiemouth", "", {-330, 470});
+    auto base = Add<CInstallation>("Blue", "Lossiemouth", "", {-430, 500});
     base->UnitType = QStringLiteral("Airfield");
-    Add<CReferencePoint>("Blue", "Station Zulu", "", {-50, 600});
-    auto commando = Add<CLandFormation>("Blue", "45 Commando", "Royal Marines", {170, 790});
-    Steer(*commando, 10, 4, {{175, 810}});
+    Add<CReferencePoint>("Blue", "Station Zulu", "", {-200, 600});
+    auto commando = Add<CLandFormation>("Blue", "45 Commando", "Royal Marines", {-70, 640});
+    Steer(*commando, 80, 4, {{-50, 645}});
 
-    auto cruiser = Add<CSurfaceUnit>("Red", "Kirov", "Kirov", {60, 720});
-    Steer(*cruiser, 225, 20, {{0, 660}, {-40, 640}});
+    auto cruiser = Add<CSurfaceUnit>("Red", "Kirov", "Kirov", {-140, 820});
+    Steer(*cruiser, 200, 20, {{-170, 740}, {-200, 690}});
     cruiser->SensorArray.push_back(Arc("Top Pair", 160, false));
     Seen(*cruiser, "Blue", "Hostile", "Cruiser");
-    auto destroyer = Add<CSurfaceUnit>("Red", "Sovremennyy", "Sovremennyy", {64, 716});
-    Steer(*destroyer, 225, 20, {{4, 656}});
-    auto boat = Add<CSubsurfaceUnit>("Red", "K-219", "Yankee I", {-30, 660});
+    auto destroyer = Add<CSurfaceUnit>("Red", "Sovremennyy", "Sovremennyy", {-136, 816});
+    Steer(*destroyer, 200, 20, {{-166, 736}});
+    auto boat = Add<CSubsurfaceUnit>("Red", "K-219", "Yankee I", {-205, 655});
     boat->Depth = 150;
-    Steer(*boat, 250, 6, {{-70, 645}});
+    Steer(*boat, 250, 6, {{-235, 645}});
     Seen(*boat, "Blue", "Unknown", "Subsurface");
-    auto bomber = Add<CAirUnit>("Red", "Badger 1", "Tu-16", {150, 760});
+    auto bomber = Add<CAirUnit>("Red", "Badger 1", "Tu-16", {-40, 900});
     bomber->Altitude = 9000;
-    Steer(*bomber, 240, 420, {{-60, 640}});
+    Steer(*bomber, 220, 420, {{-220, 640}});
     Seen(*bomber, "Blue", "Hostile", "Aircraft");
     Seen(*carrier, "Red", "Hostile", "Carrier");
 
@@ -175,7 +175,7 @@ void BuildScenario()
     Formations::FormationArray = {TaskGroup(carrier, escort)};
 
     // The view the player settings keep: the northern North Sea at 2 pixels a mile on a 1000 x 800 canvas.
-    Game::Display::LoadView(2, 500 + 100 * 2, 400 + 620 * 2);
+    Game::Display::LoadView(2, 500 + 220 * 2, 400 + 660 * 2);
     Game::Display::ShowWaypoints = Game::Display::ShowSensors = Game::Display::ShowFormations = true;
     Game::Display::ShowGrid = Game::Display::ShowTextTags = true;
 }
