@@ -1,0 +1,133 @@
+#include "view/CanvasLayers.h"
+
+#include "maps/Map.h"
+#include "maps/NewMap.h"
+#include "shell/RepeatingFailures.h"
+#include "symbology/SymbolGenerator.h"
+#include "view/CanvasMarks.h"
+#include "view/Cursor.h"
+#include "view/Grid.h"
+#include "view/LabelOverlap.h"
+#include "view/Measurement.h"
+#include "view/RangeBearingLabels.h"
+
+#include <QPainter>
+
+namespace Game::Display {
+namespace {
+
+using F = const FrameSnapshot&;
+
+// The canvas's own steps log under the paint handler's name.
+constexpr const char* PaintHandler = "WindowMain.CanvasMap.Paint";
+
+const std::vector<CanvasLayer> Layers = {
+    {"Game.Map.Draw", [](F f) { return f.TypeOfMap == Game::Map::RasterMap || f.TypeOfMap == Game::Map::PolygonMap; },
+     [](QPainter& g, F) { Game::Map::Draw(g); }, LayerCache::MapPicture},
+    {"NewMap.Draw", [](F f) { return f.TypeOfMap == Game::Map::LayeredMap; }, [](QPainter& g, F) { NewMap::Draw(g); },
+     LayerCache::MapPicture},
+    {"Game.Display.DrawGrid", [](F f) { return f.ShowGrid; }, [](QPainter& g, F f) { DrawGrid(g, f.Canvas); },
+     LayerCache::MapPicture},
+    // Bearing lines and range arcs: Game.PassiveBearings.DrawBearings and Game.RangeGraphics.DrawSensors /
+    // DrawWeapons of the sensing subsystem.
+    {"Game.PassiveBearings.DrawBearings ES", [](F f) { return f.ShowEs; }, nullptr, LayerCache::UnitPicture},
+    {"Game.PassiveBearings.DrawBearings Sonar", [](F f) { return f.ShowSonar; }, nullptr, LayerCache::UnitPicture},
+    {"Game.RangeGraphics.DrawSensors", [](F f) { return f.ShowSensors; }, nullptr, LayerCache::UnitPicture},
+    {"Game.RangeGraphics.DrawWeapons", [](F f) { return f.ShowWeapons; }, nullptr, LayerCache::UnitPicture},
+    // Every route but the selected unit's: Game.WayPoint.DrawAll of the movement subsystem.
+    {"Game.WayPoint.DrawAll", [](F f) { return f.ShowWaypoints && !f.ReplayMode; }, nullptr, LayerCache::UnitPicture},
+    {"Game.SymbolGenerator.Draw", [](F) { return true; }, [](QPainter& g, F) { Game::SymbolGenerator::Draw(g); },
+     LayerCache::UnitPicture},
+    // The selected unit's route (whatever ShowWaypoints says) and the line to the waypoint being placed:
+    // Game.WayPoint.DrawSelectedUnitWp and DrawNewWp.
+    {"Game.WayPoint.DrawSelectedUnitWp", [](F f) { return f.SelectedIsMovable() && !f.ReplayMode; }, nullptr,
+     LayerCache::None},
+    {"Game.WayPoint.DrawNewWp", [](F f) { return f.AddingWaypoint; }, nullptr, LayerCache::None},
+    // Labels are placed again in every frame, each avoiding those placed before it in the same frame.
+    {PaintHandler, [](F f) { return f.ShowLabels; }, [](QPainter&, F) { LabelRects.clear(); }, LayerCache::None},
+    {"Game.PassiveBearings.DrawLabels ES", [](F f) { return f.ShowLabels && f.ShowEs; }, nullptr, LayerCache::None},
+    {"Game.PassiveBearings.DrawLabels Sonar", [](F f) { return f.ShowLabels && f.ShowSonar; }, nullptr,
+     LayerCache::None},
+    {"Game.RangeGraphics.DrawSensorLabels", [](F f) { return f.ShowLabels && f.ShowSensors; }, nullptr,
+     LayerCache::None},
+    {"Game.RangeGraphics.DrawWeaponLabels", [](F f) { return f.ShowLabels && f.ShowWeapons; }, nullptr,
+     LayerCache::None},
+    {PaintHandler, [](F f) { return f.SelectedUnit != nullptr; }, DrawSelectionSquare, LayerCache::None},
+    {"Game.Display.Cursor.Draw", [](F f) { return f.ShowCursor; }, [](QPainter& g, F) { Cursor::Draw(g); },
+     LayerCache::None},
+    {"Game.Display.DrawRangeBearing", [](F f) { return f.ShowBrgRng && f.SelectedUnit != nullptr; },
+     [](QPainter& g, F) { DrawRangeBearing(g); }, LayerCache::None},
+    {PaintHandler, [](F f) { return f.CopyMode; }, DrawCopyBanner, LayerCache::None},
+    {PaintHandler, [](F f) { return f.ShowMeasurements; }, [](QPainter& g, F) { Measurement::Draw(g); },
+     LayerCache::None},
+};
+
+void PaintLayers(QPainter& g, const FrameSnapshot& frame, LayerCache cache)
+{
+    for (const CanvasLayer& layer : Layers) {
+        if (layer.Cache != cache || !layer.Paint)
+            continue;
+        Shell::PaintFailures().Guard(layer.Name, [&] {
+            if (!layer.Shown(frame))
+                return;
+            g.save();
+            layer.Paint(g, frame);
+            g.restore();
+        });
+    }
+}
+
+// Makes the picture the canvas's size and paints it anew with the painter handed to `draw`.
+template <class Draw> void Render(QImage& picture, QSize size, Draw&& draw)
+{
+    if (picture.size() != size)
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    draw(p);
+}
+
+} // namespace
+
+const std::vector<CanvasLayer>& CanvasLayers()
+{
+    return Layers;
+}
+
+void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
+{
+    const QColor background = frame.BackgroundColor.ToQColor();
+    if (!frame.ScenarioLoaded || frame.Canvas.isEmpty()) {
+        g.fillRect(QRect(QPoint(0, 0), frame.Canvas), background);
+        return;
+    }
+    const bool mapCurrent = caches.mapValid_ && caches.mapKey_ == frame.MapKey && caches.map_.size() == frame.Canvas;
+    if (!mapCurrent) {
+        Render(caches.map_, frame.Canvas, [&](QPainter& p) {
+            p.fillRect(caches.map_.rect(), background);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            PaintLayers(p, frame, LayerCache::MapPicture);
+        });
+        caches.mapKey_ = frame.MapKey;
+        caches.mapValid_ = true;
+        caches.unitsValid_ = false;
+        ++caches.mapRenders_;
+    }
+    if (!caches.unitsValid_ || !(caches.unitKey_ == frame.UnitKey)) {
+        Render(caches.units_, frame.Canvas, [&](QPainter& p) {
+            p.drawImage(0, 0, caches.map_);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            PaintLayers(p, frame, LayerCache::UnitPicture);
+        });
+        caches.unitKey_ = frame.UnitKey;
+        caches.unitsValid_ = true;
+        ++caches.unitRenders_;
+    }
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(frame.Exposed, caches.units_, frame.Exposed);
+    g.restore();
+    PaintLayers(g, frame, LayerCache::None);
+}
+
+} // namespace Game::Display

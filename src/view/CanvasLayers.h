@@ -1,0 +1,64 @@
+// The painting order of the map canvas: one table of layers, bottom first, each with when it is shown and whether
+// it lies in one of the canvas's cached pictures, painted from one snapshot of the frame. The map and the grid
+// beneath the units are kept in one picture, and everything up to and with the units in a second one, so a frame
+// draws again only what changed: a moving cursor or ruler is two blits and a few lines, moving units leave the
+// map alone.
+#pragma once
+
+#include "view/FrameSnapshot.h"
+
+#include <QImage>
+#include <vector>
+
+class QPainter;
+
+namespace Game::Display {
+
+// Which cached picture a layer lies in.
+enum class LayerCache {
+    MapPicture,  // beneath the units: the view, the map data and the switches of the map say what it shows
+    UnitPicture, // up to and with the units: also redrawn when the canvas is told that units changed
+    None,        // drawn in every frame
+};
+
+struct CanvasLayer {
+    const char* Name; // the failure line's dotted name
+    bool (*Shown)(const FrameSnapshot&);
+    // Null while the subsystem that paints the layer has not delivered its painter: the row keeps its place.
+    void (*Paint)(QPainter&, const FrameSnapshot&);
+    LayerCache Cache;
+};
+
+// Every layer in painting order.
+const std::vector<CanvasLayer>& CanvasLayers();
+
+// The cached pictures of one canvas: each canvas keeps its own, so two canvases paint two views.
+class CanvasCaches {
+public:
+    // Units, routes, bearings or arcs changed: the unit picture is drawn again, the map picture kept.
+    void UnitsChanged() { unitsValid_ = false; }
+    // The map or anything else changed in a way no key shows: both pictures are drawn again.
+    void Forget()
+    {
+        mapValid_ = false;
+        unitsValid_ = false;
+    }
+    // How many times each picture was drawn (benchmarks, tests).
+    int MapRenders() const { return mapRenders_; }
+    int UnitRenders() const { return unitRenders_; }
+
+private:
+    friend void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches);
+    QImage map_, units_;
+    MapLayersKey mapKey_;
+    UnitLayersKey unitKey_;
+    bool mapValid_ = false, unitsValid_ = false;
+    int mapRenders_ = 0, unitRenders_ = 0;
+};
+
+// One paint of the canvas: the background, and with a scenario loaded every layer shown, from the cached
+// pictures where they still hold. A failing layer is logged once while it keeps failing (Shell::PaintFailures)
+// and the layers above it are painted; the caller ends the paint's pass.
+void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches);
+
+} // namespace Game::Display
