@@ -8,6 +8,7 @@
 #include "view/Cursor.h"
 #include "view/Grid.h"
 #include "view/LabelOverlap.h"
+#include "view/MapText.h"
 #include "view/Measurement.h"
 #include "view/RangeBearingLabels.h"
 
@@ -70,9 +71,8 @@ void PaintLayers(QPainter& g, const FrameSnapshot& frame, LayerCache cache)
         Shell::PaintFailures().Guard(layer.Name, [&] {
             if (!layer.Shown(frame))
                 return;
-            g.save();
+            const SavedPainter saved(g); // also when the layer fails
             layer.Paint(g, frame);
-            g.restore();
         });
     }
 }
