@@ -8,6 +8,7 @@
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
@@ -31,12 +32,12 @@ void EndBearingsOn(const CUnit& deleted)
     const Shell::GameTime clock = Status::CurrentPositionTime;
     for (const auto& holder : UnitArray) {
         Shell::Check(holder != nullptr, "missing unit in the unit list");
-        if (holder->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) == 0)
+        if (Shell::SameText(holder->IdNum, deleted.IdNum))
             continue;
         for (const auto& bearing : holder->BearingArray) {
             Shell::Check(bearing != nullptr, "missing bearing");
             const auto emitter = bearing->Emitter.lock();
-            if (!emitter || emitter->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) != 0)
+            if (!emitter || !Shell::SameText(emitter->IdNum, deleted.IdNum))
                 continue;
             if (!bearing->PositionTimeEnd || *bearing->PositionTimeEnd > clock)
                 bearing->PositionTimeEnd = clock;

@@ -45,15 +45,6 @@ public:
     {
         return {};
     }
-
-    // Left for the whole-game reset alone, which asks for these until it announces ScenarioReset; they go with
-    // its last call. Nothing answers them: the main window refreshes from the change signals.
-    virtual void UpdateTitle() {}
-    virtual void UpdateUnitInfo() {}
-    virtual void UpdateGameInfo() {}
-    virtual void UpdateToolBar() {}
-    virtual void UpdateContainers() {}
-    virtual void UpdateCanvasMap() {}
 };
 
 // The window link in force (never null). On any thread but the user-interface thread it logs

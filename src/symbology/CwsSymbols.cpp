@@ -6,8 +6,9 @@
 #include "model/UnitKinds.h"
 #include "shell/Failure.h"
 #include "shell/Pictures.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ int SideIndex(const QString& side)
 {
     static const QString names[] = {"Blue", "Red", "Neutral", "Unknown"};
     for (int i = 0; i < 4; ++i)
-        if (SameText(side, names[i]))
+        if (Shell::SameText(side, names[i]))
             return i;
     return -1;
 }
@@ -41,10 +42,10 @@ int SideIndex(const QString& side)
 QString SheetSide(const UnitView& view, const PaintContext& context)
 {
     const Unit::CUnit& unit = view.unit;
-    const bool referee = SameText(context.playerSide, QStringLiteral("Referee"));
-    if (referee && (context.showAll || SameText(unit.Side, context.showSide)))
+    const bool referee = Shell::SameText(context.playerSide, QStringLiteral("Referee"));
+    if (referee && (context.showAll || Shell::SameText(unit.Side, context.showSide)))
         return unit.Side;
-    if (!referee && SameText(unit.Side, context.playerSide))
+    if (!referee && Shell::SameText(unit.Side, context.playerSide))
         return context.friendSymbols ? QStringLiteral("Blue") : context.playerSide;
     if (view.neutralReference)
         return QStringLiteral("Neutral");
@@ -53,7 +54,8 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
         return {};
     if (!context.friendSymbols)
         return record->ShowAsSide;
-    if (SameText(record->ShowAsSide, QStringLiteral("Neutral")) || SameText(record->ShowAsSide, QStringLiteral("Unknown")))
+    if (Shell::SameText(record->ShowAsSide, QStringLiteral("Neutral")) ||
+        Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
         return record->ShowAsSide;
     return QStringLiteral("Red");
 }
@@ -77,7 +79,7 @@ const QImage* GetSymbolSet(const UnitView& view)
             return nullptr;
         return context.Picture(Sheets[size_t(context.symbolSet)][size_t(side)]);
     } catch (...) {
-        PaintLog::Failure("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
+        Shell::PaintFailures().Failed("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
     }
     return Pictures::unknown_color_filled();
 }
@@ -88,14 +90,14 @@ const QImage* GetSymbolSet(const Unit::UnitPtr& unit)
         const PaintContext context = PaintContext::Current();
         return GetSymbolSet(UnitView(unit, context));
     } catch (...) {
-        PaintLog::Failure("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
+        Shell::PaintFailures().Failed("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
     }
     return Pictures::unknown_color_filled();
 }
 
 int GetDomain(const Unit::CUnit& unit)
 {
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetDomain", [&] {
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetDomain", [&] {
         switch (unit.GetKind()) {
         case Unit::Kind::Air: return 0;
         case Unit::Kind::Surface: return 65;
@@ -112,10 +114,11 @@ int GetDomain(const Unit::CUnit& unit)
 
 int GetUnitType(const UnitView& view)
 {
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
         const QStringList& types = Unit::TypeList(view.kind);
         const QString& type = ShownType(view);
-        const auto found = std::find_if(types.begin(), types.end(), [&](const QString& name) { return SameText(name, type); });
+        const auto found = std::find_if(types.begin(), types.end(),
+                                        [&](const QString& name) { return Shell::SameText(name, type); });
         const int index = found == types.end() ? -1 : int(found - types.begin());
         return view.kind == Unit::Kind::Sonobuoy ? 65 * (index + 13) : 65 * index;
     });
@@ -124,24 +127,25 @@ int GetUnitType(const UnitView& view)
 int GetUnitType(const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType",
-                           [&] { return GetUnitType(UnitView(unit, context)); });
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType",
+                                        [&] { return GetUnitType(UnitView(unit, context)); });
 }
 
 void DrawDots(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
 }
 
 void DrawDots(QPainter& g, const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { DrawDots(g, UnitView(unit, context)); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots",
+                                 [&] { DrawDots(g, UnitView(unit, context)); });
 }
 
 void Draw(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] {
         if (view.Context().metrics.IsDots()) {
             DrawDots(g, view);
             return;
@@ -158,7 +162,7 @@ void Draw(QPainter& g, const UnitView& view)
 void Draw(QPainter& g, const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] { Draw(g, UnitView(unit, context)); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] { Draw(g, UnitView(unit, context)); });
 }
 
 } // namespace Game::SymbolGenerator::CwsSymbols

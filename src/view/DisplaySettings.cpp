@@ -60,8 +60,7 @@ void Reset()
         SymbolSize = 24;
         SymbolThickness = 1;
         UseFriendSymbols = false;
-        DepthLabels = {QStringLiteral("Depth1"), QStringLiteral("Depth2"), QStringLiteral("Depth3"),
-                       QStringLiteral("Depth4"), QStringLiteral("Depth5")};
+        DepthLabels = Maps::DefaultDepthLabels();
         ShowSide = QStringLiteral("All");
         ResetSwitches();
     });

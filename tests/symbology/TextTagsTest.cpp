@@ -244,14 +244,8 @@ TEST_F(TextTags, PlacementBesideTheUnit)
 
     // The label background: the map colour at three quarters strength under the block, text opaque on top.
     Display::ShowLabelBackground = true;
-    const QImage white = [&] {
-        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        Tags::CreateTextTags(g, ship);
-        g.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }();
+    const QImage white =
+        Testing::Render(QSize(Width, Height), Qt::white, [&](QPainter& g) { Tags::CreateTextTags(g, ship); });
     const QColor box = Color(white, three.right() - 2, three.top() + 3); // right of the short first line
     const QColor background = Background();
     EXPECT_NEAR(box.red(), int(background.red() * 0.75 + 255 * 0.25), 3);

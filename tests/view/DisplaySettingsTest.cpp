@@ -20,7 +20,7 @@ TEST_F(DisplaySettings, ResetGivesTheFreshValues)
     D::SymbolThickness = 3;
     D::UseFriendSymbols = true;
     Game::Map::TypeOfMap = Game::Map::PolygonMap;
-    window.canvasSize = QSize(927, 673);
+    SetCanvasSize(QSize(927, 673));
     D::Reset();
     EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
 

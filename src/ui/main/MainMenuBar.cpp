@@ -1,6 +1,7 @@
 #include "ui/main/MainMenuBar.h"
 
 #include "model/Status.h"
+#include "shell/SameText.h"
 #include "view/DisplaySettings.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ void BuildHelpMenu(QMenuBar* bar)
 
 bool IsSideShown(const QString& side)
 {
-    return Game::Display::ShowSide.compare(side, Qt::CaseInsensitive) == 0;
+    return Shell::SameText(Game::Display::ShowSide, side);
 }
 
 // Each check mark that shows model state, and the state it shows.

@@ -14,6 +14,7 @@
 #include "ui/main/MainToolBar.h"
 #include "view/CanvasKeys.h"
 #include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,7 @@ void WindowMain::Open()
             showMaximized();
         else
             show();
+        Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
         // The window shows what the reset left, whatever it announced.
         UpdateTitle();
@@ -327,6 +329,7 @@ void WindowMain::moveEvent(QMoveEvent* event)
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }
 

@@ -54,11 +54,11 @@ private:
     // Runs `refresh` whenever `signal` arrives, until shut-down begins.
     template <class Signal> void Follow(Signal signal, void (WindowMain::*refresh)());
 
-    // The refreshes of what the window shows. UpdateTitle also still answers the whole-game reset's request.
-    void UpdateTitle() override;
+    // The refreshes of what the window shows.
+    void UpdateTitle();
     void UpdateMenuChecks();
-    void UpdateToolBar() override;
-    void UpdateCanvasMap() override;
+    void UpdateToolBar();
+    void UpdateCanvasMap();
     void UpdateErrorLog();
 
     QMenuBar* menus_ = nullptr;
