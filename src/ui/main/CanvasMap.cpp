@@ -39,6 +39,14 @@ void CanvasMap::MapChanged()
     update();
 }
 
+void CanvasMap::FollowCopyMode()
+{
+    if (Game::Status::IsCopyMode)
+        setCursor(Qt::DragCopyCursor);
+    else if (cursor().shape() == Qt::DragCopyCursor)
+        setCursor(Qt::ArrowCursor);
+}
+
 void CanvasMap::Settle()
 {
     settleTimer_.stop();

@@ -20,6 +20,8 @@ public:
     // The change signals' refreshes: the next paint draws the units again, or everything again.
     void UnitsChanged();
     void MapChanged();
+    // The pointer shows copy mode, whichever command began or ended it.
+    void FollowCopyMode();
 
     // The context menu as it would be offered now; nullptr when it offers nothing. The caller owns it.
     QMenu* ContextMenu();

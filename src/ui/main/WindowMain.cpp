@@ -166,6 +166,11 @@ void WindowMain::ConnectChanges()
             if (!closing_)
                 canvas_->UnitsChanged();
         });
+    for (auto signal : {&Changes::GameChanged, &Changes::ScenarioReset})
+        connect(&Changes::Get(), signal, this, [this] {
+            if (!closing_)
+                canvas_->FollowCopyMode();
+        });
     for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::MapChanged})
         connect(&Changes::Get(), signal, this, [this] {
             if (!closing_)
