@@ -197,6 +197,16 @@ TEST_F(CanvasMapTest, ClosingWithUnsavedWorkKeepsTheWindowUnlessTheUserSaysOther
     EXPECT_TRUE(window->close());
 }
 
+// Another window that happens to bear the main window's title is still another window.
+TEST_F(CanvasMapTest, ClosingClosesEveryOtherWindowWhateverItsTitle)
+{
+    QWidget twin;
+    twin.setWindowTitle(window->windowTitle());
+    twin.show();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(twin.isVisible());
+}
+
 // The picture a user sees: the Europe map, units with tags and a selection, the toolbar above.
 TEST_F(CanvasMapTest, ShowsTheMapWithItsUnits)
 {
