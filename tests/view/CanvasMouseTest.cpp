@@ -2,8 +2,10 @@
 // of a unit put down at a new place.
 #include "SignalRecorder.h"
 #include "ViewFixture.h"
+#include "model/UnitPlacement.h"
 #include "movement/WayPoint.h"
 #include "shell/App.h"
+#include "view/CanvasContextMenu.h"
 #include "view/CanvasEditors.h"
 #include "view/CanvasMouse.h"
 #include "view/Measurement.h"
@@ -251,6 +253,26 @@ TEST_F(CanvasMouseTest, ThePutDownUnitHeadsForItsFirstWaypoint)
     Game::Status::SelectedUnit = Add<Game::Unit::CInstallation>(QPointF(0, 0));
     D::RecalcWaypoints();
     EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at WindowMain.RecalcWaypoints")});
+}
+
+} // namespace
+
+namespace {
+
+// The contextual click that asks for the menu in copy mode puts the cursor point where the paste lands.
+TEST_F(CanvasMouseTest, PasteLandsWhereTheContextualClickPutTheCursorPoint)
+{
+    Game::Unit::SetCursorTaker(&D::Cursor::TakeForNewUnit);
+    const auto kept = At(100, 100);
+    Game::Status::SelectedUnit = kept;
+    Game::CopiedUnit = kept;
+    Game::Status::IsCopyMode = true;
+    Down(250, 150, true);
+    EXPECT_EQ(D::ContextMenuItems(), QStringList{QStringLiteral("Paste Unit")});
+    D::ContextMenuAction(QStringLiteral("Paste Unit"));
+    ASSERT_EQ(Game::UnitArray.size(), 2u);
+    EXPECT_EQ(Game::UnitArray.back()->Location, QPointF(250, -150));
+    EXPECT_EQ(Game::Status::SelectedUnit, Game::UnitArray.back());
 }
 
 } // namespace
