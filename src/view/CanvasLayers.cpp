@@ -2,6 +2,8 @@
 
 #include "maps/Map.h"
 #include "maps/NewMap.h"
+#include "sensing/ArcDrawing.h"
+#include "sensing/BearingDrawing.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/SymbolGenerator.h"
 #include "view/CanvasMarks.h"
@@ -29,12 +31,14 @@ const std::vector<CanvasLayer> Layers = {
      LayerCache::MapPicture},
     {"Game.Display.DrawGrid", [](F f) { return f.ShowGrid; }, [](QPainter& g, F f) { DrawGrid(g, f.Canvas); },
      LayerCache::MapPicture},
-    // Bearing lines and range arcs: Game.PassiveBearings.DrawBearings and Game.RangeGraphics.DrawSensors /
-    // DrawWeapons of the sensing subsystem.
-    {"Game.PassiveBearings.DrawBearings ES", [](F f) { return f.ShowEs; }, nullptr, LayerCache::UnitPicture},
-    {"Game.PassiveBearings.DrawBearings Sonar", [](F f) { return f.ShowSonar; }, nullptr, LayerCache::UnitPicture},
-    {"Game.RangeGraphics.DrawSensors", [](F f) { return f.ShowSensors; }, nullptr, LayerCache::UnitPicture},
-    {"Game.RangeGraphics.DrawWeapons", [](F f) { return f.ShowWeapons; }, nullptr, LayerCache::UnitPicture},
+    {"Game.PassiveBearings.DrawBearings", [](F f) { return f.ShowEs; },
+     [](QPainter& g, F) { PassiveBearings::DrawBearings(g, QStringLiteral("ES")); }, LayerCache::UnitPicture},
+    {"Game.PassiveBearings.DrawBearings", [](F f) { return f.ShowSonar; },
+     [](QPainter& g, F) { PassiveBearings::DrawBearings(g, QStringLiteral("Sonar")); }, LayerCache::UnitPicture},
+    {"Game.RangeGraphics.DrawSensors", [](F f) { return f.ShowSensors; },
+     [](QPainter& g, F) { RangeGraphics::DrawSensors(g); }, LayerCache::UnitPicture},
+    {"Game.RangeGraphics.DrawWeapons", [](F f) { return f.ShowWeapons; },
+     [](QPainter& g, F) { RangeGraphics::DrawWeapons(g); }, LayerCache::UnitPicture},
     // Every route but the selected unit's: Game.WayPoint.DrawAll of the movement subsystem.
     {"Game.WayPoint.DrawAll", [](F f) { return f.ShowWaypoints && !f.ReplayMode; }, nullptr, LayerCache::UnitPicture},
     {"Game.SymbolGenerator.Draw", [](F) { return true; }, [](QPainter& g, F) { Game::SymbolGenerator::Draw(g); },
@@ -46,13 +50,14 @@ const std::vector<CanvasLayer> Layers = {
     {"Game.WayPoint.DrawNewWp", [](F f) { return f.AddingWaypoint; }, nullptr, LayerCache::None},
     // Labels are placed again in every frame, each avoiding those placed before it in the same frame.
     {PaintHandler, [](F f) { return f.ShowLabels; }, [](QPainter&, F) { LabelRects.clear(); }, LayerCache::None},
-    {"Game.PassiveBearings.DrawLabels ES", [](F f) { return f.ShowLabels && f.ShowEs; }, nullptr, LayerCache::None},
-    {"Game.PassiveBearings.DrawLabels Sonar", [](F f) { return f.ShowLabels && f.ShowSonar; }, nullptr,
-     LayerCache::None},
-    {"Game.RangeGraphics.DrawSensorLabels", [](F f) { return f.ShowLabels && f.ShowSensors; }, nullptr,
-     LayerCache::None},
-    {"Game.RangeGraphics.DrawWeaponLabels", [](F f) { return f.ShowLabels && f.ShowWeapons; }, nullptr,
-     LayerCache::None},
+    {"Game.PassiveBearings.DrawLabels", [](F f) { return f.ShowLabels && f.ShowEs; },
+     [](QPainter& g, F) { PassiveBearings::DrawLabels(g, QStringLiteral("ES")); }, LayerCache::None},
+    {"Game.PassiveBearings.DrawLabels", [](F f) { return f.ShowLabels && f.ShowSonar; },
+     [](QPainter& g, F) { PassiveBearings::DrawLabels(g, QStringLiteral("Sonar")); }, LayerCache::None},
+    {"Game.RangeGraphics.DrawSensorLabels", [](F f) { return f.ShowLabels && f.ShowSensors; },
+     [](QPainter& g, F) { RangeGraphics::DrawSensorLabels(g); }, LayerCache::None},
+    {"Game.RangeGraphics.DrawWeaponLabels", [](F f) { return f.ShowLabels && f.ShowWeapons; },
+     [](QPainter& g, F) { RangeGraphics::DrawWeaponLabels(g); }, LayerCache::None},
     {PaintHandler, [](F f) { return f.SelectedUnit != nullptr; }, DrawSelectionSquare, LayerCache::None},
     {"Game.Display.Cursor.Draw", [](F f) { return f.ShowCursor; }, [](QPainter& g, F) { Cursor::Draw(g); },
      LayerCache::None},

@@ -4,6 +4,7 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
 #include "maps/Map.h"
+#include "sensing/Arc.h"
 #include "shell/RepeatingFailures.h"
 #include "view/CanvasLayers.h"
 #include "view/CanvasMarks.h"
@@ -206,6 +207,35 @@ TEST_F(CanvasLayersTest, RoutesFollowTheSwitchTheReplayAndTheSelection)
     Game::Status::SelectedUnit = Add<Game::Unit::CInstallation>(QPointF(0, 0));
     EXPECT_TRUE(shown(all));
     EXPECT_FALSE(shown(selected)) << "an installation has no route";
+}
+
+// The arcs lie under the units and follow their switch; their labels are placed in every frame.
+TEST_F(CanvasLayersTest, SensorArcsAndTheirLabelsFollowTheirSwitches)
+{
+    D::OffsetX = 463;
+    D::OffsetY = 336;
+    D::ZoomScale = 2;
+    auto unit = Add(QPointF(0, 0));
+    auto arc = std::make_shared<Game::RangeGraphics::CArc>();
+    arc->IsVisible = true;
+    arc->MaxRange = 100;
+    arc->ArcColor = D::Colors::Color::Rgb(0, 255, 255);
+    arc->Label = QStringLiteral("Radar");
+    unit->SensorArray.push_back(arc);
+    const QColor cyan(0, 255, 255);
+    EXPECT_TRUE(InkBox(Frame(), cyan, QRect(QPoint(0, 0), Size)).isEmpty());
+    D::ShowSensors = true;
+    const QImage ring = Frame();
+    EXPECT_NEAR(InkBox(ring, cyan, QRect(QPoint(0, 0), Size)).width(), 400, 4) << "100 miles at 2 pixels a mile";
+    D::ShowLabels = true;
+    const auto cyanPixels = [&](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            n += int(Testing::ColumnsOf(image, cyan, y).size());
+        return n;
+    };
+    EXPECT_GT(cyanPixels(Frame()), cyanPixels(ring)) << "the label is written in the arc's colour";
+    EXPECT_EQ(caches.MapRenders(), 1);
 }
 
 TEST_F(CanvasLayersTest, MovingUnitsRedrawTheUnitsButNotTheMap)
