@@ -92,6 +92,15 @@ template <class Draw> void Render(QImage& picture, QSize size, Draw&& draw)
     draw(p);
 }
 
+// Lays the exposed part of a cached picture onto the canvas as it is.
+void Blit(QPainter& g, const QImage& picture, const QRect& exposed)
+{
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(exposed, picture, exposed);
+    g.restore();
+}
+
 } // namespace
 
 const std::vector<CanvasLayer>& CanvasLayers()
@@ -106,32 +115,46 @@ void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
         g.fillRect(QRect(QPoint(0, 0), frame.Canvas), background);
         return;
     }
-    const bool mapCurrent = caches.mapValid_ && caches.mapKey_ == frame.MapKey && caches.map_.size() == frame.Canvas;
-    if (!mapCurrent) {
-        Render(caches.map_, frame.Canvas, [&](QPainter& p) {
-            p.fillRect(caches.map_.rect(), background);
+    auto& map = caches.map_;
+    auto& units = caches.units_;
+    const auto renderMap = [&] {
+        Render(map.image, frame.Canvas, [&](QPainter& p) {
+            p.fillRect(map.image.rect(), background);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             PaintLayers(p, frame, LayerCache::MapPicture);
         });
-        caches.mapKey_ = frame.MapKey;
-        caches.mapValid_ = true;
-        caches.unitsValid_ = false;
-        ++caches.mapRenders_;
-    }
-    if (!caches.unitsValid_ || !(caches.unitKey_ == frame.UnitKey)) {
-        Render(caches.units_, frame.Canvas, [&](QPainter& p) {
-            p.drawImage(0, 0, caches.map_);
+        map.Kept(frame.MapKey);
+    };
+
+    if (units.Current(frame.UnitKey, frame.Canvas)) {
+        Blit(g, units.image, frame.Exposed);
+    } else if (units.AskedTwice(frame.UnitKey)) {
+        if (!map.Current(frame.MapKey, frame.Canvas))
+            renderMap();
+        Render(units.image, frame.Canvas, [&](QPainter& p) {
+            p.drawImage(0, 0, map.image);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             PaintLayers(p, frame, LayerCache::UnitPicture);
         });
-        caches.unitKey_ = frame.UnitKey;
-        caches.unitsValid_ = true;
-        ++caches.unitRenders_;
+        units.Kept(frame.UnitKey);
+        Blit(g, units.image, frame.Exposed);
+    } else {
+        if (map.Current(frame.MapKey, frame.Canvas)) {
+            Blit(g, map.image, frame.Exposed);
+        } else if (map.AskedTwice(frame.MapKey)) {
+            renderMap();
+            Blit(g, map.image, frame.Exposed);
+        } else {
+            g.save();
+            g.setCompositionMode(QPainter::CompositionMode_Source);
+            g.fillRect(frame.Exposed, background);
+            g.restore();
+            PaintLayers(g, frame, LayerCache::MapPicture);
+            map.DrawnDirect(frame.MapKey);
+        }
+        PaintLayers(g, frame, LayerCache::UnitPicture);
+        units.DrawnDirect(frame.UnitKey);
     }
-    g.save();
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(frame.Exposed, caches.units_, frame.Exposed);
-    g.restore();
     PaintLayers(g, frame, LayerCache::None);
 }
 

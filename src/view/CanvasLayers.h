@@ -32,28 +32,52 @@ struct CanvasLayer {
 // Every layer in painting order.
 const std::vector<CanvasLayer>& CanvasLayers();
 
-// The cached pictures of one canvas: each canvas keeps its own, so two canvases paint two views.
+// The cached pictures of one canvas: each canvas keeps its own, so two canvases paint two views. A picture is
+// kept once a second frame in a row asks for what it shows; until then its layers are drawn straight onto the
+// canvas, so a frame in a run of changing ones (panning, a move) costs no copy into a picture it would not use.
 class CanvasCaches {
 public:
     // Units, routes, bearings or arcs changed: the unit picture is drawn again, the map picture kept.
-    void UnitsChanged() { unitsValid_ = false; }
+    void UnitsChanged() { units_.Forget(); }
     // The map or anything else changed in a way no key shows: both pictures are drawn again.
     void Forget()
     {
-        mapValid_ = false;
-        unitsValid_ = false;
+        map_.Forget();
+        units_.Forget();
     }
-    // How many times each picture was drawn (benchmarks, tests).
-    int MapRenders() const { return mapRenders_; }
-    int UnitRenders() const { return unitRenders_; }
+    // How many times the layers of each picture were drawn, into it or straight onto the canvas.
+    int MapRenders() const { return map_.renders; }
+    int UnitRenders() const { return units_.renders; }
 
 private:
     friend void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches);
-    QImage map_, units_;
-    MapLayersKey mapKey_;
-    UnitLayersKey unitKey_;
-    bool mapValid_ = false, unitsValid_ = false;
-    int mapRenders_ = 0, unitRenders_ = 0;
+
+    template <class Key> struct Picture {
+        QImage image;
+        Key key, directKey;
+        bool valid = false, drawnDirect = false; // held in image; drawn onto the canvas by the last frame
+        int renders = 0;
+
+        bool Current(const Key& k, QSize size) const { return valid && key == k && image.size() == size; }
+        bool AskedTwice(const Key& k) const { return drawnDirect && directKey == k; }
+        void Forget() { valid = drawnDirect = false; }
+        void Kept(const Key& k)
+        {
+            key = k;
+            valid = true;
+            drawnDirect = false;
+            ++renders;
+        }
+        void DrawnDirect(const Key& k)
+        {
+            directKey = k;
+            valid = false;
+            drawnDirect = true;
+            ++renders;
+        }
+    };
+    Picture<MapLayersKey> map_;
+    Picture<UnitLayersKey> units_;
 };
 
 // One paint of the canvas: the background, and with a scenario loaded every layer shown, from the cached

@@ -51,6 +51,13 @@ protected:
         return image;
     }
     QImage Frame() { return Frame(caches); }
+    // Two frames of the same state: the second keeps the pictures, so the frames after it start from them.
+    QImage Settled(D::CanvasCaches& with, QSize size = Size)
+    {
+        Frame(with, size);
+        return Frame(with, size);
+    }
+    QImage Settled() { return Settled(caches); }
 
     QColor Background() const { return D::Colors::BackgroundColor.ToQColor(); }
     const D::CanvasLayer& Row(const char* name) const
@@ -235,7 +242,6 @@ TEST_F(CanvasLayersTest, SensorArcsAndTheirLabelsFollowTheirSwitches)
         return n;
     };
     EXPECT_GT(cyanPixels(Frame()), cyanPixels(ring)) << "the label is written in the arc's colour";
-    EXPECT_EQ(caches.MapRenders(), 1);
 }
 
 TEST_F(CanvasLayersTest, MovingUnitsRedrawTheUnitsButNotTheMap)
@@ -243,32 +249,37 @@ TEST_F(CanvasLayersTest, MovingUnitsRedrawTheUnitsButNotTheMap)
     D::OffsetX = 463;
     D::OffsetY = 336;
     auto unit = Add(QPointF(0, 0));
-    Frame();
-    ASSERT_EQ(caches.MapRenders(), 1);
-    ASSERT_EQ(caches.UnitRenders(), 1);
+    Settled();
+    const int maps = caches.MapRenders(), units = caches.UnitRenders();
 
     unit->Location = QPointF(200, 0);
     caches.UnitsChanged();
     const QImage moved = Frame();
-    EXPECT_EQ(caches.MapRenders(), 1);
-    EXPECT_EQ(caches.UnitRenders(), 2);
+    EXPECT_EQ(caches.MapRenders(), maps);
+    EXPECT_EQ(caches.UnitRenders(), units + 1);
     EXPECT_TRUE(PaintedBox(moved, Background(), QRect(452, 340, 22, 20)).isEmpty()) << "gone from the old place";
     EXPECT_FALSE(PaintedBox(moved, Background(), QRect(652, 326, 22, 20)).isEmpty()) << "shown at the new place";
 }
 
+// A frame draws the layers of a picture straight onto the canvas; the second frame that shows the same keeps
+// them in the picture, and the frames after it lay the picture down and draw only what lies above it.
 TEST_F(CanvasLayersTest, AFrameWithNothingChangedIsTheCachedPicture)
 {
     D::ShowGrid = true;
     Add(QPointF(0, 0));
-    const QImage first = Frame();
-    D::ShowCursor = true; // drawn in every frame, over the pictures
-    D::Cursor::SetPoints(300, 300);
-    const QImage second = Frame();
-    EXPECT_EQ(caches.MapRenders(), 1);
-    EXPECT_EQ(caches.UnitRenders(), 2) << "the cursor switch is one of the units' keys";
-    Frame();
+    const QImage direct = Frame();
+    const QImage kept = Frame();
+    const QImage blitted = Frame();
     EXPECT_EQ(caches.UnitRenders(), 2);
-    EXPECT_TRUE(Testing::SamePixels(first, second, QRect(500, 0, 426, 672))) << "away from the cursor";
+    EXPECT_EQ(caches.MapRenders(), 2);
+    EXPECT_TRUE(Testing::SamePixels(direct, kept, QRect(QPoint(0, 0), Size)));
+    EXPECT_TRUE(Testing::SamePixels(direct, blitted, QRect(QPoint(0, 0), Size)));
+
+    D::ShowCursor = true; // one of the units' keys, and drawn over the pictures in every frame
+    for (int x : {300, 310, 320, 330})
+        D::Cursor::SetPoints(x, 300), Frame();
+    EXPECT_EQ(caches.UnitRenders(), 4) << "one frame straight, one to keep, then none";
+    EXPECT_EQ(caches.MapRenders(), 2);
 }
 
 TEST_F(CanvasLayersTest, AChangeOfViewPaintsTheMapAgain)
@@ -292,12 +303,12 @@ TEST_F(CanvasLayersTest, TwoCanvasesKeepTheirOwnPictures)
 {
     D::ShowGrid = true;
     D::CanvasCaches other;
-    const QImage small = Frame(other, QSize(400, 300));
-    const QImage large = Frame(caches, Size);
+    const QImage small = Settled(other, QSize(400, 300));
+    const QImage large = Settled(caches, Size);
     Frame(other, QSize(400, 300));
     Frame(caches, Size);
-    EXPECT_EQ(other.MapRenders(), 1);
-    EXPECT_EQ(caches.MapRenders(), 1);
+    EXPECT_EQ(other.MapRenders(), 2);
+    EXPECT_EQ(caches.MapRenders(), 2);
     EXPECT_EQ(small.size(), QSize(400, 300));
     EXPECT_TRUE(Testing::SamePixels(small, large, QRect(0, 0, 300, 200)));
 }
