@@ -103,6 +103,34 @@ TEST_F(CanvasMapTest, AClickSelectsTheUnitAndEscapeDropsIt)
     EXPECT_TRUE(InkBox(Shown(), selection, canvas->rect()).isEmpty());
 }
 
+TEST_F(CanvasMapTest, RelocateUnitFromTheContextMenuThenDragTheUnit)
+{
+    const auto unit = Testing::AddUnit<Game::Unit::CInstallation>({.At = QPointF(10, 10)});
+    LoadScenario();
+    const QPoint at = ScreenOf(unit->Location);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    ASSERT_EQ(Game::Status::SelectedUnit, unit);
+    std::unique_ptr<QMenu> menu(canvas->ContextMenu());
+    ASSERT_NE(menu, nullptr);
+    QAction* relocate = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Relocate Unit"))
+            relocate = item;
+    ASSERT_NE(relocate, nullptr);
+    relocate->trigger();
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at + QPoint(2, 1));
+    QTest::mouseMove(canvas, at + QPoint(52, 41));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(52, 41));
+    EXPECT_EQ(ScreenOf(unit->Location), at + QPoint(50, 40));
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_FALSE(Game::Status::IsRelocateMode);
+    EXPECT_EQ(Game::Status::SelectedUnit, nullptr);
+    const QImage shown = Shown();
+    EXPECT_FALSE(PaintedBox(shown, Background(), QRect(at + QPoint(40, 30), QSize(20, 20))).isEmpty());
+    EXPECT_TRUE(PaintedBox(shown, Background(), QRect(at - QPoint(8, 8), QSize(16, 16))).isEmpty());
+}
+
 TEST_F(CanvasMapTest, ARightClickOnEmptyMapCentresThereWithTheCursorPoint)
 {
     LoadScenario();
