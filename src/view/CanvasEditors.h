@@ -3,15 +3,11 @@
 // while it is there; an entry left empty does nothing, and the context menu leaves out the item it would serve.
 #pragma once
 
-#include <QPointF>
 #include <functional>
 #include <memory>
 
 namespace Game::Unit {
 class CUnit;
-}
-namespace Game::WayPoint {
-class CWayPoint;
 }
 
 namespace Game::Display {
@@ -24,9 +20,8 @@ struct CanvasEditorHooks {
     std::function<void()> OpenUnitEditor;          // "Modify Unit": the editor of the selected unit's kind
     std::function<void()> OpenWaypointEditor;      // "Modify Waypoints"
     std::function<void()> ExportRelativePositions; // "Export Relative Positions" from the selected unit
-    // The selected unit's future waypoint under a canvas point, and the formation a unit picked on the map
-    // belongs to: the movement and formations subsystems' lookups.
-    std::function<std::shared_ptr<WayPoint::CWayPoint>(int x, int y)> FindWaypoint;
+    std::function<void(int row)> HighlightWaypointRow; // the row of the waypoint a press picked, -1 for none
+    // The formation a unit picked on the map belongs to: the formations subsystem's lookup.
     std::function<void(const std::shared_ptr<Unit::CUnit>&)> SearchForFormation;
 };
 

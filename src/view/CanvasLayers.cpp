@@ -2,6 +2,7 @@
 
 #include "maps/Map.h"
 #include "maps/NewMap.h"
+#include "movement/RoutePainter.h"
 #include "sensing/ArcDrawing.h"
 #include "sensing/BearingDrawing.h"
 #include "shell/RepeatingFailures.h"
@@ -39,15 +40,15 @@ const std::vector<CanvasLayer> Layers = {
      [](QPainter& g, F) { RangeGraphics::DrawSensors(g); }, LayerCache::UnitPicture},
     {"Game.RangeGraphics.DrawWeapons", [](F f) { return f.ShowWeapons; },
      [](QPainter& g, F) { RangeGraphics::DrawWeapons(g); }, LayerCache::UnitPicture},
-    // Every route but the selected unit's: Game.WayPoint.DrawAll of the movement subsystem.
-    {"Game.WayPoint.DrawAll", [](F f) { return f.ShowWaypoints && !f.ReplayMode; }, nullptr, LayerCache::UnitPicture},
+    {"Game.WayPoint.DrawAll", [](F f) { return f.ShowWaypoints && !f.ReplayMode; },
+     [](QPainter& g, F) { WayPoint::DrawAll(g); }, LayerCache::UnitPicture},
     {"Game.SymbolGenerator.Draw", [](F) { return true; }, [](QPainter& g, F) { Game::SymbolGenerator::Draw(g); },
      LayerCache::UnitPicture},
-    // The selected unit's route (whatever ShowWaypoints says) and the line to the waypoint being placed:
-    // Game.WayPoint.DrawSelectedUnitWp and DrawNewWp.
-    {"Game.WayPoint.DrawSelectedUnitWp", [](F f) { return f.SelectedIsMovable() && !f.ReplayMode; }, nullptr,
+    // The selected unit's route shows whatever ShowWaypoints says.
+    {"Game.WayPoint.DrawSelectedUnitWp", [](F f) { return f.SelectedIsMovable() && !f.ReplayMode; },
+     [](QPainter& g, F) { WayPoint::DrawSelectedUnitWp(g); }, LayerCache::None},
+    {"Game.WayPoint.DrawNewWp", [](F f) { return f.AddingWaypoint; }, [](QPainter& g, F) { WayPoint::DrawNewWp(g); },
      LayerCache::None},
-    {"Game.WayPoint.DrawNewWp", [](F f) { return f.AddingWaypoint; }, nullptr, LayerCache::None},
     // Labels are placed again in every frame, each avoiding those placed before it in the same frame.
     {PaintHandler, [](F f) { return f.ShowLabels; }, [](QPainter&, F) { LabelRects.clear(); }, LayerCache::None},
     {"Game.PassiveBearings.DrawLabels", [](F f) { return f.ShowLabels && f.ShowEs; },

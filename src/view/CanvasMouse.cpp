@@ -6,7 +6,7 @@
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "movement/WayPoint.h"
+#include "movement/RoutePainter.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -80,8 +80,10 @@ MouseResult CanvasMouse::Down(const Press& press, QSize canvas)
                     Game::MarkEdited();
                 return Repainted(false, Qt::ArrowCursor);
             }
-            const auto& find = CanvasEditors().FindWaypoint;
-            Status::SelectedWaypoint = find ? find(press.X, press.Y) : nullptr;
+            const WayPoint::WaypointHit hit = WayPoint::FindWaypoint(press.X, press.Y);
+            Status::SelectedWaypoint = hit.Waypoint;
+            if (hit.Row && CanvasEditors().HighlightWaypointRow)
+                CanvasEditors().HighlightWaypointRow(*hit.Row);
             if (Status::SelectedWaypoint)
                 MouseOffset = GrabOffset(press.X, press.Y, Status::SelectedWaypoint->Location);
             emit Shell::Changes::Get().SelectionChanged();

@@ -181,13 +181,13 @@ TEST_F(CanvasMouseTest, ADraggedWaypointKeepsItsGrabOffset)
     const auto unit = Add(QPointF(0, 0));
     auto waypoint = std::make_shared<Game::WayPoint::CWayPoint>();
     waypoint->Location = QPointF(10, 5); // canvas (440, 280)
+    unit->FutureWaypoints.push_back(waypoint);
     Game::Status::SelectedUnit = unit;
     Game::Status::IsWaypointWindowOpen = true;
     int recalcs = 0;
-    D::CanvasEditors().FindWaypoint = [&](int x, int y) {
-        return std::abs(x - 440) <= 5 && std::abs(y - 280) <= 5 ? waypoint : nullptr;
-    };
+    std::vector<int> rows;
     D::CanvasEditors().RecalcWaypoints = [&] { ++recalcs; };
+    D::CanvasEditors().HighlightWaypointRow = [&](int row) { rows.push_back(row); };
 
     EXPECT_TRUE(Down(443, 282).Claimed);
     EXPECT_EQ(Game::Status::SelectedWaypoint, waypoint);
@@ -200,6 +200,7 @@ TEST_F(CanvasMouseTest, ADraggedWaypointKeepsItsGrabOffset)
     EXPECT_EQ(Game::Status::SelectedWaypoint, nullptr);
     mouse.Drag(710, 610);
     EXPECT_EQ(waypoint->Location, QPointF(15, 10));
+    EXPECT_EQ(rows, (std::vector{0, -1})) << "the editor highlights the row picked, then none";
 }
 
 TEST_F(CanvasMouseTest, TheWheelTowardTheUserZoomsOutAndTheOptionCanSwallowIt)

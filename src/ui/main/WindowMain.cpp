@@ -12,6 +12,7 @@
 #include "ui/main/CanvasMap.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainToolBar.h"
+#include "ui/main/MoveTimer.h"
 #include "view/CanvasKeys.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -62,6 +63,7 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     menus_ = MainMenuBar::Create(this);
+    moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     BuildLayout();
     ConnectMenus();
@@ -252,6 +254,21 @@ void WindowMain::ShowMessage(const QString& text)
 QSize WindowMain::CanvasSize() const
 {
     return canvas_->size();
+}
+
+Shell::TimerMode WindowMain::MoveTimerMode() const
+{
+    return moveTimer_->Mode();
+}
+
+void WindowMain::SetMoveTimerMode(Shell::TimerMode mode)
+{
+    moveTimer_->SetMode(mode);
+}
+
+void WindowMain::SetMoveTimerPeriod(int milliseconds)
+{
+    moveTimer_->SetPeriod(milliseconds);
 }
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)

@@ -10,6 +10,7 @@
 class CanvasMap;
 class MainToolBar;
 class QMenuBar;
+class MoveTimer;
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
     void ShowMessage(const QString& text) override;
     QSize CanvasSize() const override;
+    Shell::TimerMode MoveTimerMode() const override;
+    void SetMoveTimerMode(Shell::TimerMode mode) override;
+    void SetMoveTimerPeriod(int milliseconds) override;
+    // The window's one move timer.
+    MoveTimer& TimerMove() { return *moveTimer_; }
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
@@ -64,6 +70,7 @@ private:
     QMenuBar* menus_ = nullptr;
     CanvasMap* canvas_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
+    MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
 };
