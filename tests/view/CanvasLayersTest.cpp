@@ -4,6 +4,7 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
 #include "maps/Map.h"
+#include "movement/WayPoint.h"
 #include "sensing/Arc.h"
 #include "shell/RepeatingFailures.h"
 #include "view/CanvasLayers.h"
@@ -214,6 +215,37 @@ TEST_F(CanvasLayersTest, RoutesFollowTheSwitchTheReplayAndTheSelection)
     Game::Status::SelectedUnit = Add<Game::Unit::CInstallation>(QPointF(0, 0));
     EXPECT_TRUE(shown(all));
     EXPECT_FALSE(shown(selected)) << "an installation has no route";
+}
+
+// With the routes switched off the selected unit's route still shows, and none shows during a replay.
+TEST_F(CanvasLayersTest, TheSelectedUnitsRouteShowsWhateverTheRoutesSwitchSays)
+{
+    D::OffsetX = D::OffsetY = 0;
+    const auto route = [&](int y) {
+        auto unit = Add(QPointF(100, -y));
+        auto waypoint = std::make_shared<Game::WayPoint::CWayPoint>();
+        waypoint->Location = QPointF(400, -y);
+        unit->FutureWaypoints.push_back(waypoint);
+        return unit;
+    };
+    const auto selected = route(100);
+    route(300);
+    Game::Status::SelectedUnit = selected;
+    const QColor blue = D::Colors::BlueWaypointColor.ToQColor();
+    const auto routeAt = [&](const QImage& image, int y) { return !InkBox(image, blue, QRect(380, y - 10, 40, 20)).isEmpty(); };
+
+    D::ShowWaypoints = false;
+    QImage image = Frame();
+    EXPECT_TRUE(routeAt(image, 100));
+    EXPECT_FALSE(routeAt(image, 300));
+    D::ShowWaypoints = true;
+    image = Frame();
+    EXPECT_TRUE(routeAt(image, 300));
+    Game::Status::IsReplayMode = true;
+    image = Frame();
+    Game::Status::IsReplayMode = false;
+    EXPECT_FALSE(routeAt(image, 100));
+    EXPECT_FALSE(routeAt(image, 300));
 }
 
 // The arcs lie under the units and follow their switch; their labels are placed in every frame.
