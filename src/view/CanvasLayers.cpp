@@ -72,7 +72,7 @@ const std::vector<CanvasLayer> Layers = {
 void PaintLayers(QPainter& g, const FrameSnapshot& frame, LayerCache cache)
 {
     for (const CanvasLayer& layer : Layers) {
-        if (layer.Cache != cache || !layer.Paint)
+        if (layer.Cache != cache)
             continue;
         Shell::PaintFailures().Guard(layer.Name, [&] {
             if (!layer.Shown(frame))

@@ -24,7 +24,6 @@ enum class LayerCache {
 struct CanvasLayer {
     const char* Name; // the failure line's dotted name
     bool (*Shown)(const FrameSnapshot&);
-    // Null while the subsystem that paints the layer has not delivered its painter: the row keeps its place.
     void (*Paint)(QPainter&, const FrameSnapshot&);
     LayerCache Cache;
 };
