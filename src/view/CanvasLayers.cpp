@@ -83,11 +83,14 @@ void PaintLayers(QPainter& g, const FrameSnapshot& frame, LayerCache cache)
     }
 }
 
-// Makes the picture the canvas's size and paints it anew with the painter handed to `draw`.
-template <class Draw> void Render(QImage& picture, QSize size, Draw&& draw)
+// Makes the picture the canvas's size at its pixel density and paints it anew with the painter handed to `draw`,
+// which works in canvas pixels.
+template <class Draw> void Render(QImage& picture, const FrameSnapshot& frame, Draw&& draw)
 {
-    if (picture.size() != size)
-        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    const QSize device = (QSizeF(frame.Canvas) * frame.PixelRatio).toSize();
+    if (picture.size() != device)
+        picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(frame.PixelRatio);
     QPainter p(&picture);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     draw(p);
@@ -96,9 +99,10 @@ template <class Draw> void Render(QImage& picture, QSize size, Draw&& draw)
 // Lays the exposed part of a cached picture onto the canvas as it is.
 void Blit(QPainter& g, const QImage& picture, const QRect& exposed)
 {
+    const double r = picture.devicePixelRatio();
     g.save();
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(exposed, picture, exposed);
+    g.drawImage(QRectF(exposed), picture, QRectF(exposed.x() * r, exposed.y() * r, exposed.width() * r, exposed.height() * r));
     g.restore();
 }
 
@@ -119,20 +123,20 @@ void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
     auto& map = caches.map_;
     auto& units = caches.units_;
     const auto renderMap = [&] {
-        Render(map.image, frame.Canvas, [&](QPainter& p) {
-            p.fillRect(map.image.rect(), background);
+        Render(map.image, frame, [&](QPainter& p) {
+            p.fillRect(QRect(QPoint(0, 0), frame.Canvas), background);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             PaintLayers(p, frame, LayerCache::MapPicture);
         });
         map.Kept(frame.MapKey);
     };
 
-    if (units.Current(frame.UnitKey, frame.Canvas)) {
+    if (units.Current(frame.UnitKey)) {
         Blit(g, units.image, frame.Exposed);
     } else if (units.AskedTwice(frame.UnitKey)) {
-        if (!map.Current(frame.MapKey, frame.Canvas))
+        if (!map.Current(frame.MapKey))
             renderMap();
-        Render(units.image, frame.Canvas, [&](QPainter& p) {
+        Render(units.image, frame, [&](QPainter& p) {
             p.drawImage(0, 0, map.image);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             PaintLayers(p, frame, LayerCache::UnitPicture);
@@ -140,7 +144,7 @@ void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
         units.Kept(frame.UnitKey);
         Blit(g, units.image, frame.Exposed);
     } else {
-        if (map.Current(frame.MapKey, frame.Canvas)) {
+        if (map.Current(frame.MapKey)) {
             Blit(g, map.image, frame.Exposed);
         } else if (map.AskedTwice(frame.MapKey)) {
             renderMap();

@@ -57,7 +57,7 @@ private:
         bool valid = false, drawnDirect = false; // held in image; drawn onto the canvas by the last frame
         int renders = 0;
 
-        bool Current(const Key& k, QSize size) const { return valid && key == k && image.size() == size; }
+        bool Current(const Key& k) const { return valid && key == k; } // the key holds the size
         bool AskedTwice(const Key& k) const { return drawnDirect && directKey == k; }
         void Forget() { valid = drawnDirect = false; }
         void Kept(const Key& k)

@@ -43,6 +43,7 @@ MapLayersKey MapKeyOf(const FrameSnapshot& f)
 {
     MapLayersKey key;
     key.Canvas = f.Canvas;
+    key.PixelRatio = f.PixelRatio;
     key.View = f.View;
     key.TypeOfMap = f.TypeOfMap;
     key.UseNewMap = f.UseNewMap;
@@ -75,10 +76,11 @@ UnitLayersKey UnitKeyOf(const FrameSnapshot& f)
 
 } // namespace
 
-FrameSnapshot FrameSnapshot::Take(QSize canvas, QRect exposed)
+FrameSnapshot FrameSnapshot::Take(QSize canvas, QRect exposed, double pixelRatio)
 {
     FrameSnapshot f;
     f.Canvas = canvas;
+    f.PixelRatio = pixelRatio > 0 ? pixelRatio : 1;
     f.Exposed = exposed.intersected(QRect(QPoint(0, 0), canvas));
     f.View = {EffectiveZoom(), OffsetX, OffsetY, GridLineIndex};
 

@@ -29,6 +29,7 @@ struct FrameView {
 // the map data is unchanged (its generation) and the canvas was not told otherwise.
 struct MapLayersKey {
     QSize Canvas;
+    double PixelRatio = 1;
     FrameView View;
     int TypeOfMap = 0;
     bool UseNewMap = false;
@@ -57,6 +58,7 @@ struct UnitLayersKey {
 struct FrameSnapshot {
     QSize Canvas;
     QRect Exposed; // the part of the canvas to repaint
+    double PixelRatio = 1; // device pixels per canvas pixel: the cached pictures are made at the screen's density
     FrameView View;
 
     bool ScenarioLoaded = false;
@@ -79,7 +81,7 @@ struct FrameSnapshot {
     UnitLayersKey UnitKey;
 
     // The frame of the program's state now, on a canvas of that size, repainting that part of it.
-    static FrameSnapshot Take(QSize canvas, QRect exposed);
+    static FrameSnapshot Take(QSize canvas, QRect exposed, double pixelRatio = 1);
     static FrameSnapshot Take(QSize canvas) { return Take(canvas, QRect(QPoint(0, 0), canvas)); }
 
     // Whether the selected unit moves along waypoints (and so has a route to show).

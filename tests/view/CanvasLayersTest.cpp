@@ -122,6 +122,28 @@ TEST_F(CanvasLayersTest, SelectionSquareSurroundsTheSymbolBoxByThePenAndThreePix
     }
 }
 
+// On a screen of twice the density the pictures are made at its pixels, so what they show stays sharp and in place.
+TEST_F(CanvasLayersTest, PicturesFollowTheScreensPixelDensity)
+{
+    D::OffsetX = D::OffsetY = 0;
+    D::ShowGrid = true;
+    D::GridLineIndex = 0; // lines every 100 miles
+    Game::Status::SelectedUnit = Add(QPointF(100, -200));
+    for (int frame = 0; frame < 3; ++frame) { // straight onto the canvas, then kept, then laid down
+        QImage image = Testing::Canvas(Size * 2, Qt::black);
+        image.setDevicePixelRatio(2);
+        {
+            QPainter painter(&image);
+            D::PaintFrame(painter, D::FrameSnapshot::Take(Size, QRect(QPoint(0, 0), Size), 2), caches);
+        }
+        EXPECT_EQ(InkBox(image, D::Colors::SelectionRectColor.ToQColor(), QRect(100, 300, 200, 200)),
+                  QRect(168, 368, 64, 64)) << frame;
+        const QColor grid = D::Colors::GridColor.ToQColor();
+        EXPECT_EQ(Testing::ColumnsOf(image, grid, 100).count(400), 1) << "the line at x 200";
+        EXPECT_EQ(InkBox(image, grid, QRect(390, 100, 20, 1)).width(), 2) << "drawn at the screen's pixels";
+    }
+}
+
 TEST_F(CanvasLayersTest, CopyBannerNamesTheKeptUnit)
 {
     struct Case {

@@ -73,7 +73,7 @@ void CanvasMap::paintEvent(QPaintEvent* event)
         if (picture.size() != settled_ && !settleTimer_.isActive())
             ResizeMapPictures(size());
         QPainter painter(this);
-        Game::Display::PaintFrame(painter, Game::Display::FrameSnapshot::Take(size(), event->rect()), caches_);
+        Game::Display::PaintFrame(painter, Game::Display::FrameSnapshot::Take(size(), event->rect(), devicePixelRatioF()), caches_);
     });
     Shell::PaintFailures().EndPass();
 }
