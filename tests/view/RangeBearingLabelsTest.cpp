@@ -99,9 +99,11 @@ TEST_F(RangeBearingLabels, FormationsAreLabelledAtTheirCentreOnly)
     const auto centre = Add(QPointF(100, 0));
     const auto escort = Add(QPointF(100, -100));
     auto formation = std::make_shared<Formations::cFormation>();
+    formation->PositionTimeDeleted = Clock().AddSeconds(600);
     for (const auto& [unit, isCentre] : {std::pair{centre, true}, std::pair{escort, false}}) {
         auto member = std::make_shared<Formations::cFormationMember>();
         member->Unit = unit;
+        member->PositionTimeRemoved = Clock().AddSeconds(600);
         auto station = std::make_shared<Formations::cFormationPosition>();
         station->IsCenterPosition = isCentre;
         member->Positions.push_back(station);
@@ -119,7 +121,7 @@ TEST_F(RangeBearingLabels, FormationsAreLabelledAtTheirCentreOnly)
 
     formation->Members.back()->PositionTimeRemoved = Clock(); // no longer a member
     EXPECT_TRUE(Labelled(Draw(), escort));
-    formation->Members.back()->PositionTimeRemoved.reset();
+    formation->Members.back()->PositionTimeRemoved = Clock().AddSeconds(600);
     formation->PositionTimeDeleted = Clock(); // the formation is gone
     EXPECT_TRUE(Labelled(Draw(), escort));
 }
@@ -131,8 +133,10 @@ TEST_F(RangeBearingLabels, MemberWithoutStationsStopsThePaintAndLogs)
     const auto broken = Add(QPointF(0, 100));
     const auto after = Add(QPointF(-100, 0));
     auto formation = std::make_shared<Formations::cFormation>();
+    formation->PositionTimeDeleted = Clock().AddSeconds(600);
     auto member = std::make_shared<Formations::cFormationMember>();
     member->Unit = broken;
+    member->PositionTimeRemoved = Clock().AddSeconds(600);
     formation->Members.push_back(member);
     Formations::FormationArray.push_back(formation);
     Draw(); // a repaint that goes through
