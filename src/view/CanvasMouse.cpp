@@ -108,12 +108,11 @@ MouseResult CanvasMouse::Down(const Press& press, QSize canvas)
         Select(hit);
         if (!hit) {
             Formations::CurrentMember = nullptr;
-            if (Formations::IsFormationWindowOpen)
-                Run(CanvasEditors().UpdateFormationWindow);
+            if (Formations::IsFormationWindowOpen) // the editor follows the membership from the selection
+                emit Shell::Changes::Get().SelectionChanged();
             ShowCursor = true;
         } else {
-            if (const auto& search = CanvasEditors().SearchForFormation)
-                search(hit);
+            Formations::SearchForFormation(hit);
             ShowCursor = false;
         }
         if (press.Contextual && !hit) {

@@ -1,5 +1,6 @@
 // Presses, drags, releases, moves and the wheel on the map canvas, by the modes in force; and the first waypoint
 // of a unit put down at a new place.
+#include "Builders.h"
 #include "SignalRecorder.h"
 #include "ViewFixture.h"
 #include "model/UnitPlacement.h"
@@ -37,6 +38,8 @@ protected:
         Measurement::MeasurementArray.clear();
         Measurement::NewMeasurement = nullptr;
         Formations::CurrentMember = nullptr;
+        Formations::CurrentFormation = nullptr;
+        Formations::FormationArray.clear();
         D::CanvasEditors() = {};
         App::ResetControlOptions();
         ViewModelTest::TearDown();
@@ -81,18 +84,31 @@ TEST_F(CanvasMouseTest, APressSelectsTheUnitUnderItAndHidesTheCursorPoint)
     EXPECT_EQ(changes.Count(QStringLiteral("SelectionChanged")), 1);
 }
 
+TEST_F(CanvasMouseTest, APressOnAFormationMemberMakesItsMembershipCurrent)
+{
+    const auto centre = At(100, 100);
+    const auto escort = At(200, 100);
+    auto formation = Testing::MakeFormation(QStringLiteral("TF 1"), {{centre, 0, 0, true}, {escort, 90, 100}},
+                                            Clock(), Clock().AddSeconds(3600));
+    Formations::FormationArray.push_back(formation);
+    Down(200, 100);
+    EXPECT_EQ(Formations::CurrentFormation, formation);
+    ASSERT_NE(Formations::CurrentMember, nullptr);
+    EXPECT_EQ(Formations::CurrentMember->Unit.lock(), escort);
+    Down(500, 500);
+    EXPECT_EQ(Formations::CurrentMember, nullptr);
+}
+
 TEST_F(CanvasMouseTest, APressOnEmptyMapDeselectsAndShowsTheCursorPoint)
 {
-    Game::Status::SelectedUnit = At(100, 100);
     Formations::CurrentMember = std::make_shared<Formations::cFormationMember>();
-    int refills = 0;
     Formations::IsFormationWindowOpen = true;
-    D::CanvasEditors().UpdateFormationWindow = [&] { ++refills; };
+    Testing::SignalRecorder changes;
     Down(400, 300);
     Formations::IsFormationWindowOpen = false;
     EXPECT_EQ(Game::Status::SelectedUnit, nullptr);
     EXPECT_EQ(Formations::CurrentMember, nullptr);
-    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(changes.Count(QStringLiteral("SelectionChanged")), 1) << "the open formation editor follows it";
     EXPECT_TRUE(D::ShowCursor);
     EXPECT_EQ(std::pair(D::Cursor::ScreenX, D::Cursor::ScreenY), std::pair(400, 300));
 }
