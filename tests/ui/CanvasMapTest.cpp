@@ -238,7 +238,7 @@ TEST_F(CanvasMapTest, ClosingClosesEveryOtherWindowWhateverItsTitle)
 // The picture a user sees: the Europe map, units with tags and a selection, the toolbar above.
 TEST_F(CanvasMapTest, ShowsTheMapWithItsUnits)
 {
-    const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_SHARED_DATA "/maps/europe_10m.json"));
+    const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"));
     ASSERT_TRUE(Game::Map::MercatorPolygon::LoadMapData(Shell::Json::Parse(text.left(text.indexOf('\n')))).Loaded);
     Game::Map::TypeOfMap = Game::Map::PolygonMap;
     D::ZoomScale = 1;
