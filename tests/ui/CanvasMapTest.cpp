@@ -221,6 +221,12 @@ TEST_F(CanvasMapTest, ClosingWithUnsavedWorkKeepsTheWindowUnlessTheUserSaysOther
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(questions.questions.size(), 1u);
 
+    D::ShowSide = QStringLiteral("Red");
+    emit Shell::Changes::Get().DisplayChanged();
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" | Showing Red Side")))
+        << "a window that stays open goes on following the changes";
+    D::ShowSide = QStringLiteral("All");
+
     questions.answers = {Shell::Answer::Alternate}; // "Don't Save"
     EXPECT_TRUE(window->close());
 }
