@@ -6,6 +6,8 @@
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 
+#include <QHash>
+#include <QLocale>
 #include <cmath>
 #include <vector>
 
@@ -220,7 +222,69 @@ private:
     QString text_;
 };
 
+// Everything a tag's lines read, of the unit, of its record and of the number format: a tag whose inputs are
+// unchanged has the text it had.
+struct TagInputs {
+    Unit::Kind kind = Unit::Kind::Air;
+    bool perceived = false;
+    UnitSupport::CTextTag tag;
+    std::int64_t trackNumber = 0, number = 0;
+    QString name, unitClass, unitType;
+    double course = 0, speed = 0, altitude = 0, depth = 0;
+    bool record = false, showName = false, showClass = false, showAltitude = false, showDepth = false,
+         showCourseSpeed = false;
+    QString showAsType;
+    QLocale locale;
+
+    TagInputs(const Unit::CUnit& unit, bool isPerceived, const Perception::CPerception* seen)
+        : kind(unit.GetKind()), perceived(isPerceived), tag(unit.TextTags), trackNumber(unit.TrackNumber),
+          number(unit.Number), name(unit.Name), unitClass(unit.UnitClass), unitType(unit.UnitType),
+          record(seen != nullptr)
+    {
+        if (const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(&unit))
+            course = movable->Course, speed = movable->Speed;
+        if (kind == Unit::Kind::Air)
+            if (const auto* air = dynamic_cast<const Unit::CAirUnit*>(&unit))
+                altitude = air->Altitude;
+        if (kind == Unit::Kind::Subsurface)
+            if (const auto* sub = dynamic_cast<const Unit::CSubsurfaceUnit*>(&unit))
+                depth = sub->Depth;
+        if (kind == Unit::Kind::Sonobuoy)
+            if (const auto* buoy = dynamic_cast<const Unit::CSonobuoy*>(&unit))
+                depth = double(buoy->Depth);
+        if (seen) {
+            showName = seen->ShowName, showClass = seen->ShowClass, showAltitude = seen->ShowAltitude;
+            showDepth = seen->ShowDepth, showCourseSpeed = seen->ShowCourseSpeed, showAsType = seen->ShowAsType;
+        }
+    }
+    bool operator==(const TagInputs&) const = default;
+};
+
+struct Kept {
+    TagInputs inputs;
+    QString text;
+};
+
 } // namespace
+
+QString KeptTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
+{
+    // Emptied when it outgrows what a large scenario shows; a unit deleted leaves only a stale entry behind.
+    static QHash<const Unit::CUnit*, Kept> kept;
+    TagInputs inputs(unit, perceived, record);
+    const auto found = kept.find(&unit);
+    if (found != kept.end() && found->inputs == inputs)
+        return found->text;
+    QString text = MakeTag(unit, perceived, record);
+    if (found != kept.end()) {
+        *found = {std::move(inputs), text};
+    } else {
+        if (kept.size() >= 16384)
+            kept.clear();
+        kept.insert(&unit, {std::move(inputs), text});
+    }
+    return text;
+}
 
 QString MakeTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {

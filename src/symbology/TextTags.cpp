@@ -17,7 +17,7 @@ namespace {
 QString Tag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {
     return PaintLog::Guard(TagLines::RoutineName(unit.GetKind(), perceived),
-                           [&] { return TagLines::MakeTag(unit, perceived, record); });
+                           [&] { return TagLines::KeptTag(unit, perceived, record); });
 }
 
 // A routine called on its own looks up the side shown's record in force itself.
@@ -27,7 +27,7 @@ QString Tag(const Unit::CUnit& unit, bool perceived)
         Perception::PerceptionPtr record;
         if (perceived)
             record = unit.GetCurrentPerception(Display::ShowSide, false);
-        return TagLines::MakeTag(unit, perceived, record.get());
+        return TagLines::KeptTag(unit, perceived, record.get());
     });
 }
 

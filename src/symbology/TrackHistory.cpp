@@ -8,6 +8,8 @@
 #include "shell/Failure.h"
 #include "symbology/PaintContext.h"
 #include "symbology/PaintLog.h"
+#include "symbology/PixelLines.h"
+#include "symbology/PixelTarget.h"
 #include "symbology/TextBlock.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -88,7 +90,15 @@ void Draw(QPainter& g, const PaintContext& context)
     PaintLog::Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
         const bool marks = Display::ShowTrackTimes;
         const bool turnMarksOnly = Display::ShowTurnTrackTimes;
+        const int thickness = context.metrics.thickness;
+        const std::optional<PixelTarget> target = PixelTarget::Of(g);
         QPolygon line;
+        // A track set straight into the picture needs no pen; the painter is left with the last one all the same.
+        std::optional<QPen> penOwed;
+        const auto usePen = [&](const QPen& pen) {
+            g.setPen(pen);
+            penOwed.reset();
+        };
         for (const UnitView& view : context.Views()) {
             if (!view.IsMovable() || !ShownAtClock(view.unit, context) || view.movable->PastWaypoints.empty())
                 continue;
@@ -99,26 +109,40 @@ void Draw(QPainter& g, const PaintContext& context)
                     continue;
                 since = record->DetectionTime;
             }
-            const QPen pen(view.Color(), context.metrics.thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-            g.setOpacity(view.active ? 1.0 : 0.5);
-            g.setPen(pen);
+            const QColor& color = view.Color();
+            const QPen pen(color, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            const double opacity = view.active ? 1.0 : 0.5;
+            if (g.opacity() != opacity)
+                g.setOpacity(opacity);
+            penOwed = pen;
             line.clear();
             for (const WayPoint::WayPointPtr& waypoint : view.movable->PastWaypoints) {
                 Shell::Check(waypoint != nullptr && waypoint->PositionTime.has_value(), "waypoint without its time");
                 const Shell::GameTime& time = *waypoint->PositionTime;
                 if (!(time < context.clock) || (since && time < *since))
                     continue;
-                if (marks && (!turnMarksOnly || waypoint->IsTurnTime))
+                if (marks && (!turnMarksOnly || waypoint->IsTurnTime)) {
+                    if (penOwed)
+                        usePen(pen);
                     DrawTrackMarker(*waypoint, g);
+                    penOwed = pen;
+                }
                 line << ScreenPoint(waypoint->Location);
             }
             if (!line.isEmpty()) {
                 line << ScreenPoint(view.unit.Location);
-                g.setPen(pen);
-                g.drawPolyline(line);
+                if (target && PixelTarget::IsPlainLine(g, color, thickness)) {
+                    PixelLines(*target, color.rgba64().toArgb32()).Polyline(line.constData(), int(line.size()));
+                } else {
+                    usePen(pen);
+                    g.drawPolyline(line);
+                }
             }
-            g.setOpacity(1.0);
+            if (g.opacity() != 1.0)
+                g.setOpacity(1.0);
         }
+        if (penOwed)
+            g.setPen(*penOwed);
     });
     g.setOpacity(1.0);
 }
