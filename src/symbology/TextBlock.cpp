@@ -129,6 +129,15 @@ void UseFont(QPainter& g, int pixels)
     g.setFont(font);
 }
 
+void UsePen(QPainter& g, const QColor& color)
+{
+    static QPen last;
+    if (last.color() != color)
+        last = QPen(color);
+    if (g.pen() != last)
+        g.setPen(last);
+}
+
 int LineCount(const QString& text)
 {
     return int(text.count(u'\n')) + 1;

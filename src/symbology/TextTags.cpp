@@ -44,7 +44,7 @@ void DrawTag(QPainter& g, const UnitView& view, const QString& text)
     if (Display::ShowLabelBackground)
         TextBlock::FillBackground(g, QRectF(x, y - fontSize, TextBlock::Width(metrics, text), height));
     g.setOpacity(1.0);
-    g.setPen(Display::Colors::TextTagColor.ToQColor());
+    TextBlock::UsePen(g, Display::Colors::TextTagColor.ToQColor());
     TextBlock::Draw(g, QPointF(x, y), text, metrics);
 }
 

@@ -94,9 +94,12 @@ void Draw(QPainter& g, const PaintContext& context)
         const std::optional<PixelTarget> target = PixelTarget::Of(g);
         QPolygon line;
         // A track set straight into the picture needs no pen; the painter is left with the last one all the same.
-        std::optional<QPen> penOwed;
-        const auto usePen = [&](const QPen& pen) {
-            g.setPen(pen);
+        const auto penOf = [&](const QColor& color) {
+            return QPen(color, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        };
+        std::optional<QColor> penOwed;
+        const auto usePen = [&](const QColor& color) {
+            g.setPen(penOf(color));
             penOwed.reset();
         };
         for (const UnitView& view : context.Views()) {
@@ -110,11 +113,10 @@ void Draw(QPainter& g, const PaintContext& context)
                 since = record->DetectionTime;
             }
             const QColor& color = view.Color();
-            const QPen pen(color, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             const double opacity = view.active ? 1.0 : 0.5;
             if (g.opacity() != opacity)
                 g.setOpacity(opacity);
-            penOwed = pen;
+            penOwed = color;
             line.clear();
             for (const WayPoint::WayPointPtr& waypoint : view.movable->PastWaypoints) {
                 Shell::Check(waypoint != nullptr && waypoint->PositionTime.has_value(), "waypoint without its time");
@@ -123,9 +125,9 @@ void Draw(QPainter& g, const PaintContext& context)
                     continue;
                 if (marks && (!turnMarksOnly || waypoint->IsTurnTime)) {
                     if (penOwed)
-                        usePen(pen);
+                        usePen(color);
                     DrawTrackMarker(*waypoint, g);
-                    penOwed = pen;
+                    penOwed = color;
                 }
                 line << ScreenPoint(waypoint->Location);
             }
@@ -134,7 +136,7 @@ void Draw(QPainter& g, const PaintContext& context)
                 if (target && PixelTarget::IsPlainLine(g, color, thickness)) {
                     PixelLines(*target, color.rgba64().toArgb32()).Polyline(line.constData(), int(line.size()));
                 } else {
-                    usePen(pen);
+                    usePen(color);
                     g.drawPolyline(line);
                 }
             }
@@ -142,7 +144,7 @@ void Draw(QPainter& g, const PaintContext& context)
                 g.setOpacity(1.0);
         }
         if (penOwed)
-            g.setPen(*penOwed);
+            g.setPen(penOf(*penOwed));
     });
     g.setOpacity(1.0);
 }
