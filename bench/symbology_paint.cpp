@@ -1,5 +1,7 @@
 // One repaint of the unit layers over the units scene (tests/symbology/UnitsScene.h): 1,000 units of mixed kinds
-// and sides, each with a four-line tag, ten turns of track and its leaders, on a 1920 x 1080 canvas.
+// and sides, each with a four-line tag, ten turns of track and its leaders, on a 1920 x 1080 canvas. Beside it, a
+// bare QPainter fill of the same canvas: the yardstick the repaint is measured against in the same run, as the
+// machine's load moves both. Read the medians of a few repetitions (--benchmark_repetitions=9).
 #include "../tests/symbology/UnitsScene.h"
 
 #include "model/UnitTypes.h"
@@ -26,6 +28,12 @@ void Paint(benchmark::State& state)
 {
     BuildScenario(state.range(0));
     QImage canvas(Testing::UnitsScene::Canvas, QImage::Format_ARGB32_Premultiplied);
+    {
+        // The first repaint of a scenario also lays out and rasterises every tag and cuts the symbol sheets: a
+        // cost paid once, not on every repaint.
+        QPainter painter(&canvas);
+        Game::SymbolGenerator::Draw(painter);
+    }
     for (auto _ : state) {
         // The map under the units is another layer's work: only the unit pass is timed.
         state.PauseTiming();
@@ -37,7 +45,17 @@ void Paint(benchmark::State& state)
     Game::ClearScenario();
 }
 
+void BareFill(benchmark::State& state)
+{
+    QImage canvas(Testing::UnitsScene::Canvas, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        painter.fillRect(canvas.rect(), QColor(0x46, 0x46, 0x46));
+    }
+}
+
 } // namespace
 
 // The argument is the symbol set: 0 CWS colour filled, 3 NTDS, 4 WW2.
 BENCHMARK(Paint)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareFill)->Unit(benchmark::kMillisecond);

@@ -234,35 +234,60 @@ struct TagInputs {
     bool record = false, showName = false, showClass = false, showAltitude = false, showDepth = false,
          showCourseSpeed = false;
     QString showAsType;
-    QLocale locale;
+    QLocale locale; // only while an altitude is shown: the only line with a grouped number
 
-    TagInputs(const Unit::CUnit& unit, bool isPerceived, const Perception::CPerception* seen)
-        : kind(unit.GetKind()), perceived(isPerceived), tag(unit.TextTags), trackNumber(unit.TrackNumber),
-          number(unit.Number), name(unit.Name), unitClass(unit.UnitClass), unitType(unit.UnitType),
-          record(seen != nullptr)
+    // Makes these the inputs of the unit's tag now, compared in place (a repaint changes few of them); false when
+    // any of them changed.
+    bool Take(const Unit::CUnit& unit, bool isPerceived, const Perception::CPerception* seen)
     {
-        if (const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(&unit))
-            course = movable->Course, speed = movable->Speed;
+        bool same = true;
+        const auto take = [&same](auto& field, const auto& value) {
+            if (!(field == value)) {
+                field = value;
+                same = false;
+            }
+        };
+        take(kind, unit.GetKind());
+        take(perceived, isPerceived);
+        take(tag, unit.TextTags);
+        take(trackNumber, unit.TrackNumber);
+        take(number, unit.Number);
+        take(name, unit.Name);
+        take(unitClass, unit.UnitClass);
+        take(unitType, unit.UnitType);
+        if (const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(&unit)) {
+            take(course, movable->Course);
+            take(speed, movable->Speed);
+        }
         if (kind == Unit::Kind::Air)
-            if (const auto* air = dynamic_cast<const Unit::CAirUnit*>(&unit))
-                altitude = air->Altitude;
+            if (const auto* air = dynamic_cast<const Unit::CAirUnit*>(&unit)) {
+                take(altitude, air->Altitude);
+                if (tag.Altitude)
+                    take(locale, QLocale());
+            }
         if (kind == Unit::Kind::Subsurface)
             if (const auto* sub = dynamic_cast<const Unit::CSubsurfaceUnit*>(&unit))
-                depth = sub->Depth;
+                take(depth, sub->Depth);
         if (kind == Unit::Kind::Sonobuoy)
             if (const auto* buoy = dynamic_cast<const Unit::CSonobuoy*>(&unit))
-                depth = double(buoy->Depth);
+                take(depth, double(buoy->Depth));
+        take(record, seen != nullptr);
         if (seen) {
-            showName = seen->ShowName, showClass = seen->ShowClass, showAltitude = seen->ShowAltitude;
-            showDepth = seen->ShowDepth, showCourseSpeed = seen->ShowCourseSpeed, showAsType = seen->ShowAsType;
+            take(showName, seen->ShowName);
+            take(showClass, seen->ShowClass);
+            take(showAltitude, seen->ShowAltitude);
+            take(showDepth, seen->ShowDepth);
+            take(showCourseSpeed, seen->ShowCourseSpeed);
+            take(showAsType, seen->ShowAsType);
         }
+        return same;
     }
-    bool operator==(const TagInputs&) const = default;
 };
 
 struct Kept {
     TagInputs inputs;
     QString text;
+    bool made = false;
 };
 
 } // namespace
@@ -271,19 +296,22 @@ QString KeptTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerc
 {
     // Emptied when it outgrows what a large scenario shows; a unit deleted leaves only a stale entry behind.
     static QHash<const Unit::CUnit*, Kept> kept;
-    TagInputs inputs(unit, perceived, record);
-    const auto found = kept.find(&unit);
-    if (found != kept.end() && found->inputs == inputs)
-        return found->text;
-    QString text = MakeTag(unit, perceived, record);
-    if (found != kept.end()) {
-        *found = {std::move(inputs), text};
-    } else {
+    auto found = kept.find(&unit);
+    if (found == kept.end()) {
         if (kept.size() >= 16384)
             kept.clear();
-        kept.insert(&unit, {std::move(inputs), text});
+        found = kept.insert(&unit, Kept{});
     }
-    return text;
+    if (found->inputs.Take(unit, perceived, record) && found->made)
+        return found->text;
+    try {
+        found->text = MakeTag(unit, perceived, record);
+        found->made = true;
+    } catch (...) {
+        kept.erase(found); // its inputs are taken, its text is not theirs
+        throw;
+    }
+    return found->text;
 }
 
 QString MakeTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
