@@ -1,7 +1,9 @@
-// Korvane: start-up. The home folder becomes the working folder, the application object opens (log, settings,
-// folders), then the main window opens and the event loop runs until the last window closes.
+// Korvane: start-up. The core's modules are wired, the home folder becomes the working folder, the application
+// object opens (log, settings, folders), then the main window opens and the event loop runs until the last window
+// closes.
 #include "shell/App.h"
 #include "shell/HomeFolder.h"
+#include "shell/StartUp.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    App::StartUp();
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral("2.3.0"));
     QString homeProblem;

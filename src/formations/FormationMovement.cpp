@@ -2,7 +2,9 @@
 
 namespace Formations {
 
-// Placeholder until formation movement lands: formations keep still.
+// Placeholders until formation movement lands: formations keep still, and nothing is prepared or put back.
 void Move(const FormationPtr&) {}
+void PrepareForMovement() {}
+void CancelMovement(const FormationPtr&) {}
 
 } // namespace Formations

@@ -9,4 +9,11 @@ namespace Formations {
 // One second of the formation's movement at the movement clock. Failures are logged and the move goes on.
 void Move(const FormationPtr& formation);
 
+// Prepares every formation not ended at the movement clock for the coming move. Failures are logged.
+void PrepareForMovement();
+
+// Puts the formation's units back as they stood at the start of the turn (the callers have set the movement clock
+// to it) and clears their formation flags. Failures are logged.
+void CancelMovement(const FormationPtr& formation);
+
 } // namespace Formations

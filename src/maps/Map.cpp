@@ -5,7 +5,7 @@
 #include "maps/MapContent.h"
 #include "maps/MapPaint.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
@@ -146,8 +146,8 @@ void Reset()
     Shell::Guarded("Game.Map.Reset", [] {
         ClearOwnMap();
         IsMapInGameFolder = false;
-        const QSize canvas = Shell::WindowMain().CanvasSize();
-        MapPicture = Maps::NewMapPicture(canvas.width(), canvas.height());
+        MapPicture = QImage();
+        framePicture = QImage();
         TypeOfMap = NoMap;
         DataChanged();
     });
@@ -155,12 +155,7 @@ void Reset()
 
 void ClearOwnMap()
 {
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
+    Features.Clear();
     MapScale = 1.0;
     BaseMapPicture = QImage();
     MapBoundary = MapRect{};
@@ -190,7 +185,7 @@ void ResizePicture(int width, int height)
 
 void Draw(QPainter& g)
 {
-    Shell::Guarded("Game.Map.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.Map.Draw", [&] {
         switch (TypeOfMap) {
         case RasterMap:
             if (!BaseMapPicture.isNull())
@@ -208,7 +203,7 @@ void Draw(QPainter& g)
 
 void DrawMapBoundary(QPainter& g)
 {
-    Shell::Guarded("Game.Map.DrawMapBoundary", [&] {
+    Shell::PaintFailures().Guard("Game.Map.DrawMapBoundary", [&] {
         Maps::OutlineBoundary(g, MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height);
     });
 }

@@ -2,6 +2,8 @@
 // and the painting frame. The layered map of the sibling map tool lives in NewMap.
 #pragma once
 
+#include "maps/MapFeatures.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -56,30 +58,36 @@ struct CDepthPolygon {
 // The depth band names a map file gives, by band: a band the file does not name keeps its name.
 using DepthNames = std::array<std::optional<QString>, 5>;
 
+using MapFeatures = Maps::FeatureLists<CLandPolygon, CBorderPolyline, CDepthPolygon, CCountry, CCity, CWater>;
+
 inline int TypeOfMap = NoMap;
 
-// Canvas-sized picture the polygon map is rendered into; its pixel (x, y) is the canvas's pixel (x, y).
+// Picture of the canvas's size the polygon map is rendered into; its pixel (x, y) is the canvas's pixel (x, y).
+// Null until the canvas sizes it (ResizePicture) and again after a reset.
 inline QImage MapPicture;
 inline MapRect MapBoundary;
 inline double MapScale = 1.0;
 inline QImage BaseMapPicture; // the raster map's image; null when none
 inline bool IsMapInGameFolder = false;
 
-inline std::vector<CLandPolygon> LandPolygons;
-inline std::vector<CBorderPolyline> BorderPolylines;
-inline std::vector<CDepthPolygon> DepthPolygons;
-inline std::vector<CCountry> Countries;
-inline std::vector<CCity> Cities;
-inline std::vector<CWater> Waters;
+// The features of the own map; each list is also known by its own name.
+inline MapFeatures Features;
+inline std::vector<CLandPolygon>& LandPolygons = Features.LandPolygons;
+inline std::vector<CBorderPolyline>& BorderPolylines = Features.BorderPolylines;
+inline std::vector<CDepthPolygon>& DepthPolygons = Features.DepthPolygons;
+inline std::vector<CCountry>& Countries = Features.Countries;
+inline std::vector<CCity>& Cities = Features.Cities;
+inline std::vector<CWater>& Waters = Features.Waters;
 
-// Empties the map, drops the images, makes a transparent picture of the canvas's size; kind 0.
+// Empties the map, drops the images and the picture (the canvas sizes a new one); kind 0.
 void Reset();
 // Centred on the world origin, width / scale miles wide; throws for a scale not above 0 or a size no rectangle
 // can hold.
 MapRect PolygonBoundary(std::int64_t width, std::int64_t height, double scale);
 // The polygon map's boundary from its size in map units and MapScale (which the reader checked is above 0).
 void CalcBoundary(std::int64_t width, std::int64_t height);
-// Replaces the off-screen picture by a transparent one of the canvas's new size (resize, new scenario).
+// Replaces the off-screen picture by a transparent one of the canvas's size; the canvas calls it when it has
+// none of its size (first paint after a reset, resize, new scenario).
 void ResizePicture(int width, int height);
 
 // The frame: what a paint of the map canvas shows of a raster or polygon map.

@@ -3,6 +3,8 @@
 #include "maps/MapPaint.h"
 #include "maps/NewMap.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "view/Colors.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
@@ -63,7 +65,7 @@ void PaintArea(QPainter& g, const std::vector<double>& locations, const C::Color
 const C::Color* BandColor(const QString& id)
 {
     for (int band = 1; band <= 5; ++band)
-        if (SameText(id, QStringLiteral("Depth%1").arg(band)))
+        if (Shell::SameText(id, QStringLiteral("Depth%1").arg(band)))
             return C::DepthColor(band);
     return nullptr;
 }
@@ -117,14 +119,15 @@ QRectF SeenWorld(const QPainter& g)
     const QRect seen = SeenArea(g, LineWidth() + 4);
     if (seen.isEmpty())
         return QRectF();
-    const QPointF a = Game::Display::CalcWorldPoint(seen.topLeft()), b = Game::Display::CalcWorldPoint(seen.bottomRight() + QPoint(1, 1));
+    const QPointF a = Game::Display::CalcWorldPoint(seen.topLeft());
+    const QPointF b = Game::Display::CalcWorldPoint(seen.bottomRight() + QPoint(1, 1));
     return QRectF(a, b).normalized();
 }
 
 template <class Records, class Paint>
 void PaintList(QPainter& g, const char* where, const Records& records, Extents& extents, Paint&& paint)
 {
-    GuardedPaint(where, [&] {
+    Shell::PaintFailures().Guard(where, [&] {
         Game::Display::SavedPainter saved(g);
         const QRectF world = SeenWorld(g);
         const std::vector<QRectF>& boxes = extents.Of(records);

@@ -37,12 +37,7 @@ void Apply(OwnMapContent content)
         MapScale = content.MapScale;
         MapBoundary = content.MapBoundary;
         BaseMapPicture = std::move(content.BaseMapPicture);
-        LandPolygons = std::move(content.LandPolygons);
-        BorderPolylines = std::move(content.BorderPolylines);
-        DepthPolygons = std::move(content.DepthPolygons);
-        Countries = std::move(content.Countries);
-        Cities = std::move(content.Cities);
-        Waters = std::move(content.Waters);
+        Features.Install(std::move(content));
         PutDepthLabels(content.DepthLabels, Display::DepthLabels);
         TypeOfMap = content.Kind;
         DataChanged();
@@ -61,18 +56,13 @@ namespace NewMap {
 
 void ClearMapData()
 {
-    LandPolygons.clear();
-    Cities.clear();
-    Countries.clear();
-    Waters.clear();
-    BorderPolylines.clear();
-    DepthPolygons.clear();
+    Features.Clear();
     MiscShapes::Clear();
     BackgroundFileName.clear();
     BackgroundPicture = QImage();
     MapScale = 1.0;
     MapBoundary = Game::Map::MapRect{};
-    DepthLabels = QStringList{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
+    DepthLabels = Maps::DefaultDepthLabels();
 }
 
 void Apply(Content content)
@@ -89,12 +79,7 @@ void Apply(Content content)
         if (content.HasBackgroundImage)
             HasBackgroundImage = *content.HasBackgroundImage;
         BackgroundPicture = std::move(content.BackgroundPicture);
-        LandPolygons = std::move(content.LandPolygons);
-        BorderPolylines = std::move(content.BorderPolylines);
-        DepthPolygons = std::move(content.DepthPolygons);
-        Countries = std::move(content.Countries);
-        Cities = std::move(content.Cities);
-        Waters = std::move(content.Waters);
+        Features.Install(std::move(content));
         MiscOval::Ovals = std::move(content.Overlays.Ovals);
         MiscBox::Boxes = std::move(content.Overlays.Boxes);
         MiscLabel::Labels = std::move(content.Overlays.Labels);

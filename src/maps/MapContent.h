@@ -22,18 +22,12 @@ struct LoadResult {
     QString Message;
 };
 
-// A raster or polygon map as read.
-struct OwnMapContent {
+// A raster or polygon map as read: its feature lists and what else the map file gives.
+struct OwnMapContent : MapFeatures {
     int Kind = NoMap;
     double MapScale = 1.0;
     MapRect MapBoundary;
     QImage BaseMapPicture;
-    std::vector<CLandPolygon> LandPolygons;
-    std::vector<CBorderPolyline> BorderPolylines;
-    std::vector<CDepthPolygon> DepthPolygons;
-    std::vector<CCountry> Countries;
-    std::vector<CCity> Cities;
-    std::vector<CWater> Waters;
     DepthNames DepthLabels;
     LoadResult Result;
 };
@@ -55,19 +49,13 @@ void ShowLoadProblem(const LoadResult& result);
 
 namespace NewMap {
 
-// A layered map as read.
-struct Content {
+// A layered map as read: its feature lists and what else the map file gives.
+struct Content : MapFeatures {
     double MapScale = 1.0;
     Game::Map::MapRect MapBoundary;
     QString BackgroundFileName;
     std::optional<bool> HasBackgroundImage; // kept as it was when the file does not say
     QImage BackgroundPicture;
-    std::vector<cLandPolygon> LandPolygons;
-    std::vector<cBorderPolyline> BorderPolylines;
-    std::vector<cDepthPolygon> DepthPolygons;
-    std::vector<cCountry> Countries;
-    std::vector<cCity> Cities;
-    std::vector<cWater> Waters;
     Game::Map::DepthNames DepthLabels;
     MiscShapes::Content Overlays;
     Game::Map::LoadResult Result;

@@ -4,33 +4,9 @@
 
 namespace Maps::Json {
 
-QString TextOr(const Value& object, std::string_view key, const QString& fallback)
-{
-    const Value* value = Shell::Json::Find(object, key);
-    return value ? Shell::Json::ToString(*value) : fallback;
-}
-
-std::int64_t IntOr(const Value& object, std::string_view key, std::int64_t fallback)
-{
-    const Value* value = Shell::Json::Find(object, key);
-    return value ? Shell::Json::ToInt(*value) : fallback;
-}
-
-bool BoolOr(const Value& object, std::string_view key, bool fallback)
-{
-    const Value* value = Shell::Json::Find(object, key);
-    return value ? Shell::Json::ToBool(*value) : fallback;
-}
-
-double NumberOr(const Value& object, std::string_view key, double fallback)
-{
-    const Value* value = Shell::Json::Find(object, key);
-    return value ? Shell::Json::ToDouble(*value) : fallback;
-}
-
 double Fixed(const Value& object, std::string_view key)
 {
-    return double(IntOr(object, key, 0)) / 10000.0;
+    return double(Shell::Json::GetInt(object, key, 0)) / 10000.0;
 }
 
 std::vector<double> Numbers(const Value& path)

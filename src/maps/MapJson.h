@@ -1,4 +1,4 @@
-// Reading the map files' JSON: keys looked up with defaults, vertex lists, and the one engine that reads a
+// Reading the map files' JSON: fixed-point coordinates, vertex lists, and the one engine that reads a
 // section array element by element, skipping a bad element with the section's log line and reading on.
 #pragma once
 
@@ -16,11 +16,6 @@
 namespace Maps::Json {
 
 using Shell::Json::Value;
-
-QString TextOr(const Value& object, std::string_view key, const QString& fallback);
-std::int64_t IntOr(const Value& object, std::string_view key, std::int64_t fallback);
-bool BoolOr(const Value& object, std::string_view key, bool fallback);
-double NumberOr(const Value& object, std::string_view key, double fallback);
 
 // A layered map coordinate: a whole number of ten-thousandths of a mile (0 when the key is missing).
 double Fixed(const Value& object, std::string_view key);

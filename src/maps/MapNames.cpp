@@ -3,6 +3,8 @@
 #include "maps/MapPaint.h"
 #include "maps/NewMap.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "view/Colors.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
@@ -50,7 +52,7 @@ public:
         const std::array<QPointF, 4> places{QPointF(right, above), QPointF(right, below), QPointF(left, above),
                                             QPointF(left, below)};
         for (std::size_t i = 0; i < codes.size(); ++i)
-            if (SameText(position, codes[i]))
+            if (Shell::SameText(position, codes[i]))
                 g_.drawText(places[i], name);
     }
 
@@ -65,7 +67,7 @@ private:
 template <class Records, class Paint>
 void PaintNames(QPainter& g, const char* where, const Records& records, Paint&& paint)
 {
-    GuardedPaint(where, [&] {
+    Shell::PaintFailures().Guard(where, [&] {
         Game::Display::SavedPainter saved(g);
         for (std::size_t i = 0; i < records.size(); ++i)
             paint(records[i]);
@@ -86,7 +88,7 @@ namespace C = Display::Colors;
 
 void DrawCities(QPainter& g)
 {
-    Maps::GuardedPaint("Game.Map.DrawCities", [&] {
+    Shell::PaintFailures().Guard("Game.Map.DrawCities", [&] {
         Game::Display::SavedPainter saved(g);
         Maps::CityPainter painter(g);
         for (std::size_t i = 0; i < Cities.size(); ++i) {
@@ -123,7 +125,7 @@ namespace C = Game::Display::Colors;
 
 void DrawCities(QPainter& g)
 {
-    Maps::GuardedPaint("NewMap.DrawCities", [&] {
+    Shell::PaintFailures().Guard("NewMap.DrawCities", [&] {
         Game::Display::SavedPainter saved(g);
         Maps::CityPainter painter(g);
         for (std::size_t i = 0; i < Cities.size(); ++i) {

@@ -9,7 +9,6 @@
 #include <QStaticText>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,25 +16,6 @@
 namespace Maps {
 
 namespace C = Game::Display::Colors;
-
-void GuardedPaint(const char* where, const std::function<void()>& body)
-{
-    // Painters run on the user-interface thread only.
-    static QSet<const char*> failing;
-    try {
-        body();
-        failing.remove(where);
-    } catch (...) {
-        if (!failing.contains(where))
-            Shell::LogException(QString::fromLatin1(where));
-        failing.insert(where);
-    }
-}
-
-bool SameText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 const QPolygon& ScreenPolygon(const std::vector<double>& locations)
 {

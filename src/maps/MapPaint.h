@@ -15,19 +15,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QPainter;
 
 namespace Maps {
-
-// Runs a painter's body under the failure convention; a failure that repeats on every paint is logged once,
-// until a paint of that painter succeeds again.
-void GuardedPaint(const char* where, const std::function<void()>& body);
-
-// Case-insensitive equality of the map files' names and codes.
-bool SameText(const QString& a, const QString& b);
 
 // The screen polygon of a flat vertex list, each vertex cut to whole pixels and repeats of the pixel before
 // dropped; throws on an odd count.

@@ -115,7 +115,7 @@ void LoadDepthPolys(const Value& section, std::vector<CDepthPolygon>& into)
 {
     ReadElements(section, "Game.Map.MercatorPolygon.LoadDepthPolys", into, [](const Value& e, CDepthPolygon& r) {
         r.Locations = Numbers(Shell::Json::At(e, "Path"));
-        r.Id = TextOr(e, "Id", QStringLiteral("Depth4"));
+        r.Id = Shell::Json::GetString(e, "Id", QStringLiteral("Depth4"));
     });
 }
 

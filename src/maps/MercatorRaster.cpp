@@ -1,17 +1,12 @@
-// Raster map description files: lines of "KEY=value", the values of names split at "|". Also the painter of
-// the raster map's base image.
+// Raster map description files: lines of "KEY=value", the values of names split at "|".
 #include "maps/MercatorRaster.h"
 
-#include "maps/MapPaint.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
-#include "view/DisplaySettings.h"
-#include "view/ScreenTransform.h"
 
 #include <QImageReader>
 #include <QLocale>
-#include <QPainter>
 #include <cmath>
 
 namespace Game::Map::MercatorRaster {
@@ -172,22 +167,3 @@ double ConvertDouble(const QString& text)
 }
 
 } // namespace Game::Map::MercatorRaster
-
-namespace Game::Map {
-
-void DrawBasemap(QPainter& g)
-{
-    Shell::Guarded("Game.Map.DrawBasemap", [&] {
-        const QImage& image = BaseMapPicture;
-        Shell::Check(!image.isNull() && MapScale > 0 && std::isfinite(MapScale), "no drawable base image");
-        const double z = Game::Display::EffectiveZoom();
-        // The corner sits on a whole mile.
-        const double x0 = std::trunc(image.width() / MapScale / 2);
-        const double y0 = std::trunc(image.height() / MapScale / 2);
-        const QRectF target(Game::Display::GetScreenX(-x0), Game::Display::GetScreenY(y0),
-                            image.width() / MapScale * z, image.height() / MapScale * z);
-        Maps::DrawScaledPicture(g, image, target);
-    });
-}
-
-} // namespace Game::Map

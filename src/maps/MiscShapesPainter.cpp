@@ -6,6 +6,8 @@
 #include "maps/NewMap.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
@@ -26,11 +28,11 @@ constexpr double MostPixels = 1e6;
 // "All" is every view's; another side is shown in its own view and in the referee's view of all sides.
 bool MayShow(const QString& side)
 {
-    if (Maps::SameText(side, QStringLiteral("All")))
+    if (Shell::SameText(side, QStringLiteral("All")))
         return true;
-    if (Game::Status::IsRefereeMode && Maps::SameText(Game::Display::ShowSide, QStringLiteral("All")))
+    if (Game::Status::IsRefereeMode && Shell::SameText(Game::Display::ShowSide, QStringLiteral("All")))
         return true;
-    return Maps::SameText(side, Game::Display::ShowSide);
+    return Shell::SameText(side, Game::Display::ShowSide);
 }
 
 QColor ShapeColor(const QString& name)
@@ -40,7 +42,7 @@ QColor ShapeColor(const QString& name)
         {"Overlay1", &C::Overlay1Color},    {"Overlay2", &C::Overlay2Color},    {"Overlay3", &C::Overlay3Color},
         {"Overlay4", &C::Overlay4Color}};
     for (const auto& [word, color] : table)
-        if (Maps::SameText(name, QLatin1StringView(word)))
+        if (Shell::SameText(name, QLatin1StringView(word)))
             return color->ToQColor();
     return QColor(0, 0, 0);
 }
@@ -73,7 +75,7 @@ QPen OutlinePen(const QColor& color, double dash, double spacing)
 template <class Records, class Paint>
 void PaintShapes(QPainter& g, const char* where, const Records& records, Paint&& paint)
 {
-    Maps::GuardedPaint(where, [&] {
+    Shell::PaintFailures().Guard(where, [&] {
         Game::Display::SavedPainter saved(g);
         for (std::size_t i = 0; i < records.size(); ++i)
             if (MayShow(records[i].Side))

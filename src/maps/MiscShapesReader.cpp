@@ -12,20 +12,20 @@ using namespace Maps::Json;
 // The keys every kind has.
 template <class Record> void ReadCommon(const Value& e, Record& r, const QString& name)
 {
-    r.Name = TextOr(e, "Name", name);
-    r.Side = TextOr(e, "Side", QStringLiteral("All"));
-    r.ColorName = TextOr(e, "ColorName", QStringLiteral("Overlay1"));
+    r.Name = Shell::Json::GetString(e, "Name", name);
+    r.Side = Shell::Json::GetString(e, "Side", QStringLiteral("All"));
+    r.ColorName = Shell::Json::GetString(e, "ColorName", QStringLiteral("Overlay1"));
 }
 
 // Ovals and boxes: a filled or outlined shape of a size, turned about its centre.
 template <class Record> void ReadSized(const Value& e, Record& r, const QString& name)
 {
     ReadCommon(e, r, name);
-    r.Transparency = IntOr(e, "Transparency", 0);
-    r.IsFilled = BoolOr(e, "IsFilled", false);
-    r.Rotation = IntOr(e, "Rotation", 0);
-    r.Width = IntOr(e, "Width", 25);
-    r.Height = IntOr(e, "Height", 25);
+    r.Transparency = Shell::Json::GetInt(e, "Transparency", 0);
+    r.IsFilled = Shell::Json::GetBool(e, "IsFilled", false);
+    r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
+    r.Width = Shell::Json::GetInt(e, "Width", 25);
+    r.Height = Shell::Json::GetInt(e, "Height", 25);
     r.Location = QPointF(Fixed(e, "X"), Fixed(e, "Y"));
 }
 
@@ -33,8 +33,8 @@ template <class Record> void ReadSized(const Value& e, Record& r, const QString&
 template <class Record> void ReadPath(const Value& e, Record& r, const QString& name)
 {
     ReadCommon(e, r, name);
-    r.Dash = NumberOr(e, "Dash", 0);
-    r.Spacing = NumberOr(e, "Spacing", 0);
+    r.Dash = Shell::Json::GetDouble(e, "Dash", 0);
+    r.Spacing = Shell::Json::GetDouble(e, "Spacing", 0);
     r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
 }
 
@@ -56,10 +56,10 @@ void ReadLabels(const Value& array, std::vector<MiscLabel::cMiscLabel>& into)
 {
     ReadElements(array, "MiscLabel.CreateFromJson", into, [](const Value& e, MiscLabel::cMiscLabel& r) {
         ReadCommon(e, r, QStringLiteral("Misc Label"));
-        r.Rotation = IntOr(e, "Rotation", 0);
-        r.FontSize = IntOr(e, "FontSize", 12);
-        r.IsBold = BoolOr(e, "IsBold", false);
-        r.IsItalic = BoolOr(e, "IsItalic", false);
+        r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
+        r.FontSize = Shell::Json::GetInt(e, "FontSize", 12);
+        r.IsBold = Shell::Json::GetBool(e, "IsBold", false);
+        r.IsItalic = Shell::Json::GetBool(e, "IsItalic", false);
         r.Location = QPointF(Fixed(e, "X"), Fixed(e, "Y"));
     });
 }
@@ -75,8 +75,8 @@ void ReadPolygons(const Value& array, std::vector<MiscPolygon::cMiscPolygon>& in
     ReadElements(array, "MiscPolygon.CreateFromJson", into, [](const Value& e, MiscPolygon::cMiscPolygon& r) {
         ReadPath(e, r, QStringLiteral("poly"));
         // The file's own fill flag is kept: an outline-only polygon stays unfilled.
-        r.IsFilled = BoolOr(e, "IsFilled", false);
-        r.Transparency = IntOr(e, "Transparency", 0);
+        r.IsFilled = Shell::Json::GetBool(e, "IsFilled", false);
+        r.Transparency = Shell::Json::GetInt(e, "Transparency", 0);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "maps/MapPaint.h"
 #include "maps/MiscShapes.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -72,8 +72,7 @@ void Reset()
 {
     Shell::Guarded("NewMap.Reset", [] {
         ClearMapData();
-        const QSize canvas = Shell::WindowMain().CanvasSize();
-        MapPicture = Maps::NewMapPicture(canvas.width(), canvas.height());
+        MapPicture = QImage();
         Game::Map::DataChanged();
     });
 }
@@ -85,7 +84,7 @@ void ResizePicture(int width, int height)
 
 void Draw(QPainter& g)
 {
-    Shell::Guarded("NewMap.Draw", [&] {
+    Shell::PaintFailures().Guard("NewMap.Draw", [&] {
         if (!BackgroundPicture.isNull())
             DrawBasemap(g);
         RenderPicture();
@@ -101,7 +100,7 @@ void Draw(QPainter& g)
 
 void DrawBasemap(QPainter& g)
 {
-    Shell::Guarded("NewMap.DrawBasemap", [&] {
+    Shell::PaintFailures().Guard("NewMap.DrawBasemap", [&] {
         const double s = MapScale, z = Game::Display::EffectiveZoom();
         Shell::Check(!BackgroundPicture.isNull() && s > 0 && std::isfinite(s), "no drawable background");
         const double w = BackgroundPicture.width() / s, h = BackgroundPicture.height() / s;
@@ -112,7 +111,7 @@ void DrawBasemap(QPainter& g)
 
 void DrawMapBoundary(QPainter& g)
 {
-    Shell::Guarded("NewMap.DrawMapBoundary", [&] {
+    Shell::PaintFailures().Guard("NewMap.DrawMapBoundary", [&] {
         if (MapBoundary.Width == 0 || MapBoundary.Height == 0)
             return;
         Maps::OutlineBoundary(g, MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height);

@@ -58,7 +58,10 @@ struct cWater {
     std::int64_t Rotation = 0;
 };
 
-// Canvas-sized picture holding the depth areas and land; its pixel (x, y) is the canvas's pixel (x, y).
+using MapFeatures = Maps::FeatureLists<cLandPolygon, cBorderPolyline, cDepthPolygon, cCountry, cCity, cWater>;
+
+// Picture of the canvas's size holding the depth areas and land; its pixel (x, y) is the canvas's pixel (x, y).
+// Null until the canvas sizes it (ResizePicture) and again after a reset.
 inline QImage MapPicture;
 inline Game::Map::MapRect MapBoundary;
 inline double MapScale = 1.0; // background image pixels per nautical mile
@@ -66,17 +69,20 @@ inline QString BackgroundFileName;
 inline QImage BackgroundPicture; // null when none
 inline bool HasBackgroundImage = false;
 
-inline std::vector<cLandPolygon> LandPolygons;
-inline std::vector<cBorderPolyline> BorderPolylines;
-inline std::vector<cDepthPolygon> DepthPolygons;
-inline std::vector<cCountry> Countries;
-inline std::vector<cCity> Cities;
-inline std::vector<cWater> Waters;
-inline QStringList DepthLabels{"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"};
+// The features of the layered map; each list is also known by its own name.
+inline MapFeatures Features;
+inline std::vector<cLandPolygon>& LandPolygons = Features.LandPolygons;
+inline std::vector<cBorderPolyline>& BorderPolylines = Features.BorderPolylines;
+inline std::vector<cDepthPolygon>& DepthPolygons = Features.DepthPolygons;
+inline std::vector<cCountry>& Countries = Features.Countries;
+inline std::vector<cCity>& Cities = Features.Cities;
+inline std::vector<cWater>& Waters = Features.Waters;
+inline QStringList DepthLabels = Maps::DefaultDepthLabels();
 
-// Empties the map and its overlays, makes a transparent picture of the canvas's size, depth names back to
+// Empties the map and its overlays, drops the picture (the canvas sizes a new one), depth names back to
 // "Depth1" to "Depth5". HasBackgroundImage is kept.
 void Reset();
+// As Game::Map::ResizePicture.
 void ResizePicture(int width, int height);
 
 void Draw(QPainter& g);

@@ -3,9 +3,9 @@
 #include "maps/NewMapReader.h"
 
 #include "maps/MapJson.h"
-#include "maps/MapPaint.h"
 #include "shell/App.h"
 #include "shell/FolderLookup.h"
+#include "shell/SameText.h"
 
 #include <QImageReader>
 
@@ -41,9 +41,9 @@ void ReadBackground(const Value& document, const QString& mapFolder, Content& ma
     if (!name)
         return;
     map.BackgroundFileName = Shell::Json::ToString(*name);
-    const bool wanted = BoolOr(document, "FinalMapHasBackgroundImage", false);
+    const bool wanted = Shell::Json::GetBool(document, "FinalMapHasBackgroundImage", false);
     map.HasBackgroundImage = wanted;
-    if (wanted && !Maps::SameText(map.BackgroundFileName, QStringLiteral("None")))
+    if (wanted && !Shell::SameText(map.BackgroundFileName, QStringLiteral("None")))
         map.BackgroundPicture = LoadBackground(map.BackgroundFileName, mapFolder);
 }
 
@@ -127,18 +127,18 @@ void LoadBoundaryRect(const Value& rect, Content& map)
 void LoadCountries(const Value& section, std::vector<cCountry>& into)
 {
     ReadElements(section, "NewMap.LoadCountries", into, [](const Value& e, cCountry& r) {
-        r.Name = TextOr(e, "Name", QStringLiteral("Country"));
+        r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Country"));
         r.Location = PlaceOf(e);
-        r.Rotation = IntOr(e, "Rotation", 0);
+        r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
     });
 }
 
 void LoadCities(const Value& section, std::vector<cCity>& into)
 {
     ReadElements(section, "NewMap.LoadCities", into, [](const Value& e, cCity& r) {
-        r.Name = TextOr(e, "Name", QStringLiteral("City"));
+        r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("City"));
         r.Location = PlaceOf(e);
-        r.Position = TextOr(e, "Position", QStringLiteral("Above Right"));
+        r.Position = Shell::Json::GetString(e, "Position", QStringLiteral("Above Right"));
     });
 }
 
@@ -148,14 +148,14 @@ void LoadWaters(const Value& section, std::vector<cWater>& into)
         r.Name = Shell::Json::GetString(e, "Name");
         r.Location = PlaceOf(e);
         r.IsMajor = Shell::Json::GetBool(e, "IsMajor");
-        r.Rotation = IntOr(e, "Rotation", 0);
+        r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
     });
 }
 
 void LoadLandPolys(const Value& section, std::vector<cLandPolygon>& into)
 {
     ReadElements(section, "NewMap.LoadLandPolys", into, [](const Value& e, cLandPolygon& r) {
-        r.Name = TextOr(e, "Name", QStringLiteral("Land"));
+        r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Land"));
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
         r.IsFilled = true;
     });
@@ -164,7 +164,7 @@ void LoadLandPolys(const Value& section, std::vector<cLandPolygon>& into)
 void LoadBorderPolys(const Value& section, std::vector<cBorderPolyline>& into)
 {
     ReadElements(section, "NewMap.LoadBorderPolys", into, [](const Value& e, cBorderPolyline& r) {
-        r.Name = TextOr(e, "Name", QStringLiteral("Border"));
+        r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Border"));
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
     });
 }
@@ -172,8 +172,8 @@ void LoadBorderPolys(const Value& section, std::vector<cBorderPolyline>& into)
 void LoadDepthPolys(const Value& section, std::vector<cDepthPolygon>& into)
 {
     ReadElements(section, "NewMap.LoadDepthPolys", into, [](const Value& e, cDepthPolygon& r) {
-        r.Name = TextOr(e, "Name", QStringLiteral("Depth1"));
-        r.DepthLevelIndex = IntOr(e, "DepthLevelIndex", 1);
+        r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Depth1"));
+        r.DepthLevelIndex = Shell::Json::GetInt(e, "DepthLevelIndex", 1);
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
         r.IsFilled = true;
     });

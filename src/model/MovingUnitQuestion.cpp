@@ -1,37 +1,28 @@
-// The range and final-waypoint question with the move timer held.
+// The range and final-waypoint question and the move timer held around it.
 #include "model/MovingUnitQuestion.h"
 
 #include "model/Unit.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
-namespace {
 
-// Switches a repeating move timer off for its lifetime, so even a failing answer lets the move go on.
-class HeldMoveTimer {
-public:
-    HeldMoveTimer()
-    {
-        auto& window = Shell::WindowMain();
-        wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
-        if (wasRepeating_)
-            window.SetMoveTimerMode(Shell::TimerMode::Off);
-        else
-            window.UpdateCanvasMap();
-    }
-    ~HeldMoveTimer()
-    {
-        if (wasRepeating_)
-            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
-    }
-    HeldMoveTimer(const HeldMoveTimer&) = delete;
-    HeldMoveTimer& operator=(const HeldMoveTimer&) = delete;
+HeldMoveTimer::HeldMoveTimer()
+{
+    auto& window = Shell::WindowMain();
+    wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
+    if (wasRepeating_)
+        window.SetMoveTimerMode(Shell::TimerMode::Off);
+    else
+        emit Shell::Changes::Get().UnitChanged(nullptr);
+}
 
-private:
-    bool wasRepeating_ = false;
-};
-
-} // namespace
+HeldMoveTimer::~HeldMoveTimer()
+{
+    if (wasRepeating_)
+        Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
+}
 
 Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what)
 {
@@ -42,7 +33,6 @@ Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what)
         QStringLiteral("Delete Unit"),
         QStringLiteral("Stop Unit"),
     };
-    HeldMoveTimer held;
     return Shell::WindowMain().Ask(question);
 }
 

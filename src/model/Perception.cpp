@@ -1,17 +1,15 @@
 // Perception records, their copy and their JSON form.
 #include "model/Perception.h"
 
-#include "model/JsonDefaults.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
 
 namespace Game::Perception {
 namespace {
 
-Shell::GameTime TimeOr(const Shell::Json::Value& object, std::string_view key, const Shell::GameTime& fallback)
+Shell::GameTime TimeOf(const Shell::Json::Value& value)
 {
-    const auto* member = Shell::Json::Find(object, key);
-    return member ? Shell::GameTime::ParseSql(Shell::Json::ToString(*member)) : fallback;
+    return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
 }
 
 Shell::Json::Value Sql(const Shell::GameTime& time)
@@ -21,9 +19,10 @@ Shell::Json::Value Sql(const Shell::GameTime& time)
 
 } // namespace
 
-CPerception::CPerception(const QString& side)
-    : SeenBySide(side), PositionTimeStart(Status::CurrentPositionTime),
-      PositionTimeEnd(Status::CurrentPositionTime.AddYears(1)), DetectionTime(Status::CurrentPositionTime)
+CPerception::CPerception(const QString& side) : CPerception(side, Status::CurrentPositionTime) {}
+
+CPerception::CPerception(const QString& side, const Shell::GameTime& clock)
+    : SeenBySide(side), PositionTimeStart(clock), PositionTimeEnd(clock.AddYears(1)), DetectionTime(clock)
 {
 }
 
@@ -73,20 +72,25 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
 
 PerceptionPtr JsonToPerception(const Shell::Json::Value& object)
 {
+    return JsonToPerception(object, Status::CurrentPositionTime);
+}
+
+PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock)
+{
     return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
-        using namespace JsonDefaults;
-        auto record = std::make_shared<CPerception>(String(object, "SeenBySide", QStringLiteral("Blue")));
-        record->PositionTimeStart = TimeOr(object, "PositionTimeStart", Status::CurrentPositionTime);
+        using namespace Shell::Json;
+        auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")), clock);
+        record->PositionTimeStart = Get(object, "PositionTimeStart", clock, TimeOf);
         // Without an end the window is empty: such a record is never in force.
-        record->PositionTimeEnd = TimeOr(object, "PositionTimeEnd", record->PositionTimeStart);
-        record->DetectionTime = TimeOr(object, "DetectionTime", record->PositionTimeStart);
-        record->ShowAltitude = Bool(object, "ShowAltitude", false);
-        record->ShowAsSide = String(object, "ShowAsSide", QString());
-        record->ShowAsType = String(object, "ShowAsType", QString());
-        record->ShowClass = Bool(object, "ShowClass", false);
-        record->ShowCourseSpeed = Bool(object, "ShowCourseSpeed", false);
-        record->ShowDepth = Bool(object, "ShowDepth", false);
-        record->ShowName = Bool(object, "ShowName", false);
+        record->PositionTimeEnd = Get(object, "PositionTimeEnd", record->PositionTimeStart, TimeOf);
+        record->DetectionTime = Get(object, "DetectionTime", record->PositionTimeStart, TimeOf);
+        record->ShowAltitude = GetBool(object, "ShowAltitude", false);
+        record->ShowAsSide = GetString(object, "ShowAsSide", QString());
+        record->ShowAsType = GetString(object, "ShowAsType", QString());
+        record->ShowClass = GetBool(object, "ShowClass", false);
+        record->ShowCourseSpeed = GetBool(object, "ShowCourseSpeed", false);
+        record->ShowDepth = GetBool(object, "ShowDepth", false);
+        record->ShowName = GetBool(object, "ShowName", false);
         return record;
     });
 }

@@ -15,6 +15,8 @@ class CPerception {
 public:
     // A record of the side, in force from the movement clock for one calendar year, shown as "Unknown".
     explicit CPerception(const QString& side);
+    // The same from the given clock: a reader passes its document's and reads no module state.
+    CPerception(const QString& side, const Shell::GameTime& clock);
 
     bool ShowCourseSpeed = false;
     bool ShowAltitude = false;
@@ -42,6 +44,8 @@ void CopyPerception(const PerceptionPtr& source, const PerceptionPtr& target);
 Shell::Json::Value PerceptionToJson(const PerceptionPtr& record);
 // A record read from an object, every key optional. A record that fails to read gives nullptr and a log line:
 // the reader drops it rather than keep a record of a side the file never named.
+// Missing times come from the movement clock; a reader building content apart passes its document's clock.
 PerceptionPtr JsonToPerception(const Shell::Json::Value& object);
+PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock);
 
 } // namespace Game::Perception

@@ -3,6 +3,7 @@
 
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "shell/SameText.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace {
 
 bool IsOfSide(const PerceptionPtr& record, const QString& side)
 {
-    return record && record->SeenBySide.compare(side, Qt::CaseInsensitive) == 0;
+    return record && Shell::SameText(record->SeenBySide, side);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ double Bearing(QPointF from, QPointF to)
     double degrees = RadiansToDegrees(std::atan2(to.x() - from.x(), to.y() - from.y()));
     if (degrees < 0)
         degrees += 360;
+    if (degrees >= 360) // a tiny negative angle rounds up to a full turn
+        degrees -= 360;
     return degrees;
 }
 

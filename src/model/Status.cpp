@@ -4,7 +4,6 @@
 
 #include "shell/Clock.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 
 namespace Game::Status {
 
@@ -37,7 +36,6 @@ void Reset()
         IsUnitWindowOpen = false;
         UseNewMap = false;
         SaveMovementTracks = true;
-        Shell::WindowMain().SetMenuChecked(SaveMovementTracksItem, true);
     });
 }
 

@@ -49,11 +49,10 @@ inline bool IsWaypointWindowOpen = false;
 inline bool IsImportWaypointsOpen = false;
 inline bool IsNewScenarioOpen = false;
 inline bool UseNewMap = false;
-// Write the units' past waypoints into the scenario document; mirrored by "FileSaveMovementTracks".
+// Write the units' past waypoints into the scenario document. The "Save Movement Tracks" check mark shows it:
+// a command that changes it announces GameChanged (the resets leave that to the whole-game reset's
+// ScenarioReset), and the main window sets the mark from it.
 inline bool SaveMovementTracks = true;
-
-// The name of the menu item that mirrors SaveMovementTracks.
-inline const QString SaveMovementTracksItem = QStringLiteral("FileSaveMovementTracks");
 
 // The current local date and time as a game-clock value.
 Shell::GameTime Now();

@@ -1,7 +1,6 @@
 // The text tag's JSON form: one table of keys and fields serves both directions.
 #include "model/TextTag.h"
 
-#include "model/JsonDefaults.h"
 #include "shell/Failure.h"
 
 #include <array>
@@ -50,8 +49,8 @@ CTextTag JsonToTextTag(const Shell::Json::Value& object)
     return Shell::Guarded("Game.UnitSupport.JsonToTextTag", [&] {
         CTextTag tag;
         for (const auto& flag : FlagKeys)
-            tag.*flag.field = JsonDefaults::Bool(object, flag.key, flag.whenMissing);
-        tag.AdditionalText = JsonDefaults::String(object, TextKey, QString());
+            tag.*flag.field = Shell::Json::GetBool(object, flag.key, flag.whenMissing);
+        tag.AdditionalText = Shell::Json::GetString(object, TextKey, QString());
         return tag;
     });
 }

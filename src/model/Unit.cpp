@@ -1,5 +1,6 @@
 // Constructors of the unit class tree and the unit description. The kind constructors all have one shape:
-// the base constructor (which draws the track number), then the IdNum, then the default type.
+// the base constructor (which draws the track number), then the IdNum, then the default type. A reader's
+// constructors take both identities as given and draw nothing.
 #include "model/Unit.h"
 
 #include "model/Status.h"
@@ -16,6 +17,11 @@ void Identify(CUnit& unit, Kind kind)
     unit.UnitType = QString::fromLatin1(info.defaultType);
 }
 
+void Type(CUnit& unit, Kind kind)
+{
+    unit.UnitType = QString::fromLatin1(InfoOf(kind).defaultType);
+}
+
 } // namespace
 
 CUnit::CUnit()
@@ -26,6 +32,14 @@ CUnit::CUnit()
     Side = QStringLiteral("Neutral");
 }
 
+CUnit::CUnit(const Identity& identity)
+    : Side(QStringLiteral("Neutral")), IdNum(identity.IdNum), TrackNumber(identity.TrackNumber), Location(0, 0),
+      PositionTimeDeleted(identity.Clock.AddYears(1)), PositionTimeCreated(identity.Clock)
+{
+}
+
+CMovableUnit::CMovableUnit(const Identity& identity) : CUnit(identity), Archive(identity.Clock) {}
+
 CAirUnit::CAirUnit() { Identify(*this, Kind::Air); }
 CSurfaceUnit::CSurfaceUnit() { Identify(*this, Kind::Surface); }
 CSubsurfaceUnit::CSubsurfaceUnit() { Identify(*this, Kind::Subsurface); }
@@ -34,6 +48,15 @@ CVehicle::CVehicle() { Identify(*this, Kind::Vehicle); }
 CInstallation::CInstallation() { Identify(*this, Kind::Installation); }
 CReferencePoint::CReferencePoint() { Identify(*this, Kind::ReferencePoint); }
 CSonobuoy::CSonobuoy() { Identify(*this, Kind::Sonobuoy); }
+
+CAirUnit::CAirUnit(const Identity& identity) : CMovableUnit(identity) { Type(*this, Kind::Air); }
+CSurfaceUnit::CSurfaceUnit(const Identity& identity) : CMovableUnit(identity) { Type(*this, Kind::Surface); }
+CSubsurfaceUnit::CSubsurfaceUnit(const Identity& identity) : CMovableUnit(identity) { Type(*this, Kind::Subsurface); }
+CLandFormation::CLandFormation(const Identity& identity) : CMovableUnit(identity) { Type(*this, Kind::LandFormation); }
+CVehicle::CVehicle(const Identity& identity) : CMovableUnit(identity) { Type(*this, Kind::Vehicle); }
+CInstallation::CInstallation(const Identity& identity) : CUnit(identity) { Type(*this, Kind::Installation); }
+CReferencePoint::CReferencePoint(const Identity& identity) : CUnit(identity) { Type(*this, Kind::ReferencePoint); }
+CSonobuoy::CSonobuoy(const Identity& identity) : CUnit(identity) { Type(*this, Kind::Sonobuoy); }
 
 QString Description(const CUnit& unit)
 {

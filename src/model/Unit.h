@@ -2,6 +2,9 @@
 // and eight kinds sit below them, one per IdNum letter. Units are held by std::shared_ptr; the unit list
 // Game::UnitArray owns them, everything else names them. A constructor never reads the view and never adds the
 // unit to the list: the creator appends it (and places it, see UnitPlacement.h).
+// Each kind has two constructors: the plain one, for a unit the user creates, draws the next identities from the
+// program's counters and starts at the movement clock; the one taking an Identity, for a reader, takes all of
+// that from the document and touches no module state, so it may run on a worker thread.
 #pragma once
 
 #include "model/Perception.h"
@@ -21,6 +24,14 @@
 namespace Game::Unit {
 
 enum class Kind { Air, Surface, Subsurface, LandFormation, Vehicle, Installation, ReferencePoint, Sonobuoy };
+
+// What a reader gives a unit it makes: its identities as the document has them and the document's movement
+// clock, from which the unit exists for one calendar year (the rest of the document then overwrites that).
+struct Identity {
+    QString IdNum;
+    std::int64_t TrackNumber = 0;
+    Shell::GameTime Clock;
+};
 
 class CUnit : public std::enable_shared_from_this<CUnit> {
 public:
@@ -59,6 +70,8 @@ protected:
     // Identities and window of a new unit: the next track number, side "Neutral", position (0, 0),
     // existence from the movement clock for one calendar year.
     CUnit();
+    // The same from a reader's identity: its IdNum and track number, existence from its clock.
+    explicit CUnit(const Identity& identity);
 };
 
 // The four vertical fields of an aircraft or a subsurface unit, so one rule serves both: the present value,
@@ -104,11 +117,13 @@ public:
 
 protected:
     CMovableUnit() = default;
+    explicit CMovableUnit(const Identity& identity);
 };
 
 class CAirUnit final : public CMovableUnit {
 public:
     CAirUnit();
+    explicit CAirUnit(const Identity& identity);
     Kind GetKind() const override { return Kind::Air; }
     std::optional<VerticalFields> Vertical() override
     {
@@ -129,6 +144,7 @@ public:
 class CSurfaceUnit final : public CMovableUnit {
 public:
     CSurfaceUnit();
+    explicit CSurfaceUnit(const Identity& identity);
     Kind GetKind() const override { return Kind::Surface; }
 
     bool IsInConvoy = false;
@@ -140,6 +156,7 @@ public:
 class CSubsurfaceUnit final : public CMovableUnit {
 public:
     CSubsurfaceUnit();
+    explicit CSubsurfaceUnit(const Identity& identity);
     Kind GetKind() const override { return Kind::Subsurface; }
     // Depth grows downward: going deeper uses RateOfAscent, coming up RateOfDescent.
     std::optional<VerticalFields> Vertical() override
@@ -159,30 +176,35 @@ public:
 class CLandFormation final : public CMovableUnit {
 public:
     CLandFormation();
+    explicit CLandFormation(const Identity& identity);
     Kind GetKind() const override { return Kind::LandFormation; }
 };
 
 class CVehicle final : public CMovableUnit {
 public:
     CVehicle();
+    explicit CVehicle(const Identity& identity);
     Kind GetKind() const override { return Kind::Vehicle; }
 };
 
 class CInstallation final : public CUnit {
 public:
     CInstallation();
+    explicit CInstallation(const Identity& identity);
     Kind GetKind() const override { return Kind::Installation; }
 };
 
 class CReferencePoint final : public CUnit {
 public:
     CReferencePoint();
+    explicit CReferencePoint(const Identity& identity);
     Kind GetKind() const override { return Kind::ReferencePoint; }
 };
 
 class CSonobuoy final : public CUnit {
 public:
     CSonobuoy();
+    explicit CSonobuoy(const Identity& identity);
     Kind GetKind() const override { return Kind::Sonobuoy; }
 
     std::int64_t Depth = 0; // metres, a whole number

@@ -2,12 +2,13 @@
 // copy takes beyond the identity texts, and whether it takes weapon arcs.
 #include "model/UnitCopy.h"
 
+#include "model/Edits.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 
 namespace Game::Unit::Copy {
 namespace {
@@ -77,11 +78,11 @@ const CopyRule& RuleOf(Kind kind)
 }
 
 // A new unit of the kind from the kept unit; it joins the unit list, selected, only when the whole copy
-// succeeded. The new unit is placed first, as any new unit a command makes.
-void CopyUnitOfKind(Kind kind)
+// succeeded, and is returned (else null). The new unit is placed first, as any new unit a command makes.
+UnitPtr CopyUnitOfKind(Kind kind)
 {
     const CopyRule& rule = RuleOf(kind);
-    Shell::Guarded(rule.where, [&] {
+    return Shell::Guarded(rule.where, [&] {
         const UnitPtr unit = MakeUnit(kind);
         Shell::Check(unit != nullptr, "no unit made");
         PlaceNewUnit(*unit);
@@ -98,6 +99,7 @@ void CopyUnitOfKind(Kind kind)
             CopyWeapons(unit);
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
+        return unit;
     });
 }
 
@@ -125,7 +127,8 @@ void CopySelectedUnit()
 {
     Shell::Guarded("Game.Unit.Copy.CopySelectedUnit", [] {
         CopiedUnit = Status::SelectedUnit;
-        Shell::WindowMain().UpdateCanvasMap();
+        // Copy mode shows its banner on the map; nothing of the scenario changed yet.
+        emit Shell::Changes::Get().GameChanged();
     });
 }
 
@@ -133,13 +136,17 @@ void PasteNewUnit()
 {
     Shell::Guarded("Game.Unit.Copy.PasteNewUnit", [] {
         Shell::Check(CopiedUnit != nullptr, "no kept unit");
-        if (const auto kind = KindOfIdNum(CopiedUnit->IdNum))
-            CopyUnitOfKind(*kind);
+        const auto kind = KindOfIdNum(CopiedUnit->IdNum);
+        const UnitPtr pasted = kind ? CopyUnitOfKind(*kind) : nullptr;
         CopiedUnit.reset();
         Status::IsCopyMode = false;
-        Status::IsScenarioSaved = false;
-        Shell::WindowMain().UpdateCanvasMap();
-        Shell::WindowMain().UpdateUnitInfo();
+        // A paste that made no unit still ends copy mode and counts as an edit, as it always has.
+        if (!pasted) {
+            MarkEdited();
+            return;
+        }
+        MarkEdited(pasted);
+        emit Shell::Changes::Get().SelectionChanged();
     });
 }
 

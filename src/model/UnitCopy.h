@@ -5,9 +5,10 @@
 
 namespace Game::Unit::Copy {
 
-// Keeps the selected unit as Game::CopiedUnit and redraws the map (the caller sets copy mode).
+// Keeps the selected unit as Game::CopiedUnit and announces GameChanged, so the map shows the copy banner (the
+// caller sets copy mode).
 void CopySelectedUnit();
-// Makes one new unit from the kept unit, ends copy mode and marks the scenario unsaved.
+// Makes one new unit from the kept unit, ends copy mode and marks the edit: the new unit changed and is selected.
 void PasteNewUnit();
 
 void CopyAirUnit();

@@ -1,11 +1,14 @@
 // Deleting a unit: the question, then the unit is ended at the movement clock. It stays in the unit list, so
 // replays of earlier turns still show it.
 #include "formations/Formation.h"
+#include "model/Edits.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/WayPoint.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
@@ -29,12 +32,12 @@ void EndBearingsOn(const CUnit& deleted)
     const Shell::GameTime clock = Status::CurrentPositionTime;
     for (const auto& holder : UnitArray) {
         Shell::Check(holder != nullptr, "missing unit in the unit list");
-        if (holder->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) == 0)
+        if (Shell::SameText(holder->IdNum, deleted.IdNum))
             continue;
         for (const auto& bearing : holder->BearingArray) {
             Shell::Check(bearing != nullptr, "missing bearing");
             const auto emitter = bearing->Emitter.lock();
-            if (!emitter || emitter->IdNum.compare(deleted.IdNum, Qt::CaseInsensitive) != 0)
+            if (!emitter || !Shell::SameText(emitter->IdNum, deleted.IdNum))
                 continue;
             if (!bearing->PositionTimeEnd || *bearing->PositionTimeEnd > clock)
                 bearing->PositionTimeEnd = clock;
@@ -58,13 +61,13 @@ void StopForGood(CMovableUnit& unit)
 
 void CUnit::DeleteUnit()
 {
-    Shell::Guarded("Game.Unit.CUnit.DeleteUnit", [this] {
+    bool confirmed = false;
+    Shell::Guarded("Game.Unit.CUnit.DeleteUnit", [this, &confirmed] {
         const Shell::Answer answer = AskDeletion(*this);
         if (answer == Shell::Answer::Cancel)
             return;
+        confirmed = true;
         ShowSunk = answer == Shell::Answer::Alternate;
-        // A deletion is an edit like any other: it must not be lost when the program quits.
-        Status::IsScenarioSaved = false;
 
         Status::SelectedUnit.reset();
         if (Status::IsRefereeMode)
@@ -74,6 +77,12 @@ void CUnit::DeleteUnit()
         Formations::RemoveUnitFromFormation(shared_from_this());
         PositionTimeDeleted = Status::CurrentPositionTime;
     });
+    // A deletion is an edit like any other, even one that failed half-way: it must not be lost when the program
+    // quits. It is announced once the unit is done with.
+    if (confirmed) {
+        MarkDeleted(weak_from_this().lock());
+        emit Shell::Changes::Get().SelectionChanged();
+    }
 }
 
 } // namespace Game::Unit

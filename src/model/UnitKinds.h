@@ -15,7 +15,8 @@ struct KindInfo {
     QChar letter;
     const char* defaultType;
     QStringList* types;
-    UnitPtr (*make)();
+    UnitPtr (*make)();                       // a unit the user creates: draws its identities
+    UnitPtr (*makeRead)(const Identity&);    // a unit a reader makes: takes them as given
 };
 
 // All eight, in the order A, S, U, L, V, I, R, B.
@@ -29,6 +30,9 @@ std::optional<Kind> KindOfIdNum(const QString& idNum);
 UnitPtr MakeUnit(Kind kind);
 // The same by letter; nullptr for a letter that names no kind.
 UnitPtr MakeUnit(QChar letter);
+// A unit for a reader, of the kind its IdNum's first letter names (case ignored), drawing nothing and reading
+// no module state; nullptr for an IdNum whose letter names no kind.
+UnitPtr MakeUnit(const Identity& identity);
 // The kind's type list (filled by the Init functions).
 const QStringList& TypeList(Kind kind);
 

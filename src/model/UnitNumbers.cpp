@@ -21,6 +21,18 @@ std::int64_t GetNextPlayerTrackNumber()
     return ++CurrentPlayerTrackNumber;
 }
 
+Numbers CurrentNumbers()
+{
+    return Numbers{LastId, CurrentTrackNumber, CurrentPlayerTrackNumber};
+}
+
+void SetNumbers(const Numbers& numbers)
+{
+    LastId = numbers.LastId;
+    CurrentTrackNumber = numbers.CurrentTrackNumber;
+    CurrentPlayerTrackNumber = numbers.CurrentPlayerTrackNumber;
+}
+
 void ResetNumbers()
 {
     LastId = 0;

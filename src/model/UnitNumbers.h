@@ -11,6 +11,22 @@ inline std::int64_t LastId = 0;
 inline std::int64_t CurrentTrackNumber = 0;
 inline std::int64_t CurrentPlayerTrackNumber = 0;
 
+// The three counters as one value: what a scenario document stores and a reader carries until it is installed.
+struct Numbers {
+    std::int64_t LastId = 0;
+    std::int64_t CurrentTrackNumber = 0;
+    std::int64_t CurrentPlayerTrackNumber = 0;
+
+    // The next referee track number of these counters (a reader's units draw from the document's, not the
+    // program's).
+    std::int64_t NextTrackNumber() { return ++CurrentTrackNumber; }
+    bool operator==(const Numbers&) const = default;
+};
+
+// The counters in force, and putting a document's in force.
+Numbers CurrentNumbers();
+void SetNumbers(const Numbers& numbers);
+
 // The next identity number as text, zero-filled to three digits (001, 099, 100, 1234); no kind letter.
 QString GetNextIdNum();
 // The next referee track number.

@@ -2,6 +2,7 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "shell/SameText.h"
 
 namespace Game::Unit {
 
@@ -11,7 +12,7 @@ Perception::PerceptionPtr CUnit::GetCurrentPerception(const QString& side, bool 
         const auto clock = Status::CurrentPositionTime;
         for (const auto& record : PerceptionArray) {
             Shell::Check(record != nullptr, "missing perception record");
-            if (record->SeenBySide.compare(side, Qt::CaseInsensitive) != 0)
+            if (!Shell::SameText(record->SeenBySide, side))
                 continue;
             if (anyTime || record->IsInForce(clock))
                 return record;

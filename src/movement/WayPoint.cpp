@@ -7,7 +7,9 @@
 
 namespace Game::WayPoint {
 
-CWayPoint::CWayPoint() : PositionTime(Status::CurrentPositionTime) {}
+CWayPoint::CWayPoint() : CWayPoint(Status::CurrentPositionTime) {}
+
+CWayPoint::CWayPoint(std::optional<Shell::GameTime> time) : PositionTime(std::move(time)) {}
 
 void CreateWaypoint(Unit::CMovableUnit& unit)
 {

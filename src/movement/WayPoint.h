@@ -20,6 +20,8 @@ class CWayPoint {
 public:
     // Defaults, with the time at the movement clock.
     CWayPoint();
+    // Defaults with the given time: a reader passes its document's clock and reads no module state.
+    explicit CWayPoint(std::optional<Shell::GameTime> time);
 
     QPointF Location;
     double Course = 0;           // degrees, of the leg ending here

@@ -1,7 +1,7 @@
 #include "shell/App.h"
 
 #include "files/GameFolders.h"
-#include "shell/WindowMainLink.h"
+#include "shell/Changes.h"
 #include "shell/WindowSettings.h"
 
 namespace App {
@@ -68,7 +68,7 @@ void SaveErrorLog(const QString& message)
 void SaveErrorLog()
 {
     Log().Rewrite();
-    Shell::WindowMain().UpdateErrorLog();
+    emit Shell::Changes::Get().LogChanged();
 }
 
 QStringList ErrorLog()

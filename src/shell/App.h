@@ -41,7 +41,8 @@ void ResetControlOptions();
 
 void CreateErrorLog();
 void SaveErrorLog(const QString& message);
-// Rewrites the log file from the whole log and refreshes the log window.
+// Rewrites the log file from the whole log and announces LogChanged, so the log window lists every line again.
+// Any thread may call it; the window refreshes on the user-interface thread.
 void SaveErrorLog();
 // The lines logged in this run, copied under the log's lock.
 QStringList ErrorLog();

@@ -1,6 +1,8 @@
 #include "shell/Changes.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
+#include <QThread>
 
 namespace Shell {
 
@@ -8,6 +10,10 @@ Changes::Changes()
 {
     // Queued connections copy the unit pointer across threads.
     qRegisterMetaType<Shell::ChangedUnit>("Shell::ChangedUnit");
+    // Made first by a worker, it would belong to a thread that may end; the receivers' threads decide the
+    // delivery, but the object itself is the application's.
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
 }
 
 Changes& Changes::Get()

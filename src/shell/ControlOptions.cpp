@@ -37,10 +37,9 @@ double Size(const Value& value)
     return v;
 }
 
-double CoordinateOr(const Value& object, std::string_view key, double fallback)
+std::int64_t ScrollValue(const Value& value)
 {
-    const Value* v = Json::Find(object, key);
-    return v ? Coordinate(*v) : fallback;
+    return std::clamp<std::int64_t>(Json::ToInt(value), 1, 10000);
 }
 
 QByteArray FirstLine(QFile& file)
@@ -53,14 +52,11 @@ void ReadMainWindow(const Value& settings)
 {
     Json::ToObject(settings);
     QRectF bounds(10, 10, 1125, 850);
-    bounds.moveLeft(CoordinateOr(settings, "Left", 10));
-    bounds.moveTop(CoordinateOr(settings, "Top", 10));
-    if (const Value* w = Json::Find(settings, "Width"))
-        bounds.setWidth(Size(*w));
-    if (const Value* h = Json::Find(settings, "Height"))
-        bounds.setHeight(Size(*h));
-    const Value* maximized = Json::Find(settings, "IsMaximized");
-    const bool isMaximized = maximized ? Json::ToBool(*maximized) : false;
+    bounds.moveLeft(Json::Get(settings, "Left", 10.0, Coordinate));
+    bounds.moveTop(Json::Get(settings, "Top", 10.0, Coordinate));
+    bounds.setWidth(Json::Get(settings, "Width", bounds.width(), Size));
+    bounds.setHeight(Json::Get(settings, "Height", bounds.height(), Size));
+    const bool isMaximized = Json::GetBool(settings, "IsMaximized", false);
     WS::MainWindowBounds = bounds;
     WS::IsMaximized = isMaximized;
 }
@@ -69,8 +65,8 @@ void ReadMainWindow(const Value& settings)
 void ReadPanelPosition(const Value& panel, QRectF& bounds)
 {
     Json::ToObject(panel);
-    const double left = CoordinateOr(panel, "Left", 25);
-    const double top = CoordinateOr(panel, "Top", 25);
+    const double left = Json::Get(panel, "Left", 25.0, Coordinate);
+    const double top = Json::Get(panel, "Top", 25.0, Coordinate);
     bounds.moveTo(left, top);
 }
 
@@ -91,12 +87,9 @@ void LoadControlOptions()
             return;
         const Value doc = Json::Parse(FirstLine(file));
         Json::ToObject(doc);
-        if (const Value* v = Json::Find(doc, "Auto_Save"))
-            IsAutoSave = Json::ToBool(*v);
-        if (const Value* v = Json::Find(doc, "Scroll_Wheel_Active"))
-            IsScrollWheelActive = Json::ToBool(*v);
-        if (const Value* v = Json::Find(doc, "Map_Scroll_Value"))
-            MapScrollValue = std::clamp<std::int64_t>(Json::ToInt(*v), 1, 10000);
+        IsAutoSave = Json::GetBool(doc, "Auto_Save", IsAutoSave);
+        IsScrollWheelActive = Json::GetBool(doc, "Scroll_Wheel_Active", IsScrollWheelActive);
+        MapScrollValue = Json::Get(doc, "Map_Scroll_Value", MapScrollValue, ScrollValue);
         if (const Value* v = Json::Find(doc, "Colors"))
             Game::Display::Colors::LoadColors(*v);
         if (const Value* v = Json::Find(doc, "Window Settings"))

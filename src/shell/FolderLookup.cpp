@@ -1,5 +1,7 @@
 #include "shell/FolderLookup.h"
 
+#include "shell/SameText.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,7 +28,7 @@ QString FindInFolder(const QString& folder, const QString& name)
         return exact;
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (SameText(entry, name))
             return dir.filePath(entry);
     }
     return {};

@@ -115,32 +115,27 @@ const Value& ToArray(const Value& value)
 
 bool GetBool(const Value& object, std::string_view key, bool fallback)
 {
-    const Value* member = Find(object, key);
-    return member ? ToBool(*member) : fallback;
+    return Get(object, key, fallback, ToBool);
 }
 
 double GetDouble(const Value& object, std::string_view key, double fallback)
 {
-    const Value* member = Find(object, key);
-    return member ? ToDouble(*member) : fallback;
+    return Get(object, key, fallback, ToDouble);
 }
 
 std::int64_t GetInt(const Value& object, std::string_view key, std::int64_t fallback)
 {
-    const Value* member = Find(object, key);
-    return member ? ToInt(*member) : fallback;
+    return Get(object, key, fallback, ToInt);
 }
 
 int GetInt32(const Value& object, std::string_view key, int fallback)
 {
-    const Value* member = Find(object, key);
-    return member ? ToInt32(*member) : fallback;
+    return Get(object, key, fallback, ToInt32);
 }
 
 QString GetString(const Value& object, std::string_view key, const QString& fallback)
 {
-    const Value* member = Find(object, key);
-    return member ? ToString(*member) : fallback;
+    return Get(object, key, fallback, ToString);
 }
 
 } // namespace Shell::Json

@@ -52,6 +52,13 @@ double GetDouble(const Value& object, std::string_view key, double fallback);
 std::int64_t GetInt(const Value& object, std::string_view key, std::int64_t fallback);
 int GetInt32(const Value& object, std::string_view key, int fallback);
 QString GetString(const Value& object, std::string_view key, const QString& fallback);
+// The member turned into a value by `convert` (one of the To... above, or a reader's own check), or the fallback
+// for an absent key.
+template <class T, class Convert> T Get(const Value& object, std::string_view key, T fallback, Convert&& convert)
+{
+    const Value* member = Find(object, key);
+    return member ? T(convert(*member)) : fallback;
+}
 
 // The JSON form of a Qt string.
 inline Value FromString(const QString& text) { return Value(text.toStdString()); }

@@ -1,5 +1,9 @@
 #include "shell/WindowMainLink.h"
 
+#include "shell/Failure.h"
+
+#include <QCoreApplication>
+#include <QThread>
 #include <atomic>
 
 namespace Shell {
@@ -8,8 +12,18 @@ IWindowMain silentLink;
 std::atomic<IWindowMain*> installed{nullptr};
 } // namespace
 
+bool IsUiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 IWindowMain& WindowMain()
 {
+    if (!IsUiThread()) {
+        LogException(QStringLiteral("Shell.WindowMain"));
+        return silentLink;
+    }
     IWindowMain* link = installed.load();
     return link ? *link : silentLink;
 }

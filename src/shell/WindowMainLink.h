@@ -1,7 +1,8 @@
-// How the model, the files and the painters reach the windows without knowing them: refresh requests,
-// three-button questions, menu check marks, the canvas size, the move timer's mode and file choices.
-// The main window implements it; tests install a fake. With nothing installed, every request is a no-op and
-// every question is answered with its cancel button.
+// What the model, the files and the painters must have answered by the main window: three-button questions and
+// message boxes, file choices, the move timer's mode and the map canvas's size. Everything else the windows learn
+// from the change signals (shell/Changes.h); nothing here asks a window to refresh.
+// The main window implements it; tests install a fake. With nothing installed, every question is answered with
+// its cancel button and every choice is empty.
 #pragma once
 
 #include <QSize>
@@ -23,34 +24,22 @@ enum class Answer { Action, Alternate, Cancel };
 // Run modes of the main window's move timer.
 enum class TimerMode { Off = 0, Single = 1, Repeating = 2 };
 
+// Every call belongs to the user-interface thread: WindowMain() hands it to the installed window only there.
 class IWindowMain {
 public:
     virtual ~IWindowMain() = default;
-
-    virtual void UpdateCanvasMap() {}
-    virtual void UpdateUnitInfo() {}
-    virtual void UpdateGameInfo() {}
-    virtual void UpdateTitle() {}
-    virtual void UpdateToolBar() {}
-    virtual void UpdateContainers() {}
-    virtual void DisableContainers() {}
-    virtual void EnableContainers() {}
-    // Reloads the log window from the log, opening it when it is not open.
-    virtual void UpdateErrorLog() {}
 
     virtual Answer Ask(const ThreeButtonQuestion&) { return Answer::Cancel; }
     // A message box with one button.
     virtual void ShowMessage(const QString&) {}
 
-    // Check marks of the menu items found by name ("ShowSideAll", "FileSaveMovementTracks", ...).
-    virtual void SetMenuChecked(const QString& itemName, bool checked) {}
-    virtual bool IsMenuChecked(const QString& itemName) const { return false; }
-
     // Size of the map canvas in pixels.
     virtual QSize CanvasSize() const { return QSize(1000, 800); }
 
+    // The move timer: its run mode, and its period in milliseconds (50 when the window is made).
     virtual TimerMode MoveTimerMode() const { return TimerMode::Off; }
     virtual void SetMoveTimerMode(TimerMode) {}
+    virtual void SetMoveTimerPeriod(int) {}
 
     // File choices: an empty result means the user cancelled.
     virtual QString ChooseOpenFile(const QString& title, const QString& filter) { return {}; }
@@ -60,9 +49,15 @@ public:
     }
 };
 
-// The window link in force (never null).
+// The window link in force (never null). On any thread but the user-interface thread it logs
+// "Exception at Shell.WindowMain" and hands back the silent link instead, so a worker never reaches a widget and
+// is answered as if no window were open. Use the result at once; never keep it or hand it to another thread.
 IWindowMain& WindowMain();
 // Installs a link; nullptr restores the silent default. The caller keeps ownership.
 void SetWindowMain(IWindowMain* link);
+
+// Whether the caller runs on the user-interface thread: the application object's thread, or any thread while
+// there is no application object (nothing can show a widget then).
+bool IsUiThread();
 
 } // namespace Shell

@@ -2,8 +2,8 @@
 // evenly about the unit's height.
 #include "symbology/ActiveSensors.h"
 
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 #include "symbology/TextBlock.h"
 #include "view/Colors.h"
@@ -12,7 +12,7 @@ namespace Game::SymbolGenerator::ActiveSensors {
 
 void Draw(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.ActiveSensors.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.ActiveSensors.Draw", [&] {
         const bool radar = view.unit.IsActiveRadar, sonar = view.unit.IsActiveSonar;
         const QString text = radar && sonar ? QStringLiteral("R\nS") : radar ? QStringLiteral("R") : QStringLiteral("S");
         const PaintContext& context = view.Context();
@@ -31,7 +31,7 @@ void Draw(QPainter& g, const UnitView& view)
 
 void Draw(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.ActiveSensors.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.ActiveSensors.Draw", [&] {
         const PaintContext context = PaintContext::Current();
         Draw(g, UnitView(unit, context));
     });

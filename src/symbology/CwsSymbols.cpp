@@ -6,8 +6,9 @@
 #include "model/UnitKinds.h"
 #include "shell/Failure.h"
 #include "shell/Pictures.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 
 #include <QHash>
@@ -33,7 +34,7 @@ int SideIndex(const QString& side)
 {
     static const QString names[] = {"Blue", "Red", "Neutral", "Unknown"};
     for (int i = 0; i < 4; ++i)
-        if (SameText(side, names[i]))
+        if (Shell::SameText(side, names[i]))
             return i;
     return -1;
 }
@@ -42,10 +43,10 @@ int SideIndex(const QString& side)
 QString SheetSide(const UnitView& view, const PaintContext& context)
 {
     const Unit::CUnit& unit = view.unit;
-    const bool referee = SameText(context.playerSide, QStringLiteral("Referee"));
-    if (referee && (context.showAll || SameText(unit.Side, context.showSide)))
+    const bool referee = Shell::SameText(context.playerSide, QStringLiteral("Referee"));
+    if (referee && (context.showAll || Shell::SameText(unit.Side, context.showSide)))
         return unit.Side;
-    if (!referee && SameText(unit.Side, context.playerSide))
+    if (!referee && Shell::SameText(unit.Side, context.playerSide))
         return context.friendSymbols ? QStringLiteral("Blue") : context.playerSide;
     if (view.neutralReference)
         return QStringLiteral("Neutral");
@@ -54,7 +55,8 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
         return {};
     if (!context.friendSymbols)
         return record->ShowAsSide;
-    if (SameText(record->ShowAsSide, QStringLiteral("Neutral")) || SameText(record->ShowAsSide, QStringLiteral("Unknown")))
+    if (Shell::SameText(record->ShowAsSide, QStringLiteral("Neutral")) ||
+        Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
         return record->ShowAsSide;
     return QStringLiteral("Red");
 }
@@ -75,7 +77,8 @@ int TypeIndex(Unit::Kind kind, const QString& type)
     const auto found = known.places.constFind(type);
     if (found != known.places.constEnd())
         return *found;
-    const auto place = std::find_if(types.begin(), types.end(), [&](const QString& name) { return SameText(name, type); });
+    const auto place =
+        std::find_if(types.begin(), types.end(), [&](const QString& name) { return Shell::SameText(name, type); });
     const int index = place == types.end() ? -1 : int(place - types.begin());
     if (known.places.size() >= 4096)
         known.places.clear();
@@ -102,7 +105,7 @@ const QImage* GetSymbolSet(const UnitView& view)
             return nullptr;
         return context.Picture(Sheets[size_t(context.symbolSet)][size_t(side)]);
     } catch (...) {
-        PaintLog::Failure("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
+        Shell::PaintFailures().Failed("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
     }
     return Pictures::unknown_color_filled();
 }
@@ -113,14 +116,14 @@ const QImage* GetSymbolSet(const Unit::UnitPtr& unit)
         const PaintContext context = PaintContext::Current();
         return GetSymbolSet(UnitView(unit, context));
     } catch (...) {
-        PaintLog::Failure("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
+        Shell::PaintFailures().Failed("Game.SymbolGenerator.CwsSymbols.GetSymbolSet");
     }
     return Pictures::unknown_color_filled();
 }
 
 int GetDomain(const Unit::CUnit& unit)
 {
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetDomain", [&] {
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetDomain", [&] {
         switch (unit.GetKind()) {
         case Unit::Kind::Air: return 0;
         case Unit::Kind::Surface: return 65;
@@ -137,7 +140,7 @@ int GetDomain(const Unit::CUnit& unit)
 
 int GetUnitType(const UnitView& view)
 {
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
         const int index = TypeIndex(view.kind, ShownType(view));
         return view.kind == Unit::Kind::Sonobuoy ? 65 * (index + 13) : 65 * index;
     });
@@ -146,24 +149,25 @@ int GetUnitType(const UnitView& view)
 int GetUnitType(const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    return PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType",
-                           [&] { return GetUnitType(UnitView(unit, context)); });
+    return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType",
+                                        [&] { return GetUnitType(UnitView(unit, context)); });
 }
 
 void DrawDots(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
 }
 
 void DrawDots(QPainter& g, const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.DrawDots", [&] { DrawDots(g, UnitView(unit, context)); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.DrawDots",
+                                 [&] { DrawDots(g, UnitView(unit, context)); });
 }
 
 void Draw(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] {
         if (view.Context().metrics.IsDots()) {
             DrawDots(g, view);
             return;
@@ -180,7 +184,7 @@ void Draw(QPainter& g, const UnitView& view)
 void Draw(QPainter& g, const Unit::UnitPtr& unit)
 {
     const PaintContext context = PaintContext::Current();
-    PaintLog::Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] { Draw(g, UnitView(unit, context)); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.Draw", [&] { Draw(g, UnitView(unit, context)); });
 }
 
 } // namespace Game::SymbolGenerator::CwsSymbols

@@ -1,10 +1,10 @@
 // The formation name label: centred above a member's symbol, (half the symbol size + 6) x scale pixels over the
 // unit's point, in the cursor colour; the centre member's label starts with "* ".
+#include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/TextBlock.h"
 #include "symbology/TextTags.h"
-#include "shell/Failure.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -13,7 +13,7 @@ namespace Game::SymbolGenerator::TextTags {
 
 void DrawFormationName(QPainter& g, const Unit::CUnit& unit, bool isCenter, const QString& name)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TextTags.DrawFormationName", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TextTags.DrawFormationName", [&] {
         const SymbolMetrics metrics = SymbolMetrics::Current();
         TextBlock::UseFont(g, metrics.FontPixels(12));
         const TextBlock::Fonts& fonts = TextBlock::FontsOf(g.font());
@@ -32,7 +32,7 @@ void DrawFormationName(QPainter& g, const Unit::CUnit& unit, bool isCenter, cons
 
 void DrawFormationName(QPainter& g, const Unit::UnitPtr& unit, bool isCenter, const QString& name)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TextTags.DrawFormationName", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TextTags.DrawFormationName", [&] {
         Shell::Check(unit != nullptr, "missing unit");
         DrawFormationName(g, *unit, isCenter, name);
     });

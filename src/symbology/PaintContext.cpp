@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "shell/SameText.h"
 #include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -13,8 +14,8 @@ namespace Game::SymbolGenerator {
 
 UnitView::UnitView(const Unit::UnitPtr& pointer, const PaintContext& context)
     : unit((Shell::Check(pointer != nullptr, "missing unit"), *pointer)), kind(unit.GetKind()),
-      otherSide(!context.showAll && !SameText(context.showSide, unit.Side)),
-      neutralReference(kind == Unit::Kind::ReferencePoint && SameText(unit.Side, QStringLiteral("Neutral"))),
+      otherSide(!context.showAll && !Shell::SameText(context.showSide, unit.Side)),
+      neutralReference(kind == Unit::Kind::ReferencePoint && Shell::SameText(unit.Side, QStringLiteral("Neutral"))),
       active(unit.PositionTimeCreated <= context.clock && context.clock < unit.PositionTimeDeleted),
       movable(dynamic_cast<Unit::CMovableUnit*>(&unit)), context_(context)
 {
@@ -46,7 +47,7 @@ PaintContext PaintContext::Current()
     PaintContext context;
     context.metrics = SymbolMetrics::Current();
     context.showSide = Display::ShowSide;
-    context.showAll = SameText(context.showSide, QStringLiteral("All"));
+    context.showAll = Shell::SameText(context.showSide, QStringLiteral("All"));
     context.playerSide = Status::PlayerSide;
     context.friendSymbols = Display::UseFriendSymbols;
     context.clock = Status::CurrentPositionTime;

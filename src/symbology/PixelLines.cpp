@@ -12,7 +12,14 @@
 namespace Game::SymbolGenerator {
 namespace {
 
-enum Direction { TopToBottom = 1, BottomToTop = 2, LeftToRight = 4, RightToLeft = 8, VerticalMask = 3, HorizontalMask = 12 };
+enum Direction {
+    TopToBottom = 1,
+    BottomToTop = 2,
+    LeftToRight = 4,
+    RightToLeft = 8,
+    VerticalMask = 3,
+    HorizontalMask = 12,
+};
 
 int Fixed26(double v)
 {

@@ -5,8 +5,8 @@
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/PixelLines.h"
 #include "symbology/PixelTarget.h"
 #include "view/Colors.h"
@@ -129,7 +129,7 @@ int SpeedLeaderLength(double speed, const PaintContext& context)
 
 void DrawCourseLeader(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
         if (const auto line = CourseLeader(view))
             Stroke(g, view.Color(), view.Context().metrics.thickness, {*line});
     });
@@ -137,7 +137,7 @@ void DrawCourseLeader(QPainter& g, const UnitView& view)
 
 void DrawSpeedLeader(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
         if (const auto line = SpeedLeader(view))
             Stroke(g, Display::Colors::SpeedLeaderColor.ToQColor(), view.Context().metrics.thickness, {*line});
     });
@@ -145,7 +145,7 @@ void DrawSpeedLeader(QPainter& g, const UnitView& view)
 
 void DrawCourseLeader(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
         const PaintContext context = PaintContext::Current();
         DrawCourseLeader(g, UnitView(unit, context));
     });
@@ -153,7 +153,7 @@ void DrawCourseLeader(QPainter& g, const Unit::UnitPtr& unit)
 
 void DrawSpeedLeader(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
         const PaintContext context = PaintContext::Current();
         DrawSpeedLeader(g, UnitView(unit, context));
     });
@@ -164,15 +164,15 @@ void Draw(QPainter& g, const PaintContext& context)
     // Every course leader, then every speed leader over them, each colour in one call.
     LeaderBatch course, speed;
     const QColor speedColor = Display::Colors::SpeedLeaderColor.ToQColor();
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
         for (const UnitView& view : context.Views()) {
             if (!HasLeaders(view, context))
                 continue;
-            PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
+            Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawCourseLeader", [&] {
                 if (const auto line = CourseLeader(view))
                     course.Add(view.Color(), *line);
             });
-            PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
+            Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.DrawSpeedLeader", [&] {
                 if (const auto line = SpeedLeader(view))
                     speed.Add(speedColor, *line);
             });
@@ -185,7 +185,7 @@ void Draw(QPainter& g, const PaintContext& context)
 
 void Draw(QPainter& g)
 {
-    PaintLog::Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.SpeedLeaders.Draw", [&] {
         const PaintContext context = PaintContext::Current();
         Draw(g, context);
     });

@@ -22,8 +22,9 @@ const Sprite& CellSprite(const QImage& scaled, const QRect& source)
         size_t operator()(const Key& key) const noexcept { return qHash(key.first) ^ qHash(key.second); }
     };
     static std::unordered_map<Key, Sprite, KeyHash> cells;
-    const Key key(scaled.cacheKey(), quint64(quint16(source.x())) | quint64(quint16(source.y())) << 16 |
-                                         quint64(quint16(source.width())) << 32 | quint64(quint16(source.height())) << 48);
+    const quint64 cell = quint64(quint16(source.x())) | quint64(quint16(source.y())) << 16 |
+                         quint64(quint16(source.width())) << 32 | quint64(quint16(source.height())) << 48;
+    const Key key(scaled.cacheKey(), cell);
     const auto found = cells.find(key);
     if (found != cells.end())
         return found->second;

@@ -6,10 +6,11 @@
 #include "formations/Formation.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "symbology/ActiveSensors.h"
 #include "symbology/CwsSymbols.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SpeedLeaders.h"
 #include "symbology/Symbols.h"
 #include "symbology/TextTags.h"
@@ -59,7 +60,7 @@ void DrawFormationNames(QPainter& g, const PaintContext& context)
 {
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
                                      const Formations::cFormationMember& member, const Unit::UnitPtr& unit) {
-        if (!context.showAll && !SameText(context.showSide, unit->Side) &&
+        if (!context.showAll && !Shell::SameText(context.showSide, unit->Side) &&
             !unit->GetCurrentPerception(context.showSide, false))
             return;
         if (!context.IsNearView(*unit))
@@ -96,7 +97,7 @@ void DrawSymbol(QPainter& g, const UnitView& view)
 
 void Draw(QPainter& g)
 {
-    PaintLog::Guard("Game.SymbolGenerator.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.Draw", [&] {
         PaintContext context = PaintContext::Current();
         context.SetVisibleArea(g);
         if (Display::ShowTracks)
@@ -111,7 +112,6 @@ void Draw(QPainter& g)
         }
         DrawEmitterMarks(g, context);
     });
-    PaintLog::EndPaint();
 }
 
 } // namespace Game::SymbolGenerator

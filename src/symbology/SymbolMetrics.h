@@ -26,10 +26,4 @@ struct SymbolMetrics {
 // The nearest of 1.0, 1.5 and 2.0; 1.0 for a value that is no number.
 double NearestSymbolScale(double scale);
 
-// Side names, the side shown and type names compare without regard to letter case.
-inline bool SameText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace Game::SymbolGenerator

@@ -3,8 +3,9 @@
 #include "symbology/Symbols.h"
 
 #include "shell/Pictures.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 
 namespace Game::SymbolGenerator::Symbols {
@@ -18,7 +19,7 @@ bool StartsWith(const QString& text, const char* prefix)
 bool IsOneOf(const QString& text, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        if (SameText(text, QLatin1String(name)))
+        if (Shell::SameText(text, QLatin1String(name)))
             return true;
     return false;
 }
@@ -28,7 +29,8 @@ QString ShownSide(const UnitView& view, const PaintContext& context)
 {
     if (context.showAll)
         return view.unit.Side;
-    if (!SameText(context.showSide, QStringLiteral("Blue")) && !SameText(context.showSide, QStringLiteral("Red")))
+    if (!Shell::SameText(context.showSide, QStringLiteral("Blue")) &&
+        !Shell::SameText(context.showSide, QStringLiteral("Red")))
         return QStringLiteral("Blue");
     if (!view.otherSide)
         return view.unit.Side;
@@ -46,11 +48,11 @@ int NtdsRow(const UnitView& view)
     if (side.isNull())
         return -1;
     int row = 0;
-    if (SameText(side, QStringLiteral("Red")))
+    if (Shell::SameText(side, QStringLiteral("Red")))
         row = 2;
-    else if (SameText(side, QStringLiteral("Neutral")))
+    else if (Shell::SameText(side, QStringLiteral("Neutral")))
         row = 4;
-    else if (SameText(side, QStringLiteral("Unknown")))
+    else if (Shell::SameText(side, QStringLiteral("Unknown")))
         row = 6;
     if (view.unit.IdNum.endsWith(u'X', Qt::CaseInsensitive))
         ++row;
@@ -66,7 +68,7 @@ int NtdsColumn(const Unit::CUnit& unit)
     case Unit::Kind::Vehicle: return 0;
     case Unit::Kind::Air: return StartsWith(type, "Helicopter") ? 3 : StartsWith(type, "Missile") ? 4 : 2;
     case Unit::Kind::Subsurface: return StartsWith(type, "Torpedo") ? 6 : 5;
-    case Unit::Kind::Installation: return SameText(type, QStringLiteral("Airfield")) ? 8 : 7;
+    case Unit::Kind::Installation: return Shell::SameText(type, QStringLiteral("Airfield")) ? 8 : 7;
     case Unit::Kind::Sonobuoy:
         if (IsOneOf(type, {"LOFAR", "DIFAR", "Threshold", "VLAD", "BT", "Sonobuoy"}))
             return 9;
@@ -78,7 +80,7 @@ int NtdsColumn(const Unit::CUnit& unit)
 
 void DrawUnitNtds(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.Symbols.DrawUnitNtds", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.Symbols.DrawUnitNtds", [&] {
         if (view.Context().metrics.IsDots()) {
             PaintDot(g, view, DotStyle{false, false});
             return;
@@ -96,7 +98,7 @@ void DrawUnitNtds(QPainter& g, const UnitView& view)
 
 void DrawUnitNtds(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.Symbols.DrawUnitNtds", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.Symbols.DrawUnitNtds", [&] {
         const PaintContext context = PaintContext::Current();
         DrawUnitNtds(g, UnitView(unit, context));
     });

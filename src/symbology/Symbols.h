@@ -1,5 +1,5 @@
-// The NTDS symbol set (3): one sheet, the row the side the unit is shown as (a second row for identities ending
-// in "X"), the column a coarse category of the unit's own type.
+// The NTDS symbol set (Game::CurrentSymbolSet 3): one sheet, the row the side the unit is shown as (a second
+// row for identities ending in "X"), the column a coarse category of the unit's own type.
 #pragma once
 
 #include "model/Unit.h"

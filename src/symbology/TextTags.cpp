@@ -3,8 +3,8 @@
 // centred on the unit's height and starts (half the symbol size + 6) x scale pixels right of it.
 #include "symbology/TextTags.h"
 
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 #include "symbology/TagLines.h"
 #include "symbology/TextBlock.h"
@@ -16,14 +16,14 @@ namespace {
 
 QString Tag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {
-    return PaintLog::Guard(TagLines::RoutineName(unit.GetKind(), perceived),
-                           [&] { return TagLines::KeptTag(unit, perceived, record); });
+    return Shell::PaintFailures().Guard(TagLines::RoutineName(unit.GetKind(), perceived),
+                                        [&] { return TagLines::KeptTag(unit, perceived, record); });
 }
 
 // A routine called on its own looks up the side shown's record in force itself.
 QString Tag(const Unit::CUnit& unit, bool perceived)
 {
-    return PaintLog::Guard(TagLines::RoutineName(unit.GetKind(), perceived), [&] {
+    return Shell::PaintFailures().Guard(TagLines::RoutineName(unit.GetKind(), perceived), [&] {
         Perception::PerceptionPtr record;
         if (perceived)
             record = unit.GetCurrentPerception(Display::ShowSide, false);
@@ -52,7 +52,7 @@ void DrawTag(QPainter& g, const UnitView& view, const QString& text)
 
 void CreateTextTags(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TextTags.CreateTextTags", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TextTags.CreateTextTags", [&] {
         const bool perceived = view.otherSide && !view.neutralReference;
         const QString text = Tag(view.unit, perceived, perceived ? view.Record() : nullptr);
         if (!text.isEmpty())
@@ -62,7 +62,7 @@ void CreateTextTags(QPainter& g, const UnitView& view)
 
 void CreateTextTags(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TextTags.CreateTextTags", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TextTags.CreateTextTags", [&] {
         const PaintContext context = PaintContext::Current();
         CreateTextTags(g, UnitView(unit, context));
     });

@@ -6,8 +6,8 @@
 #include "model/RangeBearing.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/PixelLines.h"
 #include "symbology/PixelTarget.h"
 #include "symbology/TextBlock.h"
@@ -45,7 +45,7 @@ QString MarkText(const Shell::GameTime& time)
 
 void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TrackHistory.DrawTrackMarker", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TrackHistory.DrawTrackMarker", [&] {
         Shell::Check(waypoint.PositionTime.has_value(), "waypoint without its time");
         const SymbolMetrics metrics = SymbolMetrics::Current();
         const QColor color = g.pen().color();
@@ -87,7 +87,7 @@ void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
 
 void Draw(QPainter& g, const PaintContext& context)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
         const bool marks = Display::ShowTrackTimes;
         const bool turnMarksOnly = Display::ShowTurnTrackTimes;
         const int thickness = context.metrics.thickness;
@@ -151,7 +151,7 @@ void Draw(QPainter& g, const PaintContext& context)
 
 void Draw(QPainter& g)
 {
-    PaintLog::Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
         const PaintContext context = PaintContext::Current();
         Draw(g, context);
     });

@@ -2,8 +2,9 @@
 // else the record's; the Red player with friend colours sees his own in Blue and what he sees as Blue in Red.
 #include "symbology/UnitColor.h"
 
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "view/Colors.h"
 
 namespace Game::SymbolGenerator {
@@ -12,13 +13,13 @@ namespace {
 QString SeenSide(const UnitView& view, const PaintContext& context)
 {
     const QString neutral = QStringLiteral("Neutral");
-    if (SameText(context.playerSide, QStringLiteral("Red")) && context.friendSymbols) {
-        if (SameText(view.unit.Side, QStringLiteral("Red")))
+    if (Shell::SameText(context.playerSide, QStringLiteral("Red")) && context.friendSymbols) {
+        if (Shell::SameText(view.unit.Side, QStringLiteral("Red")))
             return QStringLiteral("Blue");
         if (view.neutralReference)
             return neutral;
         const QString seen = view.RequiredRecord().ShowAsSide;
-        return SameText(seen, QStringLiteral("Blue")) ? QStringLiteral("Red") : seen;
+        return Shell::SameText(seen, QStringLiteral("Blue")) ? QStringLiteral("Red") : seen;
     }
     if (!view.otherSide)
         return view.unit.Side;
@@ -30,13 +31,13 @@ QString SeenSide(const UnitView& view, const PaintContext& context)
 QColor ColorOfSide(const QString& side)
 {
     namespace Colors = Display::Colors;
-    if (SameText(side, QStringLiteral("Blue")))
+    if (Shell::SameText(side, QStringLiteral("Blue")))
         return Colors::BlueForColor.ToQColor();
-    if (SameText(side, QStringLiteral("Red")))
+    if (Shell::SameText(side, QStringLiteral("Red")))
         return Colors::RedForColor.ToQColor();
-    if (SameText(side, QStringLiteral("Neutral")))
+    if (Shell::SameText(side, QStringLiteral("Neutral")))
         return Colors::NeutralForColor.ToQColor();
-    if (SameText(side, QStringLiteral("Unknown")))
+    if (Shell::SameText(side, QStringLiteral("Unknown")))
         return Colors::UnknownForColor.ToQColor();
     return QColor(Qt::black);
 }
@@ -45,14 +46,14 @@ QColor ColorOfSide(const QString& side)
 
 QColor GetUnitColor(const UnitView& view)
 {
-    return PaintLog::Guard(
+    return Shell::PaintFailures().Guard(
         "Game.SymbolGenerator.GetUnitColor",
         [&] { return ColorOfSide(SeenSide(view, view.Context())); }, QColor(Qt::black));
 }
 
 QColor GetUnitColor(const Unit::UnitPtr& unit)
 {
-    return PaintLog::Guard(
+    return Shell::PaintFailures().Guard(
         "Game.SymbolGenerator.GetUnitColor",
         [&] {
             const PaintContext context = PaintContext::Current();

@@ -4,8 +4,8 @@
 
 #include "model/RangeBearing.h"
 #include "shell/Pictures.h"
+#include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PaintLog.h"
 #include "symbology/SymbolCells.h"
 #include "symbology/SymbolSheetCache.h"
 
@@ -13,12 +13,12 @@ namespace Game::SymbolGenerator::WW2Symbols {
 
 void DrawDots(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.DrawDots", [&] { PaintDot(g, view, DotStyle{}); });
 }
 
 void DrawDots(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.DrawDots", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.DrawDots", [&] {
         const PaintContext context = PaintContext::Current();
         DrawDots(g, UnitView(unit, context));
     });
@@ -26,7 +26,7 @@ void DrawDots(QPainter& g, const Unit::UnitPtr& unit)
 
 void Draw(QPainter& g, const UnitView& view)
 {
-    PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.Draw", [&] {
         const auto* ship = dynamic_cast<const Unit::CSurfaceUnit*>(&view.unit);
         if (view.Context().metrics.IsDots()) {
             DrawDots(g, view);
@@ -34,8 +34,8 @@ void Draw(QPainter& g, const UnitView& view)
         }
         if (!ship) {
             // No picture for other kinds: the dot of the smallest symbol size marks where the unit is.
-            PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.DrawDots",
-                            [&] { PaintDot(g, view, DotStyle{true, true, 8}); });
+            Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.DrawDots",
+                                         [&] { PaintDot(g, view, DotStyle{true, true, 8}); });
             return;
         }
         const QImage* picture = view.Context().Picture(!ship->IsCommodore   ? Pictures::ww2
@@ -60,7 +60,7 @@ void Draw(QPainter& g, const UnitView& view)
 
 void Draw(QPainter& g, const Unit::UnitPtr& unit)
 {
-    PaintLog::Guard("Game.SymbolGenerator.WW2Symbols.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.SymbolGenerator.WW2Symbols.Draw", [&] {
         const PaintContext context = PaintContext::Current();
         Draw(g, UnitView(unit, context));
     });

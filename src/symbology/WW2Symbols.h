@@ -1,5 +1,6 @@
-// The WW2 symbol set (4): surface ships as small ship pictures turned to their course, the convoy commodore with
-// his pennant; the pictures carry no side. Every other kind, having no picture, is drawn as a dot.
+// The WW2 symbol set (Game::CurrentSymbolSet 4): surface ships as small ship pictures turned to their course,
+// the convoy commodore with his pennant; the pictures carry no side. Every other kind, having no picture, is
+// drawn as a dot.
 #pragma once
 
 #include "model/Unit.h"

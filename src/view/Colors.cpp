@@ -58,13 +58,6 @@ const std::array<Entry, 29> Table{{
     {"WaterLabelColor", &WaterLabelColor, Color::Rgb(0xC0, 0xC0, 0xC0), Color::Rgb(0xC0, 0xC0, 0xC0)},
 }};
 
-// The colours hold their defaults from program start.
-const bool Initialised = [] {
-    for (const Entry& e : Table)
-        *e.color = e.defaultColor;
-    return true;
-}();
-
 constexpr long long Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr long long Highest = std::numeric_limits<std::uint32_t>::max();
 
@@ -151,12 +144,7 @@ void LoadColors(const Shell::Json::Value& colors)
     Shell::Guarded("Game.Display.Colors.LoadColors", [&] {
         Shell::Json::ToObject(colors);
         for (const Entry& e : Table) {
-            const Shell::Json::Value* value = Shell::Json::Find(colors, e.key);
-            if (!value) {
-                *e.color = e.whenMissing;
-                continue;
-            }
-            if (const std::optional<Color> c = FromValue(*value))
+            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), FromValue))
                 *e.color = *c;
             else
                 Shell::LogException(QStringLiteral("Game.Display.Colors.LoadColors"));

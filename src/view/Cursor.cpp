@@ -1,18 +1,17 @@
 // The map cursor's point and its painters.
 #include "view/Cursor.h"
 
+#include "maps/Map.h"
+#include "maps/NewMap.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "model/UnitPlacement.h"
-#include "maps/Map.h"
-#include "maps/NewMap.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
-#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -37,14 +36,6 @@ DepthMapSource& Source()
     return source;
 }
 
-// New units stand at the cursor point; installed before main so every program and test sees the same rule.
-const bool TakerInstalled = [] {
-    Game::Unit::SetCursorTaker(&TakeForNewUnit);
-    return true;
-}();
-
-RepaintFailure depthFailure;
-
 QString CoordinateText(double miles)
 {
     return Shell::FormatNumber(miles, QStringLiteral("00.00"));
@@ -61,7 +52,9 @@ std::optional<QString> DepthLabelUnderCursor()
 {
     const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
     Shell::Check(map.has_value(), "no map in use");
-    Shell::Check(map->Picture != nullptr && !map->Picture->isNull(), "no map picture");
+    Shell::Check(map->Picture != nullptr, "no map picture");
+    if (map->Picture->isNull())
+        return std::nullopt; // the canvas has not sized the picture yet: nothing to read
     if (!Inside(map->Boundary, MapX, MapY))
         return std::nullopt;
     if (!map->Picture->rect().contains(ScreenX, ScreenY))
@@ -78,7 +71,7 @@ std::optional<QString> DepthLabelUnderCursor()
 void DrawDepthReadout(QPainter& painter, double f)
 {
     std::optional<QString> label;
-    if (!depthFailure.Run("Game.Display.Cursor.Draw", [&] { label = DepthLabelUnderCursor(); }))
+    if (!Shell::PaintFailures().Guard("Game.Display.Cursor.Draw", [&] { label = DepthLabelUnderCursor(); }))
         return;
     if (!label)
         return;
@@ -123,7 +116,7 @@ void Update()
 
 void Draw(QPainter& painter)
 {
-    Shell::Guarded("Game.Display.Cursor.Draw", [&] {
+    Shell::PaintFailures().Guard("Game.Display.Cursor.Draw", [&] {
         const SavedPainter saved(painter);
         painter.setPen(QPen(Colors::CursorColor.ToQColor(), SymbolThickness));
         painter.drawLine(QPointF(ScreenX - 10, ScreenY), QPointF(ScreenX + 10, ScreenY));
@@ -144,7 +137,7 @@ void Draw(QPainter& painter)
 
 void DrawPairingLine(QPainter& painter)
 {
-    Shell::Guarded("Game.Display.Cursor.DrawPairingLine", [&] {
+    Shell::PaintFailures().Guard("Game.Display.Cursor.DrawPairingLine", [&] {
         const auto unit = Game::Status::SelectedUnit;
         Shell::Check(unit != nullptr, "no selected unit");
         const SavedPainter saved(painter);
@@ -156,7 +149,7 @@ void DrawPairingLine(QPainter& painter)
 
 void DrawBearingRange(QPainter& painter)
 {
-    Shell::Guarded("Game.Display.Cursor.DrawBearingRange", [&] {
+    Shell::PaintFailures().Guard("Game.Display.Cursor.DrawBearingRange", [&] {
         const auto unit = Game::Status::SelectedUnit;
         Shell::Check(unit != nullptr, "no selected unit");
         const SavedPainter saved(painter);

@@ -29,7 +29,8 @@ void DrawPairingLine(QPainter& painter);
 void DrawBearingRange(QPainter& painter);
 
 // The map in use as the depth readout sees it: its world rectangle (left, top as the north edge, width and
-// height, in miles) and its off-screen picture at the canvas's size, zoom and offsets.
+// height, in miles) and its off-screen picture at the canvas's size, zoom and offsets; a null picture (none
+// sized by the canvas yet) gives no readout.
 struct DepthMap {
     QRectF Boundary;
     const QImage* Picture = nullptr;

@@ -3,7 +3,6 @@
 
 #include "maps/Map.h"
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::Display {
@@ -61,13 +60,8 @@ void Reset()
         SymbolSize = 24;
         SymbolThickness = 1;
         UseFriendSymbols = false;
-        DepthLabels = {QStringLiteral("Depth1"), QStringLiteral("Depth2"), QStringLiteral("Depth3"),
-                       QStringLiteral("Depth4"), QStringLiteral("Depth5")};
+        DepthLabels = Maps::DefaultDepthLabels();
         ShowSide = QStringLiteral("All");
-        Shell::IWindowMain& window = Shell::WindowMain();
-        window.SetMenuChecked(QStringLiteral("ShowSideAll"), true);
-        window.SetMenuChecked(QStringLiteral("ShowSideBlue"), false);
-        window.SetMenuChecked(QStringLiteral("ShowSideRed"), false);
         ResetSwitches();
     });
 }

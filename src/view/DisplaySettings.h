@@ -9,7 +9,9 @@
 
 namespace Game::Display {
 
-extern QString ShowSide; // "All", "Blue" or "Red"
+// "All", "Blue" or "Red"; the "Show Side" check marks show it. A command that changes it announces
+// DisplayChanged (Reset leaves that to the whole-game reset's ScenarioReset).
+extern QString ShowSide;
 
 extern bool ShowCities, ShowCountries, ShowWaters, ShowDepths, ShowOverlays, ShowGrid, ShowScaleBar, ShowDepthKey,
     ShowCursor, ShowBrgRng, ShowEs, ShowSonar, ShowSensors, ShowWeapons, ShowLabels, ShowLabelBackground,
@@ -35,7 +37,7 @@ extern QStringList DepthLabels; // names of the depth bands 1 to 5
 inline constexpr int UnitNauticalMiles = 0, UnitYards = 1, UnitMeters = 2;
 
 // The display reset of the whole-game reset: the view centred at zoom 1, the switches and sizes to their
-// defaults, the side shown "All" with its menu check marks.
+// defaults, the side shown "All". The menu's check marks follow when the reset announces ScenarioReset.
 void Reset();
 
 } // namespace Game::Display

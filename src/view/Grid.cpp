@@ -2,11 +2,11 @@
 #include "view/Grid.h"
 
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 #include "shell/WindowMainLink.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
-#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -54,8 +54,7 @@ void DrawGrid(QPainter& painter)
 
 void DrawGrid(QPainter& painter, QSize canvas)
 {
-    static RepaintFailure failure;
-    failure.Run("Game.Display.DrawGrid", [&] {
+    Shell::PaintFailures().Guard("Game.Display.DrawGrid", [&] {
         Shell::Check(GridLineIndex >= 0 && GridLineIndex < GridLines.size(), "grid row out of range");
         const double s = GridLines.at(GridLineIndex);
         Shell::Check(s >= 1, "grid spacing");

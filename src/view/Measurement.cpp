@@ -1,5 +1,6 @@
 #include "view/Measurement.h"
 
+#include "model/RangeBearing.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "view/Colors.h"
@@ -8,7 +9,6 @@
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace Measurement {
 
@@ -19,7 +19,6 @@ std::shared_ptr<cMeasurement> NewMeasurement;
 
 namespace {
 
-constexpr double RadiansPerDegree = 0.01745329251994;
 constexpr double TextPixels = 12; // the ruler's text does not follow the display scale
 
 QPointF CursorPoint()
@@ -51,14 +50,7 @@ void CalcBearing(cMeasurement* measurement)
 {
     try {
         Shell::Check(measurement != nullptr, "no measurement");
-        const double dx = measurement->Finish.x() - measurement->Start.x();
-        const double dy = measurement->Finish.y() - measurement->Start.y();
-        double bearing = std::atan2(dx, dy) / RadiansPerDegree;
-        if (bearing < 0)
-            bearing += 360;
-        if (bearing >= 360) // a tiny negative angle rounds up to a full turn
-            bearing -= 360;
-        measurement->Bearing = bearing;
+        measurement->Bearing = Game::CalcBearing(measurement->Start, measurement->Finish);
     } catch (...) {
         Shell::LogException(QStringLiteral("Measurement.CalcBearing"));
         if (measurement)
@@ -70,8 +62,8 @@ void CalcRange(cMeasurement* measurement)
 {
     try {
         Shell::Check(measurement != nullptr, "no measurement");
-        measurement->Range = std::hypot(measurement->Finish.x() - measurement->Start.x(),
-                                        measurement->Finish.y() - measurement->Start.y());
+        measurement->Range = Game::CalcRange(measurement->Start.x(), measurement->Start.y(),
+                                             measurement->Finish.x(), measurement->Finish.y());
     } catch (...) {
         Shell::LogException(QStringLiteral("Measurement.CalcRange"));
         if (measurement)

@@ -6,9 +6,9 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 #include "view/DisplaySettings.h"
 #include "view/MapText.h"
-#include "view/RepaintFailure.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -53,8 +53,7 @@ bool IsLabelled(const UnitPtr& unit, const UnitPtr& selected)
 
 void DrawRangeBearing(QPainter& painter)
 {
-    static RepaintFailure failure;
-    failure.Run("Game.Display.DrawRangeBearing", [&] {
+    Shell::PaintFailures().Guard("Game.Display.DrawRangeBearing", [&] {
         const UnitPtr selected = Status::SelectedUnit;
         if (!selected)
             return; // nothing to measure from

@@ -2,7 +2,7 @@
 #include "view/ScreenTransform.h"
 
 #include "shell/Failure.h"
-#include "shell/WindowMainLink.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
 #include "view/SelectedUnitPoint.h"
@@ -16,17 +16,12 @@ namespace {
 
 constexpr double MostPixel = double(std::numeric_limits<int>::max());
 
-// A point that is no pixel fails each painter call alike; it is logged once, not on every repaint.
-int NoPixel(const char* where, bool& logged)
+// A point that is no pixel fails each painter call alike: a repeating failure of the paint.
+int NoPixel(const char* where)
 {
-    if (!logged) {
-        logged = true;
-        Shell::LogException(QString::fromLatin1(where));
-    }
+    Shell::PaintFailures().Failed(where);
     return 0;
 }
-
-bool loggedX = false, loggedY = false;
 
 // A whole offset from a real one, cut toward zero; throws when it is no pixel.
 int ToOffset(double value)
@@ -41,7 +36,7 @@ int GetScreenX(double x)
 {
     const double v = x * double(EffectiveZoom()) + double(OffsetX);
     if (!(std::fabs(v) <= MostPixel))
-        return NoPixel("Game.Display.GetScreenX", loggedX);
+        return NoPixel("Game.Display.GetScreenX");
     return int(v);
 }
 
@@ -49,7 +44,7 @@ int GetScreenY(double y)
 {
     const double v = -y * double(EffectiveZoom()) + double(OffsetY);
     if (!(std::fabs(v) <= MostPixel))
-        return NoPixel("Game.Display.GetScreenY", loggedY);
+        return NoPixel("Game.Display.GetScreenY");
     return int(v);
 }
 
@@ -85,7 +80,7 @@ void ResetCenter(QSize canvas)
 
 void ResetCenter()
 {
-    ResetCenter(Shell::WindowMain().CanvasSize());
+    ResetCenter(CanvasSize);
 }
 
 void CenterOnScreenPoint(double sx, double sy, QSize canvas)

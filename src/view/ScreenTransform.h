@@ -9,6 +9,10 @@ namespace Game::Display {
 
 inline constexpr int MinZoom = 1, MaxZoom = 256;
 
+// The map canvas's size in pixels as the canvas was last laid out (1000 x 800 until then). The display reset
+// centres on it, so no reset has to ask the window; the user-interface thread keeps it.
+inline QSize CanvasSize{1000, 800};
+
 // x times ZoomScale plus OffsetX, cut toward zero (0 and one log line when it is no pixel).
 int GetScreenX(double x);
 // Minus y times ZoomScale plus OffsetY, cut toward zero.
@@ -20,7 +24,7 @@ QPointF CalcWorldPoint(const QPointF& screen);
 
 void UpdateOffsetX(int pixels);
 void UpdateOffsetY(int pixels);
-// The world origin to the centre of the canvas.
+// The world origin to the centre of the canvas (CanvasSize).
 void ResetCenter();
 void ResetCenter(QSize canvas);
 // Pans so that the canvas point (sx, sy) comes to the centre of a canvas of that size.

@@ -99,20 +99,45 @@ TEST_F(PolygonFrame, NamesLieOverThePictureEachUnderItsFlag)
     EXPECT_EQ(At(Frame(), 110, 65), Rgb(C::MapLandColor));
 }
 
-TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndAFreshPicture)
+TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
 {
     M::BaseMapPicture = QImage(4, 4, QImage::Format_RGB32);
     M::IsMapInGameFolder = true;
-    window.canvasSize = QSize(120, 90);
+    M::Cities.push_back(M::CCity{QPointF(1, 1), "Port", "AR"});
     M::Reset();
     EXPECT_EQ(M::TypeOfMap, M::NoMap);
     EXPECT_TRUE(M::LandPolygons.empty() && M::DepthPolygons.empty() && M::BorderPolylines.empty());
+    EXPECT_TRUE(M::Countries.empty() && M::Cities.empty() && M::Waters.empty());
     EXPECT_TRUE(M::BaseMapPicture.isNull());
     EXPECT_FALSE(M::IsMapInGameFolder);
     EXPECT_EQ(M::MapScale, 1.0);
     EXPECT_EQ(M::MapBoundary, M::MapRect{});
+    EXPECT_TRUE(M::MapPicture.isNull());
+    M::ResizePicture(120, 90);
     EXPECT_EQ(M::MapPicture.size(), QSize(120, 90));
     EXPECT_EQ(QColor::fromRgba(M::MapPicture.pixel(5, 5)).alpha(), 0);
+}
+
+// Between a reset and the canvas's first paint there is no picture: a map read meanwhile paints nothing of
+// its picture, and nothing is logged.
+TEST_F(PolygonFrame, WithoutAPictureTheFramesPaintNothingAndLogNothing)
+{
+    M::Reset();
+    NewMap::Reset();
+    M::MercatorPolygon::LoadMapData(Doc(R"({"Scale": 1, "Width": 100, "Height": 80,
+        "Land": [{"Path": [0, 0, 20, 0, 20, 20, 0, 20]}],
+        "Countries": [{"Name": "X", "KorvaneX": 0, "KorvaneY": 0}]})"));
+    ASSERT_EQ(M::TypeOfMap, M::PolygonMap);
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage canvas = Frame();
+        EXPECT_TRUE(PaintedBox(canvas, Qt::black, canvas.rect()).isEmpty());
+    }
+    NewMap::LandPolygons.push_back(NewMap::cLandPolygon{{0, 0, 20, 0, 20, 20, 0, 20}, "Land", true, true});
+    const QImage layered = Render([](QPainter& g) { NewMap::Draw(g); }, Qt::black);
+    EXPECT_EQ(At(layered, 110, 65), QColor(Qt::black));
+    EXPECT_TRUE(NewLog().isEmpty());
+    SizePictures();
+    EXPECT_EQ(At(Frame(), 110, 65), Rgb(C::MapLandColor));
 }
 
 TEST_F(PolygonFrame, ABoundaryOutlineFollowsTheZoomCutToWholePixels)
@@ -227,7 +252,7 @@ namespace {
 TEST_F(LayeredFrame, AWholeLayeredMapPaintsEveryLayerInItsPlace)
 {
     window.canvasSize = QSize(400, 300);
-    NewMap::ResizePicture(400, 300);
+    SizePictures();
     Game::Display::OffsetX = 200;
     Game::Display::OffsetY = 150;
     Game::Display::ZoomScale = 2;

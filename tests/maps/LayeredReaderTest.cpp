@@ -227,10 +227,13 @@ TEST_F(LayeredReader, EveryReadingStartsFromEmptyMaps)
 TEST_F(LayeredReader, TheResetEmptiesEverythingButTheBackgroundFlag)
 {
     Load(R"({"Scale": 2000, "BackgroundFileName": "x.png", "FinalMapHasBackgroundImage": true,
-             "Depth Labels": ["a"], "Misc Labels": [{}], "BoundaryRect": {"Width": 10, "Height": 10}})");
+             "Depth Labels": ["a"], "Misc Labels": [{}], "BoundaryRect": {"Width": 10, "Height": 10},
+             "Land Polygons": [{"Path": [0, 0, 1, 0, 1, 1]}], "Water Labels": [{"Name": "W", "IsMajor": true}]})");
     NewMap::DepthLabels << "f" << "g";
-    window.canvasSize = QSize(64, 48);
     NewMap::Reset();
+    EXPECT_TRUE(NewMap::LandPolygons.empty() && NewMap::Waters.empty());
+    EXPECT_TRUE(NewMap::MapPicture.isNull()) << "the canvas sizes the picture";
+    NewMap::ResizePicture(64, 48);
     EXPECT_EQ(NewMap::DepthLabels, QStringList({"Depth1", "Depth2", "Depth3", "Depth4", "Depth5"}));
     EXPECT_TRUE(MiscLabel::Labels.empty());
     EXPECT_EQ(NewMap::MapScale, 1.0);

@@ -1,15 +1,16 @@
-// A fresh map state for each test: a fake main window with a small canvas, the display and colours reset,
-// referee mode, both maps reset, and helpers to render a frame into an image and look at it.
+// A fresh program for each map test (ProgramFixture.h) on a small canvas, 200 x 150, with the world origin at its
+// top left corner at 1 pixel per mile and both map pictures sized to the canvas (as the canvas does), and helpers
+// to render a frame into an image, as one paint of the canvas, and look at it.
 #pragma once
 
-#include "FakeWindowMain.h"
-#include "TestHome.h"
+#include "ProgramFixture.h"
 #include "maps/Map.h"
 #include "maps/MapContent.h"
 #include "maps/MiscShapes.h"
 #include "maps/NewMap.h"
 #include "model/Status.h"
 #include "shell/Json.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 
@@ -28,32 +29,32 @@ inline QColor Rgb(const Game::Display::Colors::Color& color)
     return color.ToQColor();
 }
 
-class MapsTest : public ::testing::Test {
+class MapsTest : public ProgramTest {
 protected:
     void SetUp() override
     {
         window.canvasSize = QSize(200, 150);
-        QLocale::setDefault(QLocale(QLocale::English));
-        Game::Display::Reset();
-        Game::Display::Colors::Reset();
+        ProgramTest::SetUp();
         Game::Display::ZoomScale = 1;
         Game::Display::OffsetX = Game::Display::OffsetY = 0;
-        Game::Status::IsRefereeMode = true;
-        Game::Map::Reset();
-        NewMap::Reset();
-        logStart = LogSize();
+        SizePictures();
+        Shell::PaintFailures().Forget();
     }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::English)); }
 
-    QStringList NewLog() const { return LogMessagesSince(logStart); }
+    QStringList NewLog() const { return Logged(); }
+
+    // What the canvas does when its pictures are not of its size.
+    void SizePictures() const
+    {
+        Game::Map::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+        NewMap::ResizePicture(window.canvasSize.width(), window.canvasSize.height());
+    }
 
     // Paints with `paint` onto a canvas of the test's size filled with the background colour.
     QImage Render(const std::function<void(QPainter&)>& paint, QColor fill = QColor()) const
     {
-        QImage image(window.canvasSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(fill.isValid() ? fill : Rgb(Game::Display::Colors::BackgroundColor));
-        QPainter painter(&image);
-        paint(painter);
+        QImage image = Testing::Render(window.canvasSize, fill.isValid() ? fill : Background(), paint);
+        Shell::PaintFailures().EndPass();
         return image;
     }
 
@@ -67,9 +68,6 @@ protected:
     static QColor Background() { return Rgb(Game::Display::Colors::BackgroundColor); }
 
     static Shell::Json::Value Doc(const char* text) { return Shell::Json::Value::parse(text); }
-
-    FakeWindowMain window;
-    int logStart = 0;
 };
 
 } // namespace Testing

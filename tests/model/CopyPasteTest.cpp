@@ -1,5 +1,6 @@
 // Copy Unit and Paste Unit: what a copy takes by kind, where it stands and what a failed copy leaves.
 #include "ModelFixture.h"
+#include "SignalRecorder.h"
 
 #include "model/UnitCopy.h"
 #include "model/UnitKinds.h"
@@ -64,11 +65,13 @@ protected:
 
 TEST_F(CopyPasteTest, EveryKindTakesItsValuesAndGetsNewIdentities)
 {
+    Testing::SignalRecorder recorder;
     for (const auto& info : Unit::Kinds()) {
         auto source = Unit::MakeUnit(info.kind);
         UnitArray.push_back(source);
         Dress(*source);
         Status::IsScenarioSaved = true;
+        recorder.Clear();
 
         const auto copy = CopyAndPaste(source);
 
@@ -104,9 +107,10 @@ TEST_F(CopyPasteTest, EveryKindTakesItsValuesAndGetsNewIdentities)
         EXPECT_EQ(CopiedUnit, nullptr);
         EXPECT_FALSE(Status::IsCopyMode);
         EXPECT_FALSE(Status::IsScenarioSaved);
+        // The banner, then the edit of the new unit and its selection.
+        ASSERT_EQ(recorder.Names(), (QStringList{"GameChanged", "UnitChanged", "SelectionChanged"}));
+        EXPECT_EQ(recorder.changes[1].unit, copy);
     }
-    EXPECT_EQ(window.canvasUpdates, 16); // the banner, then the paste
-    EXPECT_EQ(window.unitInfoUpdates, 8);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join('\n').toStdString();
 }
 
@@ -222,9 +226,11 @@ TEST_F(CopyPasteTest, ThePasteTakesTheKeptUnitAsItIsThen)
 
 TEST_F(CopyPasteTest, PasteWithNothingKeptChangesNothing)
 {
+    Testing::SignalRecorder recorder;
     Status::IsCopyMode = true;
     Status::IsScenarioSaved = true;
     Copy::PasteNewUnit();
+    EXPECT_TRUE(recorder.changes.empty());
     EXPECT_TRUE(UnitArray.empty());
     EXPECT_TRUE(Status::IsCopyMode);
     EXPECT_TRUE(Status::IsScenarioSaved);
@@ -239,10 +245,15 @@ TEST_F(CopyPasteTest, AKeptUnitOfTheWrongClassOrLetterMakesNoUnit)
     const auto trackNumber = ship->TrackNumber;
     Status::SelectedUnit = selected;
     Status::IsCopyMode = true;
+    Status::IsScenarioSaved = true;
     CopiedUnit = ship;
+    Testing::SignalRecorder recorder;
     Copy::PasteNewUnit();
     EXPECT_EQ(UnitArray.size(), 2u);
     EXPECT_EQ(Status::SelectedUnit, selected);
+    // The paste went through all the same: copy mode ended and the scenario counts as edited.
+    EXPECT_FALSE(Status::IsScenarioSaved);
+    EXPECT_EQ(recorder.Names(), QStringList{"GameChanged"});
     EXPECT_EQ(Unit::CurrentTrackNumber, trackNumber + 2) << "the constructor drew its numbers";
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.Unit.Copy.CopyAirUnit")});
     EXPECT_FALSE(Status::IsCopyMode);

@@ -1,5 +1,6 @@
 // Deleting a unit: the question, the answers and the deletion steps at the movement clock.
 #include "ModelFixture.h"
+#include "SignalRecorder.h"
 
 #include "movement/WayPoint.h"
 
@@ -83,10 +84,12 @@ TEST_F(DeletionTest, CancelChangesNothing)
     auto bearing = Bearing(observer, ship, -10, 100);
     Status::SelectedUnit = ship;
     const auto end = ship->PositionTimeDeleted;
+    Testing::SignalRecorder recorder;
 
     window.answers = {Answer::Cancel};
     ship->DeleteUnit();
 
+    EXPECT_TRUE(recorder.changes.empty());
     EXPECT_TRUE(Status::IsScenarioSaved);
     EXPECT_EQ(Status::SelectedUnit, ship);
     EXPECT_TRUE(ship->ShowSunk);
@@ -105,12 +108,15 @@ TEST_F(DeletionTest, ConfirmAndShowAsSunkEndTheUnitAtTheClock)
         auto other = Add<Unit::CReferencePoint>();
         unit->ShowSunk = answer == Answer::Action; // Confirm clears an earlier sunk mark
         Status::SelectedUnit = other;              // the movement questions delete units that are not selected
+        Testing::SignalRecorder recorder;
 
         window.answers = {answer};
         unit->DeleteUnit();
 
         EXPECT_EQ(unit->ShowSunk, answer == Answer::Alternate);
         EXPECT_FALSE(Status::IsScenarioSaved) << "a deletion must not be lost at quit";
+        ASSERT_EQ(recorder.Names(), (QStringList{"UnitDeleted", "SelectionChanged"}));
+        EXPECT_EQ(recorder.changes[0].unit, unit);
         EXPECT_EQ(Status::SelectedUnit, nullptr);
         // Created at this clock and deleted at once: it exists at no clock.
         EXPECT_EQ(unit->PositionTimeDeleted, unit->PositionTimeCreated);
@@ -239,11 +245,13 @@ TEST_F(DeletionTest, FailureIsLoggedAndLaterStepsAreSkipped)
     UnitArray.push_back(nullptr); // a missing unit among those the bearing step walks
     Status::SelectedUnit = unit;
     const auto end = unit->PositionTimeDeleted;
+    Testing::SignalRecorder recorder;
 
     window.answers = {Answer::Alternate};
     unit->DeleteUnit();
 
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.Unit.CUnit.DeleteUnit")});
+    EXPECT_EQ(recorder.Names(), (QStringList{"UnitDeleted", "SelectionChanged"})) << "what did change is shown";
     EXPECT_TRUE(unit->ShowSunk);
     EXPECT_EQ(Status::SelectedUnit, nullptr);
     EXPECT_FALSE(Status::IsScenarioSaved);

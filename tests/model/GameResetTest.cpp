@@ -6,23 +6,13 @@
 #include "maps/NewMap.h"
 #include "model/GameReset.h"
 #include "model/UnitNumbers.h"
+#include "SignalRecorder.h"
 #include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 using namespace Game;
 
 namespace {
-
-// Records the order of the refresh requests.
-class OrderedWindow : public Testing::FakeWindowMain {
-public:
-    void UpdateTitle() override { calls << QStringLiteral("Title"); }
-    void UpdateUnitInfo() override { calls << QStringLiteral("UnitInfo"); }
-    void UpdateGameInfo() override { calls << QStringLiteral("GameInfo"); }
-    void UpdateToolBar() override { calls << QStringLiteral("ToolBar"); }
-    void UpdateContainers() override { calls << QStringLiteral("Containers"); }
-    void UpdateCanvasMap() override { calls << QStringLiteral("CanvasMap"); }
-    QStringList calls;
-};
 
 class GameResetTest : public Testing::ModelTest {
 protected:
@@ -57,10 +47,11 @@ protected:
     }
 };
 
-TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
+TEST_F(GameResetTest, LeavesNoScenarioAndAnnouncesIt)
 {
-    OrderedWindow ordered;
+    SetCanvasSize(QSize(927, 673));
     FillScenario();
+    Testing::SignalRecorder announced;
 
     Game::Reset();
 
@@ -83,20 +74,19 @@ TEST_F(GameResetTest, LeavesNoScenarioAndRefreshesTheWindowInOrder)
     EXPECT_EQ(Status::CurrentPositionTime, now);
     EXPECT_EQ(Status::MovementEndTime, now);
     EXPECT_TRUE(Status::SaveMovementTracks);
-    EXPECT_TRUE(ordered.menuChecks.value(Status::SaveMovementTracksItem));
     EXPECT_EQ(Unit::LastId, 0);
     EXPECT_EQ(Unit::CurrentPlayerTrackNumber, 9000);
     EXPECT_GE(Unit::CurrentTrackNumber, 1001);
     EXPECT_LE(Unit::CurrentTrackNumber, 7001);
     EXPECT_EQ(Display::ZoomScale, 1);
-    EXPECT_EQ(Display::OffsetX, ordered.canvasSize.width() / 2);
-    EXPECT_EQ(Display::OffsetY, ordered.canvasSize.height() / 2);
+    EXPECT_EQ(Display::OffsetX, 463) << "the world origin at the centre of the canvas";
+    EXPECT_EQ(Display::OffsetY, 336);
     EXPECT_EQ(Display::ShowSide, QStringLiteral("All"));
     EXPECT_EQ(Display::GridLines.size(), 9);
     EXPECT_EQ(Map::TypeOfMap, Map::NoMap);
     EXPECT_TRUE(Map::Cities.empty());
     EXPECT_TRUE(NewMap::Countries.empty());
-    EXPECT_EQ(ordered.calls, (QStringList{"Title", "UnitInfo", "GameInfo", "ToolBar", "Containers", "CanvasMap"}));
+    EXPECT_EQ(announced.Names(), QStringList{"ScenarioReset"}) << "the windows follow the announcement alone";
 
     // The program's own settings outlive the scenario.
     EXPECT_EQ(CurrentSymbolSet, 3);
@@ -108,6 +98,7 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
 {
     FillScenario();
     Display::ShowSide = QStringLiteral("Red");
+    Testing::SignalRecorder announced;
 
     ClearScenario();
 
@@ -119,7 +110,27 @@ TEST_F(GameResetTest, ClearingBeforeASideFileForgetsWhatPointsIntoTheOldScenario
     EXPECT_TRUE(NewMap::Countries.empty());
     EXPECT_EQ(Display::ShowSide, QStringLiteral("Red")) << "the display settings stay";
     EXPECT_EQ(Multiplayer::PlayerName, QStringLiteral("Nelson"));
-    EXPECT_EQ(window.titleUpdates, 0) << "no window is refreshed";
+    EXPECT_EQ(announced.Names(), QStringList{"ScenarioReset"}) << "the windows follow the announcement alone";
+}
+
+TEST_F(GameResetTest, TheViewCentresOnTheCanvasSizeItKeepsNotOnTheWindows)
+{
+    Display::CanvasSize = QSize(927, 673);
+    window.canvasSize = QSize(10, 10);
+    Game::Reset();
+    EXPECT_EQ(Display::OffsetX, 463);
+    EXPECT_EQ(Display::OffsetY, 336);
+}
+
+TEST_F(GameResetTest, EveryRowSaysHowItIsClearedOrWhyNot)
+{
+    for (const ResetRow& row : ResetTable()) {
+        SCOPED_TRACE(row.What);
+        if (row.WholeReset || row.SideFileClearing)
+            EXPECT_NE(row.Clear, nullptr);
+        if (!row.WholeReset || !row.SideFileClearing)
+            EXPECT_STRNE(row.Why, "");
+    }
 }
 
 } // namespace

@@ -16,7 +16,8 @@ TEST_F(RangeBearingTest, BearingsFromTheOriginRunClockwiseFromNorthWithoutNegati
 {
     struct Case {
         double x, y, bearing;
-    } cases[] = {{0, 10, 0}, {10, 0, 90}, {0, -10, 180}, {-10, 0, 270}, {-10, 10, 315}, {10, 10, 45}};
+    } cases[] = {{0, 10, 0}, {10, 0, 90}, {0, -10, 180}, {-10, 0, 270}, {-10, 10, 315}, {10, 10, 45},
+                 {-1e-300, 10, 0}}; // a hair west of north rounds to a full turn: north again
     for (const auto& c : cases) {
         const double b = CalcBearing(QPointF(0, 0), QPointF(c.x, c.y));
         EXPECT_NEAR(b, c.bearing, 1e-9) << c.x << "," << c.y;

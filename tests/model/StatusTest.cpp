@@ -58,15 +58,13 @@ TEST_F(StatusTest, ResetLeavesTheIntervalSelectionAndWindowFlags)
     Status::IsWaypointWindowOpen = Status::IsImportWaypointsOpen = Status::IsNewScenarioOpen = false;
 }
 
-TEST_F(StatusTest, ResetTurnsSaveMovementTracksBackOnWithItsCheckMark)
+TEST_F(StatusTest, ResetTurnsSaveMovementTracksBackOn)
 {
     Status::SaveMovementTracks = false;
-    window.menuChecks[QStringLiteral("FileSaveMovementTracks")] = false;
 
     Status::Reset();
 
     EXPECT_TRUE(Status::SaveMovementTracks);
-    EXPECT_TRUE(window.IsMenuChecked(QStringLiteral("FileSaveMovementTracks")));
 }
 
 TEST_F(StatusTest, PlayerIsNamedAfterTheSideOfTheFile)

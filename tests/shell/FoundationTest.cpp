@@ -1,5 +1,5 @@
-// The small layers under everything: the failure convention, checked JSON access, number patterns in the
-// user's locale, and the game clock's date-times.
+// The small layers under everything: the failure convention and its rule for failures that repeat, checked
+// JSON access, number patterns in the user's locale, and the game clock's date-times.
 #include "TestHome.h"
 #include "model/Perception.h"
 #include "shell/App.h"
@@ -7,6 +7,7 @@
 #include "shell/GameTime.h"
 #include "shell/Json.h"
 #include "shell/NumberFormat.h"
+#include "shell/RepeatingFailures.h"
 
 #include <gtest/gtest.h>
 #include <time.h>
@@ -48,6 +49,68 @@ TEST(JsonAccess, MissingKeysAndWrongTypesThrow)
     EXPECT_EQ(Json::GetInt(doc, "g"), -3);
     EXPECT_TRUE(Json::GetArray(doc, "e").empty()); // an empty object reads as an empty list
     EXPECT_EQ(Json::Find(doc, "zz"), nullptr);
+}
+
+// A failure met on every pass is one log line; it is logged again once a whole pass went through without it.
+TEST(RepeatingFailures, LogOnceAndAgainOnlyAfterAPassWithout)
+{
+    App::CreateErrorLog();
+    Shell::RepeatingFailures failures;
+    const int before = Testing::LogSize();
+    const auto pass = [&](std::initializer_list<const char*> failing) {
+        for (const char* where : failing)
+            failures.Failed(where);
+        failures.EndPass();
+    };
+    pass({"A.Draw", "A.Draw", "B.Draw"});
+    pass({"A.Draw", "B.Draw"});
+    pass({"A.Draw"}); // B stays away for this pass
+    pass({"A.Draw", "B.Draw"});
+    failures.Failed("A.Draw"); // the same pass, not yet ended, still knows it
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              (QStringList{"Exception at A.Draw", "Exception at B.Draw", "Exception at B.Draw"}));
+    failures.Forget();
+    failures.Failed("A.Draw");
+    EXPECT_EQ(Testing::LogMessagesSince(before).size(), 4);
+}
+
+TEST(RepeatingFailures, GuardGivesTheNeutralValueOrTheResult)
+{
+    App::CreateErrorLog();
+    Shell::RepeatingFailures failures;
+    const int before = Testing::LogSize();
+    EXPECT_EQ(failures.Guard("C.Size", []() -> int { throw std::runtime_error("x"); }, -1), -1);
+    EXPECT_EQ(failures.Guard("C.Size", [] { return 3; }), 3);
+    EXPECT_FALSE(failures.Guard("C.Draw", [] { Shell::Check(false, "broken"); }));
+    EXPECT_TRUE(failures.Guard("C.Draw", [] {}));
+    EXPECT_EQ(Testing::LogMessagesSince(before), (QStringList{"Exception at C.Size", "Exception at C.Draw"}));
+}
+
+TEST(JsonAccess, DefaultsOnlyForAnAbsentKey)
+{
+    const Json::Value doc = Json::Parse(R"({"n":2.5,"s":"x","b":false,"t":"2024-05-06 12:00:00"})");
+    EXPECT_EQ(Json::GetDouble(doc, "n", 9), 2.5);
+    EXPECT_EQ(Json::GetDouble(doc, "zz", 9), 9);
+    EXPECT_EQ(Json::GetInt(doc, "n", 9), 3);
+    EXPECT_EQ(Json::GetString(doc, "zz", QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_FALSE(Json::GetBool(doc, "b", true));
+    EXPECT_TRUE(Json::GetBool(doc, "zz", true));
+    // A member of the wrong type is a fault of the file, not a missing key.
+    EXPECT_THROW(Json::GetString(doc, "n", QString()), Json::Error);
+    EXPECT_THROW(Json::GetInt32(doc, "s", 0), Json::Error);
+    EXPECT_THROW(Json::GetBool(Json::Value::array(), "b", false), Json::Error);
+    // A reader's own conversion, with its checks.
+    const auto time = [](const Json::Value& v) { return Shell::GameTime::ParseSql(Json::ToString(v)); };
+    const Shell::GameTime fallback = Shell::GameTime::ParseSql(QStringLiteral("2000-01-01 00:00:00"));
+    EXPECT_EQ(Json::Get(doc, "t", fallback, time).ToSql(), QStringLiteral("2024-05-06 12:00:00"));
+    EXPECT_EQ(Json::Get(doc, "zz", fallback, time), fallback);
+    const auto positive = [](const Json::Value& v) {
+        const double d = Json::ToDouble(v);
+        Shell::Check(d > 3, "too small");
+        return d;
+    };
+    EXPECT_THROW(Json::Get(doc, "n", 7.0, positive), Shell::CheckFailed);
+    EXPECT_EQ(Json::Get(doc, "zz", 7.0, positive), 7.0);
 }
 
 TEST(JsonAccess, DumpKeepsInsertionOrderOnOneLine)
@@ -96,6 +159,11 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
     EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("2026-04-31 10:00:00")));
     EXPECT_FALSE(Shell::GameTime::FromFields(2026, 4, 31));
     EXPECT_THROW(Shell::GameTime::ParseSql(QStringLiteral("soon")), std::invalid_argument);
+    // Texts of the exact form are read digit by digit, which must refuse what the general parser refuses.
+    for (const char* bad : {"1942-06-04 24:00:00", "1942-06-04 07:60:00", "1942-13-04 07:05:30", "0000-06-04 07:05:30",
+                            "1942-06-04 07:05:3x", "1942-06-04T07:05:30", "1942/06/04 07:05:30"})
+        EXPECT_FALSE(Shell::GameTime::FromSql(QString::fromLatin1(bad))) << bad;
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral(" 1942-06-04 07:05:30 ")), t);
 }
 
 // Sets the computer's time zone for one test and puts the old one back.

@@ -1,10 +1,12 @@
-// Looking at a rendered canvas: an image to paint on, and where a colour was painted.
+// Looking at a rendered canvas: an image to paint on, painting into it, and where a colour was painted.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 namespace Testing {
 
@@ -13,6 +15,18 @@ inline QImage Canvas(QSize size = QSize(926, 672), QColor fill = Qt::black)
     QImage image(size, QImage::Format_ARGB32);
     image.fill(fill);
     return image;
+}
+
+// What a painter function paints on an image of that size filled with the background, as the screen would show
+// it (painted premultiplied, returned as plain ARGB32 for reading pixels).
+inline QImage Render(QSize size, QColor background, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // The bounding box of the pixels inside the area whose colour does (or, with `matching` false, does not) equal

@@ -1,8 +1,9 @@
-// What every test binary does before its tests: an offscreen platform, a scratch working folder, and the
-// pictures from the build's program folder.
+// What every test binary does before its tests: an offscreen platform, the program's start-up wiring, a scratch
+// working folder, and the pictures from the build's program folder.
 #pragma once
 
 #include "shell/Pictures.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ template <class Application> int RunAllTests(int argc, char** argv)
 {
     PrepareEnvironment();
     Application app(argc, argv);
+    App::StartUp();
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());

@@ -2,6 +2,7 @@
 // for the side shown, and the layer order.
 #include "SymbologyFixture.h"
 
+#include "maps/Map.h"
 #include "symbology/SymbolGenerator.h"
 
 using namespace Testing;
@@ -290,6 +291,21 @@ TEST_F(DrawingPass, AFaultThatRepeatsIsLoggedOnce)
     Formations::FormationArray.push_back(formation);
     PaintPass();
     EXPECT_EQ(Logged().size(), 2);
+}
+
+// The unit pass is one layer of the paint, not the paint: a layer under it that fails on every paint stays one
+// log line.
+TEST_F(DrawingPass, APaintIsOnePassWhicheverLayersFailInIt)
+{
+    Add<Game::Unit::CSurfaceUnit>("Blue");
+    Game::Map::LandPolygons = {Game::Map::CLandPolygon{{1, 2, 3}}}; // an odd vertex list fails the land painter
+    for (int i = 0; i < 3; ++i)
+        Paint([](QPainter& g) {
+            Game::Map::DrawLandPolys(g);
+            Game::SymbolGenerator::Draw(g);
+        });
+    Game::Map::LandPolygons.clear();
+    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.Map.DrawLandPolys")});
 }
 
 TEST_F(DrawingPass, FormationNameOfAnotherSideOnlyThroughARecord)

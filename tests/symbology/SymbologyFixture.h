@@ -1,12 +1,12 @@
-// The symbology tests start from the model's and the display's own resets, paint into a 400 x 300 image of the
-// map background with the world origin at its centre (10 pixels per mile), and look at what was painted.
+// The symbology tests start from a fresh program (ProgramFixture.h), paint into a 400 x 300 image of the map
+// background with the world origin at its centre (10 pixels per mile), and look at what was painted.
 #pragma once
 
 #include "ImageProbe.h"
 #include "ModelFixture.h"
 #include "model/UnitTypes.h"
 #include "shell/Pictures.h"
-#include "symbology/PaintLog.h"
+#include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -26,25 +26,18 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        if (Game::Unit::AirTypes.isEmpty())
-            Game::Unit::InitAllTypes();
-        Game::Display::Reset();
-        Game::Display::Colors::Reset();
         Game::Display::ZoomScale = 10;
         Game::Display::OffsetX = Width / 2;
         Game::Display::OffsetY = Height / 2;
         Game::Display::ShowSpeedLeaders = false; // on after the reset; tests that want leaders say so
-        Game::Status::CurrentPositionTime = clock;
-        Game::Status::PlayerSide = QStringLiteral("Referee");
-        Game::Status::IsReplayMode = false;
-        Game::CurrentSymbolSet = 0;
-        Game::SymbolGenerator::PaintLog::Reset();
+        Game::CurrentSymbolSet = 0;              // no reset clears it
+        Shell::PaintFailures().Forget();
         logStart = LogSize();
     }
 
     void TearDown() override
     {
-        Game::SymbolGenerator::PaintLog::Reset();
+        Shell::PaintFailures().Forget();
         ModelTest::TearDown();
     }
 
@@ -71,15 +64,12 @@ protected:
         return record;
     }
 
-    // Paints with a fresh painter on the map background.
+    // One paint of the canvas, with a fresh painter on the map background.
     QImage Paint(const std::function<void(QPainter&)>& paint) const
     {
-        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Background());
-        QPainter painter(&image);
-        paint(painter);
-        painter.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
+        QImage image = Render(QSize(Width, Height), Background(), paint);
+        Shell::PaintFailures().EndPass();
+        return image;
     }
 
     static QColor Background() { return Game::Display::Colors::BackgroundColor.ToQColor(); }
@@ -109,7 +99,7 @@ protected:
         return count;
     }
 
-    const Shell::GameTime clock = At("2024-05-06 12:00:00");
+    const Shell::GameTime clock = At(FreshClock);
 };
 
 } // namespace Testing

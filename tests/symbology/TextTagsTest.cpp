@@ -246,14 +246,8 @@ TEST_F(TextTags, PlacementBesideTheUnit)
 
     // The label background: the map colour at three quarters strength under the block, text opaque on top.
     Display::ShowLabelBackground = true;
-    const QImage white = [&] {
-        QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        Tags::CreateTextTags(g, ship);
-        g.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }();
+    const QImage white =
+        Testing::Render(QSize(Width, Height), Qt::white, [&](QPainter& g) { Tags::CreateTextTags(g, ship); });
     const QColor box = Color(white, three.right() - 2, three.top() + 3); // right of the short first line
     const QColor background = Background();
     EXPECT_NEAR(box.red(), int(background.red() * 0.75 + 255 * 0.25), 3);
@@ -309,7 +303,11 @@ TEST_F(TextTags, KeptTagFollowsEveryValueItShows)
             {"record's altitude", [&] { airRecord->ShowAltitude = false; }},
             {"record's depth", [&] { subRecord->ShowDepth = false; }},
             {"record's course", [&] { airRecord->ShowCourseSpeed = false; }},
-            {"number format", [&] { air->Altitude = 12500, QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }},
+            {"number format",
+             [&] {
+                 air->Altitude = 12500;
+                 QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+             }},
         };
         const auto expectFresh = [&](const char* after) {
             for (const Game::Unit::CUnit* unit : {static_cast<Game::Unit::CUnit*>(air.get()),

@@ -19,7 +19,8 @@ const QColor MapGrey(0x46, 0x46, 0x46);
 // Beside this file; a relative __FILE__ is relative to the build folder, the parent of the programs' folder.
 QString ReferencePath(const char* name)
 {
-    const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(QStringLiteral(__FILE__));
+    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QString source = build.filePath(QStringLiteral(__FILE__));
     return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
 }
 
@@ -36,7 +37,8 @@ QStringList Differences(const QImage& got, const QImage& expected, int* count)
                 listed << QStringLiteral("(%1, %2) got %3, expected %4")
                               .arg(x)
                               .arg(y)
-                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb), QColor::fromRgba(b[x]).name(QColor::HexArgb));
+                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb),
+                                   QColor::fromRgba(b[x]).name(QColor::HexArgb));
     }
     return listed;
 }

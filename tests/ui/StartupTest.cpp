@@ -6,6 +6,7 @@
 #include "shell/Clock.h"
 #include "shell/Json.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
 #include <QAction>
@@ -145,18 +146,17 @@ TEST_F(StartupTest, BrokenSettingsFileStillStartsTheProgram)
               (QStringList{"Korvane 2.3 launched", "Exception at App.LoadControlOptions()"}));
 }
 
-TEST_F(StartupTest, MenuItemsAreFoundByNameForTheirCheckMarks)
+TEST_F(StartupTest, MenuItemsAreFoundByTheirNames)
 {
     WindowMain& window = WindowMain::Get();
-    Shell::IWindowMain& link = Shell::WindowMain();
-    EXPECT_EQ(&link, static_cast<Shell::IWindowMain*>(&window));
-    for (const char* name : {"ShowSideAll", "ShowSideBlue", "ShowSideRed", "FileSaveMovementTracks"}) {
-        link.SetMenuChecked(name, true);
-        EXPECT_TRUE(link.IsMenuChecked(name)) << name;
-        link.SetMenuChecked(name, false);
-        EXPECT_FALSE(link.IsMenuChecked(name)) << name;
+    EXPECT_EQ(&Shell::WindowMain(), static_cast<Shell::IWindowMain*>(&window));
+    for (const QString& name : {MainMenuBar::FileSaveMovementTracks, MainMenuBar::ShowSideAll,
+                                MainMenuBar::ShowSideBlue, MainMenuBar::ShowSideRed}) {
+        const QAction* item = MainMenuBar::Item(window.menuBar(), name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_TRUE(item->isCheckable()) << name.toStdString();
     }
-    QAction* quit = window.menuBar()->findChild<QAction*>("FileQuit");
+    const QAction* quit = MainMenuBar::Item(window.menuBar(), MainMenuBar::FileQuit);
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->text(), QStringLiteral("E&xit"));
 }
@@ -164,7 +164,7 @@ TEST_F(StartupTest, MenuItemsAreFoundByNameForTheirCheckMarks)
 TEST_F(StartupTest, LogWindowShowsTheLogAsItWasWhenFilled)
 {
     WindowMain& window = WindowMain::Get();
-    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    MainMenuBar::Item(window.menuBar(), MainMenuBar::HelpShowErrorLog)->trigger();
     WindowErrorLog* log = WindowErrorLog::Open();
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Application Log"));
@@ -172,7 +172,7 @@ TEST_F(StartupTest, LogWindowShowsTheLogAsItWasWhenFilled)
 
     App::SaveErrorLog("something failed");
     EXPECT_EQ(log->Rows().size(), 1);
-    window.menuBar()->findChild<QAction*>("HelpShowErrorLog")->trigger();
+    MainMenuBar::Item(window.menuBar(), MainMenuBar::HelpShowErrorLog)->trigger();
     EXPECT_EQ(WindowErrorLog::Open(), log); // the same window, not refilled
     EXPECT_EQ(log->Rows().size(), 1);
 

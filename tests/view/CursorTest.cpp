@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 #include "maps/Map.h"
 #include "model/UnitPlacement.h"
+#include "shell/RepeatingFailures.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
 
@@ -31,6 +32,7 @@ protected:
         QImage image = Testing::Canvas();
         QPainter painter(&image);
         Cursor::Draw(painter);
+        Shell::PaintFailures().EndPass();
         return image;
     }
     QColor cursor = D::Colors::CursorColor.ToQColor();
@@ -209,6 +211,7 @@ TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
     Game::Map::MapBoundary = Game::Map::MapRect{};
     Game::Map::MapPicture = QImage();
     EXPECT_FALSE(HasLabel(Draw())); // the origin is inside the empty extent, but there is no picture
+    EXPECT_TRUE(NewLog().isEmpty()) << "no picture yet is no failure: the canvas has not sized one";
 }
 
 TEST_F(DepthReadout, EdgesCountAsInside)

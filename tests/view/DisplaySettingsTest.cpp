@@ -20,7 +20,7 @@ TEST_F(DisplaySettings, ResetGivesTheFreshValues)
     D::SymbolThickness = 3;
     D::UseFriendSymbols = true;
     Game::Map::TypeOfMap = Game::Map::PolygonMap;
-    window.canvasSize = QSize(927, 673);
+    SetCanvasSize(QSize(927, 673));
     D::Reset();
     EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
 
@@ -40,9 +40,6 @@ TEST_F(DisplaySettings, ResetGivesTheFreshValues)
                      D::ShowSonar, D::ShowSensors, D::ShowWeapons, D::ShowLabels, D::ShowLabelBackground,
                      D::ShowWaypoints, D::ShowTracks, D::ShowTrackTimes, D::ShowTurnTrackTimes, D::ShowFormations})
         EXPECT_FALSE(off);
-    EXPECT_TRUE(window.menuChecks.value(QStringLiteral("ShowSideAll")));
-    EXPECT_FALSE(window.menuChecks.value(QStringLiteral("ShowSideBlue"), true));
-    EXPECT_FALSE(window.menuChecks.value(QStringLiteral("ShowSideRed"), true));
 }
 
 TEST_F(DisplaySettings, ResetKeepsDistanceUnitMeasurementsAndLabels)

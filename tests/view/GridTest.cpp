@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "shell/RepeatingFailures.h"
 #include "view/ScreenTransform.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ protected:
         QPainter painter(&image);
         D::DrawGrid(painter, size);
         painter.end();
+        Shell::PaintFailures().EndPass();
         return image;
     }
     QColor grid = D::Colors::GridColor.ToQColor();

@@ -1,6 +1,7 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
 #include "model/Perception.h"
+#include "shell/RepeatingFailures.h"
 #include "view/MapText.h"
 #include "view/RangeBearingLabels.h"
 #include "view/ScreenTransform.h"
@@ -19,6 +20,7 @@ protected:
         QImage image = Testing::Canvas();
         QPainter painter(&image);
         D::DrawRangeBearing(painter);
+        Shell::PaintFailures().EndPass();
         return image;
     }
     // Whether labels are written under the unit's position.

@@ -53,7 +53,7 @@ TEST_F(ScreenTransform, NoPixelGivesZeroAndLogsOnce)
 
 TEST_F(ScreenTransform, ResetCenterHalvesTheCanvas)
 {
-    window.canvasSize = QSize(927, 672);
+    SetCanvasSize(QSize(927, 672));
     D::ResetCenter();
     EXPECT_EQ(D::OffsetX, 463);
     EXPECT_EQ(D::OffsetY, 336);

@@ -1,5 +1,9 @@
 #include "ui/main/MainMenuBar.h"
 
+#include "model/Status.h"
+#include "shell/SameText.h"
+#include "view/DisplaySettings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -20,9 +24,9 @@ void BuildFileMenu(QMenuBar* bar, QWidget* window)
 {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    AddItem(file, QStringLiteral("FileSaveMovementTracks"), QStringLiteral("Save Movement Tracks"), true);
+    AddItem(file, FileSaveMovementTracks, QStringLiteral("Save Movement Tracks"), true);
     file->addSeparator();
-    QAction* quit = AddItem(file, QStringLiteral("FileQuit"), QStringLiteral("E&xit"));
+    QAction* quit = AddItem(file, FileQuit, QStringLiteral("E&xit"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
@@ -32,19 +36,37 @@ void BuildShowSideMenu(QMenuBar* bar)
 {
     QMenu* side = bar->addMenu(QStringLiteral("Show &Side"));
     side->setObjectName(QStringLiteral("ShowSide"));
-    AddItem(side, QStringLiteral("ShowSideAll"), QStringLiteral("All"), true);
-    AddItem(side, QStringLiteral("ShowSideBlue"), QStringLiteral("Blue"), true);
-    AddItem(side, QStringLiteral("ShowSideRed"), QStringLiteral("Red"), true);
+    AddItem(side, ShowSideAll, QStringLiteral("All"), true);
+    AddItem(side, ShowSideBlue, QStringLiteral("Blue"), true);
+    AddItem(side, ShowSideRed, QStringLiteral("Red"), true);
 }
 
 void BuildHelpMenu(QMenuBar* bar)
 {
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    AddItem(help, QStringLiteral("HelpShowErrorLog"), QStringLiteral("Show Error Log"));
-    AddItem(help, QStringLiteral("HelpAboutKorvane"), QStringLiteral("About Korvane"))
+    AddItem(help, HelpShowErrorLog, QStringLiteral("Show Error Log"));
+    AddItem(help, HelpAboutKorvane, QStringLiteral("About Korvane"))
         ->setMenuRole(QAction::AboutRole);
 }
+
+bool IsSideShown(const QString& side)
+{
+    return Shell::SameText(Game::Display::ShowSide, side);
+}
+
+// Each check mark that shows model state, and the state it shows.
+struct ModelCheck {
+    const QString& item;
+    bool (*isOn)();
+};
+
+const ModelCheck ModelChecks[] = {
+    {FileSaveMovementTracks, [] { return Game::Status::SaveMovementTracks; }},
+    {ShowSideAll, [] { return IsSideShown(QStringLiteral("All")); }},
+    {ShowSideBlue, [] { return IsSideShown(QStringLiteral("Blue")); }},
+    {ShowSideRed, [] { return IsSideShown(QStringLiteral("Red")); }},
+};
 
 } // namespace
 
@@ -63,6 +85,14 @@ QMenuBar* Create(QWidget* window)
 QAction* Item(QMenuBar* bar, const QString& name)
 {
     return bar ? bar->findChild<QAction*>(name) : nullptr;
+}
+
+void UpdateCheckMarks(QMenuBar* bar)
+{
+    for (const ModelCheck& check : ModelChecks) {
+        if (QAction* item = Item(bar, check.item))
+            item->setChecked(check.isOn());
+    }
 }
 
 } // namespace MainMenuBar

@@ -3,10 +3,13 @@
 #include "model/GameReset.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "view/ScreenTransform.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MoveTimer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -53,8 +55,10 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     menus_ = MainMenuBar::Create(this);
+    moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     ConnectMenus();
+    ConnectChanges();
     Shell::SetWindowMain(this);
 }
 
@@ -69,7 +73,6 @@ void WindowMain::Open()
 {
     Shell::Guarded("WindowMain.Open", [this] {
         UpdateTitle();
-        UpdateContainers();
         // The type lists are filled once per run, however often a main window opens.
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
@@ -80,7 +83,11 @@ void WindowMain::Open()
             showMaximized();
         else
             show();
+        Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
+        // The window shows what the reset left, whatever it announced.
+        UpdateTitle();
+        UpdateMenuChecks();
     });
 }
 
@@ -94,64 +101,57 @@ QMargins WindowMain::FrameMargins()
 
 void WindowMain::ConnectMenus()
 {
-    connect(MainMenuBar::Item(menus_, QStringLiteral("HelpShowErrorLog")), &QAction::triggered, this, [] {
+    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpShowErrorLog), &QAction::triggered, this, [] {
         WindowErrorLog& log = WindowErrorLog::Get();
         log.show();
         log.raise();
     });
-    connect(MainMenuBar::Item(menus_, QStringLiteral("HelpAboutKorvane")), &QAction::triggered, this, [this] {
+    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpAboutKorvane), &QAction::triggered, this, [this] {
         QMessageBox::about(this, QStringLiteral("About Korvane"),
                            QStringLiteral("Korvane ") + App::Version + App::StageText() +
                                QString::number(App::NonReleaseVersion) + QStringLiteral("\n\n") + App::LongVersion);
     });
 }
 
-template <class F> void WindowMain::OnUiThread(F&& f)
+void WindowMain::ConnectChanges()
 {
-    if (QThread::currentThread() == thread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+    using Shell::Changes;
+    // The title and the check marks show the state of play and the side shown.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::DisplayChanged}) {
+        Follow(signal, &WindowMain::UpdateTitle);
+        Follow(signal, &WindowMain::UpdateMenuChecks);
+    }
+    Follow(&Changes::LogChanged, &WindowMain::UpdateErrorLog);
 }
 
-void WindowMain::UpdateCanvasMap()
+// A signal emitted by a worker arrives queued, so it can land after the close began; the window then shows
+// nothing new, and above all opens no log window.
+template <class Signal> void WindowMain::Follow(Signal signal, void (WindowMain::*refresh)())
 {
-    OnUiThread([this] { Shell::Guarded("WindowMain.UpdateCanvasMap", [this] { update(); }); });
-}
-
-void WindowMain::UpdateUnitInfo()
-{
-    OnUiThread([] { Shell::Guarded("WindowMain.UpdateUnitInfo", [] {}); });
-}
-
-void WindowMain::UpdateGameInfo()
-{
-    OnUiThread([] { Shell::Guarded("WindowMain.UpdateGameInfo", [] {}); });
+    connect(&Shell::Changes::Get(), signal, this, [this, refresh] {
+        if (!closing_)
+            (this->*refresh)();
+    });
 }
 
 void WindowMain::UpdateTitle()
 {
-    OnUiThread([this] {
-        Shell::Guarded("WindowMain.UpdateTitle", [this] {
-            setWindowTitle(QStringLiteral("Korvane ") + App::Version + App::StageText() +
-                           QString::number(App::NonReleaseVersion));
-        });
+    Shell::Guarded("WindowMain.UpdateTitle", [this] {
+        setWindowTitle(QStringLiteral("Korvane ") + App::Version + App::StageText() +
+                       QString::number(App::NonReleaseVersion));
     });
 }
 
-void WindowMain::UpdateToolBar()
+void WindowMain::UpdateMenuChecks()
 {
-    OnUiThread([] { Shell::Guarded("WindowMain.UpdateToolBar", [] {}); });
+    Shell::Guarded("WindowMain.UpdateMenuChecks", [this] { MainMenuBar::UpdateCheckMarks(menus_); });
 }
 
-void WindowMain::UpdateContainers()
-{
-    OnUiThread([] { Shell::Guarded("WindowMain.UpdateContainers", [] {}); });
-}
-
+// Lists every line again, opening the log window when it is not open.
 void WindowMain::UpdateErrorLog()
 {
-    OnUiThread([] { WindowErrorLog::Get().UpdateErrorLog(); });
+    Shell::Guarded("WindowMain.UpdateErrorLog", [] { WindowErrorLog::Get().UpdateErrorLog(); });
 }
 
 Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
@@ -173,26 +173,27 @@ Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 
 void WindowMain::ShowMessage(const QString& text)
 {
-    OnUiThread([this, text] { QMessageBox::information(this, windowTitle(), text); });
-}
-
-void WindowMain::SetMenuChecked(const QString& itemName, bool checked)
-{
-    OnUiThread([this, itemName, checked] {
-        if (QAction* item = MainMenuBar::Item(menus_, itemName))
-            item->setChecked(checked);
-    });
-}
-
-bool WindowMain::IsMenuChecked(const QString& itemName) const
-{
-    const QAction* item = MainMenuBar::Item(menus_, itemName);
-    return item && item->isChecked();
+    QMessageBox::information(this, windowTitle(), text);
 }
 
 QSize WindowMain::CanvasSize() const
 {
     return centralWidget() ? centralWidget()->size() : size();
+}
+
+Shell::TimerMode WindowMain::MoveTimerMode() const
+{
+    return moveTimer_->Mode();
+}
+
+void WindowMain::SetMoveTimerMode(Shell::TimerMode mode)
+{
+    moveTimer_->SetMode(mode);
+}
+
+void WindowMain::SetMoveTimerPeriod(int milliseconds)
+{
+    moveTimer_->SetPeriod(milliseconds);
 }
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
@@ -207,6 +208,7 @@ QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggeste
 
 void WindowMain::closeEvent(QCloseEvent* event)
 {
+    closing_ = true;
     CancelClose();
     event->accept();
 }
@@ -243,6 +245,7 @@ void WindowMain::moveEvent(QMoveEvent* event)
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }
 

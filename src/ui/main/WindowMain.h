@@ -1,5 +1,6 @@
 // The main window: it hosts the map canvas, the panels, the toolbar and the menu bar, answers the model's
-// refresh requests and questions, and runs the close handling that saves what must be saved.
+// questions, refreshes what it shows when the change signals announce it, and runs the close handling that saves
+// what must be saved.
 #pragma once
 
 #include "shell/WindowMainLink.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 
 class QMenuBar;
+class MoveTimer;
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -20,20 +22,15 @@ public:
     // The window's Open event: title, bounds, and a game with no scenario loaded.
     void Open();
 
-    // Refreshes asked for by the model. Calls from a worker thread are posted to the user-interface thread.
-    void UpdateCanvasMap() override;
-    void UpdateUnitInfo() override;
-    void UpdateGameInfo() override;
-    void UpdateTitle() override;
-    void UpdateToolBar() override;
-    void UpdateContainers() override;
-    void UpdateErrorLog() override;
-
+    // What the model asks of the window (user-interface thread only, see Shell::WindowMain).
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
     void ShowMessage(const QString& text) override;
-    void SetMenuChecked(const QString& itemName, bool checked) override;
-    bool IsMenuChecked(const QString& itemName) const override;
     QSize CanvasSize() const override;
+    Shell::TimerMode MoveTimerMode() const override;
+    void SetMoveTimerMode(Shell::TimerMode mode) override;
+    void SetMoveTimerPeriod(int milliseconds) override;
+    // The window's one move timer.
+    MoveTimer& TimerMove() { return *moveTimer_; }
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
@@ -49,8 +46,19 @@ private:
     void StoreBounds();
     QMargins FrameMargins();
     void ConnectMenus();
-    // Runs f on the user-interface thread: now when called there, else posted.
-    template <class F> void OnUiThread(F&& f);
+
+    // Which part of the window follows which change signal: the one place where a new panel connects.
+    void ConnectChanges();
+    // Runs `refresh` whenever `signal` arrives, until shut-down begins.
+    template <class Signal> void Follow(Signal signal, void (WindowMain::*refresh)());
+
+    // The refreshes of what the window shows.
+    void UpdateTitle();
+    void UpdateMenuChecks();
+    void UpdateErrorLog();
 
     QMenuBar* menus_ = nullptr;
+    MoveTimer* moveTimer_ = nullptr;
+    // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
+    bool closing_ = false;
 };

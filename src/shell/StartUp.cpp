@@ -1,0 +1,16 @@
+#include "shell/StartUp.h"
+
+#include "model/UnitPlacement.h"
+#include "view/Colors.h"
+#include "view/Cursor.h"
+
+namespace App {
+
+void StartUp()
+{
+    Game::Display::Colors::Reset();
+    // The model places new units without reading the view: the view hands its cursor in.
+    Game::Unit::SetCursorTaker(&Game::Display::Cursor::TakeForNewUnit);
+}
+
+} // namespace App

@@ -1,0 +1,87 @@
+#include "Builders.h"
+
+namespace Testing {
+
+void Apply(Game::Unit::CUnit& unit, const UnitSpec& spec)
+{
+    unit.Side = spec.Side;
+    unit.Location = spec.At;
+    if (!spec.Type.isEmpty())
+        unit.UnitType = spec.Type;
+    unit.Name = spec.Name;
+    if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(&unit)) {
+        movable->Course = spec.Course;
+        movable->Speed = spec.Speed;
+        movable->CalcMoveVector();
+    }
+}
+
+Formations::FormationPtr MakeFormation(const QString& name, const std::vector<StationSpec>& members,
+                                       Shell::GameTime from, Shell::GameTime to, Formations::FormationTypes type)
+{
+    auto formation = std::make_shared<Formations::cFormation>();
+    formation->Name = name;
+    formation->FormationType = type;
+    formation->PositionTimeCreated = from;
+    formation->PositionTimeDeleted = to;
+    for (const StationSpec& spec : members) {
+        auto station = std::make_shared<Formations::cFormationPosition>();
+        station->Bearing = spec.Bearing;
+        station->Distance = spec.Distance;
+        station->IsCenterPosition = spec.Centre;
+        station->PositionTimeStart = from;
+        station->PositionTimeStop = to;
+        auto member = std::make_shared<Formations::cFormationMember>();
+        member->Unit = spec.Unit;
+        member->PositionTimeAdded = from;
+        member->PositionTimeRemoved = to;
+        member->Positions.push_back(station);
+        formation->Members.push_back(member);
+    }
+    return formation;
+}
+
+ScenarioBuilder::ScenarioBuilder(Shell::GameTime clock)
+{
+    content_.CurrentTurnTime = content_.CurrentPositionTime = content_.MovementEndTime = clock;
+    content_.Numbers = Game::Unit::Numbers{0, 1000, 9000};
+}
+
+ScenarioBuilder& ScenarioBuilder::Side(const QString& side)
+{
+    content_.PlayerSide = side;
+    return *this;
+}
+
+ScenarioBuilder& ScenarioBuilder::Named(const QString& name)
+{
+    content_.ScenarioName = name;
+    return *this;
+}
+
+ScenarioBuilder& ScenarioBuilder::Turn(Shell::GameTime time, Game::DateInterval interval)
+{
+    content_.Turns.push_back(Game::Turn::CTurn{time, interval});
+    content_.CurrentTurnTime = content_.CurrentPositionTime = content_.MovementEndTime = time;
+    content_.CurrentTurnInterval = interval;
+    return *this;
+}
+
+Formations::FormationPtr ScenarioBuilder::Formation(const QString& name, const std::vector<StationSpec>& members)
+{
+    const Shell::GameTime from = content_.CurrentPositionTime;
+    auto formation = MakeFormation(name, members, from, from.AddSeconds(3600));
+    content_.Formations.push_back(formation);
+    return formation;
+}
+
+Game::Unit::Identity ScenarioBuilder::NextIdentity()
+{
+    Game::Unit::Identity identity;
+    identity.IdNum = QString::number(++content_.Numbers.LastId).rightJustified(3, QLatin1Char('0'));
+    identity.TrackNumber = content_.Numbers.NextTrackNumber();
+    identity.Clock = content_.CurrentPositionTime;
+    return identity;
+}
+
+} // namespace Testing

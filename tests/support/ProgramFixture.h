@@ -1,0 +1,68 @@
+// The common start of every fixture: a fresh program. A scratch home folder, a fixed wall clock, a seeded random
+// source, a fake main window, the start-up wiring, the type lists filled, and the reset table's whole reset on a
+// canvas of the fake window's size. Derived fixtures set window.canvasSize before calling SetUp when they need
+// another canvas.
+#pragma once
+
+#include "FakeWindowMain.h"
+#include "TestHome.h"
+#include "model/GameReset.h"
+#include "model/UnitTypes.h"
+#include "shell/App.h"
+#include "shell/Clock.h"
+#include "shell/GameTime.h"
+#include "shell/StartUp.h"
+#include "view/ScreenTransform.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+inline Shell::GameTime At(const char* sql)
+{
+    return Shell::GameTime::ParseSql(QString::fromLatin1(sql));
+}
+
+// The wall clock of every fresh program, and so the clocks of the game after its reset.
+inline constexpr const char* FreshClock = "2024-05-06 12:00:00";
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
+        App::Randomizer().Seed(42);
+        QLocale::setDefault(QLocale(QLocale::English));
+        App::StartUp();
+        if (Game::Unit::AirTypes.isEmpty())
+            Game::Unit::InitAllTypes();
+        Game::Display::CanvasSize = window.canvasSize;
+        Game::Reset();
+        logStart = LogSize();
+    }
+    void TearDown() override
+    {
+        App::StartUp(); // drops a cursor taker a test installed
+        Game::Reset();
+        QLocale::setDefault(QLocale(QLocale::English));
+        Shell::Clock::SetNowSource({});
+    }
+
+    // A canvas of another size, for the window and for the view that centres on it.
+    void SetCanvasSize(QSize size)
+    {
+        window.canvasSize = size;
+        Game::Display::CanvasSize = size;
+    }
+
+    // The messages logged since the test began.
+    QStringList Logged() const { return LogMessagesSince(logStart); }
+
+    TempHome home;
+    FakeWindowMain window;
+    int logStart = 0;
+};
+
+} // namespace Testing
