@@ -97,25 +97,31 @@ TEST_F(UnitsScene_, DressedScenePaintsAsTheReference)
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
-// A repaint cut to the exposed rectangle, or moved by whole pixels, paints there what the whole repaint does.
+// A repaint cut to the exposed rectangle, or moved by whole pixels, paints there what the whole repaint does: in
+// the colour set with its direct paths, and in the WW2 set with its turned ships.
 TEST_F(UnitsScene_, ClippedAndMovedRepaintsMatchTheWholeOne)
 {
-    UnitsScene::Build(0);
-    UnitsScene::Dress();
-    const QImage whole = Render();
+    for (const std::int64_t set : {0, 4}) {
+        SCOPED_TRACE(set);
+        Game::ClearScenario();
+        UnitsScene::Build(set);
+        UnitsScene::Dress();
+        const QImage whole = Render();
 
-    const QRect exposed(613, 207, 555, 389);
-    const QImage clipped = Render([&](QPainter& g) { g.setClipRect(exposed); });
-    QImage expected(whole.size(), whole.format());
-    expected.fill(MapGrey);
-    {
-        QPainter copy(&expected);
-        copy.drawImage(exposed.topLeft(), whole.copy(exposed));
+        const QRect exposed(613, 207, 555, 389);
+        const QImage clipped = Render([&](QPainter& g) { g.setClipRect(exposed); });
+        QImage expected(whole.size(), whole.format());
+        expected.fill(MapGrey);
+        {
+            QPainter copy(&expected);
+            copy.drawImage(exposed.topLeft(), whole.copy(exposed));
+        }
+        int count = 0;
+        EXPECT_EQ((Differences(clipped, expected, &count), count), 0);
+
+        const QImage moved = Render([](QPainter& g) { g.translate(-7, 3); });
+        const QRect inside = whole.rect().adjusted(7, 0, 0, -3);
+        EXPECT_TRUE(
+            SamePixels(moved.copy(inside.translated(-7, 3)), whole.copy(inside), QRect(QPoint(), inside.size())));
     }
-    int count = 0;
-    EXPECT_EQ((Differences(clipped, expected, &count), count), 0);
-
-    const QImage moved = Render([](QPainter& g) { g.translate(-7, 3); });
-    const QRect inside = whole.rect().adjusted(7, 0, 0, -3);
-    EXPECT_TRUE(SamePixels(moved.copy(inside.translated(-7, 3)), whole.copy(inside), QRect(QPoint(), inside.size())));
 }
