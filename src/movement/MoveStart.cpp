@@ -134,13 +134,10 @@ void TakeBack(const char* where)
         Status::CurrentPositionTime = Status::CurrentTurnTime;
         Status::MovementEndTime = Status::CurrentPositionTime;
         Status::Phase = Status::PlottingPhase;
-        const Shell::GameTime turnStart = Status::CurrentTurnTime;
         ForEachMovable([&](const UnitPtr&, Unit::CMovableUnit& unit) {
             if (unit.FormationMovement || !IsUnitActive(unit))
                 return;
-            const StartState* state = StartStateOf(unit);
-            if (!state || !TakeBackFromStartState(unit, *state, turnStart))
-                TakeBackByTimes(unit, turnStart);
+            TakeBackUnit(unit);
         });
         for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
             const Formations::FormationPtr formation = Formations::FormationArray[i];
@@ -182,6 +179,14 @@ void StartMove()
         emit Shell::Changes::Get().UnitChanged(nullptr);
         emit Shell::Changes::Get().SelectionChanged();
     });
+}
+
+void TakeBackUnit(Unit::CMovableUnit& unit)
+{
+    const Shell::GameTime turnStart = Status::CurrentTurnTime;
+    const StartState* state = StartStateOf(unit);
+    if (!state || !TakeBackFromStartState(unit, *state, turnStart))
+        TakeBackByTimes(unit, turnStart);
 }
 
 void ForgetMoveStart()

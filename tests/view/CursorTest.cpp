@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "maps/Map.h"
 #include "model/UnitPlacement.h"
 #include "shell/RepeatingFailures.h"
@@ -74,7 +75,7 @@ TEST_F(MapCursor, CrossAndCoordinates)
 {
     Cursor::SetPoints(473, 316); // (10, 20)
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-cursor.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-cursor.png")));
     EXPECT_EQ(Testing::InkBox(image, cursor, QRect(453, 306, 41, 21)), QRect(463, 306, 21, 21));
 
     const QFont font = Testing::MapTextFont(12);
@@ -122,7 +123,7 @@ TEST_F(MapCursor, SelectedUnitGetsPairingLineAndReadout)
     Cursor::SetPoints(463 + 30, 336 - 40); // (3, 4)
     D::CurrentUnitOfDistance = D::UnitYards;
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-cursor-selected.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-cursor-selected.png")));
     // The pairing line runs from the unit at (463, 336) to the cross at (493, 296).
     EXPECT_FALSE(Testing::InkBox(image, Qt::white, QRect(488, 300, 4, 1)).isEmpty());
     EXPECT_FALSE(Testing::InkBox(image, Qt::white, QRect(484, 305, 4, 1)).isEmpty());
