@@ -7,6 +7,7 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
+#include "model/UnitRemoval.h"
 #include "movement/MoveTimer.h"
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
@@ -125,9 +126,13 @@ void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
     }
 }
 
-void TakeBack(const char* where)
+// An undo also takes out the units made at the move's end (by the questions at last waypoints and empty
+// ranges), with every reference to them; a cancel keeps every unit.
+void TakeBack(const char* where, bool removeCreated)
 {
-    Shell::Guarded(where, [] {
+    Shell::Guarded(where, [removeCreated] {
+        if (removeCreated)
+            RemoveUnitsCreatedAt(Status::CurrentPositionTime);
         Status::SelectedUnit.reset();
         Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
         IsPaused = false;
@@ -197,13 +202,13 @@ void ForgetMoveStart()
 void CancelMove()
 {
     if (Status::Phase == Status::MovementPhase)
-        TakeBack("Game.Movement.CancelMove");
+        TakeBack("Game.Movement.CancelMove", false);
 }
 
 void UndoMove()
 {
     if (Status::Phase == Status::PostMovementPhase)
-        TakeBack("Game.Movement.UndoMove");
+        TakeBack("Game.Movement.UndoMove", true);
 }
 
 } // namespace Game::Movement

@@ -4,6 +4,9 @@
 
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
+#include "sensing/Bearing.h"
+
+#include <algorithm>
 
 using namespace Game;
 using Shell::Answer;
@@ -162,6 +165,33 @@ TEST_F(MoveStartTest, UndoGivesAUnitWithoutARouteInANewScenarioItsCourseAndSpeed
     EXPECT_EQ(plane->FutureWaypoints, std::vector{end});
     EXPECT_TRUE(plane->PastWaypoints.empty());
     EXPECT_TRUE(Logged().isEmpty());
+}
+
+// The units made at the move's end leave with the undo, and nothing keeps naming them; a unit made earlier in the
+// move stays, as the turn's replay needs it.
+TEST_F(MoveStartTest, UndoTakesOutTheUnitsMadeAtTheMovesEndWithEveryReferenceToThem)
+{
+    auto ship = Ship(12, 45);
+    InstantMove();
+    const Shell::GameTime end = Status::CurrentPositionTime;
+    auto early = Add<Unit::CSonobuoy>();
+    early->PositionTimeCreated = T(90);
+    auto late = Add<Unit::CSonobuoy>();
+    late->PositionTimeCreated = end;
+    auto bearing = std::make_shared<PassiveBearings::CBearing>();
+    bearing->Observer = ship;
+    bearing->Emitter = late;
+    ship->BearingArray.push_back(bearing);
+    CopiedUnit = late;
+    Status::IsCopyMode = true;
+
+    Movement::UndoMove();
+
+    EXPECT_EQ(std::count(UnitArray.begin(), UnitArray.end(), late), 0);
+    EXPECT_EQ(std::count(UnitArray.begin(), UnitArray.end(), early), 1);
+    EXPECT_TRUE(ship->BearingArray.empty());
+    EXPECT_EQ(CopiedUnit, nullptr);
+    EXPECT_FALSE(Status::IsCopyMode);
 }
 
 TEST_F(MoveStartTest, AUnitTheStartDidNotSeeIsPutBackByTheTimesOfItsTrack)

@@ -205,6 +205,7 @@ TEST_F(DepthReadout, NamesTheBandUnderTheCursor)
 TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
 {
     Cursor::SetDepthMapSource({});
+    Game::Map::TypeOfMap = Game::Map::PolygonMap;
     Game::Map::MapBoundary = Game::Map::MapRect{-10, 10, 20, 20};
     Game::Map::MapPicture = picture;
     Cursor::SetPoints(463, 336);
@@ -213,6 +214,19 @@ TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
     Game::Map::MapPicture = QImage();
     EXPECT_FALSE(HasLabel(Draw())); // the origin is inside the empty extent, but there is no picture
     EXPECT_TRUE(NewLog().isEmpty()) << "no picture yet is no failure: the canvas has not sized one";
+    Game::Map::TypeOfMap = Game::Map::NoMap;
+}
+
+// With no map loaded there is nothing under the cursor to name, and nothing has gone wrong.
+TEST_F(DepthReadout, NoMapLoadedGivesNoReadoutAndNoLogLine)
+{
+    Cursor::SetDepthMapSource({});
+    Game::Map::TypeOfMap = Game::Map::NoMap;
+    Game::Map::MapPicture = QImage();
+    Cursor::SetPoints(463, 336);
+    EXPECT_FALSE(HasLabel(Draw()));
+    EXPECT_FALSE(HasLabel(Draw()));
+    EXPECT_TRUE(NewLog().isEmpty());
 }
 
 TEST_F(DepthReadout, EdgesCountAsInside)
