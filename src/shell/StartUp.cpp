@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "files/DirectSaving.h"
 #include "model/UnitPlacement.h"
 #include "view/Colors.h"
 #include "view/Cursor.h"
@@ -11,6 +12,8 @@ void StartUp()
     Game::Display::Colors::Reset();
     // The model places new units without reading the view: the view hands its cursor in.
     Game::Unit::SetCursorTaker(&Game::Display::Cursor::TakeForNewUnit);
+    // Closing the window and quitting a scenario save through the scenario files.
+    Game::File::InstallDirectSaving();
 }
 
 } // namespace App

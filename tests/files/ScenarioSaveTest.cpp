@@ -2,6 +2,7 @@
 // touched, marked saved only when every file was written.
 #include "FilesFixture.h"
 #include "files/PlayerSettings.h"
+#include "files/ScenarioSaving.h"
 
 namespace {
 
@@ -91,6 +92,21 @@ TEST_F(ScenarioSave, AutomaticSaveWithoutAGameFolderGoesToScenarios)
     EXPECT_TRUE(QFile::exists(home.File("Scenarios/Referee Turn 1985-03-05 09_30_00")));
     EXPECT_FALSE(QFile::exists(home.File("Scenarios/player_settings.json")));
     EXPECT_TRUE(Game::File::GameFolder.isEmpty());
+}
+
+TEST_F(ScenarioSave, ClosingTheWindowSavesThroughTheScenarioFiles)
+{
+    window.answers = {Shell::Answer::Action};
+    window.chosenFile = GamePath("Closing.json");
+    EXPECT_TRUE(Game::File::SaveBeforeClosing());
+    EXPECT_TRUE(QFile::exists(GamePath("Closing.json")));
+    EXPECT_TRUE(QFile::exists(GamePath("Red.KvScn")));
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+
+    // Saved already: only the player settings are written.
+    QFile::remove(GamePath("player_settings.json"));
+    EXPECT_TRUE(Game::File::SaveBeforeClosing());
+    EXPECT_TRUE(QFile::exists(GamePath("player_settings.json")));
 }
 
 } // namespace
