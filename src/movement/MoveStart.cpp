@@ -8,8 +8,10 @@
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "model/UnitRemoval.h"
+#include "movement/ControlPanels.h"
 #include "movement/MoveEnds.h"
 #include "movement/MoveTimer.h"
+#include "movement/TurnSaves.h"
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -247,6 +249,21 @@ void StartMove()
         MarkEdited();
         emit Shell::Changes::Get().UnitChanged(nullptr);
         emit Shell::Changes::Get().SelectionChanged();
+    });
+}
+
+void DoMove()
+{
+    Shell::Guarded("Game.Movement.DoMove", [] {
+        if (Status::Phase == Status::MovementPhase) {
+            CancelMove();
+            return;
+        }
+        if (!Controls::CanStartMove())
+            return;
+        // Before anything changes: a dismissed dialog starts the move all the same.
+        OfferSetupFile();
+        StartMove();
     });
 }
 

@@ -14,6 +14,10 @@ namespace Game::Movement {
 // instant move, repeating for a smooth one). Failures are logged.
 void StartMove();
 
+// The do-move button: in the plotting phase, with an interval to run, it offers the set-up file before the first
+// move of an unsaved scenario and starts the move; with a move under way it cancels it. Failures are logged.
+void DoMove();
+
 // Stops the move under way or paused and puts the clock, the phase and the units back at the turn's start.
 void CancelMove();
 // The same for a finished move, from the post-movement phase.

@@ -1,0 +1,34 @@
+#include "ui/main/ContainerDepthLevels.h"
+
+#include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/WindowSettings.h"
+
+#include <QPainter>
+
+ContainerDepthLevels::ContainerDepthLevels(QWidget* canvas)
+    : FloatingPanel(Game::WindowSettings::DepthKeyBounds, canvas)
+{
+    setObjectName(QStringLiteral("ContainerDepthLevels"));
+    hide();
+    UpdateDepthKey();
+}
+
+void ContainerDepthLevels::UpdateDepthKey()
+{
+    Shell::Guarded("ContainerDepthLevels.UpdateDepthKey", [this] {
+        layout_ = Game::Display::DepthKeyNow();
+        // Only the place is kept: the size follows the display scale.
+        Game::WindowSettings::DepthKeyBounds.setSize(QSizeF(layout_.Size));
+        Place(layout_.Size);
+        update();
+    });
+}
+
+void ContainerDepthLevels::paintEvent(QPaintEvent*)
+{
+    Shell::PaintFailures().Guard("ContainerDepthLevels.Paint", [this] {
+        QPainter painter(this);
+        Game::Display::DrawDepthKey(painter, layout_);
+    });
+}
