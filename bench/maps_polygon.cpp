@@ -21,7 +21,7 @@ void LoadEurope()
 {
     static bool loaded = false;
     if (!loaded) {
-        const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_SHARED_DATA "/maps/europe_10m.json"));
+        const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"));
         Game::Map::MercatorPolygon::LoadMapData(Shell::Json::Parse(text.left(text.indexOf('\n'))));
         loaded = true;
     }

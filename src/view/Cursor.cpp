@@ -23,9 +23,11 @@ int ScreenX = 0, ScreenY = 0;
 
 namespace {
 
-// The map models' own state: the layered map's, or the raster or polygon map's.
+// The map models' own state: the layered map's, or the raster or polygon map's; nothing while no map is loaded.
 std::optional<DepthMap> MapsInUse(bool useNewMap)
 {
+    if (Game::Map::TypeOfMap == Game::Map::NoMap)
+        return std::nullopt;
     const Game::Map::MapRect& r = useNewMap ? NewMap::MapBoundary : Game::Map::MapBoundary;
     return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height), useNewMap ? &NewMap::MapPicture : &Game::Map::MapPicture};
 }
@@ -51,7 +53,8 @@ bool Inside(const QRectF& world, double x, double y)
 std::optional<QString> DepthLabelUnderCursor()
 {
     const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
-    Shell::Check(map.has_value(), "no map in use");
+    if (!map)
+        return std::nullopt; // no map loaded: nothing to read, nothing wrong
     Shell::Check(map->Picture != nullptr, "no map picture");
     if (map->Picture->isNull())
         return std::nullopt; // the canvas has not sized the picture yet: nothing to read

@@ -81,8 +81,9 @@ TEST_F(ConvoyTest, EveryShipIsABlueMerchantInConvoyListedRowByRow)
         EXPECT_EQ(ship->Speed, 9);
         EXPECT_EQ(ship->TextTags.AdditionalText,
                   ship->IsCommodore ? QStringLiteral("COMMODORE") : QString());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(ship->TrackNumber, UnitArray[i - 1]->TrackNumber);
+        }
     }
     const auto commodore = convoy.Ship(1, 1);
     EXPECT_TRUE(commodore->IsCommodore) << "two columns: the commodore heads the first";

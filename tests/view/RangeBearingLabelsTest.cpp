@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "model/Perception.h"
 #include "shell/RepeatingFailures.h"
 #include "view/MapText.h"
@@ -41,7 +42,7 @@ TEST_F(RangeBearingLabels, TwoLinesCentredUnderTheOtherUnit)
         D::CurrentUnitOfDistance = unit;
         const QImage image = Draw();
         if (unit == D::UnitYards)
-            image.save(QStringLiteral("/tmp/korvane-rangebearing.png"));
+            image.save(Testing::PictureFile(QStringLiteral("korvane-rangebearing.png")));
         const QString bearing = QStringLiteral("036.9 deg");
         const QString range = QStringList{QStringLiteral("5.0 nmi"), QStringLiteral("10,127 yds"),
                                           QStringLiteral("9,260 m")}[unit];

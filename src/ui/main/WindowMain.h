@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+class CanvasMap;
+class MainToolBar;
 class QMenuBar;
 class MoveTimer;
 
@@ -22,6 +24,9 @@ public:
     // The window's Open event: title, bounds, and a game with no scenario loaded.
     void Open();
 
+    CanvasMap* Canvas() const { return canvas_; }
+    MainToolBar* ToolBar() const { return toolBar_; }
+
     // What the model asks of the window (user-interface thread only, see Shell::WindowMain).
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
     void ShowMessage(const QString& text) override;
@@ -36,13 +41,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     WindowMain();
-    void CancelClose();
+    void BuildLayout();
+    // The close handling; true keeps the window open.
+    bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
     void ConnectMenus();
@@ -55,9 +63,13 @@ private:
     // The refreshes of what the window shows.
     void UpdateTitle();
     void UpdateMenuChecks();
+    void UpdateToolBar();
+    void UpdateCanvasMap();
     void UpdateErrorLog();
 
     QMenuBar* menus_ = nullptr;
+    CanvasMap* canvas_ = nullptr;
+    MainToolBar* toolBar_ = nullptr;
     MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
