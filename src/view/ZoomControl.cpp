@@ -2,19 +2,24 @@
 
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 #include "view/Cursor.h"
-#include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::Display {
 
-void ZoomTo(int scale)
+void ZoomTo(int scale, QSize canvas)
 {
-    Shell::Guarded("Game.Display.ZoomTo", [scale] {
-        ChangeZoom(ClampZoom(scale), CanvasSize.width(), CanvasSize.height());
+    Shell::Guarded("Game.Display.ZoomTo", [&] {
+        ChangeZoom(ClampZoom(scale), canvas.width(), canvas.height());
         Cursor::Update();
-        emit Shell::Changes::Get().DisplayChanged();
     });
+}
+
+void ZoomFromPanel(int scale)
+{
+    ZoomTo(scale, Shell::WindowMain().CanvasSize());
+    emit Shell::Changes::Get().DisplayChanged();
 }
 
 } // namespace Game::Display

@@ -10,8 +10,7 @@ ContainerDepthLevels::ContainerDepthLevels(QWidget* canvas)
     : FloatingPanel(Game::WindowSettings::DepthKeyBounds, canvas)
 {
     setObjectName(QStringLiteral("ContainerDepthLevels"));
-    hide();
-    UpdateDepthKey();
+    hide(); // laid out when first shown: the tables it reads are filled by the first reset
 }
 
 void ContainerDepthLevels::UpdateDepthKey()

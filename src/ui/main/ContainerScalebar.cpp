@@ -9,8 +9,7 @@
 ContainerScalebar::ContainerScalebar(QWidget* canvas) : FloatingPanel(Game::WindowSettings::ScaleBarBounds, canvas)
 {
     setObjectName(QStringLiteral("ContainerScalebar"));
-    hide();
-    UpdateScalebar();
+    hide(); // laid out when first shown: the tables it reads are filled by the first reset
 }
 
 void ContainerScalebar::UpdateScalebar()

@@ -77,5 +77,5 @@ void ContainerZoom::UpdateControls()
 
 void ContainerZoom::SliderZoom_ValueChanged(int value)
 {
-    Shell::Guarded("ContainerZoom.SliderZoom.ValueChanged", [value] { Game::Display::ZoomTo(value); });
+    Shell::Guarded("ContainerZoom.SliderZoom.ValueChanged", [value] { Game::Display::ZoomFromPanel(value); });
 }
