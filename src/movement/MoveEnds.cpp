@@ -5,6 +5,8 @@
 #include "sensing/Bearing.h"
 #include "shell/Failure.h"
 
+#include <algorithm>
+
 namespace Game::Movement {
 namespace {
 
@@ -14,12 +16,17 @@ template <class T> const std::shared_ptr<T>& Present(const std::shared_ptr<T>& r
     return record;
 }
 
-// Puts the kept end back when the record is still there and its end moved; true when it did.
-template <class T, class Field> bool PutBack(const std::pair<std::weak_ptr<T>, std::optional<Shell::GameTime>>& kept,
-                                             Field T::*field)
+// Puts the kept end back where a deletion moved it, on a record still there: its end is now one of the times
+// units were deleted at. True when it did.
+template <class T, class Field>
+bool PutBack(const std::pair<std::weak_ptr<T>, std::optional<Shell::GameTime>>& kept, Field T::*field,
+             const std::vector<Shell::GameTime>& deletions)
 {
     const std::shared_ptr<T> record = kept.first.lock();
-    if (!record || record.get()->*field == kept.second)
+    if (!record)
+        return false;
+    const std::optional<Shell::GameTime>& end = record.get()->*field;
+    if (end == kept.second || !end || std::find(deletions.begin(), deletions.end(), *end) == deletions.end())
         return false;
     record.get()->*field = kept.second;
     return true;
@@ -51,22 +58,27 @@ MoveEnds MoveEnds::Record()
 std::vector<UnitPtr> MoveEnds::Restore() const
 {
     std::vector<UnitPtr> undeleted;
+    std::vector<Shell::GameTime> deletions;
     for (const KeptUnit& kept : units_) {
         const UnitPtr unit = kept.unit.lock();
         if (!unit || unit->PositionTimeDeleted == kept.deleted)
             continue;
+        deletions.push_back(unit->PositionTimeDeleted);
         unit->PositionTimeDeleted = kept.deleted;
         unit->ShowSunk = kept.showSunk;
         undeleted.push_back(unit);
     }
+    if (deletions.empty())
+        return undeleted;
+    // Only what those deletions ended: an edit made while the move was paused keeps its own stamps.
     for (const auto& kept : bearings_)
-        PutBack(kept, &PassiveBearings::CBearing::PositionTimeEnd);
+        PutBack(kept, &PassiveBearings::CBearing::PositionTimeEnd, deletions);
     for (const KeptFormation& kept : formations_) {
-        bool changed = PutBack(kept.formation, &Formations::cFormation::PositionTimeDeleted);
+        bool changed = PutBack(kept.formation, &Formations::cFormation::PositionTimeDeleted, deletions);
         for (const auto& member : kept.members)
-            changed = PutBack(member, &Formations::cFormationMember::PositionTimeRemoved) || changed;
+            changed = PutBack(member, &Formations::cFormationMember::PositionTimeRemoved, deletions) || changed;
         for (const auto& station : kept.stations)
-            changed = PutBack(station, &Formations::cFormationPosition::PositionTimeStop) || changed;
+            changed = PutBack(station, &Formations::cFormationPosition::PositionTimeStop, deletions) || changed;
         if (const Formations::FormationPtr formation = kept.formation.first.lock(); formation && changed)
             Formations::MarkEdited(*formation);
     }

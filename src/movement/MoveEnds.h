@@ -27,8 +27,8 @@ class MoveEnds {
 public:
     // Every end of the scenario as it stands now. Failures pass to the caller.
     static MoveEnds Record();
-    // Puts back each end changed since the record, on the records still there, and gives the units whose own
-    // end it put back: those deleted since. Failures pass to the caller.
+    // Gives back the units deleted since the record their end and sunk mark, and the bearings, formations,
+    // memberships and stations those deletions ended theirs; gives the units. Failures pass to the caller.
     std::vector<UnitPtr> Restore() const;
 
 private:

@@ -45,8 +45,11 @@ void ContainerMove::UpdateControls()
         pushPause_->setText(controls->Paused ? Game::Controls::ResumeCaption : Game::Controls::PauseCaption);
         pushUndoMove_->setEnabled(controls->UndoEnabled);
         popupMoveSpeed_->setEnabled(controls->SpeedEnabled);
-        const QSignalBlocker quiet(popupMoveSpeed_);
-        popupMoveSpeed_->setCurrentIndex(controls->SpeedRow);
+        // Every second of a smooth move comes here: an open list is left alone unless the speed changed.
+        if (popupMoveSpeed_->currentIndex() != controls->SpeedRow) {
+            const QSignalBlocker quiet(popupMoveSpeed_);
+            popupMoveSpeed_->setCurrentIndex(controls->SpeedRow);
+        }
     });
 }
 
