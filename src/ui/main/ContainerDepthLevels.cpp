@@ -7,9 +7,8 @@
 #include <QPainter>
 
 ContainerDepthLevels::ContainerDepthLevels(QWidget* canvas)
-    : FloatingPanel(Game::WindowSettings::DepthKeyBounds, canvas)
+    : FloatingPanel(Game::WindowSettings::DepthKeyBounds, canvas, "ContainerDepthLevels")
 {
-    setObjectName(QStringLiteral("ContainerDepthLevels"));
     hide(); // laid out when first shown: the tables it reads are filled by the first reset
 }
 

@@ -6,9 +6,8 @@
 
 #include <QPainter>
 
-ContainerScalebar::ContainerScalebar(QWidget* canvas) : FloatingPanel(Game::WindowSettings::ScaleBarBounds, canvas)
+ContainerScalebar::ContainerScalebar(QWidget* canvas) : FloatingPanel(Game::WindowSettings::ScaleBarBounds, canvas, "ContainerScalebar")
 {
-    setObjectName(QStringLiteral("ContainerScalebar"));
     hide(); // laid out when first shown: the tables it reads are filled by the first reset
 }
 

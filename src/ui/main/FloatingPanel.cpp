@@ -1,12 +1,16 @@
 #include "ui/main/FloatingPanel.h"
 
+#include "shell/Failure.h"
 #include "view/FloatingPanels.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
-FloatingPanel::FloatingPanel(QRectF& storedBounds, QWidget* canvas) : QWidget(canvas), stored_(storedBounds)
+FloatingPanel::FloatingPanel(QRectF& storedBounds, QWidget* canvas, const char* name)
+    : QWidget(canvas), stored_(storedBounds), mouseDown_(QByteArray(name) + ".MouseDown"),
+      mouseDrag_(QByteArray(name) + ".MouseDrag"), canvasResize_(QByteArray(name) + ".CanvasResize")
 {
+    setObjectName(QString::fromLatin1(name));
     setToolTip(QStringLiteral("Click and drag to reposition."));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::SizeAllCursor);
@@ -31,7 +35,7 @@ void FloatingPanel::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    mouseOffset_ = event->position().toPoint();
+    Shell::Guarded(mouseDown_.constData(), [&] { mouseOffset_ = event->position().toPoint(); });
     event->accept();
 }
 
@@ -42,9 +46,11 @@ void FloatingPanel::mouseMoveEvent(QMouseEvent* event)
         QWidget::mouseMoveEvent(event);
         return;
     }
-    const QPoint step = event->position().toPoint() - *mouseOffset_;
-    setGeometry(Inside(geometry().translated(step)));
-    stored_ = QRectF(geometry());
+    Shell::Guarded(mouseDrag_.constData(), [&] {
+        const QPoint step = event->position().toPoint() - *mouseOffset_;
+        setGeometry(Inside(geometry().translated(step)));
+        stored_ = QRectF(geometry());
+    });
     event->accept();
 }
 
@@ -58,6 +64,6 @@ void FloatingPanel::mouseReleaseEvent(QMouseEvent* event)
 bool FloatingPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        Place(size());
+        Shell::Guarded(canvasResize_.constData(), [this] { Place(size()); });
     return QWidget::eventFilter(watched, event);
 }

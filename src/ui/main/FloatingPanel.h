@@ -4,6 +4,7 @@
 // shows it at the nearest place within.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <optional>
 #include <QRectF>
@@ -12,8 +13,8 @@
 class FloatingPanel : public QWidget {
     Q_OBJECT
 public:
-    // The bounds outlive the panel (module state of the window settings).
-    FloatingPanel(QRectF& storedBounds, QWidget* canvas);
+    // The bounds outlive the panel (module state of the window settings); the name heads its log lines.
+    FloatingPanel(QRectF& storedBounds, QWidget* canvas, const char* name);
 
 protected:
     // At the stored place, with this size, inside the canvas.
@@ -29,5 +30,6 @@ private:
     QRect Inside(const QRect& wanted) const;
 
     QRectF& stored_;
+    const QByteArray mouseDown_, mouseDrag_, canvasResize_; // "<name>.MouseDown" and so on
     std::optional<QPoint> mouseOffset_; // where the button went down in the panel, while it is held
 };
