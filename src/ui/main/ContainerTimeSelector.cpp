@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -68,11 +69,8 @@ void ContainerTimeSelector::UpdateControls()
 void ContainerTimeSelector::Text_TextChange(const char* where)
 {
     Shell::Guarded(where, [this] {
-        entering_ = true;
-        const struct Done {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{entering_};
+        // The entry announces itself; the refresh that follows must not refill the fields under the typing.
+        const QScopedValueRollback<bool> entering(entering_, true);
         const Game::Turn::IntervalTexts texts =
             Game::Turn::EnterTurnInterval(textMinutes_->text(), textSeconds_->text());
         Show(texts.Minutes, texts.Seconds);
