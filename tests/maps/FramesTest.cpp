@@ -99,7 +99,7 @@ TEST_F(PolygonFrame, NamesLieOverThePictureEachUnderItsFlag)
     EXPECT_EQ(At(Frame(), 110, 65), Rgb(C::MapLandColor));
 }
 
-TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
+TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilAMapIsPainted)
 {
     M::BaseMapPicture = QImage(4, 4, QImage::Format_RGB32);
     M::IsMapInGameFolder = true;
@@ -113,8 +113,21 @@ TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
     EXPECT_EQ(M::MapScale, 1.0);
     EXPECT_EQ(M::MapBoundary, M::MapRect{});
     EXPECT_TRUE(M::MapPicture.isNull());
+    EXPECT_TRUE(M::PictureSize().isEmpty());
+    // The canvas gives both pictures its size, as at start-up: without a map neither is made.
     M::ResizePicture(120, 90);
+    NewMap::ResizePicture(120, 90);
+    EXPECT_EQ(M::PictureSize(), QSize(120, 90));
+    EXPECT_TRUE(M::MapPicture.isNull());
+    EXPECT_TRUE(NewMap::MapPicture.isNull());
+    M::TypeOfMap = M::PolygonMap;
+    M::MercatorPolygon::LoadMapData(Doc(R"({"Scale": 1, "Width": 100, "Height": 80})"));
+    Frame();
     EXPECT_EQ(M::MapPicture.size(), QSize(120, 90));
+    EXPECT_TRUE(NewMap::MapPicture.isNull()) << "the layered map's picture waits for a layered map";
+    // A new size while the map is in use makes the picture at once, transparent until the next paint.
+    M::ResizePicture(100, 60);
+    EXPECT_EQ(M::MapPicture.size(), QSize(100, 60));
     EXPECT_EQ(QColor::fromRgba(M::MapPicture.pixel(5, 5)).alpha(), 0);
 }
 
