@@ -75,16 +75,36 @@ void PaintAreas(QPainter& p, const QRect& area)
     DrawMapBoundary(p);
 }
 
-// The polygon map as the canvas shows it, names included, rendered again only when what it shows changed: an
-// unchanged repaint is one copy onto the canvas.
+// Whether a frame can be painted straight onto the painter's device and look as the picture laid onto it would:
+// a plain picture of the picture's size, drawn on unmoved, and a background the copy would not blend.
+bool CanPaintStraight(QPainter& g)
+{
+    return Maps::DrawsOnPlainPicture(g) && g.transform().isIdentity() &&
+           QSize(g.device()->width(), g.device()->height()) == pictureSize &&
+           Display::Colors::BackgroundColor.ToQColor().alpha() == 255;
+}
+
+// The polygon map as the canvas shows it, names included. A view painted for the first time goes straight onto
+// a plain canvas, as a run of changing views (panning) asks, so no copy is made that the next view would not
+// use; a view asked for twice in a row is rendered into the picture, and the picture is laid down until what
+// it shows changes: an unchanged repaint is one copy.
 void DrawPolygonMap(QPainter& g)
 {
-    if (MapPicture.size() != pictureSize)
-        MapPicture = Maps::NewMapPicture(pictureSize.width(), pictureSize.height());
-    if (MapPicture.isNull())
+    static Maps::PictureKey straightKey;
+    static bool paintedStraight = false;
+    if (pictureSize.isEmpty())
         return;
     const Maps::PictureKey key = PolygonPictureKey(g);
     if (!pictureCache.IsCurrent(key, MapPicture)) {
+        if (!(paintedStraight && straightKey == key) && CanPaintStraight(g)) {
+            PaintAreas(g, QRect(QPoint(0, 0), pictureSize));
+            DrawNames(g);
+            straightKey = key;
+            paintedStraight = true;
+            return;
+        }
+        if (MapPicture.size() != pictureSize)
+            MapPicture = Maps::NewMapPicture(pictureSize.width(), pictureSize.height());
         {
             QPainter p(&MapPicture);
             PaintAreas(p, MapPicture.rect());
@@ -93,6 +113,7 @@ void DrawPolygonMap(QPainter& g)
         }
         pictureCache.Store(key, MapPicture);
     }
+    paintedStraight = false;
     g.save();
     // The picture is opaque wherever the background colour is, so it is copied, not blended.
     if (Display::Colors::BackgroundColor.ToQColor().alpha() == 255)

@@ -164,6 +164,11 @@ void SetOutline(QPainter& g, const Plain& plain, const QPolygon& polygon, bool c
 
 } // namespace
 
+bool DrawsOnPlainPicture(QPainter& g)
+{
+    return PlainPicture(g).has_value();
+}
+
 void DrawOutline(QPainter& g, const QPolygon& polygon, bool closed, const QPen& pen)
 {
     if (polygon.size() < 2)

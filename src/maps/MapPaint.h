@@ -30,6 +30,9 @@ const QPolygon& ScreenPolygon(const std::vector<double>& locations);
 // show. Empty when the painter is turned, scaled or moved by a fraction and nothing can be left out.
 QRect SeenArea(const QPainter& g, int margin);
 
+// Whether the painter draws unturned, unscaled and unclipped onto a picture whose pixels can be set directly.
+bool DrawsOnPlainPicture(QPainter& g);
+
 // Outlines a screen polygon, closed or open, in the pen's colour and width. One-pixel opaque lines onto a plain
 // picture are set pixel by pixel, vertex to vertex (the map's coasts and borders are tens of thousands of short
 // segments); anything else goes through the painter. Segments wholly beyond one side of the device are left out.

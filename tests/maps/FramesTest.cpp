@@ -54,11 +54,18 @@ TEST_F(PolygonFrame, DepthsOffStillClearsAndPaintsLandBordersAndBoundary)
     EXPECT_EQ(At(canvas, 50, 60), Rgb(C::MapCoastColor));
 }
 
-TEST_F(PolygonFrame, AnUnchangedRepaintReusesThePictureAndAnyChangeRendersItAgain)
+// A view painted once goes straight onto the canvas; asked for again, it is rendered into the picture, which
+// later repaints lay down as it is. Both ways show the same, and any change of what is shown paints anew.
+TEST_F(PolygonFrame, AViewAskedForTwiceIsKeptInThePictureAndAnyChangePaintsAnew)
 {
-    Frame();
+    M::Countries.push_back(M::CCountry{QPointF(-30, 20), "Port"});
+    const QImage straight = Frame();
+    EXPECT_TRUE(M::MapPicture.isNull()) << "a first view needs no picture";
+    const QImage kept = Frame();
     const qint64 rendered = M::MapPicture.cacheKey();
-    Frame();
+    EXPECT_FALSE(M::MapPicture.isNull());
+    EXPECT_EQ(straight, kept);
+    EXPECT_EQ(Frame(), kept);
     EXPECT_EQ(M::MapPicture.cacheKey(), rendered);
 
     const std::vector<std::function<void()>> changes = {
@@ -68,13 +75,18 @@ TEST_F(PolygonFrame, AnUnchangedRepaintReusesThePictureAndAnyChangeRendersItAgai
         [] { C::MapLandColor = C::Color::Rgb(1, 2, 3); },
         [] { Game::Display::SymbolThickness = 3; },
         [] { M::LandPolygons.push_back(M::CLandPolygon{{-40, 30, -30, 30, -30, 20}}); },
+        [] { C::CountryColor = C::Color::Rgb(250, 0, 0); },
         [] { M::ResizePicture(180, 120); },
     };
+    QImage previous = kept;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const qint64 before = M::MapPicture.cacheKey();
         changes[i]();
-        Frame();
+        const QImage first = Frame(), second = Frame();
         EXPECT_NE(M::MapPicture.cacheKey(), before) << "change " << i;
+        EXPECT_EQ(first, second) << "change " << i;
+        EXPECT_NE(first, previous) << "change " << i;
+        previous = first;
     }
     // The last view: land moved by the offset and the zoom, in the new colour, on the resized picture.
     const QImage canvas = Frame();
