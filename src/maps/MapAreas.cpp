@@ -29,21 +29,19 @@ QPen LinePen(const C::Color& color)
     return pen;
 }
 
-// One record: the fill (when a colour is given) under the outline. What lies wholly off the picture is left
-// out before it reaches the painter; a fill reaching past the picture is clipped by the painter.
+// One record: the fill (when a colour is given) under the outline. A record wholly off the picture was left out
+// by its extent (PaintList); a fill reaching past the picture is clipped by the painter.
 void PaintArea(QPainter& g, const std::vector<double>& locations, const C::Color* fill, const C::Color* line,
                Outline outline)
 {
     const QPolygon& polygon = ScreenPolygon(locations);
     if (polygon.isEmpty())
         return;
-    const QRect seen = SeenArea(g, LineWidth() + 2);
-    if (!seen.isEmpty() && !polygon.boundingRect().intersects(seen))
-        return;
     if (fill) {
         g.setPen(Qt::NoPen);
         g.setBrush(fill->ToQColor());
-        g.drawPolygon(polygon);
+        const QRect seen = SeenArea(g, 2);
+        g.drawPolygon(seen.isEmpty() ? polygon : FillPolygonWithin(polygon, seen));
     }
     if (outline != Outline::None)
         DrawOutline(g, polygon, outline == Outline::Closed, LinePen(*line));

@@ -164,6 +164,31 @@ void SetOutline(QPainter& g, const Plain& plain, const QPolygon& polygon, bool c
 
 } // namespace
 
+const QPolygon& FillPolygonWithin(const QPolygon& polygon, const QRect& rect)
+{
+    static QPolygon kept;
+    const qsizetype n = polygon.size();
+    if (n < 4)
+        return polygon;
+    kept.resize(n);
+    const QPoint* in = polygon.constData();
+    QPoint* out = kept.data();
+    // The first and last vertices stay, so the ring's closing segment is unchanged.
+    *out++ = in[0];
+    int keptCode = OutCode(in[0], rect), code = OutCode(in[1], rect);
+    for (qsizetype i = 1; i + 1 < n; ++i) {
+        const int next = OutCode(in[i + 1], rect);
+        if ((keptCode & code & next) == 0) {
+            *out++ = in[i];
+            keptCode = code;
+        }
+        code = next;
+    }
+    *out++ = in[n - 1];
+    kept.resize(out - kept.data());
+    return kept;
+}
+
 bool DrawsOnPlainPicture(QPainter& g)
 {
     return PlainPicture(g).has_value();

@@ -30,6 +30,11 @@ const QPolygon& ScreenPolygon(const std::vector<double>& locations);
 // show. Empty when the painter is turned, scaled or moved by a fraction and nothing can be left out.
 QRect SeenArea(const QPainter& g, int margin);
 
+// The polygon with the vertices left out that lie, with both their neighbours, beyond one side of the rectangle:
+// each one left out changes the shape only there, so its fill inside the rectangle is the same, with far fewer
+// vertices for the painter when most of a large area lies off the picture.
+const QPolygon& FillPolygonWithin(const QPolygon& polygon, const QRect& rect);
+
 // Whether the painter draws unturned, unscaled and unclipped onto a picture whose pixels can be set directly.
 bool DrawsOnPlainPicture(QPainter& g);
 
