@@ -190,14 +190,7 @@ std::optional<QColor> PictureColorAt(QPoint pixel)
         return std::nullopt;
     if (TypeOfMap != PolygonMap)
         return QColor(Qt::transparent); // nothing paints the picture of another kind
-    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
-    dot.fill(Qt::transparent);
-    {
-        QPainter p(&dot);
-        p.translate(-pixel.x(), -pixel.y());
-        PaintAreas(p, QRect(pixel, QSize(1, 1)));
-    }
-    return dot.pixelColor(0, 0);
+    return Maps::ColorPaintedAt(pixel, PaintAreas);
 }
 
 void Draw(QPainter& g)

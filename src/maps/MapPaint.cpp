@@ -361,6 +361,22 @@ void DrawScaledPicture(QPainter& g, const QImage& image, const QRectF& target)
     g.drawImage(seen, image, source);
 }
 
+QColor ColorPaintedAt(QPoint pixel, void (*paint)(QPainter&, const QRect&))
+{
+    // A few pixels around it rather than the pixel alone: the painter clips a thick line to its device, and a
+    // clip right beside the pixel could round the line's pixels there otherwise than on the whole picture.
+    constexpr int Reach = 16;
+    const QRect area(pixel - QPoint(Reach, Reach), QSize(2 * Reach + 1, 2 * Reach + 1));
+    QImage around(area.size(), QImage::Format_ARGB32_Premultiplied);
+    around.fill(Qt::transparent);
+    {
+        QPainter p(&around);
+        p.translate(-area.topLeft());
+        paint(p, area);
+    }
+    return around.pixelColor(Reach, Reach);
+}
+
 PictureKey ViewKey()
 {
     PictureKey key;

@@ -93,6 +93,10 @@ QImage NewMapPicture(int width, int height);
 // Draws the whole picture into the target rectangle, copying only the part that falls on the device.
 void DrawScaledPicture(QPainter& g, const QImage& image, const QRectF& target);
 
+// The colour `paint` gives one canvas pixel, painting only the canvas pixels around it: paint takes the painter
+// and the canvas pixels its device covers, as it would a picture of the canvas's size.
+QColor ColorPaintedAt(QPoint pixel, void (*paint)(QPainter&, const QRect&));
+
 // Everything an off-screen map picture shows besides its lists: when the key is unchanged, the picture is.
 struct PictureKey {
     std::uint64_t generation = 0;

@@ -104,14 +104,7 @@ std::optional<QColor> PictureColorAt(QPoint pixel)
         return std::nullopt;
     if (Game::Map::TypeOfMap != Game::Map::LayeredMap)
         return QColor(Qt::transparent);
-    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
-    dot.fill(Qt::transparent);
-    {
-        QPainter p(&dot);
-        p.translate(-pixel.x(), -pixel.y());
-        PaintPicture(p, QRect(pixel, QSize(1, 1)));
-    }
-    return dot.pixelColor(0, 0);
+    return Maps::ColorPaintedAt(pixel, PaintPicture);
 }
 
 void Draw(QPainter& g)

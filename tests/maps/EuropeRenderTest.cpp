@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         MapsTest::SetUp();
-        const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_SHARED_DATA "/maps/europe_10m.json"));
+        const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"));
         ASSERT_TRUE(M::MercatorPolygon::LoadMapData(Shell::Json::Parse(text.left(text.indexOf('\n')))).Loaded);
         M::TypeOfMap = M::PolygonMap;
     }
@@ -65,6 +65,43 @@ TEST_F(EuropeRender, AreasCutToThePictureLookAsUncut)
             differ += small.pixel(x, y) != large.pixel(x, y);
     EXPECT_LE(differ, 30);
     small.save("/tmp/maps-europe-cut.png");
+}
+
+// The depth readout asks the areas for a pixel's colour instead of reading the picture: they answer what the
+// picture shows there without its names, on the coasts and borders as well as inside land and sea.
+TEST_F(EuropeRender, TheAreasAnswerWhatThePictureShowsUnderTheNames)
+{
+    struct View {
+        int zoom, thickness;
+        bool depths;
+    };
+    for (const View view : {View{1, 1, true}, View{4, 3, true}, View{8, 1, false}}) {
+        Game::Display::ZoomScale = view.zoom;
+        Game::Display::SymbolThickness = view.thickness;
+        Game::Display::ShowDepths = view.depths;
+        Game::Display::OffsetX = 960 + 40 * view.zoom;
+        Game::Display::OffsetY = 540 + 300 * view.zoom;
+        Game::Display::ShowCountries = false;
+        const QImage canvas = Frame(QSize(1920, 1080));
+        std::vector<QPoint> probes;
+        for (int y = 3; y < canvas.height(); y += 97)
+            for (int x = 5; x < canvas.width(); x += 89)
+                probes.emplace_back(x, y);
+        // And every pixel of a coast or border in one band across the canvas.
+        for (int y = 500; y < 512; ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (At(canvas, x, y) == Rgb(C::MapCoastColor) || At(canvas, x, y) == Rgb(C::MapBorderColor))
+                    probes.emplace_back(x, y);
+        int differ = 0;
+        for (const QPoint& p : probes)
+            differ += M::PictureColorAt(p) != At(canvas, p.x(), p.y());
+        EXPECT_EQ(differ, 0) << "zoom " << view.zoom << ", " << probes.size() << " pixels";
+        Game::Display::ShowCountries = true;
+        EXPECT_EQ(M::PictureColorAt(QPoint(1919, 1079)), At(canvas, 1919, 1079)) << "the names do not answer";
+    }
+    EXPECT_EQ(M::PictureColorAt(QPoint(1920, 10)), std::nullopt);
+    M::TypeOfMap = M::RasterMap;
+    EXPECT_EQ(M::PictureColorAt(QPoint(10, 10)), QColor(Qt::transparent)) << "a raster map paints no picture";
 }
 
 } // namespace

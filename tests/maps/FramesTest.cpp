@@ -95,6 +95,20 @@ TEST_F(PolygonFrame, AViewAskedForTwiceIsKeptInThePictureAndAnyChangePaintsAnew)
     EXPECT_EQ(At(canvas, 190, 140), QColor(Qt::black));
 }
 
+// A depth area over the whole picture leaves nothing of the background to clear, unless its colour lets the
+// background show through: then the background is under it, not what the canvas held before.
+TEST_F(PolygonFrame, ADepthAreaOverThePictureCoversTheBackgroundOnlyWhenOpaque)
+{
+    M::DepthPolygons.push_back(M::CDepthPolygon{{-300, 300, 300, 300, 300, -300, -300, -300}, "Depth3"});
+    EXPECT_EQ(At(Frame(), 20, 20), Rgb(C::Depth3Color));
+    C::Depth3Color = C::Color::FromQColor(QColor(200, 0, 0, 128));
+    QImage expected(1, 1, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Rgb(C::BackgroundColor));
+    QPainter(&expected).fillRect(0, 0, 1, 1, Rgb(C::Depth3Color));
+    for (int paint = 0; paint < 3; ++paint) // straight onto the canvas, then through the picture
+        EXPECT_EQ(At(Frame(), 20, 20), expected.pixelColor(0, 0)) << paint;
+}
+
 TEST_F(PolygonFrame, NoMapPaintsNothingAtAll)
 {
     M::Countries.push_back(M::CCountry{QPointF(0, 0), "Atlantis"});
@@ -216,6 +230,27 @@ TEST_F(LayeredFrame, DepthsHiddenShowTheImageAndNoLandOfEarlierViews)
     canvas = Frame();
     EXPECT_EQ(At(canvas, 140, 5), Rgb(C::MapLandColor));
     EXPECT_EQ(At(canvas, 140, 55), QColor(Qt::black));
+}
+
+// The depth readout asks the areas for a pixel's colour: they answer what the picture shows, land outlined but
+// not filled included, whether depths are shown or not.
+TEST_F(LayeredFrame, TheAreasAnswerWhatThePictureShows)
+{
+    NewMap::DepthPolygons.push_back(NewMap::cDepthPolygon{{-60, 40, 20, 40, 0, -50}, 2, "D", true, true});
+    NewMap::LandPolygons.push_back(NewMap::cLandPolygon{{-50, 30, -20, 35, -30, 0}, "Land", true, false});
+    NewMap::Countries.push_back(NewMap::cCountry{QPointF(-30, 20), "Nordland"});
+    for (const bool depths : {true, false}) {
+        Game::Display::ShowDepths = depths;
+        Frame();
+        int differ = 0;
+        for (int y = 0; y < 150; y += 2)
+            for (int x = 0; x < 200; x += 2)
+                differ += NewMap::PictureColorAt(QPoint(x, y)) != NewMap::MapPicture.pixelColor(x, y);
+        EXPECT_EQ(differ, 0) << depths;
+    }
+    EXPECT_EQ(NewMap::PictureColorAt(QPoint(200, 0)), std::nullopt);
+    M::TypeOfMap = M::PolygonMap;
+    EXPECT_EQ(NewMap::PictureColorAt(QPoint(100, 70)), QColor(Qt::transparent));
 }
 
 TEST_F(LayeredFrame, BordersBoundaryOverlaysThenNamesOnTheCanvas)

@@ -132,7 +132,7 @@ TEST_F(PolygonReader, ReadingAgainReplacesTheMapInsteadOfDoublingIt)
 
 TEST_F(PolygonReader, ReadsTheRealEuropeMap)
 {
-    QFile file(QStringLiteral(KORVANE_SHARED_DATA "/maps/europe_10m.json"));
+    QFile file(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto result = Poly::LoadMapData(Shell::Json::Parse(file.readLine()));
     EXPECT_TRUE(result.Loaded);
