@@ -103,7 +103,7 @@ struct PictureKey {
     std::array<std::uintptr_t, 12> lists{};
     std::array<double, 4> boundary{};
     std::array<std::uint32_t, 12> colors{};
-    std::int64_t picture = 0, source = 0; // this picture's own cache key, and that of a picture it copies
+    std::int64_t picture = 0; // the picture's own cache key
     std::size_t font = 0;
     double nameScale = 0;
     int flags = 0;
