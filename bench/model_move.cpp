@@ -1,10 +1,11 @@
-// One move of a turn for many movable units: every unit that steps by itself runs the one-second step, then
-// the movement clock advances. Units carry routes, ranges, climbs and perception records, as in a scenario.
+// One move of a turn for many movable units, second by second through the move timer's one-second step. Units
+// carry routes, ranges, climbs and perception records, as in a scenario.
 #include "model/Game.h"
 #include "model/Perception.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitNumbers.h"
+#include "movement/MoveStep.h"
 #include "movement/WayPoint.h"
 #include "shell/App.h"
 
@@ -71,14 +72,8 @@ void PrepareMove(int units)
 
 void RunMove(int seconds)
 {
-    for (int s = 0; s < seconds; ++s) {
-        for (const auto& unit : UnitArray) {
-            auto* movable = dynamic_cast<Unit::CMovableUnit*>(unit.get());
-            if (movable && !movable->FormationMovement && IsUnitActive(*unit) && movable->Speed > 0)
-                movable->Move();
-        }
-        Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-    }
+    for (int s = 0; s < seconds; ++s)
+        Movement::StepOneSecond();
 }
 
 void BM_MoveTurn(benchmark::State& state)

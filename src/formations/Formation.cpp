@@ -2,6 +2,8 @@
 // failure: the operation stops with its log line.
 #include "formations/Formation.h"
 
+#include "formations/FormationRoster.h"
+#include "model/Edits.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
@@ -9,35 +11,40 @@
 namespace Formations {
 namespace {
 
-const Shell::GameTime& Stamp(const std::optional<Shell::GameTime>& stamp)
-{
-    Shell::Check(stamp.has_value(), "record without a time stamp");
-    return *stamp;
-}
+using Records::Present;
+using Records::Stamp;
 
 Shell::GameTime Now() { return Game::Status::CurrentPositionTime; }
 
-// Start compared first, as the readers of these records expect.
-bool InForce(const std::optional<Shell::GameTime>& start, const std::optional<Shell::GameTime>& end)
-{
-    const auto t = Now();
-    return Stamp(start) <= t && Stamp(end) > t;
-}
-
-template <class T> const std::shared_ptr<T>& Present(const std::shared_ptr<T>& record)
-{
-    Shell::Check(record != nullptr, "missing record");
-    return record;
-}
-
-void EndMembership(cFormationMember& member)
-{
-    member.PositionTimeRemoved = Now();
-    Shell::Check(!member.Positions.empty(), "member without stations");
-    Present(member.Positions.back())->PositionTimeStop = Now();
-}
-
 } // namespace
+
+FormationPtr NewFormation()
+{
+    auto formation = std::make_shared<cFormation>();
+    formation->PositionTimeCreated = Now();
+    formation->PositionTimeDeleted = OpenEnd;
+    return formation;
+}
+
+MemberPtr NewMember(const std::shared_ptr<Game::Unit::CUnit>& unit)
+{
+    auto member = std::make_shared<cFormationMember>();
+    member->Unit = unit;
+    member->PositionTimeAdded = Now();
+    member->PositionTimeRemoved = Now().AddYears(1);
+    return member;
+}
+
+PositionPtr NewStation(double bearing, double distance, bool isCenter)
+{
+    auto station = std::make_shared<cFormationPosition>();
+    station->Bearing = bearing;
+    station->Distance = distance;
+    station->IsCenterPosition = isCenter;
+    station->PositionTimeStart = Now();
+    station->PositionTimeStop = Now().AddYears(1);
+    return station;
+}
 
 QString GetEnumFormationType(FormationTypes type)
 {
@@ -59,59 +66,52 @@ QString GetEnumDistance(Distances distance)
     return {};
 }
 
+void MarkEdited(cFormation& formation)
+{
+    ++formation.Revision;
+    Game::MarkEdited();
+}
+
+void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit)
+{
+    for (const auto& formation : FormationArray) {
+        if (!(Stamp(Present(formation)->PositionTimeDeleted) > clock))
+            continue;
+        for (const auto& member : formation->Members)
+            if (Stamp(Present(member)->PositionTimeRemoved) > clock && !visit(formation, member))
+                return;
+    }
+}
+
+void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now(), visit); }
+
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members)
 {
     return Shell::Guarded(
         "Formations.GetCurrentMembers",
-        [&]() -> std::optional<std::vector<MemberPtr>> {
-            std::vector<MemberPtr> current;
-            const auto t = Now();
-            for (const auto& member : members) {
-                Present(member);
-                // Removal first: a member that left is passed over without looking at when it joined.
-                if (Stamp(member->PositionTimeRemoved) > t && Stamp(member->PositionTimeAdded) <= t)
-                    current.push_back(member);
-            }
-            return current;
-        },
+        [&]() -> std::optional<std::vector<MemberPtr>> { return Records::CurrentMembers(members, Now()); },
         std::optional<std::vector<MemberPtr>>{});
 }
 
 PositionPtr GetCurrentPosition(const std::vector<PositionPtr>& positions)
 {
-    return Shell::Guarded("Formations.GetCurrentPosition", [&]() -> PositionPtr {
-        for (const auto& position : positions)
-            if (InForce(Present(position)->PositionTimeStart, position->PositionTimeStop))
-                return position;
-        return nullptr;
-    });
+    return Shell::Guarded("Formations.GetCurrentPosition",
+                          [&]() -> PositionPtr { return Records::StationInForce(positions, Now()); });
 }
 
 std::shared_ptr<Game::Unit::CUnit> GetCurrentCenterUnit(const FormationPtr& formation)
 {
     return Shell::Guarded("Formations.GetCurrentCenterUnit", [&]() -> std::shared_ptr<Game::Unit::CUnit> {
-        const auto members = GetCurrentMembers(Present(formation)->Members);
-        if (!members)
-            return nullptr;
-        for (const auto& member : *members) {
-            const auto station = GetCurrentPosition(member->Positions);
-            if (!station)
-                return nullptr;
-            if (station->IsCenterPosition)
-                return member->Unit.lock();
-        }
-        return nullptr;
+        const auto roster = RosterAt(*Present(formation), Now());
+        return roster->Centre ? roster->Centre->Unit.lock() : nullptr;
     });
 }
 
 void SetUnitFormationFlag(const FormationPtr& formation, bool value)
 {
     Shell::Guarded("Formations.SetUnitFormationFlag", [&] {
-        const auto members = GetCurrentMembers(Present(formation)->Members);
-        if (!members)
-            return;
-        for (const auto& member : *members)
-            if (auto movable = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(member->Unit.lock()))
+        for (const auto& entry : RosterAt(*Present(formation), Now())->Entries)
+            if (auto movable = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(entry.Member->Unit.lock()))
                 movable->FormationMovement = value;
     });
 }
@@ -119,11 +119,12 @@ void SetUnitFormationFlag(const FormationPtr& formation, bool value)
 void cFormation::SetCenterUnit()
 {
     Shell::Guarded("Formations.cFormation.SetCenterUnit", [&] {
+        const auto t = Now();
         for (const auto& member : Members) {
-            if (!InForce(Present(member)->PositionTimeAdded, member->PositionTimeRemoved))
+            if (!Records::InForce(Present(member)->PositionTimeAdded, member->PositionTimeRemoved, t))
                 continue;
             for (const auto& station : member->Positions) {
-                if (InForce(Present(station)->PositionTimeStart, station->PositionTimeStop) &&
+                if (Records::InForce(Present(station)->PositionTimeStart, station->PositionTimeStop, t) &&
                     station->IsCenterPosition) {
                     CenterMember = member;
                     return;
@@ -136,30 +137,13 @@ void cFormation::SetCenterUnit()
 void cFormation::DeleteFormation()
 {
     Shell::Guarded("Formations.cFormation.DeleteFormation", [&] {
-        PositionTimeDeleted = Now();
-        for (const auto& member : Members)
-            EndMembership(*Present(member));
-    });
-}
-
-void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit)
-{
-    Shell::Guarded("Formations.RemoveUnitFromFormation", [&] {
         const auto t = Now();
-        for (const auto& formation : FormationArray) {
-            if (!(Stamp(Present(formation)->PositionTimeDeleted) > t))
-                continue;
-            for (const auto& member : formation->Members) {
-                if (!(Stamp(Present(member)->PositionTimeRemoved) > t) || member->Unit.lock() != unit)
-                    continue;
-                Shell::Check(!member->Positions.empty(), "member without stations");
-                if (Present(member->Positions.back())->IsCenterPosition) {
-                    formation->DeleteFormation();
-                    return;
-                }
-                EndMembership(*member);
-            }
-        }
+        if (!PositionTimeDeleted || *PositionTimeDeleted > t)
+            PositionTimeDeleted = t;
+        MarkEdited(*this);
+        // Only what is still running ends here: a member that had left keeps its leave time.
+        for (const auto& member : Members)
+            Records::EndMembership(*Present(member), t);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 class cFormationMember {
 public:
     std::weak_ptr<Game::Unit::CUnit> Unit;
+    // The identity a file named when it matched no unit of the scenario: written back, so a save loses nothing.
+    QString UnitIdNum;
     std::optional<Shell::GameTime> PositionTimeAdded;
     std::optional<Shell::GameTime> PositionTimeRemoved;
     std::vector<std::shared_ptr<cFormationPosition>> Positions; // oldest first
@@ -43,13 +46,18 @@ public:
 using MemberPtr = std::shared_ptr<cFormationMember>;
 using PositionPtr = std::shared_ptr<cFormationPosition>;
 
+struct Roster; // what is in force at one clock: FormationRoster.h
+class cFormation;
+std::shared_ptr<const Roster> RosterAt(const cFormation& formation, const Shell::GameTime& clock);
+
 class cFormation {
 public:
     virtual ~cFormation() = default;
 
     // Makes the first current member with a centre station in force the CenterMember; keeps it otherwise.
     virtual void SetCenterUnit();
-    // Ends the formation, every membership and every member's last station at the movement clock.
+    // Ends the formation, and every membership and member's last station still running, at the movement clock;
+    // what had ended before keeps its end. Throws nothing: failures are logged.
     virtual void DeleteFormation();
 
     QString Name = QStringLiteral("TF New");
@@ -62,19 +70,46 @@ public:
     std::vector<MemberPtr> Members;          // every membership ever made, in the order added
     MemberPtr CenterMember;                  // the editor's centre; not stored in files
     FormationTypes FormationType = FormationTypes::RelativeToCompass;
+    // Counts the edits of the records' windows (see MarkEdited): what the per-second lookups kept is dropped.
+    std::uint64_t Revision = 0;
+
+private:
+    friend std::shared_ptr<const Roster> RosterAt(const cFormation&, const Shell::GameTime&);
+    mutable std::shared_ptr<const Roster> roster_;
 };
 
 using FormationPtr = std::shared_ptr<cFormation>;
+
+// The end of a formation that nobody ended: a live formation never runs out by itself.
+inline constexpr Shell::GameTime OpenEnd = Shell::GameTime::FromSeconds(253402300799); // 9999-12-31 23:59:59
 
 inline std::vector<FormationPtr> FormationArray;
 inline bool IsFormationWindowOpen = false;
 inline FormationPtr CurrentFormation;
 inline MemberPtr CurrentMember;
 
+// New records as the formation editor makes them, starting at the movement clock. A membership and a station end
+// a year later unless ended before; a formation has no end until it is deleted.
+FormationPtr NewFormation();
+MemberPtr NewMember(const std::shared_ptr<Game::Unit::CUnit>& unit);
+PositionPtr NewStation(double bearing, double distance, bool isCenter);
+
 // "Column", "RelativeToCompass", "RelativeToCourse"; empty for any other value.
 QString GetEnumFormationType(FormationTypes type);
 // "nmi", "yards", "meters"; empty for any other value.
 QString GetEnumDistance(Distances distance);
+
+// Announces an edit of a formation's records (windows ended or begun, members or stations added): the scenario
+// is unsaved and the formation's kept lookups are dropped. Every writer of formation records calls it.
+void MarkEdited(cFormation& formation);
+
+// Visits each membership not ended at the clock (removal later than it) of each formation not ended at it
+// (deletion later than it), formations and members in list order, until visit returns false. Start times are not
+// looked at: the painters, the labels, the click search and the deletion all walk this way. Throws for a missing
+// record or time stamp that the walk reaches.
+using MemberVisit = std::function<bool(const FormationPtr&, const MemberPtr&)>;
+void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit);
+void ForEachCurrentMember(const MemberVisit& visit);
 
 // The members in force at the clock, in list order; nullopt after a failure (logged).
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members);
@@ -89,6 +124,10 @@ void SetUnitFormationFlag(const FormationPtr& formation, bool value);
 // Ends the unit's current memberships at the clock; where its last station is a centre station, the whole
 // formation is ended instead. Failures are logged.
 void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit);
+
+// A click selected the unit: its formation and membership become the editor's current ones (with the editor open
+// on a formation, only that formation's members are searched). Failures are logged.
+void SearchForFormation(const std::shared_ptr<Game::Unit::CUnit>& unit);
 
 // Empties the formation list and forgets the editor's formation and member.
 void ClearFormations();

@@ -9,7 +9,9 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitNumbers.h"
+#include "movement/MoveStart.h"
 #include "shell/Changes.h"
+#include "shell/RepeatingFailures.h"
 #include "view/DisplaySettings.h"
 #include "view/Grid.h"
 
@@ -34,6 +36,14 @@ const std::vector<ResetRow>& ResetTable()
         {"the formations and the formation editor's choice", true, true, &Formations::ClearFormations, BothClear},
         {"the turn list", true, true, [] { TurnArray.clear(); }, BothClear},
         {"the unit list", true, true, [] { UnitArray.clear(); }, BothClear},
+        {"where the units began the last move", true, true, &Movement::ForgetMoveStart, BothClear},
+        // A failure of the scenario that is gone is logged afresh when the next one meets it.
+        {"the failures that repeat on each paint and each second of a move", true, true,
+         [] {
+             Shell::PaintFailures().Forget();
+             Shell::TickFailures().Forget();
+         },
+         BothClear},
         // A side file names its own map.
         {"both map models", true, true, &ResetMaps, BothClear},
         {"the display settings: view, switches, sizes, side shown", true, false, &Display::Reset, PlayerKeeps},
@@ -49,6 +59,8 @@ const std::vector<ResetRow>& ResetTable()
         {"the unit type lists", false, false, nullptr, "the program's vocabulary, filled once when the window opens"},
         {"the symbol set", false, false, nullptr, "the player's display choice, kept from one scenario to the next"},
         {"the turn interval", false, false, nullptr, "every new scenario and every document set it"},
+        {"the move speed chosen", false, false, nullptr, "the movement panel's choice, kept from one move to the next"},
+        {"the convoy records", false, false, nullptr, "the convoy dialog's own list: nothing reads it back"},
         {"the open-window flags of the waypoint editor, the import and the new-scenario dialog", false, false,
          nullptr, "the windows that own them clear them when they close"},
         {"the replay's turn index", false, false, nullptr, "every document read sets it"},

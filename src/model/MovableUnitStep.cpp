@@ -5,6 +5,7 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,8 @@ void CMovableUnit::CalcMoveVector()
 
 void CMovableUnit::Move()
 {
-    Shell::Guarded("Game.Unit.CMovableUnit.Move", [this] {
+    // A unit that fails here fails again next second: logged once until a second goes through without it.
+    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.Move", [this] {
         if (Range == 0)
             return;
         if (Range != -1 && !HasRangeRemaining())
@@ -86,6 +88,7 @@ bool CMovableUnit::HasRangeRemaining()
         return true;
 
     // Every answer lifts the limit, so the question is asked once.
+    const HeldMoveTimer held;
     switch (AskAboutMovingUnit(*this, QStringLiteral(" has a range of zero."))) {
     case Shell::Answer::Action:
         AssignFromLastPastWaypoint(*this);

@@ -1,4 +1,4 @@
-// The range and final-waypoint question with the move timer held.
+// The range and final-waypoint question and the move timer held around it.
 #include "model/MovingUnitQuestion.h"
 
 #include "model/Unit.h"
@@ -7,34 +7,22 @@
 #include "shell/WindowMainLink.h"
 
 namespace Game::Unit {
-namespace {
 
-// Switches a repeating move timer off for its lifetime, so even a failing answer lets the move go on. An
-// instant move has drawn nothing since it began: it announces the units' new places, so the question is asked
-// over the map as it stands.
-class HeldMoveTimer {
-public:
-    HeldMoveTimer()
-    {
-        wasRepeating_ = Shell::WindowMain().MoveTimerMode() == Shell::TimerMode::Repeating;
-        if (wasRepeating_)
-            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
-        else
-            emit Shell::Changes::Get().UnitChanged(nullptr);
-    }
-    ~HeldMoveTimer()
-    {
-        if (wasRepeating_)
-            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
-    }
-    HeldMoveTimer(const HeldMoveTimer&) = delete;
-    HeldMoveTimer& operator=(const HeldMoveTimer&) = delete;
+HeldMoveTimer::HeldMoveTimer()
+{
+    auto& window = Shell::WindowMain();
+    wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
+    if (wasRepeating_)
+        window.SetMoveTimerMode(Shell::TimerMode::Off);
+    else
+        emit Shell::Changes::Get().UnitChanged(nullptr);
+}
 
-private:
-    bool wasRepeating_ = false;
-};
-
-} // namespace
+HeldMoveTimer::~HeldMoveTimer()
+{
+    if (wasRepeating_)
+        Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
+}
 
 Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what)
 {
@@ -45,7 +33,6 @@ Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what)
         QStringLiteral("Delete Unit"),
         QStringLiteral("Stop Unit"),
     };
-    HeldMoveTimer held;
     return Shell::WindowMain().Ask(question);
 }
 

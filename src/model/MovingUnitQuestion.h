@@ -11,9 +11,23 @@ namespace Game::Unit {
 class CUnit;
 class CMovableUnit;
 
-// Asks "TN <description><what>" with "Continue Movement", "Delete Unit" and "Stop Unit". A repeating move timer
-// is off while the question is open and repeating again after any answer; otherwise UnitChanged is announced
-// first (for all units), so the map shows the positions reached.
+// Switches a repeating move timer off for its lifetime and back on at its end, even when the answer fails, so
+// no tick runs while the question and what its answer asks (the deletion's confirmation) are open. With the
+// timer not repeating (an instant move), the units are announced as changed instead, so the map shows the
+// positions reached while the question is open.
+class HeldMoveTimer {
+public:
+    HeldMoveTimer();
+    ~HeldMoveTimer();
+    HeldMoveTimer(const HeldMoveTimer&) = delete;
+    HeldMoveTimer& operator=(const HeldMoveTimer&) = delete;
+
+private:
+    bool wasRepeating_ = false;
+};
+
+// Asks "TN <description><what>" with "Continue Movement", "Delete Unit" and "Stop Unit". The caller holds the
+// move timer (HeldMoveTimer) until it has carried the answer out.
 Shell::Answer AskAboutMovingUnit(const CUnit& unit, const QString& what);
 
 // An aircraft's or subsurface unit's assigned value from the last past waypoint, so it holds the leg it was

@@ -2,6 +2,7 @@
 // copy takes beyond the identity texts, and whether it takes weapon arcs.
 #include "model/UnitCopy.h"
 
+#include "formations/Formation.h"
 #include "model/Edits.h"
 #include "model/Game.h"
 #include "model/Status.h"
@@ -99,6 +100,8 @@ UnitPtr CopyUnitOfKind(Kind kind)
             CopyWeapons(unit);
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
+        // The new unit belongs to no formation: the editor must not take it for the copied unit's membership.
+        Formations::SearchForFormation(unit);
         return unit;
     });
 }

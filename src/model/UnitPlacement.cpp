@@ -19,9 +19,14 @@ void SetCursorTaker(CursorTaker taker)
     Taker() = std::move(taker);
 }
 
+std::optional<QPointF> TakeCursorPoint()
+{
+    return Taker() ? Taker()() : std::nullopt;
+}
+
 void PlaceNewUnit(CUnit& unit)
 {
-    PlaceNewUnit(unit, Taker() ? Taker()() : std::nullopt);
+    PlaceNewUnit(unit, TakeCursorPoint());
 }
 
 void PlaceNewUnit(CUnit& unit, std::optional<QPointF> cursorPoint)

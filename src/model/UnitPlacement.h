@@ -17,6 +17,10 @@ using CursorTaker = std::function<std::optional<QPointF>()>;
 // Installs the view's taker; an empty function means no cursor is ever shown.
 void SetCursorTaker(CursorTaker taker);
 
+// The cursor's map point through the installed taker (which hides the cursor); nullopt when it is not shown.
+// For a command that places several units from one point.
+std::optional<QPointF> TakeCursorPoint();
+
 // Places a new unit with the installed taker's cursor.
 void PlaceNewUnit(CUnit& unit);
 // Places a new unit with the given cursor point (nullopt: the cursor is not shown).

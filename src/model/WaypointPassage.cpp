@@ -1,9 +1,11 @@
 // Waypoint passage during movement: live, the unit follows its planned route and is asked about it at the
 // end; in a replay it follows its recorded track and then resumes the state it had when the replay opened.
+// A failure here would come back every second, so it is logged once until a second goes through without it.
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/Movement.h"
 #include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
 
 namespace Game::Unit {
 namespace {
@@ -50,7 +52,7 @@ const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 
 void CMovableUnit::CheckFutureWaypoints()
 {
-    Shell::Guarded("Game.Unit.CMovableUnit.CheckFutureWaypoints", [this] {
+    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckFutureWaypoints", [this] {
         if (FutureWaypoints.empty())
             return;
         Movement::AdvanceWaypoint(*this);
@@ -68,7 +70,7 @@ void CMovableUnit::CheckFutureWaypoints()
 
 void CMovableUnit::CheckPastWaypoints()
 {
-    Shell::Guarded("Game.Unit.CMovableUnit.CheckPastWaypoints", [this] {
+    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckPastWaypoints", [this] {
         const Shell::GameTime clock = Status::CurrentPositionTime;
         for (const auto& point : PastWaypoints) {
             const auto& time = TimeOf(point);

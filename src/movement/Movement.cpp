@@ -8,28 +8,34 @@
 
 namespace Game::Movement {
 
+using WayPoint::CWayPoint;
+using WayPoint::WayPointPtr;
+
 void AdvanceWaypoint(Unit::CMovableUnit& unit)
 {
     Shell::Check(!unit.FutureWaypoints.empty(), "no future waypoint");
-    const auto next = unit.FutureWaypoints.front();
+    const CWayPoint* next = unit.FutureWaypoints.front().get();
     Shell::Check(next != nullptr, "missing future waypoint");
-    Shell::Check(next->PositionTime.has_value(), "future waypoint without a time");
-    // A time already behind the clock counts as reached, or the unit would head for it for ever.
-    if (*next->PositionTime > Status::CurrentPositionTime)
+    // A waypoint without a time cannot be reached: it is never due, and nothing is wrong with that. A time
+    // already behind the clock counts as reached, or the unit would head for it for ever.
+    if (!next->PositionTime || *next->PositionTime > Status::CurrentPositionTime)
         return;
-    const auto& past = unit.PastWaypoints;
+    auto& past = unit.PastWaypoints;
     Shell::Check(past.empty() || past.back() != nullptr, "missing past waypoint");
+    // A unit created while a move was paused has no track yet: it is simply put on the waypoint.
     const bool trackEndsThere = !past.empty() && past.back()->PositionTime == next->PositionTime;
+    WayPointPtr reached = std::move(unit.FutureWaypoints.front());
     unit.FutureWaypoints.erase(unit.FutureWaypoints.begin());
     if (trackEndsThere)
         return;
-    unit.Location = next->Location;
-    unit.PastWaypoints.push_back(next);
+    unit.Location = reached->Location;
+    past.push_back(std::move(reached));
 }
 
 void NoFutureWaypoints(Unit::CMovableUnit& unit)
 {
     Shell::Guarded("Game.Movement.NoFutureWaypoints", [&] {
+        const Unit::HeldMoveTimer held;
         switch (Unit::AskAboutMovingUnit(unit, QStringLiteral(" has reached its final waypoint."))) {
         case Shell::Answer::Action:
             Unit::AssignFromLastPastWaypoint(unit);

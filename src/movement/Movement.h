@@ -10,7 +10,8 @@ namespace Game::Movement {
 
 // When the first future waypoint's time has come (at or before the movement clock), the unit is put onto it
 // and it moves to the end of the track; when the track already ends at that time it is only dropped from the
-// route. Expects a route that is not empty; failures pass to the caller.
+// route. A waypoint without a time is never due. Expects a route that is not empty; failures pass to the
+// caller.
 void AdvanceWaypoint(Unit::CMovableUnit& unit);
 
 // Asks what to do with a unit that has reached its final waypoint: go on, delete it or stop it.

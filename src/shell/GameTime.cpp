@@ -13,6 +13,33 @@ GameTime FromUtc(const QDateTime& utc)
 {
     return GameTime::FromSeconds(utc.toSecsSinceEpoch());
 }
+
+// Reads "yyyy-MM-dd HH:mm:ss" digit by digit into year, month, day, hour, minute and second; false when the text
+// is not exactly in that form. Every file of the program holds its times so, and Qt's general parser costs more
+// than all the rest of reading a scenario's units.
+bool ReadExactSql(const QString& text, int (&fields)[6])
+{
+    constexpr char shape[] = "####-##-## ##:##:##";
+    if (text.size() != qsizetype(sizeof shape - 1))
+        return false;
+    int field = 0;
+    int value = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (shape[i] == '#') {
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        } else if (c != char16_t(shape[i])) {
+            return false;
+        } else {
+            fields[field++] = value;
+            value = 0;
+        }
+    }
+    fields[field] = value;
+    return true;
+}
 } // namespace
 
 std::optional<GameTime> GameTime::FromFields(int year, int month, int day, int hour, int minute, int second)
@@ -28,6 +55,8 @@ std::optional<GameTime> GameTime::FromFields(int year, int month, int day, int h
 // hour that the computer's zone skips for daylight saving does not exist.
 std::optional<GameTime> GameTime::FromSql(const QString& text)
 {
+    if (int f[6]; ReadExactSql(text, f))
+        return FromFields(f[0], f[1], f[2], f[3], f[4], f[5]);
     const QString trimmed = text.trimmed();
     const qsizetype space = trimmed.indexOf(u' ');
     const QDate date = QDate::fromString(trimmed.left(space), DateFormat);

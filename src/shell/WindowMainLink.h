@@ -36,8 +36,10 @@ public:
     // Size of the map canvas in pixels.
     virtual QSize CanvasSize() const { return QSize(1000, 800); }
 
+    // The move timer: its run mode, and its period in milliseconds (50 when the window is made).
     virtual TimerMode MoveTimerMode() const { return TimerMode::Off; }
     virtual void SetMoveTimerMode(TimerMode) {}
+    virtual void SetMoveTimerPeriod(int) {}
 
     // File choices: an empty result means the user cancelled.
     virtual QString ChooseOpenFile(const QString& title, const QString& filter) { return {}; }

@@ -71,20 +71,12 @@ const std::vector<UnitView>& PaintContext::Views() const
 
 void PaintContext::ForEachMemberInForce(const MemberVisit& visit) const
 {
-    for (const Formations::FormationPtr& formation : Formations::FormationArray) {
-        Shell::Check(formation != nullptr, "missing formation");
-        Shell::Check(formation->PositionTimeDeleted.has_value(), "formation without its deletion time");
-        if (!(clock < *formation->PositionTimeDeleted))
-            continue;
-        for (const Formations::MemberPtr& member : formation->Members) {
-            Shell::Check(member != nullptr, "missing formation member");
-            Shell::Check(member->PositionTimeRemoved.has_value(), "member without its removal time");
-            if (!(clock < *member->PositionTimeRemoved))
-                continue;
-            if (const Unit::UnitPtr unit = member->Unit.lock())
-                visit(*formation, *member, unit);
-        }
-    }
+    Formations::ForEachCurrentMember(clock, [&](const Formations::FormationPtr& formation,
+                                                const Formations::MemberPtr& member) {
+        if (const Unit::UnitPtr unit = member->Unit.lock())
+            visit(*formation, *member, unit);
+        return true;
+    });
 }
 
 bool PaintContext::PassesMemberTest(const Unit::CUnit& unit) const

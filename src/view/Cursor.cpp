@@ -23,9 +23,11 @@ int ScreenX = 0, ScreenY = 0;
 
 namespace {
 
-// The map models' own state: the layered map's, or the raster or polygon map's.
+// The map models' own state: the layered map's, or the raster or polygon map's; nothing while no map is loaded.
 std::optional<DepthMap> MapsInUse(bool useNewMap)
 {
+    if (Game::Map::TypeOfMap == Game::Map::NoMap)
+        return std::nullopt;
     const Game::Map::MapRect& r = useNewMap ? NewMap::MapBoundary : Game::Map::MapBoundary;
     return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height),
                     useNewMap ? NewMap::PictureColorAt : Game::Map::PictureColorAt};
@@ -53,7 +55,8 @@ bool Inside(const QRectF& world, double x, double y)
 std::optional<QString> DepthLabelUnderCursor()
 {
     const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
-    Shell::Check(map.has_value(), "no map in use");
+    if (!map)
+        return std::nullopt; // no map loaded: nothing to read, nothing wrong
     Shell::Check(bool(map->ColorAt), "no map picture");
     if (!Inside(map->Boundary, MapX, MapY))
         return std::nullopt;

@@ -100,4 +100,12 @@ bool CheckLabelOverlap(const QRectF& rect)
     return Shell::Guarded("Game.Display.CheckLabelOverlap", [&] { return LabelRects.CheckAndPlace(rect); }, false);
 }
 
+QRectF PlaceLabel(int lastTry, const std::function<QRectF(int)>& rectAt)
+{
+    QRectF rect = rectAt(0);
+    for (int n = 1; CheckLabelOverlap(rect) && n <= lastTry; ++n)
+        rect = rectAt(n);
+    return rect;
+}
+
 } // namespace Game::Display

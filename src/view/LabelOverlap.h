@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QRectF>
+#include <functional>
 #include <vector>
 
 namespace Game::Display {
@@ -42,5 +43,10 @@ extern CLabelRects LabelRects;
 
 // True when the rectangle overlaps a label placed in this repaint; otherwise records it and returns false.
 bool CheckLabelOverlap(const QRectF& rect);
+
+// Looks for a free place for a label: rectAt(0), rectAt(1), ... up to rectAt(lastTry) are tested in turn, and the
+// first that overlaps no label placed in this repaint is recorded. Returns where the label stays: that place, or
+// the last one tried when none was free (not recorded, so later labels do not avoid it).
+QRectF PlaceLabel(int lastTry, const std::function<QRectF(int)>& rectAt);
 
 } // namespace Game::Display

@@ -16,28 +16,18 @@
 namespace Game::Display {
 namespace {
 
-bool After(const std::optional<Shell::GameTime>& end, const Shell::GameTime& clock)
-{
-    return !end || clock < *end;
-}
-
-// With formations shown a formation is labelled once, at its centre unit: the first membership in force decides.
+// With formations shown a formation is labelled once, at its centre unit: the first membership not ended decides.
 bool IsHiddenFormationMember(const Unit::CUnit& unit)
 {
-    const Shell::GameTime& clock = Status::CurrentPositionTime;
-    for (const Formations::FormationPtr& formation : Formations::FormationArray) {
-        Shell::Check(formation != nullptr, "missing formation");
-        if (!After(formation->PositionTimeDeleted, clock))
-            continue;
-        for (const Formations::MemberPtr& member : formation->Members) {
-            Shell::Check(member != nullptr, "missing formation member");
-            if (!After(member->PositionTimeRemoved, clock) || member->Unit.lock().get() != &unit)
-                continue;
-            Shell::Check(!member->Positions.empty() && member->Positions.back() != nullptr, "member without stations");
-            return !member->Positions.back()->IsCenterPosition;
-        }
-    }
-    return false;
+    bool hidden = false;
+    Formations::ForEachCurrentMember([&](const Formations::FormationPtr&, const Formations::MemberPtr& member) {
+        if (member->Unit.lock().get() != &unit)
+            return true;
+        Shell::Check(!member->Positions.empty() && member->Positions.back() != nullptr, "member without stations");
+        hidden = !member->Positions.back()->IsCenterPosition;
+        return false;
+    });
+    return hidden;
 }
 
 bool IsLabelled(const UnitPtr& unit, const UnitPtr& selected)

@@ -1,4 +1,5 @@
 #include "MapsFixture.h"
+#include "TestMainCommon.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
 
@@ -30,7 +31,7 @@ TEST_F(EuropeRender, TheWholeMapShowsLandSeaAndBorders)
     Game::Display::OffsetX = 960;
     Game::Display::OffsetY = 540;
     const QImage canvas = Frame(QSize(1920, 1080));
-    canvas.save("/tmp/maps-europe-1920.png");
+    canvas.save(Testing::PictureFile(QStringLiteral("maps-europe-1920.png")));
     int land = 0, sea = 0, border = 0;
     for (int y = 0; y < canvas.height(); y += 3)
         for (int x = 0; x < canvas.width(); x += 3) {
@@ -64,7 +65,48 @@ TEST_F(EuropeRender, AreasCutToThePictureLookAsUncut)
         for (int x = 0; x < 400; ++x)
             differ += small.pixel(x, y) != large.pixel(x, y);
     EXPECT_LE(differ, 30);
-    small.save("/tmp/maps-europe-cut.png");
+    small.save(Testing::PictureFile(QStringLiteral("maps-europe-cut.png")));
+}
+
+// The whole map at zoom 1 on a picture a little larger than it, the world origin in the middle.
+class WholeEurope : public EuropeRender {
+protected:
+    static constexpr int Width = 3400, Height = 3100;
+    QImage WholeMap()
+    {
+        Game::Display::OffsetX = Width / 2;
+        Game::Display::OffsetY = Height / 2;
+        return Frame(QSize(Width, Height));
+    }
+    // The colour at a world point.
+    static QColor At(const QImage& canvas, double x, double y)
+    {
+        return MapsTest::At(canvas, int(x) + Width / 2, -int(y) + Height / 2);
+    }
+};
+
+// No coast ring is joined straight across the map: the Norwegian and Barents Seas north of the North Cape are
+// sea up to the map's top (but for a few small islands), with no band of land from Greenland to the Urals.
+TEST_F(WholeEurope, TheArcticNorthIsSeaWithoutABandOfLand)
+{
+    const QImage canvas = WholeMap();
+    canvas.scaled(Width / 3, Height / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(Testing::PictureFile(QStringLiteral("maps-europe-whole.png")));
+    const QColor land = Rgb(C::MapLandColor);
+    int seen = 0, painted = 0;
+    for (int y = 1300; y < 1500; y += 2)
+        for (int x = -900; x <= 1600; x += 2) {
+            ++seen;
+            painted += At(canvas, x, y) == land;
+        }
+    EXPECT_LT(painted, seen / 100);
+    // Going south from there, each column meets the coast of northern Norway or Russia within 300 miles.
+    for (int x : {300, 600, 900, 1200}) {
+        int coast = 1300;
+        while (coast > 1000 && At(canvas, x, coast) != land)
+            coast -= 10;
+        EXPECT_GT(coast, 1000) << "no land south of " << x;
+    }
 }
 
 // The depth readout asks the areas for a pixel's colour instead of reading the picture: they answer what the

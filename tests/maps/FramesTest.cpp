@@ -1,4 +1,5 @@
 #include "MapsFixture.h"
+#include "TestMainCommon.h"
 #include "maps/MercatorPolygon.h"
 #include "maps/NewMapReader.h"
 
@@ -41,7 +42,7 @@ TEST_F(PolygonFrame, PaintsDepthsUnderLandUnderBordersUnderTheBoundary)
     EXPECT_EQ(At(canvas, 150, 60), Rgb(C::MapCoastColor));
     EXPECT_EQ(At(canvas, 100, 35), Rgb(C::MapCoastColor));
     EXPECT_EQ(At(canvas, 100, 115), Rgb(C::MapCoastColor));
-    canvas.save("/tmp/maps-polygon-frame.png");
+    canvas.save(Testing::PictureFile(QStringLiteral("maps-polygon-frame.png")));
 }
 
 TEST_F(PolygonFrame, DepthsOffStillClearsAndPaintsLandBordersAndBoundary)
@@ -340,7 +341,7 @@ TEST_F(LayeredFrame, AWholeLayeredMapPaintsEveryLayerInItsPlace)
                     .Loaded);
     Game::Display::ShowDepths = false;
     const QImage canvas = Frame();
-    canvas.save("/tmp/maps-layered.png");
+    canvas.save(Testing::PictureFile(QStringLiteral("maps-layered.png")));
     EXPECT_EQ(At(canvas, 50, 265), QColor(20, 40, 90));             // background image
     EXPECT_EQ(At(canvas, 240, 120), Rgb(C::MapLandColor));          // land over it
     EXPECT_EQ(At(canvas, 260, 120), Rgb(C::MapBorderColor));        // the border over the land

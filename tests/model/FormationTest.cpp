@@ -104,21 +104,31 @@ TEST_F(FormationTest, FormationFlagReachesOnlyMovableMembers)
     EXPECT_FALSE(ship->FormationMovement);
 }
 
-TEST_F(FormationTest, DeleteFormationEndsEveryMembershipAndLastStation)
+TEST_F(FormationTest, DeleteFormationEndsOnlyWhatStillRuns)
 {
     auto a = Add<Unit::CSurfaceUnit>(), b = Add<Unit::CSurfaceUnit>();
     auto early = Station(-100, -50);
     auto last = Station(-50, 100);
     auto ma = Member(a, -100, 100, {early, last});
-    auto mb = Member(b, -100, -20, {Station(-100, -20)});
+    auto leftStation = Station(-100, -20);
+    auto mb = Member(b, -100, -20, {leftStation});
     auto f = Formation({ma, mb});
+    const auto saved = Status::IsScenarioSaved = true;
     f->DeleteFormation();
     EXPECT_EQ(f->PositionTimeDeleted, T());
     EXPECT_EQ(ma->PositionTimeRemoved, T());
-    EXPECT_EQ(mb->PositionTimeRemoved, T()) << "an earlier removal moves to the clock";
     EXPECT_EQ(last->PositionTimeStop, T());
     EXPECT_EQ(early->PositionTimeStop, T(-50));
+    // A member that had left keeps its leave time, so the turns before replay as they were played.
+    EXPECT_EQ(mb->PositionTimeRemoved, T(-20));
+    EXPECT_EQ(leftStation->PositionTimeStop, T(-20));
     EXPECT_EQ(FormationArray.size(), 1u);
+    EXPECT_NE(Status::IsScenarioSaved, saved) << "ending a formation is an edit";
+
+    // Deleted again later: the end it has stays.
+    Status::CurrentPositionTime = T(60);
+    f->DeleteFormation();
+    EXPECT_EQ(f->PositionTimeDeleted, T(-60));
 
     auto lonely = Formation({});
     lonely->DeleteFormation();

@@ -126,10 +126,12 @@ TEST_F(GameResetTest, EveryRowSaysHowItIsClearedOrWhyNot)
 {
     for (const ResetRow& row : ResetTable()) {
         SCOPED_TRACE(row.What);
-        if (row.WholeReset || row.SideFileClearing)
+        if (row.WholeReset || row.SideFileClearing) {
             EXPECT_NE(row.Clear, nullptr);
-        if (!row.WholeReset || !row.SideFileClearing)
+        }
+        if (!row.WholeReset || !row.SideFileClearing) {
             EXPECT_STRNE(row.Why, "");
+        }
     }
 }
 

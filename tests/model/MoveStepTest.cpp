@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 #include "SignalRecorder.h"
 
+#include "movement/MoveStep.h"
 #include "movement/WayPoint.h"
 
 #include <cmath>
@@ -14,14 +15,11 @@ namespace {
 
 class MoveStepTest : public Testing::ModelTest {
 protected:
-    // Steps the unit for the given seconds the way the move timer does: one Move, then the clock.
-    void Run(Unit::CMovableUnit& unit, int seconds)
+    // Seconds of the move timer's step: every unit that steps by itself, then the clock.
+    void Run(int seconds)
     {
-        for (int i = 0; i < seconds; ++i) {
-            if (IsUnitActive(unit) && unit.Speed > 0)
-                unit.Move();
-            Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-        }
+        for (int i = 0; i < seconds; ++i)
+            Movement::StepOneSecond();
     }
 
     std::shared_ptr<Unit::CSurfaceUnit> Ship(double speed, double course)
@@ -42,12 +40,12 @@ TEST_F(MoveStepTest, CourseAndSpeedGiveTheVectorOfOneSecond)
     for (const auto& c : cases) {
         auto ship = Ship(36, c.course);
         ship->Location = QPointF(5, 5);
-        Run(*ship, 1);
+        Run(1);
         EXPECT_NEAR(ship->Location.x() - 5, c.dx, 1e-12) << c.course;
         EXPECT_NEAR(ship->Location.y() - 5, c.dy, 1e-12) << c.course;
     }
     auto ship = Ship(36, 0);
-    Run(*ship, 180);
+    Run(180);
     EXPECT_NEAR(ship->Location.y(), 1.8, 1e-9);
     EXPECT_NEAR(ship->Location.x(), 0, 1e-12);
     EXPECT_TRUE(window.questions.empty());
@@ -56,7 +54,7 @@ TEST_F(MoveStepTest, CourseAndSpeedGiveTheVectorOfOneSecond)
 TEST_F(MoveStepTest, UnlimitedRangeIsNeverChargedAndNoRangeNeverMoves)
 {
     auto free = Ship(36, 0);
-    Run(*free, 60);
+    Run(60);
     EXPECT_EQ(free->Range, -1);
 
     auto stuck = Ship(36, 0);
@@ -64,7 +62,7 @@ TEST_F(MoveStepTest, UnlimitedRangeIsNeverChargedAndNoRangeNeverMoves)
     auto waypoint = std::make_shared<WayPoint::CWayPoint>(); // due now: the step would take it
     waypoint->Location = QPointF(9, 9);
     stuck->FutureWaypoints.push_back(waypoint);
-    Run(*stuck, 5);
+    Run(5);
     EXPECT_EQ(stuck->Location, QPointF(0, 0));
     EXPECT_EQ(stuck->FutureWaypoints.size(), 1u);
     EXPECT_TRUE(window.questions.empty());
@@ -79,13 +77,13 @@ TEST_F(MoveStepTest, RangeQuestionTextAndContinue)
     ship->Number = 2;
     ship->Range = 0.02;
 
-    Run(*ship, 1);
+    Run(1);
     EXPECT_NEAR(ship->Range, 0.01, 1e-12);
     EXPECT_NEAR(ship->Location.y(), 0.01, 1e-12);
     EXPECT_TRUE(window.questions.empty());
 
     window.answers = {Answer::Action};
-    Run(*ship, 1);
+    Run(1);
     ASSERT_EQ(window.questions.size(), 1u);
     const auto& q = window.questions[0];
     EXPECT_EQ(q.Message, QStringLiteral("TN 1234 Kestrel (2x Frigate) has a range of zero."));
@@ -96,7 +94,7 @@ TEST_F(MoveStepTest, RangeQuestionTextAndContinue)
     EXPECT_NEAR(ship->Location.y(), 0.02, 1e-12) << "Continue moves the unit in that same second";
     EXPECT_EQ(ship->Range, -1);
 
-    Run(*ship, 10);
+    Run(10);
     EXPECT_EQ(window.questions.size(), 1u) << "asked once";
 }
 
@@ -119,7 +117,7 @@ TEST_F(MoveStepTest, RangeQuestionNamesABareUnitByItsNumber)
         ship->UnitClass = QString::fromLatin1(c.unitClass);
         ship->Number = c.number;
         ship->Range = 0.005;
-        Run(*ship, 1);
+        Run(1);
         EXPECT_EQ(window.questions.back().Message, QString::fromLatin1(c.message));
     }
 }
@@ -129,7 +127,7 @@ TEST_F(MoveStepTest, StopUnitAndDeleteUnitLeaveTheUnitWhereItWas)
     auto stopped = Ship(36, 90);
     stopped->Range = 0.01;
     window.answers = {Answer::Cancel};
-    Run(*stopped, 1);
+    Run(1);
     EXPECT_EQ(stopped->Location, QPointF(0, 0));
     EXPECT_EQ(stopped->Speed, 0);
     EXPECT_EQ(stopped->Range, -1);
@@ -138,7 +136,7 @@ TEST_F(MoveStepTest, StopUnitAndDeleteUnitLeaveTheUnitWhereItWas)
     auto deleted = Ship(36, 90);
     deleted->Range = 0.01;
     window.answers = {Answer::Alternate, Answer::Action}; // Delete Unit, then Confirm
-    Run(*deleted, 1);
+    Run(1);
     ASSERT_EQ(window.questions.size(), 3u);
     EXPECT_EQ(window.questions[2].Message, QStringLiteral("Confirm deletion for unit"));
     EXPECT_EQ(deleted->Location, QPointF(0, 0));
@@ -157,7 +155,7 @@ TEST_F(MoveStepTest, ContinueTakesTheAssignedValueOfTheLegLastPassed)
     start->AssignedAltitudeDepth = 3000;
     plane->PastWaypoints.push_back(start);
     window.answers = {Answer::Action};
-    Run(*plane, 1);
+    Run(1);
     EXPECT_EQ(plane->AssignedAltitude, 3000);
     EXPECT_EQ(plane->Range, -1);
 }
@@ -169,7 +167,7 @@ TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
     auto animated = Ship(36, 0);
     animated->Range = 0.01;
     window.answers = {Answer::Action};
-    Run(*animated, 1);
+    Run(1);
     EXPECT_EQ(window.timerModes, (std::vector{TimerMode::Off, TimerMode::Repeating}));
     EXPECT_EQ(recorder.Count("UnitChanged"), 0);
 
@@ -178,7 +176,7 @@ TEST_F(MoveStepTest, RepeatingTimerIsHeldWhileAskingAndInstantMoveRedrawsFirst)
     auto instant = Ship(36, 0);
     instant->Range = 0.01;
     window.answers = {Answer::Action};
-    Run(*instant, 1);
+    Run(1);
     EXPECT_TRUE(window.timerModes.empty());
     ASSERT_EQ(recorder.Names(), QStringList{"UnitChanged"}) << "the map shows where the instant move got to";
     EXPECT_EQ(recorder.changes[0].unit, nullptr) << "all units moved";
@@ -205,7 +203,7 @@ TEST_F(MoveStepTest, ClimbsAndDivesTowardTheAssignedValueWithoutOvershooting)
         plane->AssignedAltitude = c.assigned;
         plane->RateOfClimb = c.rateUp;
         plane->RateOfDescent = c.rateDown;
-        Run(*plane, c.seconds);
+        Run(c.seconds);
         EXPECT_NEAR(plane->Altitude, c.expected, 1e-9) << c.rateUp << " " << c.seconds;
     }
 }
@@ -218,16 +216,16 @@ TEST_F(MoveStepTest, SubsurfaceGoesDeeperAtItsAscentRate)
     boat->AssignedDepth = 100;
     boat->RateOfAscent = 360;
     boat->RateOfDescent = 9000;
-    Run(*boat, 10);
+    Run(10);
     EXPECT_NEAR(boat->Depth, 70, 1e-9);
 
     boat->RateOfAscent = 0;
-    Run(*boat, 10);
+    Run(10);
     EXPECT_NEAR(boat->Depth, 70, 1e-9);
 
     boat->AssignedDepth = 20;
     boat->RateOfDescent = 180;
-    Run(*boat, 10);
+    Run(10);
     EXPECT_NEAR(boat->Depth, 60, 1e-9);
 }
 
@@ -264,7 +262,7 @@ TEST_F(MoveStepTest, AFailedWaypointCheckIsLoggedAndTheStepGoesOn)
 {
     auto ship = Ship(36, 0);
     ship->FutureWaypoints.push_back(nullptr);
-    Run(*ship, 1);
+    Run(1);
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.Unit.CMovableUnit.CheckFutureWaypoints")});
     EXPECT_NEAR(ship->Location.y(), 0.01, 1e-12);
 }

@@ -149,15 +149,16 @@ TEST_F(RecordsTest, BearingIsTheWholeDegreeTowardTheEmitter)
     }
 }
 
-TEST_F(RecordsTest, BearingOnAMissingUnitIsZeroWithTheArithmeticsLine)
+// A bearing without its emitter is never in force: it is not recomputed, and says nothing every second.
+TEST_F(RecordsTest, BearingOnAMissingUnitIsLeftAloneAndSilent)
 {
     auto observer = Add<Unit::CSurfaceUnit>();
     PassiveBearings::CBearing bearing;
     bearing.Observer = observer;
     bearing.Bearing = 77;
     bearing.CalcBearing();
-    EXPECT_EQ(bearing.Bearing, 0);
-    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.CalcBearing")});
+    EXPECT_EQ(bearing.Bearing, 77);
+    EXPECT_TRUE(Logged().isEmpty());
 }
 
 TEST_F(RecordsTest, RecordsNameUnitsWithoutKeepingThemAlive)

@@ -105,8 +105,9 @@ TEST_F(ScenarioContentTest, ReaderUnitsTakeTheirIdentitiesAndClockFromTheDocumen
         EXPECT_EQ(unit->Side, QStringLiteral("Neutral"));
         EXPECT_EQ(unit->PositionTimeCreated, DocumentTime());
         EXPECT_EQ(unit->PositionTimeDeleted, At("1983-05-04 14:00:00"));
-        if (auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit))
+        if (auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit)) {
             EXPECT_EQ(movable->Archive.PositionTime, DocumentTime());
+        }
     }
     EXPECT_EQ(Unit::CurrentNumbers(), before) << "a reader draws nothing from the program's counters";
     EXPECT_EQ(Unit::MakeUnit(Unit::Identity{QStringLiteral("X005"), 1, DocumentTime()}), nullptr);

@@ -2,6 +2,7 @@
 // track in a replay.
 #include "ModelFixture.h"
 
+#include "movement/MoveStep.h"
 #include "movement/Movement.h"
 #include "movement/WayPoint.h"
 
@@ -25,17 +26,12 @@ protected:
         return point;
     }
 
-    // One second of the move: the step with the clock at the start of the second, then the clock.
-    void Second(Unit::CMovableUnit& unit)
-    {
-        if (IsUnitActive(unit) && unit.Speed > 0)
-            unit.Move();
-        Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(1);
-    }
-    void RunUntil(Unit::CMovableUnit& unit, int second)
+    // One second of the move timer's step: the units with the clock at the start of the second, then the clock.
+    void Second() { Movement::StepOneSecond(); }
+    void RunUntil(int second)
     {
         while (Status::CurrentPositionTime < T(second))
-            Second(unit);
+            Second();
     }
 
     // A ship at the start of a move at 12:00:00: its start point recorded, its motion vector current.
@@ -58,12 +54,12 @@ TEST_F(WaypointPassageTest, FollowsTheRouteAndAsksAtTheFinalWaypoint)
     ship->TrackNumber = 500;
     ship->Name = QStringLiteral("Osprey");
 
-    Second(*ship);
+    Second();
     EXPECT_EQ(ship->Course, 90) << "heads for A with A's course and speed";
     EXPECT_NEAR(ship->Location.x(), 0.01, 1e-12);
 
-    RunUntil(*ship, 30);
-    Second(*ship); // the second that starts at 12:00:30
+    RunUntil(30);
+    Second(); // the second that starts at 12:00:30
     EXPECT_NEAR(ship->Location.x(), 0.2, 1e-12) << "put exactly on A, then one second along the new leg";
     EXPECT_NEAR(ship->Location.y(), 0.3 - 0.02, 1e-12);
     ASSERT_EQ(ship->PastWaypoints.size(), 2u);
@@ -72,9 +68,9 @@ TEST_F(WaypointPassageTest, FollowsTheRouteAndAsksAtTheFinalWaypoint)
     EXPECT_EQ(ship->Speed, 72);
     EXPECT_TRUE(window.questions.empty());
 
-    RunUntil(*ship, 90);
+    RunUntil(90);
     window.answers = {Answer::Action};
-    Second(*ship);
+    Second();
     ASSERT_EQ(window.questions.size(), 1u);
     EXPECT_EQ(window.questions[0].Message, QStringLiteral("TN 500 Osprey has reached its final waypoint."));
     EXPECT_EQ(window.questions[0].Explanation, QStringLiteral("What do you want to do with it?"));
@@ -85,7 +81,7 @@ TEST_F(WaypointPassageTest, FollowsTheRouteAndAsksAtTheFinalWaypoint)
     EXPECT_NEAR(ship->Location.y(), 0.3 - 0.02, 1e-12) << "goes on with its course and speed";
     EXPECT_TRUE(ship->FutureWaypoints.empty());
 
-    RunUntil(*ship, 120);
+    RunUntil(120);
     EXPECT_EQ(window.questions.size(), 1u) << "a unit without a route is never asked";
     EXPECT_EQ(ship->Speed, 72);
 }
@@ -105,8 +101,8 @@ TEST_F(WaypointPassageTest, FinalWaypointAnswers)
         window.timerModes.clear();
         window.answers = {answer, Answer::Action}; // Delete Unit is confirmed
 
-        Second(*plane);
-        Second(*plane);
+        Second();
+        Second();
 
         EXPECT_EQ(window.timerModes, (std::vector{TimerMode::Off, TimerMode::Repeating}));
         switch (answer) {
@@ -142,7 +138,7 @@ TEST_F(WaypointPassageTest, LegValuesHoldEverySecond)
     boat->FutureWaypoints = {a};
     WayPoint::CreateWaypoint(*boat);
 
-    Second(*boat);
+    Second();
     EXPECT_EQ(boat->Course, 45);
     EXPECT_EQ(boat->Speed, 20);
     EXPECT_EQ(boat->AssignedDepth, 80);
@@ -151,7 +147,7 @@ TEST_F(WaypointPassageTest, LegValuesHoldEverySecond)
     EXPECT_NEAR(boat->Depth, 3, 1e-12);
 
     boat->Course = 10; // changed by other means: the leg wins again
-    Second(*boat);
+    Second();
     EXPECT_EQ(boat->Course, 45);
 }
 
@@ -161,7 +157,7 @@ TEST_F(WaypointPassageTest, AWaypointBehindTheClockCountsAsReached)
     auto next = Point(60, QPointF(2, 1), 0, 18);
     auto ship = ShipOnRoute({stale, next});
 
-    Second(*ship);
+    Second();
 
     ASSERT_EQ(ship->FutureWaypoints.size(), 1u) << "a unit is never stuck on a route";
     EXPECT_EQ(ship->FutureWaypoints[0], next);
@@ -179,7 +175,7 @@ TEST_F(WaypointPassageTest, AWaypointAtTheTimeOfTheTrackEndIsDroppedInPlace)
     auto ship = ShipOnRoute({atStart, next});
     ship->Location = QPointF(0, 0);
 
-    Second(*ship);
+    Second();
 
     EXPECT_EQ(ship->FutureWaypoints.size(), 1u);
     EXPECT_EQ(ship->PastWaypoints.size(), 1u) << "not put onto it";
@@ -190,7 +186,7 @@ TEST_F(WaypointPassageTest, WaypointAtTheEndOfTheMoveIsPassedByTheAdvance)
 {
     auto end = Point(3, QPointF(0, 0.5), 0, 36);
     auto ship = ShipOnRoute({end});
-    RunUntil(*ship, 3);
+    RunUntil(3);
     EXPECT_EQ(ship->FutureWaypoints.size(), 1u) << "the last second starts before the end";
 
     Movement::AdvanceWaypoint(*ship);
@@ -208,13 +204,19 @@ TEST_F(WaypointPassageTest, AdvanceWithoutATrackPutsTheUnitOnTheWaypoint)
     EXPECT_EQ(ship->PastWaypoints.size(), 1u);
 }
 
-TEST_F(WaypointPassageTest, AWaypointWithoutATimeIsLoggedAndTheUnitSailsOn)
+TEST_F(WaypointPassageTest, AWaypointWithoutATimeIsNeverDueAndNothingIsLogged)
 {
     auto ship = ShipOnRoute({Point(std::nullopt, QPointF(1, 1), 90, 36)});
-    Second(*ship);
-    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.Unit.CMovableUnit.CheckFutureWaypoints")});
-    EXPECT_NEAR(ship->Location.y(), 0.01, 1e-12);
+    RunUntil(120);
+    EXPECT_TRUE(Logged().isEmpty());
     EXPECT_EQ(ship->FutureWaypoints.size(), 1u);
+    EXPECT_EQ(ship->PastWaypoints.size(), 1u);
+    EXPECT_EQ(ship->Course, 90) << "the unit heads for it with its leg's course and speed";
+    EXPECT_NEAR(ship->Location.x(), 1.2, 1e-9);
+
+    Movement::AdvanceWaypoint(*ship); // as the end of the move does
+    EXPECT_EQ(ship->FutureWaypoints.size(), 1u);
+    EXPECT_TRUE(Logged().isEmpty());
 }
 
 class ReplayTest : public WaypointPassageTest {
@@ -244,15 +246,15 @@ TEST_F(ReplayTest, FollowsTheRecordedTrackThenResumesTheArchive)
     plane->Archive.AssignedAltitudeDepth = 500;
     plane->Speed = 1; // anything: the track decides
 
-    Second(*plane);
+    Second();
     EXPECT_EQ(plane->Number, 2);
     EXPECT_EQ(plane->Course, 90) << "between two points the later one's leg holds";
     EXPECT_EQ(plane->Speed, 72);
     EXPECT_EQ(plane->AssignedAltitude, 2000);
     EXPECT_EQ(plane->RateOfClimb, 1800);
 
-    RunUntil(*plane, 20);
-    Second(*plane);
+    RunUntil(20);
+    Second();
     EXPECT_EQ(plane->Course, 270) << "after the last point, the state of when the replay opened";
     EXPECT_NEAR(plane->Location.x(), -0.005, 1e-12) << "put exactly on the point, then one second on";
     EXPECT_NEAR(plane->Location.y(), 0.3, 1e-12);

@@ -159,6 +159,11 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
     EXPECT_FALSE(Shell::GameTime::FromSql(QStringLiteral("2026-04-31 10:00:00")));
     EXPECT_FALSE(Shell::GameTime::FromFields(2026, 4, 31));
     EXPECT_THROW(Shell::GameTime::ParseSql(QStringLiteral("soon")), std::invalid_argument);
+    // Texts of the exact form are read digit by digit, which must refuse what the general parser refuses.
+    for (const char* bad : {"1942-06-04 24:00:00", "1942-06-04 07:60:00", "1942-13-04 07:05:30", "0000-06-04 07:05:30",
+                            "1942-06-04 07:05:3x", "1942-06-04T07:05:30", "1942/06/04 07:05:30"})
+        EXPECT_FALSE(Shell::GameTime::FromSql(QString::fromLatin1(bad))) << bad;
+    EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral(" 1942-06-04 07:05:30 ")), t);
 }
 
 // Sets the computer's time zone for one test and puts the old one back.

@@ -15,6 +15,7 @@ FakeWindowMain::~FakeWindowMain()
 Shell::Answer FakeWindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 {
     questions.push_back(question);
+    modesAsked.push_back(timerMode);
     if (answers.empty())
         return Shell::Answer::Cancel;
     const Shell::Answer answer = answers.front();

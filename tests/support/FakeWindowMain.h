@@ -27,16 +27,19 @@ public:
         timerMode = mode;
         timerModes.push_back(mode);
     }
+    void SetMoveTimerPeriod(int period) override { timerPeriod = period; }
 
     QString ChooseOpenFile(const QString&, const QString&) override { return chosenFile; }
     QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return chosenFile; }
 
     std::deque<Shell::Answer> answers;
     std::vector<Shell::ThreeButtonQuestion> questions;
+    std::vector<Shell::TimerMode> modesAsked; // the move timer's mode while each question was open
     QStringList messages;
     QSize canvasSize{1000, 800};
     Shell::TimerMode timerMode = Shell::TimerMode::Off;
     std::vector<Shell::TimerMode> timerModes;
+    int timerPeriod = 50;
     QString chosenFile;
 };
 

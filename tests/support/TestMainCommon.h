@@ -1,5 +1,6 @@
 // What every test binary does before its tests: an offscreen platform, the program's start-up wiring, a scratch
-// working folder, and the pictures from the build's program folder.
+// working folder, and the pictures from the build's program folder. Tests leave the pictures they render for a
+// person to look at in that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
 #pragma once
 
 #include "shell/Pictures.h"
@@ -10,6 +11,22 @@
 #include <gtest/gtest.h>
 
 namespace Testing {
+
+// The binary's scratch folder, set once before the first test; tests may move the working folder meanwhile.
+inline QString& ScratchFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where a test writes a picture of what it rendered.
+inline QString PictureFile(const QString& name)
+{
+    const QString kept = qEnvironmentVariable("KORVANE_TEST_PICTURES");
+    if (!kept.isEmpty() && QDir().mkpath(kept))
+        return QDir(kept).filePath(name);
+    return QDir(ScratchFolder().isEmpty() ? QDir::tempPath() : ScratchFolder()).filePath(name);
+}
 
 inline void PrepareEnvironment()
 {
@@ -25,6 +42,7 @@ template <class Application> int RunAllTests(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());
+    ScratchFolder() = scratch.path();
     Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "maps/Map.h"
 #include "model/UnitPlacement.h"
 #include "shell/RepeatingFailures.h"
@@ -74,7 +75,7 @@ TEST_F(MapCursor, CrossAndCoordinates)
 {
     Cursor::SetPoints(473, 316); // (10, 20)
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-cursor.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-cursor.png")));
     EXPECT_EQ(Testing::InkBox(image, cursor, QRect(453, 306, 41, 21)), QRect(463, 306, 21, 21));
 
     const QFont font = Testing::MapTextFont(12);
@@ -122,7 +123,7 @@ TEST_F(MapCursor, SelectedUnitGetsPairingLineAndReadout)
     Cursor::SetPoints(463 + 30, 336 - 40); // (3, 4)
     D::CurrentUnitOfDistance = D::UnitYards;
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-cursor-selected.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-cursor-selected.png")));
     // The pairing line runs from the unit at (463, 336) to the cross at (493, 296).
     EXPECT_FALSE(Testing::InkBox(image, Qt::white, QRect(488, 300, 4, 1)).isEmpty());
     EXPECT_FALSE(Testing::InkBox(image, Qt::white, QRect(484, 305, 4, 1)).isEmpty());
@@ -238,9 +239,22 @@ TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
     D::Colors::BackgroundColor = D::Colors::Color::Rgb(1, 2, 3);
     EXPECT_FALSE(HasLabel(Draw()));
     M::Reset();
-    M::MapBoundary = M::MapRect{};
+    M::TypeOfMap = M::PolygonMap; // a map read before the canvas sized the picture again
     EXPECT_FALSE(HasLabel(Draw())); // the origin is inside the empty extent, but there is no picture
     EXPECT_TRUE(NewLog().isEmpty()) << "no picture yet is no failure: the canvas has not sized one";
+    Game::Map::TypeOfMap = Game::Map::NoMap;
+}
+
+// With no map loaded there is nothing under the cursor to name, and nothing has gone wrong.
+TEST_F(DepthReadout, NoMapLoadedGivesNoReadoutAndNoLogLine)
+{
+    Cursor::SetDepthMapSource({});
+    Game::Map::TypeOfMap = Game::Map::NoMap;
+    Game::Map::MapPicture = QImage();
+    Cursor::SetPoints(463, 336);
+    EXPECT_FALSE(HasLabel(Draw()));
+    EXPECT_FALSE(HasLabel(Draw()));
+    EXPECT_TRUE(NewLog().isEmpty());
 }
 
 TEST_F(DepthReadout, EdgesCountAsInside)

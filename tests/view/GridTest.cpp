@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "shell/RepeatingFailures.h"
 #include "view/ScreenTransform.h"
 
@@ -47,7 +48,7 @@ TEST_F(Grid, LinesAndLabelsAtZoomOne)
     ASSERT_EQ(D::OffsetX, 463);
     ASSERT_EQ(D::OffsetY, 336);
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-grid.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-grid.png")));
     EXPECT_EQ(Testing::ColumnsOf(image, grid, 300), (QList<int>{63, 163, 263, 363, 463, 563, 663, 763, 863}));
     EXPECT_EQ(Rows(image, grid, 30), (QList<int>{36, 136, 236, 336, 436, 536, 636}));
 

@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "view/MapText.h"
 #include "view/Measurement.h"
 #include "view/ScreenTransform.h"
@@ -105,12 +106,14 @@ TEST_F(Ruler, LabelsAboveOrBelowTheEnd)
         const bool lineAbove = c.start.y() < end.y(), lineBelow = c.start.y() > end.y();
         if (c.above) {
             EXPECT_FALSE(aboveBox.isEmpty());
-            if (!lineBelow)
+            if (!lineBelow) {
                 EXPECT_TRUE(belowBox.isEmpty());
+            }
         } else {
             EXPECT_FALSE(belowBox.isEmpty());
-            if (!lineAbove)
+            if (!lineAbove) {
                 EXPECT_TRUE(aboveBox.isEmpty());
+            }
         }
     }
 }
@@ -136,7 +139,7 @@ TEST_F(Ruler, LabelTextsAndPlaces)
     M::CalcRange(m.get());
     M::MeasurementArray.push_back(m);
     const QImage image = Draw();
-    image.save(QStringLiteral("/tmp/korvane-ruler.png"));
+    image.save(Testing::PictureFile(QStringLiteral("korvane-ruler.png")));
     const QPointF f(463, 336);
     const QFont font = Testing::MapTextFont(12);
     const QString range = QStringLiteral("1,234.5 nmi"), bearing = QStringLiteral("0 deg");

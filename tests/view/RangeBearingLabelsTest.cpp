@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
+#include "TestMainCommon.h"
 #include "model/Perception.h"
 #include "shell/RepeatingFailures.h"
 #include "view/MapText.h"
@@ -41,7 +42,7 @@ TEST_F(RangeBearingLabels, TwoLinesCentredUnderTheOtherUnit)
         D::CurrentUnitOfDistance = unit;
         const QImage image = Draw();
         if (unit == D::UnitYards)
-            image.save(QStringLiteral("/tmp/korvane-rangebearing.png"));
+            image.save(Testing::PictureFile(QStringLiteral("korvane-rangebearing.png")));
         const QString bearing = QStringLiteral("036.9 deg");
         const QString range = QStringList{QStringLiteral("5.0 nmi"), QStringLiteral("10,127 yds"),
                                           QStringLiteral("9,260 m")}[unit];
@@ -99,9 +100,11 @@ TEST_F(RangeBearingLabels, FormationsAreLabelledAtTheirCentreOnly)
     const auto centre = Add(QPointF(100, 0));
     const auto escort = Add(QPointF(100, -100));
     auto formation = std::make_shared<Formations::cFormation>();
+    formation->PositionTimeDeleted = Clock().AddSeconds(600);
     for (const auto& [unit, isCentre] : {std::pair{centre, true}, std::pair{escort, false}}) {
         auto member = std::make_shared<Formations::cFormationMember>();
         member->Unit = unit;
+        member->PositionTimeRemoved = Clock().AddSeconds(600);
         auto station = std::make_shared<Formations::cFormationPosition>();
         station->IsCenterPosition = isCentre;
         member->Positions.push_back(station);
@@ -119,7 +122,7 @@ TEST_F(RangeBearingLabels, FormationsAreLabelledAtTheirCentreOnly)
 
     formation->Members.back()->PositionTimeRemoved = Clock(); // no longer a member
     EXPECT_TRUE(Labelled(Draw(), escort));
-    formation->Members.back()->PositionTimeRemoved.reset();
+    formation->Members.back()->PositionTimeRemoved = Clock().AddSeconds(600);
     formation->PositionTimeDeleted = Clock(); // the formation is gone
     EXPECT_TRUE(Labelled(Draw(), escort));
 }
@@ -131,8 +134,10 @@ TEST_F(RangeBearingLabels, MemberWithoutStationsStopsThePaintAndLogs)
     const auto broken = Add(QPointF(0, 100));
     const auto after = Add(QPointF(-100, 0));
     auto formation = std::make_shared<Formations::cFormation>();
+    formation->PositionTimeDeleted = Clock().AddSeconds(600);
     auto member = std::make_shared<Formations::cFormationMember>();
     member->Unit = broken;
+    member->PositionTimeRemoved = Clock().AddSeconds(600);
     formation->Members.push_back(member);
     Formations::FormationArray.push_back(formation);
     Draw(); // a repaint that goes through

@@ -84,8 +84,9 @@ bool DrawSymbolSheets(const QString& folder)
     for (const auto& [set, setName] : sets) {
         for (const auto& [side, sideName] : sides) {
             const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(sideName), QLatin1String(setName));
+            // Copied into plain names: clang before 16 cannot capture structured bindings.
             ok = WritePicture(folder, file, SheetColumns * Cell, SheetRows * Cell,
-                              [&](QPainter& painter) { PaintSheet(painter, set, side); }) &&
+                              [set = set, side = side](QPainter& painter) { PaintSheet(painter, set, side); }) &&
                  ok;
         }
     }

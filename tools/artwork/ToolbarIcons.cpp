@@ -15,7 +15,6 @@ namespace {
 constexpr int Size = 48;
 const QColor Ink(34, 44, 64);
 const QColor Sea(40, 110, 190);
-const QColor Land(86, 150, 70);
 const QColor Hot(200, 50, 40);
 
 QPen Pen(const QColor& color, double width)

@@ -1,19 +1,28 @@
 #include "ui/main/WindowMain.h"
 
+#include "files/ScenarioSaving.h"
 #include "model/GameReset.h"
+#include "model/Status.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "ui/dialogs/WindowErrorLog.h"
-#include "view/ScreenTransform.h"
+#include "ui/main/CanvasMap.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MainToolBar.h"
+#include "ui/main/MoveTimer.h"
+#include "view/CanvasKeys.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -54,7 +63,9 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     menus_ = MainMenuBar::Create(this);
+    moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
+    BuildLayout();
     ConnectMenus();
     ConnectChanges();
     Shell::SetWindowMain(this);
@@ -65,6 +76,31 @@ WindowMain::~WindowMain()
     Shell::SetWindowMain(nullptr);
     if (theWindow == this)
         theWindow = nullptr;
+}
+
+// The map canvas on the left grows with the window; the column on the right, 174 pixels wide, holds the
+// information and control panels and keeps its place at the right edge.
+void WindowMain::BuildLayout()
+{
+    setMinimumSize(400, 300);
+    setMaximumSize(32000, 32000);
+    resize(1100, 672);
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    canvas_ = new CanvasMap(central);
+    auto* column = new QWidget(central);
+    column->setObjectName(QStringLiteral("RightColumn"));
+    column->setFixedWidth(174);
+    row->addWidget(canvas_, 1);
+    row->addWidget(column, 0);
+    setCentralWidget(central);
+
+    toolBar_ = new MainToolBar(this);
+    toolBar_->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    connect(toolBar_, &MainToolBar::DisplayChanged, this, [] { emit Shell::Changes::Get().DisplayChanged(); });
 }
 
 void WindowMain::Open()
@@ -120,6 +156,28 @@ void WindowMain::ConnectChanges()
         Follow(signal, &WindowMain::UpdateTitle);
         Follow(signal, &WindowMain::UpdateMenuChecks);
     }
+    // The toolbar shows the switches, and works while a scenario is loaded.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::UpdateToolBar);
+    // The map: units and what hangs on them are drawn again for their changes; the map picture only for the map's
+    // and the whole scenario's.
+    connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) canvas_->UnitsChanged(); });
+    connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) canvas_->UnitsChanged(); });
+    for (auto signal : {&Changes::GameChanged, &Changes::SelectionChanged, &Changes::DisplayChanged})
+        connect(&Changes::Get(), signal, this, [this] {
+            if (!closing_)
+                canvas_->UnitsChanged();
+        });
+    for (auto signal : {&Changes::GameChanged, &Changes::ScenarioReset})
+        connect(&Changes::Get(), signal, this, [this] {
+            if (!closing_)
+                canvas_->FollowCopyMode();
+        });
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::MapChanged})
+        connect(&Changes::Get(), signal, this, [this] {
+            if (!closing_)
+                canvas_->MapChanged();
+        });
     Follow(&Changes::LogChanged, &WindowMain::UpdateErrorLog);
 }
 
@@ -136,9 +194,28 @@ template <class Signal> void WindowMain::Follow(Signal signal, void (WindowMain:
 void WindowMain::UpdateTitle()
 {
     Shell::Guarded("WindowMain.UpdateTitle", [this] {
-        setWindowTitle(QStringLiteral("Korvane ") + App::Version + App::StageText() +
-                       QString::number(App::NonReleaseVersion));
+        QString title = QStringLiteral("Korvane ") + App::Version + App::StageText() +
+                        QString::number(App::NonReleaseVersion);
+        if (Game::Status::IsScenarioLoaded) {
+            title += QStringLiteral(" | ") + Game::Status::ScenarioName;
+            if (Game::Display::ShowSide.compare(QStringLiteral("Blue"), Qt::CaseInsensitive) == 0)
+                title += QStringLiteral(" | Showing Blue Side");
+            else if (Game::Display::ShowSide.compare(QStringLiteral("Red"), Qt::CaseInsensitive) == 0)
+                title += QStringLiteral(" | Showing Red Side");
+        }
+        setWindowTitle(title);
     });
+}
+
+void WindowMain::UpdateToolBar()
+{
+    toolBar_->UpdateToolBar();
+    toolBar_->setEnabled(Game::Status::IsScenarioLoaded);
+}
+
+void WindowMain::UpdateCanvasMap()
+{
+    canvas_->update();
 }
 
 void WindowMain::UpdateMenuChecks()
@@ -176,7 +253,22 @@ void WindowMain::ShowMessage(const QString& text)
 
 QSize WindowMain::CanvasSize() const
 {
-    return centralWidget() ? centralWidget()->size() : size();
+    return canvas_->size();
+}
+
+Shell::TimerMode WindowMain::MoveTimerMode() const
+{
+    return moveTimer_->Mode();
+}
+
+void WindowMain::SetMoveTimerMode(Shell::TimerMode mode)
+{
+    moveTimer_->SetMode(mode);
+}
+
+void WindowMain::SetMoveTimerPeriod(int milliseconds)
+{
+    moveTimer_->SetPeriod(milliseconds);
 }
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
@@ -192,23 +284,54 @@ QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggeste
 void WindowMain::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
-    CancelClose();
+    if (CancelClose()) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
-// Closes the other windows, keeps the window positions and the settings, and says goodbye in the log.
-void WindowMain::CancelClose()
+// Closes the other windows, saves what the user wants saved, keeps the window positions and the settings, and
+// says goodbye in the log. True keeps the window open: the user cancelled, or the save failed.
+bool WindowMain::CancelClose()
 {
-    Shell::Guarded("WindowMain.CancelClose", [this] {
+    return Shell::Guarded("WindowMain.CancelClose", [this] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
             if (*it != this && (*it)->isVisible())
                 (*it)->close();
         }
+        if (!Game::File::SaveBeforeClosing())
+            return true;
         StoreBounds();
         App::SaveControlOptions();
         App::SaveErrorLog(QStringLiteral("Korvane terminated"));
+        return false;
     });
+}
+
+// Keys reach the window whichever of its controls has the focus; the canvas takes none itself.
+void WindowMain::keyPressEvent(QKeyEvent* event)
+{
+    QString key = event->text();
+    switch (event->key()) {
+    case Qt::Key_Escape: key = QChar(27); break;
+    case Qt::Key_Left: key = QChar(28); break;
+    case Qt::Key_Right: key = QChar(29); break;
+    case Qt::Key_Up: key = QChar(30); break;
+    case Qt::Key_Down: key = QChar(31); break;
+    default: break;
+    }
+    if (key.isEmpty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const Game::Display::KeyResult result = Game::Display::KeyDown(key, canvas_->size());
+    if (result.PointerToArrow)
+        canvas_->setCursor(Qt::ArrowCursor);
+    canvas_->update();
+    event->setAccepted(result.Handled);
 }
 
 // A maximised window keeps the bounds it had before, so that restoring it next time lands there.

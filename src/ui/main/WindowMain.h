@@ -7,7 +7,10 @@
 
 #include <QMainWindow>
 
+class CanvasMap;
+class MainToolBar;
 class QMenuBar;
+class MoveTimer;
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -21,22 +24,33 @@ public:
     // The window's Open event: title, bounds, and a game with no scenario loaded.
     void Open();
 
+    CanvasMap* Canvas() const { return canvas_; }
+    MainToolBar* ToolBar() const { return toolBar_; }
+
     // What the model asks of the window (user-interface thread only, see Shell::WindowMain).
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
     void ShowMessage(const QString& text) override;
     QSize CanvasSize() const override;
+    Shell::TimerMode MoveTimerMode() const override;
+    void SetMoveTimerMode(Shell::TimerMode mode) override;
+    void SetMoveTimerPeriod(int milliseconds) override;
+    // The window's one move timer.
+    MoveTimer& TimerMove() { return *moveTimer_; }
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     WindowMain();
-    void CancelClose();
+    void BuildLayout();
+    // The close handling; true keeps the window open.
+    bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
     void ConnectMenus();
@@ -49,9 +63,14 @@ private:
     // The refreshes of what the window shows.
     void UpdateTitle();
     void UpdateMenuChecks();
+    void UpdateToolBar();
+    void UpdateCanvasMap();
     void UpdateErrorLog();
 
     QMenuBar* menus_ = nullptr;
+    CanvasMap* canvas_ = nullptr;
+    MainToolBar* toolBar_ = nullptr;
+    MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
 };

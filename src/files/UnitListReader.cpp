@@ -1,0 +1,129 @@
+// The walk over the "Units" entries: find each entry's unit by identity, read the entry whole into a scratch unit
+// of its kind, and only then hand what it read over to the unit.
+#include "files/UnitListReader.h"
+
+#include "files/UnitFieldSets.h"
+#include "model/UnitKinds.h"
+#include "sensing/UnitsById.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+
+namespace Game::File::Referee {
+namespace {
+
+using Shell::Json::Value;
+using UnitFields::Field;
+
+constexpr const char* Where = "Game.File.Referee.LoadUnits";
+
+// Reads the entry into a scratch unit of the unit's kind; when every key has been read, the unit takes over what
+// was written. A key that fails leaves failedKey on it and throws, and the unit is untouched.
+void Fill(const Value& entry, const UnitPtr& unit, const PassiveBearings::UnitsById& units,
+          const UnitListSource& source, std::vector<UnitFields::DroppedElement>& dropped, const char*& failedKey)
+{
+    const auto kind = Unit::KindOfIdNum(unit->IdNum);
+    Shell::Check(kind && *kind == unit->GetKind(), "unit is not of the class its letter names");
+    const UnitFields::FieldSet& set = UnitFields::FieldSetOf(*kind);
+    const UnitPtr scratch = Unit::MakeUnit(Unit::Identity{unit->IdNum, unit->TrackNumber, source.Clock});
+    Shell::Check(scratch != nullptr, "no scratch unit");
+    const UnitFields::EntryContext context{.Target = unit,
+                                           .Units = &units,
+                                           .IsIntegerFile = source.IsIntegerFile,
+                                           .IsRefereeMode = source.IsRefereeMode,
+                                           .Clock = source.Clock,
+                                           .DefaultType = set.DefaultType,
+                                           .Dropped = &dropped};
+    std::vector<const Field*> written;
+    written.reserve(set.Fields.size());
+    for (const Field* field : set.Fields) {
+        failedKey = field->Key;
+        if (field->Read(entry, *field, *scratch, context))
+            written.push_back(field);
+    }
+    failedKey = nullptr;
+    for (const Field* field : written)
+        field->Take(*scratch, *unit);
+}
+
+void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::UnitsById& units,
+               const UnitListSource& source, UnitListReading& reading)
+{
+    using What = UnitListLoss::What;
+    UnitListLoss loss;
+    loss.Kind = What::Entry;
+    loss.Entry = index;
+    const char* failedKey = nullptr;
+    std::vector<UnitFields::DroppedElement> dropped;
+    try {
+        loss.IdNum = Shell::Json::GetString(entry, "IdNum", QString());
+        const UnitPtr unit = units.Find(loss.IdNum);
+        if (!unit) {
+            loss.Kind = What::NoUnit;
+            App::SaveErrorLog(loss.Text());
+            reading.Losses.push_back(std::move(loss));
+            return;
+        }
+        Fill(entry, unit, units, source, dropped, failedKey);
+    } catch (...) {
+        Shell::LogException(QString::fromLatin1(Where));
+        if (failedKey)
+            loss.Key = QString::fromLatin1(failedKey);
+        reading.Losses.push_back(std::move(loss));
+        return;
+    }
+    ++reading.EntriesRead;
+    for (const auto& element : dropped) {
+        loss.Kind = What::Element;
+        loss.Key = QString::fromLatin1(element.Key);
+        loss.Index = element.Index;
+        reading.Losses.push_back(loss);
+    }
+}
+
+} // namespace
+
+QString UnitListLoss::Text() const
+{
+    const QString unit = IdNum.isEmpty() ? QStringLiteral("Unit entry %1").arg(Entry + 1)
+                                         : QStringLiteral("Unit %1").arg(IdNum);
+    switch (Kind) {
+    case What::Section: return QStringLiteral("The unit list could not be read.");
+    case What::NoUnit:
+        return IdNum.isEmpty() ? unit + QStringLiteral(" has no identity and was skipped.")
+                               : unit + QStringLiteral(" is not among the scenario's objects and was skipped.");
+    case What::Entry:
+        return Key.isEmpty() ? unit + QStringLiteral(" could not be read and was skipped.")
+                             : unit + QStringLiteral(": %1 could not be read; the unit was skipped.").arg(Key);
+    case What::Element:
+        return unit + QStringLiteral(": item %1 of %2 could not be read and was left out.").arg(Index + 1).arg(Key);
+    }
+    return unit;
+}
+
+UnitListSource UnitListSource::Of(const ScenarioContent& content)
+{
+    return {&content.Units, content.IsIntegerFile, content.IsReferee(), content.CurrentPositionTime};
+}
+
+UnitListReading LoadUnits(const Value& units, const UnitListSource& source)
+{
+    UnitListReading reading;
+    const bool read = Shell::Guarded(Where, [&] {
+        Shell::Check(source.Units != nullptr, "no units to fill");
+        const Value& entries = Shell::Json::ToArray(units);
+        // Built once, so each entry and each bearing's emitter is one lookup; the first unit of an identity wins.
+        const PassiveBearings::UnitsById byId(*source.Units);
+        std::size_t index = 0;
+        for (const Value& entry : entries)
+            ReadEntry(entry, index++, byId, source, reading);
+        return true;
+    });
+    if (!read) {
+        UnitListLoss loss;
+        loss.Kind = UnitListLoss::What::Section;
+        reading.Losses.push_back(std::move(loss));
+    }
+    return reading;
+}
+
+} // namespace Game::File::Referee

@@ -1,0 +1,214 @@
+#include "formations/FormationsSection.h"
+
+#include "formations/FormationRoster.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace Formations {
+namespace {
+
+using Shell::Json::Value;
+namespace J = Shell::Json;
+
+constexpr double PositionScale = 100000;
+constexpr double AngleScale = 1000; // courses, bearings and station distances
+
+const char* const Where = "Formations.LoadFormations";
+
+// Rounded, not cut, so a load and a save never drift a stored value.
+Value Scaled(double value, double scale)
+{
+    const double product = std::round(value * scale);
+    Shell::Check(std::isfinite(product) && std::abs(product) < 9.0e18, "value without an integer form");
+    return Value(static_cast<std::int64_t>(product));
+}
+
+Value StampText(const std::optional<Shell::GameTime>& stamp, const Shell::GameTime& fallback)
+{
+    return J::FromString(stamp.value_or(fallback).ToSql());
+}
+
+Value WriteStation(const cFormationPosition& station, const Shell::GameTime& clock)
+{
+    return Value::array({StampText(station.PositionTimeStart, clock),
+                         StampText(station.PositionTimeStop, clock.AddYears(1)), station.IsCenterPosition,
+                         Scaled(station.Bearing, AngleScale), Scaled(station.Distance, AngleScale)});
+}
+
+Value WriteMember(const cFormationMember& member, const Shell::GameTime& clock)
+{
+    Value object = Value::object();
+    object["Added"] = StampText(member.PositionTimeAdded, clock);
+    object["Removed"] = StampText(member.PositionTimeRemoved, clock.AddYears(1));
+    const auto unit = member.Unit.lock();
+    object["Unit"] = J::FromString(unit ? unit->IdNum : member.UnitIdNum);
+    Value positions = Value::array();
+    for (const auto& station : member.Positions)
+        positions.push_back(WriteStation(*Records::Present(station), clock));
+    object["Positions"] = std::move(positions);
+    return object;
+}
+
+Value WriteFormation(const cFormation& formation, const Shell::GameTime& clock)
+{
+    const QPointF location = formation.Location.value_or(QPointF(0, 0));
+    Value object = Value::object();
+    object["Type"] = J::FromString(GetEnumFormationType(formation.FormationType));
+    object["Course"] = Scaled(formation.Course, AngleScale);
+    object["Distance"] = J::FromString(GetEnumDistance(formation.Distance));
+    object["X"] = Scaled(location.x(), PositionScale);
+    object["Y"] = Scaled(location.y(), PositionScale);
+    object["Name"] = J::FromString(formation.Name);
+    object["Speed"] = formation.Speed;
+    object["Created"] = StampText(formation.PositionTimeCreated, clock);
+    object["Deleted"] = StampText(formation.PositionTimeDeleted, OpenEnd);
+    Value members = Value::array();
+    for (const auto& member : formation.Members)
+        members.push_back(WriteMember(*Records::Present(member), clock));
+    object["Members"] = std::move(members);
+    return object;
+}
+
+// Units by identity, letter case aside; the first unit listed with an identity wins.
+class UnitIndex {
+public:
+    explicit UnitIndex(const std::vector<Game::UnitPtr>& units)
+    {
+        byId_.reserve(qsizetype(units.size()));
+        for (const auto& unit : units)
+            if (unit && !byId_.contains(unit->IdNum.toCaseFolded()))
+                byId_.insert(unit->IdNum.toCaseFolded(), unit);
+    }
+    Game::UnitPtr Find(const QString& idNum) const { return byId_.value(idNum.toCaseFolded()); }
+
+private:
+    QHash<QString, Game::UnitPtr> byId_;
+};
+
+// A time stamp that may be missing (absent or null) and then takes the fallback; a text that is no date throws.
+Shell::GameTime ReadStamp(const Value* value, const Shell::GameTime& fallback)
+{
+    if (!value || value->is_null())
+        return fallback;
+    return Shell::GameTime::ParseSql(J::ToString(*value));
+}
+
+template <class Enum> Enum ReadEnum(const Value& object, std::string_view key, Enum fallback,
+                                    QString (*text)(Enum), std::initializer_list<Enum> values)
+{
+    const Value* member = J::Find(object, key);
+    if (!member)
+        return fallback;
+    const QString read = J::ToString(*member);
+    for (const Enum value : values)
+        if (read.compare(text(value), Qt::CaseInsensitive) == 0)
+            return value;
+    return fallback;
+}
+
+PositionPtr ReadStation(const Value& value, const Shell::GameTime& clock)
+{
+    const Value& array = J::ToArray(value);
+    Shell::Check(array.size() >= 5, "station with fewer than five values");
+    auto station = std::make_shared<cFormationPosition>();
+    station->PositionTimeStart = ReadStamp(&array.at(0), clock);
+    station->PositionTimeStop = ReadStamp(&array.at(1), clock.AddYears(1));
+    station->IsCenterPosition = J::ToBool(array.at(2));
+    station->Bearing = J::ToDouble(array.at(3)) / AngleScale;
+    station->Distance = J::ToDouble(array.at(4)) / AngleScale;
+    return station;
+}
+
+MemberPtr ReadMember(const Value& value, const UnitIndex& units, const Shell::GameTime& clock)
+{
+    const Value& object = J::ToObject(value);
+    // A member that names no unit at all is never bound to some other unit.
+    const QString idNum = J::GetString(object, "Unit");
+    auto member = std::make_shared<cFormationMember>();
+    member->PositionTimeAdded = ReadStamp(J::Find(object, "Added"), clock);
+    member->PositionTimeRemoved = ReadStamp(J::Find(object, "Removed"), clock.AddYears(1));
+    if (auto unit = units.Find(idNum))
+        member->Unit = unit;
+    else
+        member->UnitIdNum = idNum;
+    for (const Value& station : J::GetArray(object, "Positions"))
+        member->Positions.push_back(ReadStation(station, clock));
+    return member;
+}
+
+FormationPtr ReadFormation(const Value& value, const UnitIndex& units, const Shell::GameTime& clock)
+{
+    const Value& object = J::ToObject(value);
+    auto formation = std::make_shared<cFormation>();
+    formation->FormationType =
+        ReadEnum(object, "Type", FormationTypes::RelativeToCompass, GetEnumFormationType,
+                 {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse});
+    formation->Name = J::GetString(object, "Name", QStringLiteral("No Name"));
+    formation->Speed = J::GetInt(object, "Speed", 0);
+    formation->Course = J::GetDouble(object, "Course", 0) / AngleScale;
+    formation->Location = QPointF(J::GetDouble(object, "X", 0) / PositionScale,
+                                  J::GetDouble(object, "Y", 0) / PositionScale);
+    formation->PositionTimeCreated = ReadStamp(J::Find(object, "Created"), clock);
+    formation->PositionTimeDeleted = ReadStamp(J::Find(object, "Deleted"), OpenEnd);
+    formation->Distance =
+        ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance,
+                 {Distances::Nmi, Distances::Yards, Distances::Meters});
+    for (const Value& member : J::GetArray(object, "Members")) {
+        try {
+            formation->Members.push_back(ReadMember(member, units, clock));
+        } catch (...) {
+            Shell::LogException(QString::fromLatin1(Where));
+        }
+    }
+    return formation;
+}
+
+} // namespace
+
+Value WriteFormations(const std::vector<FormationPtr>& formations, const Shell::GameTime& clock)
+{
+    Value section = Value::array();
+    for (const auto& formation : formations)
+        section.push_back(WriteFormation(*Records::Present(formation), clock));
+    return section;
+}
+
+std::vector<FormationPtr> ReadFormations(const Value& section, const std::vector<Game::UnitPtr>& units,
+                                         const Shell::GameTime& clock)
+{
+    std::vector<FormationPtr> formations;
+    const Value* elements = Shell::Guarded(Where, [&] { return &J::ToArray(section); }, (const Value*)nullptr);
+    if (!elements)
+        return formations;
+    const UnitIndex index(units);
+    for (const Value& element : *elements) {
+        try {
+            formations.push_back(ReadFormation(element, index, clock));
+        } catch (...) {
+            Shell::LogException(QString::fromLatin1(Where));
+        }
+    }
+    return formations;
+}
+
+std::optional<Value> SaveFormations()
+{
+    return Shell::Guarded(
+        "Formations.SaveFormations",
+        [] { return std::optional<Value>(WriteFormations(FormationArray, Game::Status::CurrentPositionTime)); },
+        std::optional<Value>{});
+}
+
+void LoadFormations(const Value& section)
+{
+    auto read = ReadFormations(section, Game::UnitArray, Game::Status::CurrentPositionTime);
+    FormationArray.insert(FormationArray.end(), std::make_move_iterator(read.begin()),
+                          std::make_move_iterator(read.end()));
+}
+
+} // namespace Formations

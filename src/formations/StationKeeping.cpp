@@ -1,0 +1,55 @@
+#include "formations/StationKeeping.h"
+
+#include "model/RangeBearing.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+#include <cmath>
+
+namespace Formations::Stations {
+namespace {
+
+std::int64_t WholeKnots(double speed)
+{
+    const double whole = std::trunc(speed);
+    Shell::Check(std::isfinite(whole) && std::abs(whole) < 9.0e18, "speed out of range");
+    return static_cast<std::int64_t>(whole);
+}
+
+} // namespace
+
+std::shared_ptr<Game::Unit::CMovableUnit> MovableCentre(const Roster& roster)
+{
+    if (!roster.Centre)
+        return nullptr;
+    return std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(roster.Centre->Unit.lock());
+}
+
+void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& centre)
+{
+    formation.Course = centre.Course;
+    formation.Speed = WholeKnots(centre.Speed);
+}
+
+void SetMembersDown(const cFormation& formation, const Roster& roster, const Game::Unit::CUnit& centre,
+                    bool relativeToCourse)
+{
+    const QPointF origin = centre.Location;
+    for (const auto& entry : roster.Entries) {
+        const auto unit = entry.Member->Unit.lock();
+        if (unit.get() == &centre)
+            continue;
+        Shell::Check(unit != nullptr, "formation member without a unit");
+        Shell::Check(entry.Station != nullptr, "formation member without a station in force");
+        const double angle = relativeToCourse ? formation.Course + entry.Station->Bearing : entry.Station->Bearing;
+        const double radians = Game::DegreesToRadians(angle);
+        const double distance = entry.Station->Distance;
+        unit->Location = QPointF(origin.x() + std::sin(radians) * distance, origin.y() + std::cos(radians) * distance);
+        if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(unit.get())) {
+            movable->Course = formation.Course;
+            movable->Speed = static_cast<double>(formation.Speed);
+        }
+    }
+}
+
+} // namespace Formations::Stations

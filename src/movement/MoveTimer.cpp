@@ -1,0 +1,127 @@
+// The move timer's ticks, the end of a move and the speed choices.
+#include "movement/MoveTimer.h"
+
+#include "formations/Formation.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "movement/MoveStep.h"
+#include "movement/Movement.h"
+#include "shell/Changes.h"
+#include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
+
+#include <algorithm>
+
+namespace Game::Movement {
+namespace {
+
+// Whoever shows the clock, the units or the map repaints.
+void AnnounceMoved()
+{
+    auto& changes = Shell::Changes::Get();
+    emit changes.GameChanged();
+    emit changes.UnitChanged(nullptr);
+}
+
+// A unit whose next waypoint falls due exactly at the end of the move is put on it; the step never meets such a
+// waypoint, since the last second starts one second before the end.
+void PassWaypointAtEnd(Unit::CMovableUnit& unit)
+{
+    if (unit.FormationMovement || !IsUnitActive(unit) || !(unit.Speed > 0) || unit.FutureWaypoints.empty())
+        return;
+    AdvanceWaypoint(unit);
+    if (unit.FutureWaypoints.empty())
+        NoFutureWaypoints(unit);
+}
+
+} // namespace
+
+int ChooseMoveSpeed(int row)
+{
+    return Shell::Guarded(
+        "Game.Movement.ChooseMoveSpeed",
+        [row] {
+            auto& window = Shell::WindowMain();
+            const int chosen = std::clamp(row, 0, int(MoveSpeeds.size()) - 1);
+            const MoveSpeed& speed = MoveSpeeds.at(std::size_t(chosen));
+            // A running smooth move cannot turn instant halfway.
+            if (speed.Instant && window.MoveTimerMode() == Shell::TimerMode::Repeating)
+                return LastSpeedRow;
+            window.SetMoveTimerPeriod(speed.Period);
+            IsInstantMovement = speed.Instant;
+            LastSpeedRow = chosen;
+            return chosen;
+        },
+        LastSpeedRow);
+}
+
+void PauseMove()
+{
+    if (Status::Phase != Status::MovementPhase || IsInstantMovement)
+        return;
+    IsPaused = !IsPaused;
+    Shell::WindowMain().SetMoveTimerMode(IsPaused ? Shell::TimerMode::Off : Shell::TimerMode::Repeating);
+}
+
+void OnMoveTimer()
+{
+    Shell::Guarded("CustomTimer.Action", [] {
+        // A tick left over after the move was closed or taken back moves nothing.
+        if (Status::Phase != Status::MovementPhase)
+            return;
+        if (Shell::WindowMain().MoveTimerMode() == Shell::TimerMode::Repeating)
+            SmoothMove();
+        else
+            InstantMove();
+    });
+}
+
+void InstantMove()
+{
+    Shell::Guarded("CustomTimer.InstantMove", [] {
+        const std::int64_t seconds = Status::CurrentTurnInterval.TotalSeconds();
+        for (std::int64_t s = 0; s < seconds; ++s)
+            StepOneSecond();
+        EndMove();
+    });
+}
+
+void SmoothMove()
+{
+    Shell::Guarded("CustomTimer.SmoothMove", [] {
+        // At or past, before the step and after it: a move whose end was missed, or that had no second to run,
+        // still stops, and never runs past its end.
+        auto reachedEnd = [] {
+            if (Status::CurrentPositionTime < Status::MovementEndTime)
+                return false;
+            Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
+            EndMove();
+            return true;
+        };
+        if (reachedEnd())
+            return;
+        StepOneSecond();
+        if (!reachedEnd())
+            AnnounceMoved();
+    });
+}
+
+void EndMove()
+{
+    for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+        Unit::CUnit* unit = UnitArray[i].get();
+        if (unit && Unit::IsMovable(unit->GetKind()))
+            PassWaypointAtEnd(*static_cast<Unit::CMovableUnit*>(unit));
+    }
+    for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
+        const Formations::FormationPtr formation = Formations::FormationArray[i];
+        Formations::SetUnitFormationFlag(formation, false);
+    }
+    Status::Phase = Status::PostMovementPhase;
+    IsPaused = false;
+    AnnounceMoved();
+}
+
+} // namespace Game::Movement

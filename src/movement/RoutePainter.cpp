@@ -1,0 +1,262 @@
+// Route drawing and the waypoint hit test. Lines and squares stand on whole pixels; the hit test uses the
+// exact canvas point, so it can lie a pixel off the drawn square.
+#include "movement/RoutePainter.h"
+
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+#include "shell/SameText.h"
+#include "view/Colors.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
+
+#include <QPaintDevice>
+#include <cmath>
+#include <limits>
+
+namespace Game::WayPoint {
+namespace {
+
+namespace Colors = Display::Colors;
+
+const Unit::CMovableUnit* AsMovable(const Unit::CUnit* unit)
+{
+    if (!unit || !Unit::IsMovable(unit->GetKind()))
+        return nullptr;
+    return static_cast<const Unit::CMovableUnit*>(unit);
+}
+
+bool SideShown(const Unit::CUnit& unit)
+{
+    return Shell::SameText(Display::ShowSide, QStringLiteral("All")) || Shell::SameText(Display::ShowSide, unit.Side);
+}
+
+QPoint ScreenPixel(QPointF world)
+{
+    return QPoint(Display::GetScreenX(world.x()), Display::GetScreenY(world.y()));
+}
+
+// The two line styles: legs dashed 2 pixels on, 3 off, starting 2 pixels in; squares solid. Qt counts dashes
+// in pen widths. The pens of the last colour are kept: one colour draws many routes.
+class RoutePens {
+public:
+    RoutePens() : width_(std::max(1, Display::SymbolThickness)) {}
+
+    void Dashed(QPainter& g, const QColor& color) { g.setPen(For(color).dashed); }
+    void Solid(QPainter& g, const QColor& color) { g.setPen(For(color).solid); }
+
+    // The squares of many waypoints in one call.
+    void Squares(QPainter& g, const QColor& color, const std::vector<QPoint>& points)
+    {
+        outlines_.clear();
+        for (const QPoint& p : points)
+            outlines_.push_back(WaypointSquare(p));
+        g.setPen(For(color).solid);
+        g.drawRects(outlines_.data(), int(outlines_.size()));
+    }
+
+private:
+    struct Pair {
+        QPen dashed, solid;
+    };
+    const Pair& For(const QColor& color)
+    {
+        if (!pens_ || color_ != color) {
+            const double w = width_;
+            QPen dashed(color, width_, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            dashed.setDashPattern({2 / w, 3 / w});
+            dashed.setDashOffset(2 / w);
+            pens_ = Pair{dashed, QPen(color, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)};
+            color_ = color;
+        }
+        return *pens_;
+    }
+
+    int width_;
+    std::vector<QRectF> outlines_;
+    QColor color_;
+    std::optional<Pair> pens_;
+};
+
+// What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes. A painter
+// that transforms what it draws gets every leg.
+QRect VisibleArea(const QPainter& g)
+{
+    if (!g.worldTransform().isIdentity())
+        return QRect(QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
+                     QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2));
+    QRect area = g.device() ? QRect(0, 0, g.device()->width(), g.device()->height()) : QRect();
+    if (g.hasClipping())
+        area &= g.clipBoundingRect().toAlignedRect();
+    const int margin = int(Display::SymbolScale * 10) + 2 * Display::SymbolThickness + 2;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
+bool MayShow(const QRect& visible, QPoint a, QPoint b)
+{
+    return std::max(a.x(), b.x()) >= visible.left() && std::min(a.x(), b.x()) <= visible.right() &&
+           std::max(a.y(), b.y()) >= visible.top() && std::min(a.y(), b.y()) <= visible.bottom();
+}
+
+// Leg after leg from the unit's own position: the dashed line into each waypoint, then its square. A leg
+// starts at the waypoint before it in the loop, so a route is drawn in one pass.
+void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
+               const QColor& color, const CWayPoint* selected)
+{
+    const QColor selection = Colors::SelectionRectColor.ToQColor();
+    QPoint start = ScreenPixel(unit.Location);
+    for (const auto& waypoint : unit.FutureWaypoints) {
+        Shell::Check(waypoint != nullptr, "missing future waypoint");
+        const QPoint end = ScreenPixel(waypoint->Location);
+        if (MayShow(visible, start, end)) {
+            const QColor& ink = waypoint.get() == selected ? selection : color;
+            pens.Dashed(g, ink);
+            g.drawLine(start, end);
+            pens.Solid(g, ink);
+            g.drawRect(WaypointSquare(end));
+        }
+        start = end;
+    }
+}
+
+// The same in one colour, for the many routes of a paint: the legs in one call, then the squares in one, so a
+// route costs four calls instead of four for each leg. The squares then lie over the legs.
+void DrawPlainRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
+                    const QColor& color, std::vector<QLine>& legs, std::vector<QPoint>& squares)
+{
+    legs.clear();
+    squares.clear();
+    QPoint start = ScreenPixel(unit.Location);
+    for (const auto& waypoint : unit.FutureWaypoints) {
+        Shell::Check(waypoint != nullptr, "missing future waypoint");
+        const QPoint end = ScreenPixel(waypoint->Location);
+        if (MayShow(visible, start, end)) {
+            legs.emplace_back(start, end);
+            squares.push_back(end);
+        }
+        start = end;
+    }
+    if (legs.empty())
+        return;
+    pens.Dashed(g, color);
+    g.drawLines(legs.data(), int(legs.size()));
+    pens.Squares(g, color, squares);
+}
+
+// Paints with whole-pixel lines and leaves the painter as it found it.
+template <class Body> void Painting(QPainter& g, const char* where, Body&& body)
+{
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+    Shell::PaintFailures().Guard(where, std::forward<Body>(body));
+    g.restore();
+}
+
+} // namespace
+
+QRectF WaypointSquare(QPointF screen)
+{
+    const double side = std::trunc(Display::SymbolScale * 10);
+    const double shift = std::trunc(Display::SymbolScale - 1);
+    return QRectF(screen.x() - side / 2 + shift, screen.y() - side / 2 + shift, side, side);
+}
+
+QColor GetWaypointColor(const Unit::CUnit* unit)
+{
+    return Shell::PaintFailures().Guard(
+        "Game.WayPoint.GetWaypointColor",
+        [unit] {
+            Shell::Check(unit != nullptr, "no unit");
+            if (Shell::SameText(unit->Side, QStringLiteral("Blue")))
+                return Colors::BlueWaypointColor.ToQColor();
+            if (Shell::SameText(unit->Side, QStringLiteral("Red"))) {
+                const bool friendly = !Status::IsRefereeMode && Display::UseFriendSymbols;
+                return (friendly ? Colors::BlueWaypointColor : Colors::RedWaypointColor).ToQColor();
+            }
+            if (Shell::SameText(unit->Side, QStringLiteral("Neutral")))
+                return Colors::NeutralWaypointColor.ToQColor();
+            return QColor(0, 0, 0);
+        },
+        QColor(255, 255, 255));
+}
+
+void DrawAll(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawAll", [&] {
+        RoutePens pens;
+        const QRect visible = VisibleArea(g);
+        const Unit::CUnit* selected = Status::SelectedUnit.get();
+        std::vector<QLine> legs;
+        std::vector<QPoint> squares;
+        for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+            const Unit::CUnit* unit = UnitArray[i].get();
+            Shell::Check(unit != nullptr, "missing unit");
+            if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
+                continue;
+            if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
+                DrawPlainRoute(g, pens, visible, *movable, GetWaypointColor(unit), legs, squares);
+        }
+    });
+}
+
+void DrawSelectedUnitWp(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawSelectedUnitWp", [&] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        if (!unit || !SideShown(*unit))
+            return;
+        RoutePens pens;
+        DrawRoute(g, pens, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
+    });
+}
+
+void DrawNewWp(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawNewWp", [&] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        const CWayPoint* placed = Status::SelectedWaypoint.get();
+        Shell::Check(unit != nullptr && placed != nullptr, "no unit or no waypoint being placed");
+        const auto& route = unit->FutureWaypoints;
+        Shell::Check(route.empty() || route.back() != nullptr, "missing future waypoint");
+        const QPointF from = route.empty() ? unit->Location : route.back()->Location;
+        RoutePens pens;
+        pens.Dashed(g, Colors::SelectionRectColor.ToQColor());
+        g.drawLine(ScreenPixel(from), ScreenPixel(placed->Location));
+        DrawSelectedWpSquare(g);
+    });
+}
+
+void DrawSelectedWpSquare(QPainter& g)
+{
+    Painting(g, "Game.WayPoint.DrawSelectedWpSquare", [&] {
+        const CWayPoint* placed = Status::SelectedWaypoint.get();
+        Shell::Check(placed != nullptr, "no selected waypoint");
+        RoutePens pens;
+        pens.Solid(g, Colors::SelectionRectColor.ToQColor());
+        g.drawRect(WaypointSquare(ScreenPixel(placed->Location)));
+    });
+}
+
+WaypointHit FindWaypoint(int x, int y)
+{
+    return Shell::Guarded("Game.WayPoint.FindWaypoint", [x, y] {
+        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        if (!unit)
+            return WaypointHit{};
+        const auto& route = unit->FutureWaypoints;
+        for (std::size_t k = 0; k < route.size(); ++k) {
+            Shell::Check(route[k] != nullptr, "missing future waypoint");
+            const QRectF square = WaypointSquare(Display::CalcScreenPoint(route[k]->Location));
+            // Edges included on all four sides.
+            if (square.left() <= x && x <= square.right() && square.top() <= y && y <= square.bottom())
+                return WaypointHit{route[k], int(k)};
+        }
+        return WaypointHit{nullptr, -1};
+    });
+}
+
+} // namespace Game::WayPoint

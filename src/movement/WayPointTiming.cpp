@@ -1,0 +1,81 @@
+// Leg spans and the recomputation of a route's courses and times.
+#include "movement/WayPointTiming.h"
+
+#include "model/RangeBearing.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+#include <cmath>
+
+namespace Game::WayPoint {
+namespace {
+
+// Far beyond any scenario (some 100,000 years), but small enough that the seconds fit any clock value.
+constexpr double LongestLegHours = 1e9;
+
+// Days, hours, minutes and seconds of the leg, each cut down; a leg of exactly 24 hours stays 24 hours.
+std::int64_t LegSeconds(QPointF from, QPointF to, double speed)
+{
+    const QPointF d = to - from;
+    double h = std::sqrt(d.x() * d.x() + d.y() * d.y()) / speed;
+    Shell::Check(std::isfinite(h) && std::fabs(h) < LongestLegHours, "leg cannot be timed");
+    std::int64_t days = 0;
+    if (h > 24) {
+        days = static_cast<std::int64_t>(std::floor(h / 24));
+        h -= static_cast<double>(days) * 24;
+    }
+    const double hours = std::floor(h);
+    const double m = (h - hours) * 60;
+    const double minutes = std::floor(m);
+    const double seconds = std::floor((m - minutes) * 60);
+    return days * 86400 + static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 +
+           static_cast<std::int64_t>(seconds);
+}
+
+std::optional<Shell::GameTime> Arrival(QPointF from, Shell::GameTime leaving, const CWayPoint& waypoint)
+{
+    return Shell::Guarded("Game.WayPoint.CalcArriveTime", [&]() -> std::optional<Shell::GameTime> {
+        return leaving.AddSeconds(LegSeconds(from, waypoint.Location, waypoint.Speed));
+    });
+}
+
+} // namespace
+
+std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint)
+{
+    if (waypoint.Speed == 0)
+        return std::nullopt;
+    return Arrival(unit.Location, Status::CurrentPositionTime, waypoint);
+}
+
+std::optional<Shell::GameTime> CalcArriveTime(const CWayPoint& previous, const CWayPoint& waypoint)
+{
+    if (previous.Speed == 0 || !previous.PositionTime || waypoint.Speed == 0)
+        return std::nullopt;
+    return Arrival(previous.Location, *previous.PositionTime, waypoint);
+}
+
+void RecalcWaypoints(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] {
+        auto& route = unit.FutureWaypoints;
+        // The previous point is the one before in the loop, so a route is timed in one pass.
+        for (std::size_t k = 0; k < route.size(); ++k) {
+            CWayPoint* point = route[k].get();
+            Shell::Check(point != nullptr, "missing future waypoint");
+            if (k == 0) {
+                point->Course = CalcBearing(unit.Location, point->Location);
+                unit.Course = point->Course;
+                unit.Speed = point->Speed;
+                point->PositionTime = CalcArriveTime(unit, *point);
+                continue;
+            }
+            const CWayPoint* previous = route[k - 1].get();
+            point->Course = CalcBearing(previous->Location, point->Location);
+            point->PositionTime = CalcArriveTime(*previous, *point);
+        }
+    });
+}
+
+} // namespace Game::WayPoint

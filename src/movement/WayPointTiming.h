@@ -1,0 +1,23 @@
+// Arrival times along a route: each leg runs at the speed of the waypoint that ends it, from the unit's own
+// position at the movement clock, every leg's span cut down to the whole second on its own.
+#pragma once
+
+#include "movement/WayPoint.h"
+
+#include <optional>
+
+namespace Game::WayPoint {
+
+// Gives every waypoint of the unit's route the bearing of the leg ending at it and its arrival time (none when
+// a speed of 0 on the way makes it unreachable), and the unit the course and speed of its first leg. A
+// failure is logged and leaves the waypoints not yet reached with their old values.
+void RecalcWaypoints(Unit::CMovableUnit& unit);
+
+// Arrival at the waypoint leaving the unit's position at the movement clock; none at a speed of 0 or on a
+// failure (logged).
+std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint);
+// Arrival at the waypoint leaving the previous one at its own arrival time; none when either speed is 0,
+// the previous waypoint has no time, or on a failure (logged).
+std::optional<Shell::GameTime> CalcArriveTime(const CWayPoint& previous, const CWayPoint& waypoint);
+
+} // namespace Game::WayPoint

@@ -1,0 +1,75 @@
+#include "sensing/ArcJson.h"
+
+#include "shell/Failure.h"
+
+#include <algorithm>
+
+namespace Game::RangeGraphics {
+
+ArcReading ArcReadingFor(Unit::Kind kind, bool refereeMode)
+{
+    return kind == Unit::Kind::Air && !refereeMode ? ArcReading::Hidden : ArcReading::AsStored;
+}
+
+std::optional<Display::Colors::Color> ArcColorFromText(const QString& text)
+{
+    const QString digits = text.right(8);
+    if (digits.isEmpty())
+        return std::nullopt;
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (!std::all_of(digits.begin(), digits.end(), isHex))
+        return std::nullopt;
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    return ok ? std::optional(Display::Colors::Color{value}) : std::nullopt;
+}
+
+Shell::Json::Value ArcToJson(const ArcPtr& arc)
+{
+    return Shell::Guarded(
+        "Game.RangeGraphics.ArcToJson",
+        [&] {
+            Shell::Check(arc != nullptr, "missing arc");
+            Shell::Json::Value object = Shell::Json::Value::object();
+            object["Tag"] = Shell::Json::FromString(arc->Tag);
+            object["Label"] = Shell::Json::FromString(arc->Label);
+            object["MinRange"] = arc->MinRange;
+            object["MaxRange"] = arc->MaxRange;
+            object["StartAngle"] = arc->StartAngle;
+            object["ArcAngle"] = arc->ArcAngle;
+            object["ArcColor"] = Shell::Json::FromString(arc->ArcColor.ToText());
+            object["IsFilled"] = arc->IsFilled;
+            object["IsVisible"] = arc->IsVisible;
+            return object;
+        },
+        Shell::Json::Value::object());
+}
+
+ArcPtr JsonToArc(const Shell::Json::Value& object, ArcReading reading)
+{
+    ArcPtr read = Shell::Guarded("Game.RangeGraphics.JsonToArc", [&] {
+        using namespace Shell::Json;
+        auto arc = std::make_shared<CArc>();
+        arc->Tag = GetString(object, "Tag", QString());
+        arc->Label = GetString(object, "Label", QStringLiteral("Arc"));
+        arc->MinRange = GetDouble(object, "MinRange", 0);
+        arc->MaxRange = GetDouble(object, "MaxRange", 10);
+        arc->StartAngle = GetDouble(object, "StartAngle", 300);
+        arc->ArcAngle = GetDouble(object, "ArcAngle", 120);
+        const std::optional color = ArcColorFromText(GetString(object, "ArcColor", QStringLiteral("&h00FFFFFF")));
+        Shell::Check(color.has_value(), "arc colour is no colour");
+        arc->ArcColor = *color;
+        arc->IsFilled = GetBool(object, "IsFilled", false);
+        arc->IsVisible = GetBool(object, "IsVisible", true);
+        return arc;
+    });
+    if (!read)
+        return std::make_shared<CArc>();
+    if (reading == ArcReading::Hidden)
+        read->IsFilled = read->IsVisible = false;
+    return read;
+}
+
+} // namespace Game::RangeGraphics

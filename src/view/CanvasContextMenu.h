@@ -1,0 +1,24 @@
+// The map canvas's context menu for the selected unit: which items it offers in which state, and the items the
+// model carries out itself (relocate, copy, paste, delete). The press that asked for the menu has already chosen
+// the selection.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <qnamespace.h>
+
+namespace Game::Display {
+
+// The items in order; empty when nothing is offered. Logs "Exception at WindowMain.CanvasMap.ConstructContextualMenu"
+// and offers nothing on failure.
+QStringList ContextMenuItems();
+
+// The items offered now: those above less the ones whose window has no hook installed yet (CanvasEditors).
+QStringList OfferedContextMenuItems();
+
+// Carries out an item; an item of an editor runs its hook (CanvasEditors). Gives the pointer shape the item asks
+// for, if any. Logs "Exception at WindowMain.CanvasMap.ContextualMenuAction" on failure.
+std::optional<Qt::CursorShape> ContextMenuAction(const QString& item);
+
+} // namespace Game::Display

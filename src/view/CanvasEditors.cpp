@@ -1,0 +1,11 @@
+#include "view/CanvasEditors.h"
+
+namespace Game::Display {
+
+CanvasEditorHooks& CanvasEditors()
+{
+    static CanvasEditorHooks hooks;
+    return hooks;
+}
+
+} // namespace Game::Display

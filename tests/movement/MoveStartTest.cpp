@@ -1,0 +1,227 @@
+// Starting a move, and cancelling or undoing it: every unit gets back its own start, and only the waypoints of
+// that move go back onto its route.
+#include "MovementFixture.h"
+
+#include "movement/MoveStart.h"
+#include "movement/MoveTimer.h"
+#include "sensing/Bearing.h"
+
+#include <algorithm>
+
+using namespace Game;
+using Shell::Answer;
+using Shell::TimerMode;
+
+namespace {
+
+class MoveStartTest : public Testing::MovementTest {
+protected:
+    void TearDown() override
+    {
+        Movement::ChooseMoveSpeed(0);
+        MovementTest::TearDown();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count && window.timerMode == TimerMode::Repeating; ++i)
+            Movement::OnMoveTimer();
+    }
+    void InstantMove()
+    {
+        Movement::ChooseMoveSpeed(0);
+        Movement::StartMove();
+        window.timerMode = TimerMode::Off; // a single timer is off once it fired
+        Movement::OnMoveTimer();
+    }
+};
+
+TEST_F(MoveStartTest, StartRecordsWhereEachUnitThatStepsByItselfBegins)
+{
+    auto sailing = Ship(12, 45, QPointF(1, 2));
+    sailing->OldSpeed = 3;
+    auto stopped = Ship(0, 45);
+    auto inFormation = Ship(12, 45);
+    inFormation->FormationMovement = true;
+    auto notYet = Ship(12, 45);
+    notYet->PositionTimeCreated = T(60);
+    Status::SelectedUnit = sailing;
+    Status::IsScenarioSaved = true;
+    Status::CurrentTurnInterval = DateInterval{2, 30};
+
+    Movement::StartMove();
+
+    EXPECT_EQ(Status::Phase, Status::MovementPhase);
+    EXPECT_EQ(Status::MovementEndTime, T(150));
+    EXPECT_EQ(Status::SelectedUnit, nullptr);
+    EXPECT_FALSE(Status::IsScenarioSaved);
+    EXPECT_EQ(window.timerModes, std::vector{TimerMode::Single});
+    ASSERT_EQ(sailing->PastWaypoints.size(), 1u);
+    const auto& start = *sailing->PastWaypoints[0];
+    EXPECT_EQ(start.Speed, 12) << "the course and speed it starts with, route or not";
+    EXPECT_EQ(start.Course, 45);
+    EXPECT_EQ(start.Location, QPointF(1, 2));
+    EXPECT_EQ(start.PositionTime, Start());
+    EXPECT_TRUE(start.IsTurnTime);
+    EXPECT_EQ(sailing->OldSpeed, 12);
+    EXPECT_NEAR(sailing->MoveVector.x(), 12.0 / 3600 * std::sqrt(0.5), 1e-9);
+    for (const auto& idle : {stopped, inFormation, notYet})
+        EXPECT_TRUE(idle->PastWaypoints.empty());
+
+    Movement::StartMove(); // a second press while moving changes nothing
+    EXPECT_EQ(sailing->PastWaypoints.size(), 1u);
+    Movement::CancelMove();
+    Movement::ChooseMoveSpeed(1);
+    Movement::StartMove();
+    EXPECT_EQ(window.timerModes.back(), TimerMode::Repeating);
+}
+
+TEST_F(MoveStartTest, CancelPutsEveryUnitBackAndItsReachedWaypointsOnItsRoute)
+{
+    auto old = Point(-180, QPointF(-1, 0));
+    auto a = Point(30, QPointF(0, 0.3), 0, 36);
+    auto b = Point(90, QPointF(0.6, 0.3), 90, 36);
+    auto c = Point(400, QPointF(0.6, 3), 0, 36);
+    auto sailing = Ship(36, 0, QPointF(0, 0), {a, b, c});
+    sailing->PastWaypoints = {old};
+    Movement::ChooseMoveSpeed(5);
+    Movement::StartMove();
+    Ticks(100);
+    ASSERT_EQ(sailing->FutureWaypoints.size(), 1u);
+    Status::SelectedUnit = sailing;
+
+    Movement::CancelMove();
+
+    EXPECT_EQ(window.timerMode, TimerMode::Off);
+    EXPECT_EQ(Status::CurrentPositionTime, Start());
+    EXPECT_EQ(Status::MovementEndTime, Start());
+    EXPECT_EQ(Status::Phase, Status::PlottingPhase);
+    EXPECT_EQ(Status::SelectedUnit, nullptr);
+    EXPECT_EQ(sailing->Location, QPointF(0, 0));
+    EXPECT_EQ(sailing->Course, 0);
+    EXPECT_EQ(sailing->Speed, 36);
+    EXPECT_EQ(sailing->FutureWaypoints, (std::vector{a, b, c})) << "the same records, in route order";
+    EXPECT_EQ(sailing->PastWaypoints, std::vector{old});
+
+    Movement::CancelMove(); // nothing under way any more
+    EXPECT_EQ(sailing->PastWaypoints, std::vector{old});
+}
+
+TEST_F(MoveStartTest, TakingBackNeverDeletesAWaypointReachedBeforeTheMove)
+{
+    // Both reached their last waypoint exactly at the end of the previous move, which is this turn's start. One
+    // was then given a new course and speed, the other stopped.
+    auto reachedA = Point(0, QPointF(2, 2), 180, 20);
+    auto turned = Ship(12, 45, QPointF(2, 2));
+    turned->PastWaypoints = {reachedA};
+    auto reachedB = Point(0, QPointF(5, 5), 90, 30);
+    auto stopped = Ship(0, 90, QPointF(5, 5));
+    stopped->PastWaypoints = {reachedB};
+
+    for (const bool undo : {false, true}) {
+        if (undo)
+            InstantMove();
+        else {
+            Movement::ChooseMoveSpeed(5);
+            Movement::StartMove();
+            Ticks(50);
+        }
+        EXPECT_EQ(turned->PastWaypoints, std::vector{reachedA}) << "the track already ended at the start";
+        undo ? Movement::UndoMove() : Movement::CancelMove();
+
+        EXPECT_EQ(turned->PastWaypoints, std::vector{reachedA}) << undo;
+        EXPECT_EQ(turned->Location, QPointF(2, 2));
+        EXPECT_EQ(turned->Course, 45) << "its own course, not the reached waypoint's";
+        EXPECT_EQ(turned->Speed, 12);
+        EXPECT_EQ(stopped->PastWaypoints, std::vector{reachedB});
+        EXPECT_EQ(stopped->Speed, 0);
+        EXPECT_EQ(stopped->Course, 90);
+        EXPECT_TRUE(turned->FutureWaypoints.empty());
+    }
+}
+
+TEST_F(MoveStartTest, UndoGivesAUnitWithoutARouteInANewScenarioItsCourseAndSpeed)
+{
+    auto ship = Ship(12, 45, QPointF(1, 1));
+    auto plane = Add<Unit::CAirUnit>();
+    plane->Speed = 360;
+    plane->Course = 270;
+    auto end = Point(20, QPointF(-2, 0), 270, 360);
+    plane->FutureWaypoints = {end};
+    window.answers = {Answer::Cancel}; // Stop Unit at its last waypoint
+    ASSERT_EQ(ship->OldSpeed, 0);
+
+    InstantMove();
+    EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
+    EXPECT_EQ(plane->Speed, 0);
+    Movement::UndoMove();
+
+    EXPECT_EQ(Status::Phase, Status::PlottingPhase);
+    EXPECT_EQ(ship->Location, QPointF(1, 1));
+    EXPECT_EQ(ship->Speed, 12);
+    EXPECT_EQ(ship->Course, 45);
+    EXPECT_TRUE(ship->PastWaypoints.empty());
+    EXPECT_EQ(plane->Speed, 360) << "stopped during the move, moving again";
+    EXPECT_EQ(plane->Location, QPointF(0, 0));
+    EXPECT_EQ(plane->FutureWaypoints, std::vector{end});
+    EXPECT_TRUE(plane->PastWaypoints.empty());
+    EXPECT_TRUE(Logged().isEmpty());
+}
+
+// The units made at the move's end leave with the undo, and nothing keeps naming them; a unit made earlier in the
+// move stays, as the turn's replay needs it.
+TEST_F(MoveStartTest, UndoTakesOutTheUnitsMadeAtTheMovesEndWithEveryReferenceToThem)
+{
+    auto ship = Ship(12, 45);
+    InstantMove();
+    const Shell::GameTime end = Status::CurrentPositionTime;
+    auto early = Add<Unit::CSonobuoy>();
+    early->PositionTimeCreated = T(90);
+    auto late = Add<Unit::CSonobuoy>();
+    late->PositionTimeCreated = end;
+    auto bearing = std::make_shared<PassiveBearings::CBearing>();
+    bearing->Observer = ship;
+    bearing->Emitter = late;
+    ship->BearingArray.push_back(bearing);
+    CopiedUnit = late;
+    Status::IsCopyMode = true;
+
+    Movement::UndoMove();
+
+    EXPECT_EQ(std::count(UnitArray.begin(), UnitArray.end(), late), 0);
+    EXPECT_EQ(std::count(UnitArray.begin(), UnitArray.end(), early), 1);
+    EXPECT_TRUE(ship->BearingArray.empty());
+    EXPECT_EQ(CopiedUnit, nullptr);
+    EXPECT_FALSE(Status::IsCopyMode);
+}
+
+TEST_F(MoveStartTest, AUnitTheStartDidNotSeeIsPutBackByTheTimesOfItsTrack)
+{
+    Movement::ChooseMoveSpeed(5);
+    Movement::StartMove();
+    Ticks(20);
+    // Stands for a unit read in with its track while the move was under way.
+    auto unseen = Ship(30, 10, QPointF(9, 9));
+    unseen->PositionTimeCreated = Start();
+    auto before = Point(-60, QPointF(0, 0));
+    auto start = Point(0, QPointF(1, 1), 200, 15);
+    start->IsTurnTime = true;
+    auto reached = Point(10, QPointF(2, 2));
+    unseen->PastWaypoints = {before, start, reached};
+    auto routed = Ship(30, 10, QPointF(9, 9));
+    routed->PositionTimeCreated = Start();
+    auto routePoint = Point(0, QPointF(4, 4), 200, 15);
+    routed->PastWaypoints = {routePoint};
+
+    Movement::CancelMove();
+
+    EXPECT_EQ(unseen->PastWaypoints, std::vector{before});
+    EXPECT_EQ(unseen->FutureWaypoints, std::vector{reached});
+    EXPECT_EQ(unseen->Location, QPointF(1, 1));
+    EXPECT_EQ(unseen->Course, 200);
+    EXPECT_EQ(unseen->Speed, 15);
+    EXPECT_EQ(routed->PastWaypoints, std::vector{routePoint}) << "a route point reached then stays";
+    EXPECT_EQ(routed->Location, QPointF(4, 4));
+    EXPECT_EQ(routed->Speed, 30);
+}
+
+} // namespace
