@@ -26,27 +26,37 @@ const QPolygon& ScreenPolygon(const std::vector<double>& locations)
     static QPolygon polygon;
     Shell::Check(locations.size() % 2 == 0, "vertex list of odd length");
     polygon.resize(qsizetype(locations.size() / 2));
-    // The screen transform, taken apart so the loop stays in registers; a vertex that is no pixel goes the
-    // transform's own way.
-    const double z = Game::Display::EffectiveZoom(), ox = Game::Display::OffsetX, oy = Game::Display::OffsetY;
-    constexpr double Most = 2147483647.0;
-    const auto pixel = [&](std::size_t k) {
-        const double x = locations[k] * z + ox, y = -locations[k + 1] * z + oy;
-        return std::fabs(x) <= Most && std::fabs(y) <= Most
-                   ? QPoint(int(x), int(y))
-                   : QPoint(Game::Display::GetScreenX(locations[k]), Game::Display::GetScreenY(locations[k + 1]));
-    };
     if (locations.empty())
         return polygon;
+    // The screen transform, taken apart so the loop stays in registers. A vertex that is no pixel is held to the
+    // pixel range here, and the whole list then goes the transform's own way (which logs it).
+    const double z = Game::Display::EffectiveZoom(), ox = Game::Display::OffsetX, oy = Game::Display::OffsetY;
+    constexpr double Most = 2147483647.0;
+    const double* const v = locations.data();
+    const std::size_t n = locations.size();
+    bool wild = false;
+    const auto held = [&](double d) {
+        wild |= !(std::fabs(d) <= Most);
+        return int(d > -Most ? (d < Most ? d : Most) : -Most);
+    };
+    const auto pixel = [&](std::size_t k) { return QPoint(held(v[k] * z + ox), held(-v[k + 1] * z + oy)); };
     QPoint* const first = polygon.data();
     QPoint* point = first;
     QPoint previous = *point++ = pixel(0);
-    for (std::size_t k = 2; k < locations.size(); k += 2) {
+    for (std::size_t k = 2; k < n; k += 2) {
         // Vertices on the pixel before add nothing to a fill or an outline; kept out without a branch.
         const QPoint next = pixel(k);
         *point = next;
         point += next != previous ? 1 : 0;
         previous = next;
+    }
+    if (wild) {
+        point = first;
+        for (std::size_t k = 0; k < n; k += 2) {
+            const QPoint next(Game::Display::GetScreenX(v[k]), Game::Display::GetScreenY(v[k + 1]));
+            if (point == first || next != point[-1])
+                *point++ = next;
+        }
     }
     polygon.resize(point - first);
     return polygon;
@@ -142,18 +152,26 @@ void SetOutline(QPainter& g, const Plain& plain, const QPolygon& polygon, bool c
     };
     static std::vector<QLine> far;
     far.clear();
-    ForEachSegment(polygon, closed, picture, [&](const QPoint& a, int ca, const QPoint& b, int cb) {
-        if ((ca | cb) == 0)
-            WalkLine(a, b, [&](int x, int y) { at(x, y) = value; });
-        else if ((ca & cb) != 0)
-            return;
-        else if (near.contains(a) && near.contains(b))
+    // A segment that reaches past the picture, set pixel by pixel or left to the painter.
+    const auto past = [&](const QPoint& a, const QPoint& b) {
+        if (near.contains(a) && near.contains(b))
             WalkLine(a, b, [&](int x, int y) {
                 if (picture.contains(x, y))
                     at(x, y) = value;
             });
         else
             far.emplace_back(a, b);
+    };
+    ForEachSegment(polygon, closed, picture, [&](const QPoint& a, int ca, const QPoint& b, int cb) {
+        if ((ca | cb) != 0) {
+            if ((ca & cb) == 0)
+                past(a, b);
+        } else if (std::abs(b.x() - a.x()) <= 1 && std::abs(b.y() - a.y()) <= 1) {
+            at(a.x(), a.y()) = value; // most coast segments at a low zoom: the two ends are the whole line
+            at(b.x(), b.y()) = value;
+        } else {
+            WalkLine(a, b, [&](int x, int y) { at(x, y) = value; });
+        }
     });
     if (!far.empty()) {
         g.setBrush(Qt::NoBrush);
