@@ -46,9 +46,6 @@ struct View {
     int zoom;
     bool depths = true;
     int thickness = 1;
-    // Pixels that may differ from the reference: those on the edge of an area or a line, where faster painting
-    // rounds a crossing the other way.
-    int edgePixels = 0;
 };
 
 class EuropeSamePixels : public Testing::MapsTest {
@@ -85,7 +82,7 @@ protected:
         ASSERT_EQ(expected.size(), render.size()) << path.toStdString();
         QStringList listed;
         const int count = Differences(render, expected, &listed);
-        EXPECT_LE(count, view.edgePixels) << view.name << ": " << listed.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(count, 0) << view.name << ": " << listed.join(QStringLiteral("; ")).toStdString();
     }
 };
 

@@ -141,10 +141,15 @@ TEST_F(Names, NamesFromOffTheCanvasShowWhereTheyReachIntoIt)
             M::Countries.push_back(M::CCountry{QPointF(along - 100, 50 - (150 - d)), "Ruritania"}); // bottom
             NewMap::Waters.push_back(NewMap::cWater{QPointF(d - 100, 50 - along), "Grey Sea", false, true, 90});
             NewMap::Countries.push_back(NewMap::cCountry{QPointF(100 - d, 50 - along), "Nordland", true, -30});
+            for (const char* code : {"AR", "BR", "AL", "BL"}) {
+                M::Cities.push_back(M::CCity{QPointF(d - 100, 50 - along), "Havn", code}); // left edge
+                M::Cities.push_back(M::CCity{QPointF(along - 100, 50 - d), "Havn", code}); // top edge
+            }
         }
     }
     const auto names = [](QPainter& g) {
         M::DrawCountries(g);
+        M::DrawCities(g);
         NewMap::DrawCountries(g);
         NewMap::DrawWaters(g);
     };
