@@ -1,6 +1,7 @@
 // The Europe map at the views of the painting benchmark holds to the pictures kept in data/: faster painting must
 // not change what a user sees. After a change meant to be seen, KORVANE_UPDATE_RENDERS=1 writes the pictures anew.
 #include "MapsFixture.h"
+#include "TestMainCommon.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
 
@@ -98,7 +99,7 @@ TEST_F(EuropeSamePixels, EachViewPaintsAsTheReference)
     for (const View& view : Views) {
         SCOPED_TRACE(view.name);
         const QImage render = Frame(view);
-        render.save(QDir::temp().filePath(QStringLiteral("maps-%1.png").arg(view.name)));
+        render.save(Testing::PictureFile(QStringLiteral("maps-%1.png").arg(view.name)));
         ExpectReference(render, view);
     }
 }
