@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QSize>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
