@@ -11,6 +11,7 @@
 #include "symbology/PaintContext.h"
 #include "symbology/SymbolCells.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -58,6 +59,31 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
         Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
         return record->ShowAsSide;
     return QStringLiteral("Red");
+}
+
+// The place of a type in its kind's list, or -1. Looked up once per type name while the list is unchanged: a
+// thousand units of a few types would otherwise each be compared against a whole list on every repaint.
+int TypeIndex(Unit::Kind kind, const QString& type)
+{
+    struct Places {
+        QStringList list; // a shallow copy: equal to the list in one comparison while the list is unchanged
+        QHash<QString, int> places;
+    };
+    static std::array<Places, 8> kept;
+    const QStringList& types = Unit::TypeList(kind);
+    Places& known = kept.at(size_t(kind));
+    if (known.list != types)
+        known = {types, {}};
+    const auto found = known.places.constFind(type);
+    if (found != known.places.constEnd())
+        return *found;
+    const auto place =
+        std::find_if(types.begin(), types.end(), [&](const QString& name) { return Shell::SameText(name, type); });
+    const int index = place == types.end() ? -1 : int(place - types.begin());
+    if (known.places.size() >= 4096)
+        known.places.clear();
+    known.places.insert(type, index);
+    return index;
 }
 
 // The type the side shown takes the unit for.
@@ -115,11 +141,7 @@ int GetDomain(const Unit::CUnit& unit)
 int GetUnitType(const UnitView& view)
 {
     return Shell::PaintFailures().Guard("Game.SymbolGenerator.CwsSymbols.GetUnitType", [&] {
-        const QStringList& types = Unit::TypeList(view.kind);
-        const QString& type = ShownType(view);
-        const auto found = std::find_if(types.begin(), types.end(),
-                                        [&](const QString& name) { return Shell::SameText(name, type); });
-        const int index = found == types.end() ? -1 : int(found - types.begin());
+        const int index = TypeIndex(view.kind, ShownType(view));
         return view.kind == Unit::Kind::Sonobuoy ? 65 * (index + 13) : 65 * index;
     });
 }

@@ -7,6 +7,8 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
+#include "symbology/PixelLines.h"
+#include "symbology/PixelTarget.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -70,10 +72,20 @@ std::optional<QLineF> SpeedLeader(const UnitView& view)
     return LeaderLine(view, SpeedLeaderLength(view.movable->Speed, view.Context()));
 }
 
-void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>& lines)
+// One-pixel opaque leaders on a plain picture are set straight into it, as the painter would set them.
+void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>& lines,
+            const std::optional<PixelTarget>& target)
 {
     g.setPen(QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));
-    g.drawLines(lines);
+    if (target && PixelTarget::IsPlainLine(g, color, thickness))
+        PixelLines(*target, color.rgba64().toArgb32()).Lines(lines.constData(), int(lines.size()));
+    else
+        g.drawLines(lines);
+}
+
+void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>& lines)
+{
+    Stroke(g, color, thickness, lines, PixelTarget::Of(g));
 }
 
 // Leaders of one colour drawn in one call: a thousand pen changes would cost more than the lines.
@@ -88,10 +100,10 @@ public:
             }
         batches_.push_back({color, {line}});
     }
-    void Stroke(QPainter& g, int thickness) const
+    void Stroke(QPainter& g, int thickness, const std::optional<PixelTarget>& target) const
     {
         for (const auto& [color, lines] : batches_)
-            SpeedLeaders::Stroke(g, color, thickness, lines);
+            SpeedLeaders::Stroke(g, color, thickness, lines, target);
     }
 
 private:
@@ -166,8 +178,9 @@ void Draw(QPainter& g, const PaintContext& context)
             });
         }
     });
-    course.Stroke(g, context.metrics.thickness);
-    speed.Stroke(g, context.metrics.thickness);
+    const std::optional<PixelTarget> target = PixelTarget::Of(g);
+    course.Stroke(g, context.metrics.thickness, target);
+    speed.Stroke(g, context.metrics.thickness, target);
 }
 
 void Draw(QPainter& g)

@@ -1,11 +1,39 @@
 #include "symbology/SymbolCells.h"
 
 #include "symbology/PaintContext.h"
+#include "symbology/PixelTarget.h"
+#include "symbology/Sprite.h"
 #include "symbology/SymbolSheetCache.h"
 #include "symbology/UnitColor.h"
 #include "view/ScreenTransform.h"
 
+#include <unordered_map>
+#include <utility>
+
 namespace Game::SymbolGenerator {
+namespace {
+
+// A cell of a scaled sheet as a sprite, cut once per sheet and cell: a thousand symbols are a thousand copies of
+// a few dozen cells. Keyed by the sheet's data, so a sheet scaled anew gets cells of its own.
+const Sprite& CellSprite(const QImage& scaled, const QRect& source)
+{
+    using Key = std::pair<qint64, quint64>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept { return qHash(key.first) ^ qHash(key.second); }
+    };
+    static std::unordered_map<Key, Sprite, KeyHash> cells;
+    const quint64 cell = quint64(quint16(source.x())) | quint64(quint16(source.y())) << 16 |
+                         quint64(quint16(source.width())) << 32 | quint64(quint16(source.height())) << 48;
+    const Key key(scaled.cacheKey(), cell);
+    const auto found = cells.find(key);
+    if (found != cells.end())
+        return found->second;
+    if (cells.size() >= 4096)
+        cells.clear();
+    return cells.emplace(key, Sprite(scaled.copy(source))).first->second;
+}
+
+} // namespace
 
 QPoint ScreenPointOf(const Unit::CUnit& unit)
 {
@@ -20,6 +48,11 @@ void PaintSheetCell(QPainter& g, const UnitView& view, const QImage& sheet, int 
     const QImage& scaled = ScaledSheet(sheet, cell, ratio);
     const QRect source(left / CellPixels * deviceCell, top / CellPixels * deviceCell, deviceCell, deviceCell);
     const QPoint point = ScreenPointOf(view.unit);
+    if (ratio == 1.0 && !IsSunkGhost(view) && source.width() < 65536 && source.height() < 65536 &&
+        scaled.rect().contains(source)) {
+        CellSprite(scaled, source).Draw(g, QPoint(point.x() - cell / 2, point.y() - cell / 2));
+        return;
+    }
     const double opacity = g.opacity();
     if (IsSunkGhost(view))
         g.setOpacity(opacity * 0.5);

@@ -6,6 +6,8 @@
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 
+#include <QHash>
+#include <QLocale>
 #include <cmath>
 #include <vector>
 
@@ -220,7 +222,97 @@ private:
     QString text_;
 };
 
+// Everything a tag's lines read, of the unit, of its record and of the number format: a tag whose inputs are
+// unchanged has the text it had.
+struct TagInputs {
+    Unit::Kind kind = Unit::Kind::Air;
+    bool perceived = false;
+    UnitSupport::CTextTag tag;
+    std::int64_t trackNumber = 0, number = 0;
+    QString name, unitClass, unitType;
+    double course = 0, speed = 0, altitude = 0, depth = 0;
+    bool record = false, showName = false, showClass = false, showAltitude = false, showDepth = false,
+         showCourseSpeed = false;
+    QString showAsType;
+    QLocale locale; // only while an altitude is shown: the only line with a grouped number
+
+    // Makes these the inputs of the unit's tag now, compared in place (a repaint changes few of them); false when
+    // any of them changed.
+    bool Take(const Unit::CUnit& unit, bool isPerceived, const Perception::CPerception* seen)
+    {
+        bool same = true;
+        const auto take = [&same](auto& field, const auto& value) {
+            if (!(field == value)) {
+                field = value;
+                same = false;
+            }
+        };
+        take(kind, unit.GetKind());
+        take(perceived, isPerceived);
+        take(tag, unit.TextTags);
+        take(trackNumber, unit.TrackNumber);
+        take(number, unit.Number);
+        take(name, unit.Name);
+        take(unitClass, unit.UnitClass);
+        take(unitType, unit.UnitType);
+        if (const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(&unit)) {
+            take(course, movable->Course);
+            take(speed, movable->Speed);
+        }
+        if (kind == Unit::Kind::Air)
+            if (const auto* air = dynamic_cast<const Unit::CAirUnit*>(&unit)) {
+                take(altitude, air->Altitude);
+                if (tag.Altitude)
+                    take(locale, QLocale());
+            }
+        if (kind == Unit::Kind::Subsurface)
+            if (const auto* sub = dynamic_cast<const Unit::CSubsurfaceUnit*>(&unit))
+                take(depth, sub->Depth);
+        if (kind == Unit::Kind::Sonobuoy)
+            if (const auto* buoy = dynamic_cast<const Unit::CSonobuoy*>(&unit))
+                take(depth, double(buoy->Depth));
+        take(record, seen != nullptr);
+        if (seen) {
+            take(showName, seen->ShowName);
+            take(showClass, seen->ShowClass);
+            take(showAltitude, seen->ShowAltitude);
+            take(showDepth, seen->ShowDepth);
+            take(showCourseSpeed, seen->ShowCourseSpeed);
+            take(showAsType, seen->ShowAsType);
+        }
+        return same;
+    }
+};
+
+struct Kept {
+    TagInputs inputs;
+    QString text;
+    bool made = false;
+};
+
 } // namespace
+
+QString KeptTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
+{
+    // Emptied when it outgrows what a large scenario shows; a unit deleted leaves only a stale entry behind.
+    static QHash<const Unit::CUnit*, Kept> kept;
+    auto found = kept.find(&unit);
+    if (found == kept.end()) {
+        if (kept.size() >= 16384)
+            kept.clear();
+        found = kept.insert(&unit, Kept{});
+    }
+    if (found->inputs.Take(unit, perceived, record) && found->made)
+        return found->text;
+    try {
+        found->text = MakeTag(unit, perceived, record);
+        found->made = true;
+    } catch (...) {
+        kept.erase(found); // its inputs are taken, its text is not theirs
+        throw;
+    }
+    return found->text;
+}
 
 QString MakeTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {

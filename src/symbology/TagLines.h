@@ -14,6 +14,10 @@ namespace Game::SymbolGenerator::TagLines {
 // (throws) when such a line is reached without one.
 QString MakeTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record);
 
+// MakeTag, kept per unit: made anew only when a value its lines read has changed (a repaint of a thousand tags
+// would otherwise format a thousand sets of numbers that did not change). A tag that fails is not kept.
+QString KeptTag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record);
+
 // The dotted name of the routine that makes the kind's true or perceived tag, for its failure line.
 const char* RoutineName(Unit::Kind kind, bool perceived);
 

@@ -3,6 +3,7 @@
 #include "symbology/TextBlock.h"
 
 #include "symbology/SymbolSheetCache.h"
+#include "symbology/Sprite.h"
 #include "view/Colors.h"
 
 #include <QHash>
@@ -19,8 +20,8 @@ namespace {
 constexpr qsizetype MostBlocks = 8192;
 
 struct Raster {
-    QImage image;  // null when nothing is inked
-    QPoint origin; // where the image's top left corner lies from the first baseline
+    Sprite sprite; // null when nothing is inked
+    QPoint origin; // where the picture's top left corner lies from the first baseline
 };
 
 // The blocks of one font in one colour.
@@ -72,7 +73,7 @@ Raster Trimmed(const QImage& image, QPoint origin)
     if (right < 0)
         return {};
     const QRect ink(QPoint(left, top), QPoint(right, bottom));
-    return {image.copy(ink), origin + ink.topLeft()};
+    return {Sprite(image.copy(ink)), origin + ink.topLeft()};
 }
 
 Raster Rasterise(const QString& text, const QFont& font, const QColor& color, const Fonts& fonts, qreal pixelRatio)
@@ -96,7 +97,7 @@ Raster Rasterise(const QString& text, const QFont& font, const QColor& color, co
     painter.end();
     // Cut only where a device pixel is a map pixel: elsewhere a cut could fall between two map pixels.
     if (pixelRatio != 1.0)
-        return {image, QPoint(-2, -ascent)};
+        return {Sprite(image), QPoint(-2, -ascent)};
     return Trimmed(image, QPoint(-2, -ascent));
 }
 
@@ -127,6 +128,15 @@ void UseFont(QPainter& g, int pixels)
     font.setPixelSize(std::max(1, pixels));
     font.setBold(false);
     g.setFont(font);
+}
+
+void UsePen(QPainter& g, const QColor& color)
+{
+    static QPen last;
+    if (last.color() != color)
+        last = QPen(color);
+    if (g.pen() != last)
+        g.setPen(last);
 }
 
 int LineCount(const QString& text)
@@ -160,10 +170,10 @@ void Draw(QPainter& g, const QPointF& baseline, const QString& text, const Fonts
             store.blocks.clear();
         found = store.blocks.insert(text, Rasterise(text, g.font(), color, fonts, pixelRatio));
     }
-    if (found->image.isNull())
+    if (found->sprite.IsNull())
         return;
     const QPoint point(int(std::lround(baseline.x())), int(std::lround(baseline.y())));
-    g.drawImage(point + found->origin, found->image);
+    found->sprite.Draw(g, point + found->origin);
 }
 
 void FillBackground(QPainter& g, const QRectF& box)

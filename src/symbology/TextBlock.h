@@ -26,6 +26,10 @@ const Fonts& FontsOf(const QFont& font);
 // Sets the painter's font to the size in pixels with bold off, keeping its face.
 void UseFont(QPainter& g, int pixels);
 
+// Sets the pen QPainter::setPen(color) sets, unless the painter holds it already (a layer writes its texts in
+// one colour: a new pen per text is the dearest part of a text already rasterised).
+void UsePen(QPainter& g, const QColor& color);
+
 // Lines of a text whose lines are separated by "\n".
 int LineCount(const QString& text);
 // The height of a block of this many lines as the font lays them out.

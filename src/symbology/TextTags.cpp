@@ -17,7 +17,7 @@ namespace {
 QString Tag(const Unit::CUnit& unit, bool perceived, const Perception::CPerception* record)
 {
     return Shell::PaintFailures().Guard(TagLines::RoutineName(unit.GetKind(), perceived),
-                                        [&] { return TagLines::MakeTag(unit, perceived, record); });
+                                        [&] { return TagLines::KeptTag(unit, perceived, record); });
 }
 
 // A routine called on its own looks up the side shown's record in force itself.
@@ -27,7 +27,7 @@ QString Tag(const Unit::CUnit& unit, bool perceived)
         Perception::PerceptionPtr record;
         if (perceived)
             record = unit.GetCurrentPerception(Display::ShowSide, false);
-        return TagLines::MakeTag(unit, perceived, record.get());
+        return TagLines::KeptTag(unit, perceived, record.get());
     });
 }
 
@@ -44,7 +44,7 @@ void DrawTag(QPainter& g, const UnitView& view, const QString& text)
     if (Display::ShowLabelBackground)
         TextBlock::FillBackground(g, QRectF(x, y - fontSize, TextBlock::Width(metrics, text), height));
     g.setOpacity(1.0);
-    g.setPen(Display::Colors::TextTagColor.ToQColor());
+    TextBlock::UsePen(g, Display::Colors::TextTagColor.ToQColor());
     TextBlock::Draw(g, QPointF(x, y), text, metrics);
 }
 

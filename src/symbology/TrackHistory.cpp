@@ -8,6 +8,8 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
+#include "symbology/PixelLines.h"
+#include "symbology/PixelTarget.h"
 #include "symbology/TextBlock.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
@@ -88,7 +90,18 @@ void Draw(QPainter& g, const PaintContext& context)
     Shell::PaintFailures().Guard("Game.SymbolGenerator.TrackHistory.Draw", [&] {
         const bool marks = Display::ShowTrackTimes;
         const bool turnMarksOnly = Display::ShowTurnTrackTimes;
+        const int thickness = context.metrics.thickness;
+        const std::optional<PixelTarget> target = PixelTarget::Of(g);
         QPolygon line;
+        // A track set straight into the picture needs no pen; the painter is left with the last one all the same.
+        const auto penOf = [&](const QColor& color) {
+            return QPen(color, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        };
+        std::optional<QColor> penOwed;
+        const auto usePen = [&](const QColor& color) {
+            g.setPen(penOf(color));
+            penOwed.reset();
+        };
         for (const UnitView& view : context.Views()) {
             if (!view.IsMovable() || !ShownAtClock(view.unit, context) || view.movable->PastWaypoints.empty())
                 continue;
@@ -99,26 +112,39 @@ void Draw(QPainter& g, const PaintContext& context)
                     continue;
                 since = record->DetectionTime;
             }
-            const QPen pen(view.Color(), context.metrics.thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-            g.setOpacity(view.active ? 1.0 : 0.5);
-            g.setPen(pen);
+            const QColor& color = view.Color();
+            const double opacity = view.active ? 1.0 : 0.5;
+            if (g.opacity() != opacity)
+                g.setOpacity(opacity);
+            penOwed = color;
             line.clear();
             for (const WayPoint::WayPointPtr& waypoint : view.movable->PastWaypoints) {
                 Shell::Check(waypoint != nullptr && waypoint->PositionTime.has_value(), "waypoint without its time");
                 const Shell::GameTime& time = *waypoint->PositionTime;
                 if (!(time < context.clock) || (since && time < *since))
                     continue;
-                if (marks && (!turnMarksOnly || waypoint->IsTurnTime))
+                if (marks && (!turnMarksOnly || waypoint->IsTurnTime)) {
+                    if (penOwed)
+                        usePen(color);
                     DrawTrackMarker(*waypoint, g);
+                    penOwed = color;
+                }
                 line << ScreenPoint(waypoint->Location);
             }
             if (!line.isEmpty()) {
                 line << ScreenPoint(view.unit.Location);
-                g.setPen(pen);
-                g.drawPolyline(line);
+                if (target && PixelTarget::IsPlainLine(g, color, thickness)) {
+                    PixelLines(*target, color.rgba64().toArgb32()).Polyline(line.constData(), int(line.size()));
+                } else {
+                    usePen(color);
+                    g.drawPolyline(line);
+                }
             }
-            g.setOpacity(1.0);
+            if (g.opacity() != 1.0)
+                g.setOpacity(1.0);
         }
+        if (penOwed)
+            g.setPen(penOf(*penOwed));
     });
     g.setOpacity(1.0);
 }

@@ -2,9 +2,11 @@
 // block is drawn beside the unit.
 #include "SymbologyFixture.h"
 
+#include "symbology/TagLines.h"
 #include "symbology/TextTags.h"
 
 #include <QLocale>
+#include <functional>
 
 using namespace Testing;
 namespace Display = Game::Display;
@@ -265,4 +267,62 @@ TEST_F(TextTags, EmptyTagLeavesThePainterAsItWas)
         EXPECT_EQ(g.pen().color(), QColor(Qt::green));
     });
     EXPECT_TRUE(Ink(image).isNull());
+}
+
+// A tag kept from the last repaint is never stale: after any change of what its lines show, the kept text is the
+// text made afresh, in the true and in the perceived form.
+TEST_F(TextTags, KeptTagFollowsEveryValueItShows)
+{
+    namespace TagLines = Game::SymbolGenerator::TagLines;
+    for (const bool perceived : {false, true}) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto air = Full<Game::Unit::CAirUnit>("Red");
+        auto sub = Full<Game::Unit::CSubsurfaceUnit>("Red");
+        auto buoy = Full<Game::Unit::CSonobuoy>("Red");
+        auto airRecord = Record(*air, true), subRecord = Record(*sub, true);
+        Record(*buoy, true);
+        const struct {
+            const char* change;
+            std::function<void()> apply;
+        } changes[] = {
+            {"track number", [&] { air->TrackNumber = 77; }},
+            {"name", [&] { air->Name = QStringLiteral("Hawk"); }},
+            {"class", [&] { air->UnitClass = QStringLiteral("Falcon"); }},
+            {"count", [&] { air->Number = 5; }},
+            {"type", [&] { air->UnitType = QStringLiteral("Other Type"); }},
+            {"course", [&] { air->Course = 271.4; }},
+            {"speed", [&] { air->Speed = 430.6; }},
+            {"altitude", [&] { air->Altitude = 10500; }},
+            {"depth", [&] { sub->Depth = 120.5; }},
+            {"buoy depth", [&] { buoy->Depth = 300; }},
+            {"switch", [&] { air->TextTags.UnitClass = false; }},
+            {"additional text", [&] { air->TextTags.AdditionalText = QStringLiteral("Low"); }},
+            {"record's name", [&] { airRecord->ShowName = false; }},
+            {"record's class", [&] { air->TextTags.UnitClass = true, airRecord->ShowClass = false; }},
+            {"record's type", [&] { airRecord->ShowAsType = QStringLiteral("Bogey"); }},
+            {"record's altitude", [&] { airRecord->ShowAltitude = false; }},
+            {"record's depth", [&] { subRecord->ShowDepth = false; }},
+            {"record's course", [&] { airRecord->ShowCourseSpeed = false; }},
+            {"number format",
+             [&] {
+                 air->Altitude = 12500;
+                 QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+             }},
+        };
+        const auto expectFresh = [&](const char* after) {
+            for (const Game::Unit::CUnit* unit : {static_cast<Game::Unit::CUnit*>(air.get()),
+                                                  static_cast<Game::Unit::CUnit*>(sub.get()),
+                                                  static_cast<Game::Unit::CUnit*>(buoy.get())}) {
+                const auto record = unit->GetCurrentPerception(QStringLiteral("Blue"), false);
+                EXPECT_EQ(TagLines::KeptTag(*unit, perceived, record.get()),
+                          TagLines::MakeTag(*unit, perceived, record.get()))
+                    << "after the " << after << " changed, " << (perceived ? "perceived" : "true");
+            }
+        };
+        expectFresh("start");
+        for (const auto& [change, apply] : changes) {
+            apply();
+            expectFresh(change);
+        }
+    }
 }

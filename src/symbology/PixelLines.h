@@ -1,0 +1,52 @@
+// One-pixel lines set straight into a picture, pixel for pixel as Qt's raster engine strokes a solid, opaque,
+// one-pixel pen with flat caps on an untransformed picture. A track of ten 2-pixel segments costs the painter more
+// in setting up each segment than in its pixels; here a segment costs a few dozen steps.
+//
+// The engine's rules, which these follow: ends are cut to the picture's rectangle widened by a pixel before the
+// walk; a segment is walked along its longer axis in 26.6 fixed point, from the pixel its start rounds to up to,
+// not including, the one its end rounds to; consecutive segments drop a pixel they share, insert one at a square
+// corner, and a turn back adds half a pixel; a polyline segment shorter than a pixel in sum of its sides that set
+// nothing leaves the next one starting where it started; a line whose ends are equal is a single point.
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <QPoint>
+#include <climits>
+
+namespace Game::SymbolGenerator {
+
+class PixelTarget;
+
+class PixelLines {
+public:
+    PixelLines(const PixelTarget& target, QRgb color);
+
+    // As QPainter::drawPolyline with whole-pixel points.
+    void Polyline(const QPoint* points, int count);
+    // As one QPainter::drawLines call: each line's ends depend on the direction of the line before.
+    void Lines(const QLineF* lines, int count);
+
+private:
+    struct Pixel {
+        int x = INT_MIN, y = INT_MIN;
+    };
+
+    // Cuts the line to the rectangle the engine walks in; false when nothing of it is left.
+    bool Cut(double& x1, double& y1, double& x2, double& y2);
+    // Walks one segment; false when it set nothing and was too short to move the start of the next one.
+    bool Stroke(double x1, double y1, double x2, double y2);
+    template <bool Vertical> bool Walk(int x1, int y1, int x2, int y2, bool shortOne);
+    // The last pixel and direction the segment would leave, as the closing segment of a closed polyline does.
+    void LastPointOf(double x1, double y1, double x2, double y2);
+    void Point(const QPointF& point);
+
+    const PixelTarget& target_;
+    const QRgb color_;
+    const double left_, right_, top_, bottom_;
+    Pixel last_;
+    int lastDirection_ = 0;
+    bool lastAxisAligned_ = false;
+};
+
+} // namespace Game::SymbolGenerator

@@ -1,0 +1,42 @@
+// The picture behind a painter, when the unit layers may set its pixels themselves: a 32-bit picture of
+// premultiplied or opaque pixels that the painter paints on untransformed, source over, cut to one rectangle at
+// most. What is set there must be what the painter would have set: the setters follow its rules to the pixel.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <optional>
+
+namespace Game::SymbolGenerator {
+
+class PixelTarget {
+public:
+    // The painter's picture, or none when the painter must do the drawing (another device, a transform, another
+    // composition mode, a clip that is not one rectangle, a picture shared with a copy).
+    static std::optional<PixelTarget> Of(const QPainter& g);
+
+    // Whether a line the painter would now draw with a solid pen of this colour and width is one the raster
+    // engine sets with its fast pen: one pixel wide, opaque, at full strength, without antialiasing.
+    static bool IsPlainLine(const QPainter& g, const QColor& color, int width);
+
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+    // The picture's rectangle, where the engine cuts lines before it walks them.
+    const QRect& Device() const { return device_; }
+    // Where pixels may be set: the picture cut to the painter's clip.
+    const QRect& Clip() const { return clip_; }
+
+private:
+    PixelTarget(uchar* bits, qsizetype stride, QRect device, QRect clip)
+        : bits_(bits), stride_(stride), device_(device), clip_(clip)
+    {
+    }
+
+    uchar* bits_;
+    qsizetype stride_;
+    QRect device_;
+    QRect clip_;
+};
+
+} // namespace Game::SymbolGenerator

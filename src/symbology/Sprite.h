@@ -1,0 +1,42 @@
+// A picture kept as the inked span of each of its rows, blended straight over a plain picture exactly as
+// QPainter::drawImage blends it there (source over, premultiplied, pixel for pixel), and through the painter
+// anywhere else. A tag's rows are half empty: a repaint of a thousand tags reads only what is inked.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+namespace Game::SymbolGenerator {
+
+class PixelTarget;
+
+class Sprite {
+public:
+    Sprite() = default;
+    // From a picture of premultiplied pixels; a picture of another pixel ratio is kept whole, for the painter.
+    explicit Sprite(const QImage& image);
+
+    bool IsNull() const { return size_.isEmpty(); }
+
+    // Draws the picture with its top left corner at the point, as QPainter::drawImage(point, picture) would.
+    void Draw(QPainter& g, QPoint topLeft) const;
+    void Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>& target) const;
+
+private:
+    struct Row {
+        int y, left, length;
+        qsizetype offset; // of its first pixel in pixels_
+    };
+    const QImage& Picture() const;
+
+    QSize size_;
+    std::vector<Row> rows_;
+    std::vector<QRgb> pixels_;
+    bool whole_ = false;     // kept as the picture itself: another pixel ratio, drawn through the painter only
+    mutable QImage picture_; // for the painter: the picture kept whole, or made again when needed
+};
+
+} // namespace Game::SymbolGenerator

@@ -1,0 +1,74 @@
+// A sprite blended straight into the picture is the painter's drawImage, pixel for pixel: random pictures of clear,
+// opaque and part-covered pixels, over opaque and see-through backgrounds, across the picture's edge and its clip,
+// at full strength and (through the painter) at half.
+#include "symbology/PixelTarget.h"
+#include "symbology/Sprite.h"
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+using Game::SymbolGenerator::PixelTarget;
+using Game::SymbolGenerator::Sprite;
+
+namespace {
+
+QRgb RandomPremultiplied(std::mt19937& random)
+{
+    const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+    if (kind == 0)
+        return 0;
+    const int alpha = kind == 1 ? 255 : std::uniform_int_distribution<int>(1, 254)(random);
+    std::uniform_int_distribution<int> channel(0, alpha);
+    return qRgba(channel(random), channel(random), channel(random), alpha);
+}
+
+QImage RandomPicture(std::mt19937& random, QSize size, bool opaque)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        const bool clearRow = std::uniform_int_distribution<int>(0, 4)(random) == 0;
+        for (int x = 0; x < size.width(); ++x) {
+            QRgb pixel = clearRow ? 0 : RandomPremultiplied(random);
+            if (opaque)
+                pixel = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            image.setPixel(x, y, pixel);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(Sprite, BlendsAsThePainterDrawsThePicture)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> side(1, 40), place(-30, 60);
+    for (int trial = 0; trial < 600; ++trial) {
+        const QImage picture = RandomPicture(random, QSize(side(random), side(random)), false);
+        const QImage background = RandomPicture(random, QSize(64, 48), trial % 2 == 0);
+        const QPoint at(place(random), place(random));
+        const QRect clip = trial % 3 ? QRect() : QRect(place(random), place(random), 30, 25);
+        const double opacity = trial % 7 == 0 ? 0.5 : 1.0;
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage canvas = background;
+            QPainter g(&canvas);
+            if (!clip.isNull())
+                g.setClipRect(clip);
+            g.setOpacity(opacity);
+            draw(g);
+            g.end();
+            return canvas;
+        };
+        const QImage expected = paint([&](QPainter& g) { g.drawImage(at, picture); });
+        const Sprite sprite(picture);
+        const QImage got = paint([&](QPainter& g) {
+            ASSERT_TRUE(PixelTarget::Of(g).has_value());
+            sprite.Draw(g, at);
+        });
+        ASSERT_EQ(got, expected) << "trial " << trial << ": a " << picture.width() << " x " << picture.height()
+                                 << " picture at (" << at.x() << ", " << at.y() << ")";
+    }
+}

@@ -1,0 +1,127 @@
+// The units scene of the benchmark, rendered whole, holds to the pictures kept in data/: faster painting must not
+// change what a user sees. After a change meant to be seen, KORVANE_UPDATE_RENDERS=1 writes the pictures anew.
+#include "SymbologyFixture.h"
+#include "UnitsScene.h"
+
+#include "symbology/SymbolGenerator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+using namespace Testing;
+
+namespace {
+
+const QColor MapGrey(0x46, 0x46, 0x46);
+
+// Beside this file; a relative __FILE__ is relative to the build folder, the parent of the programs' folder.
+QString ReferencePath(const char* name)
+{
+    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QString source = build.filePath(QStringLiteral(__FILE__));
+    return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
+}
+
+// The pixels where the two differ, as "(x, y) got #rrggbb, expected #rrggbb", the first few of them.
+QStringList Differences(const QImage& got, const QImage& expected, int* count)
+{
+    QStringList listed;
+    *count = 0;
+    for (int y = 0; y < got.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < got.width(); ++x)
+            if (a[x] != b[x] && ++*count <= 12)
+                listed << QStringLiteral("(%1, %2) got %3, expected %4")
+                              .arg(x)
+                              .arg(y)
+                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb),
+                                   QColor::fromRgba(b[x]).name(QColor::HexArgb));
+    }
+    return listed;
+}
+
+class UnitsScene_ : public SymbologyTest {
+protected:
+    // One repaint of the unit layers on a map-grey canvas of the scene's size, through `prepare`'s painter.
+    static QImage Render(const std::function<void(QPainter&)>& prepare = {})
+    {
+        QImage canvas(UnitsScene::Canvas, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(MapGrey);
+        QPainter painter(&canvas);
+        if (prepare)
+            prepare(painter);
+        Game::SymbolGenerator::Draw(painter);
+        painter.end();
+        return canvas.convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static void ExpectReference(const QImage& render, const char* name)
+    {
+        const QString path = ReferencePath(name);
+        if (qEnvironmentVariableIsSet("KORVANE_UPDATE_RENDERS")) {
+            ASSERT_TRUE(render.save(path, "PNG", 0)) << path.toStdString();
+            return;
+        }
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(expected.size(), render.size()) << path.toStdString();
+        int count = 0;
+        const QStringList listed = Differences(render, expected, &count);
+        EXPECT_EQ(count, 0) << name << ": " << listed.join(QStringLiteral("; ")).toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(UnitsScene_, EachSymbolSetPaintsAsTheReference)
+{
+    const struct {
+        std::int64_t set;
+        const char* reference;
+    } sets[] = {{0, "units_scene_cws"}, {3, "units_scene_ntds"}, {4, "units_scene_ww2"}};
+    for (const auto& [set, reference] : sets) {
+        SCOPED_TRACE(reference);
+        Game::ClearScenario();
+        UnitsScene::Build(set);
+        ExpectReference(Render(), reference);
+    }
+}
+
+TEST_F(UnitsScene_, DressedScenePaintsAsTheReference)
+{
+    UnitsScene::Build(0);
+    UnitsScene::Dress();
+    ExpectReference(Render(), "units_scene_dressed");
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// A repaint cut to the exposed rectangle, or moved by whole pixels, paints there what the whole repaint does: in
+// the colour set with its direct paths, and in the WW2 set with its turned ships.
+TEST_F(UnitsScene_, ClippedAndMovedRepaintsMatchTheWholeOne)
+{
+    for (const std::int64_t set : {0, 4}) {
+        SCOPED_TRACE(set);
+        Game::ClearScenario();
+        UnitsScene::Build(set);
+        UnitsScene::Dress();
+        const QImage whole = Render();
+
+        const QRect exposed(613, 207, 555, 389);
+        const QImage clipped = Render([&](QPainter& g) { g.setClipRect(exposed); });
+        QImage expected(whole.size(), whole.format());
+        expected.fill(MapGrey);
+        {
+            QPainter copy(&expected);
+            copy.drawImage(exposed.topLeft(), whole.copy(exposed));
+        }
+        int count = 0;
+        EXPECT_EQ((Differences(clipped, expected, &count), count), 0);
+
+        const QImage moved = Render([](QPainter& g) { g.translate(-7, 3); });
+        const QRect inside = whole.rect().adjusted(7, 0, 0, -3);
+        EXPECT_TRUE(
+            SamePixels(moved.copy(inside.translated(-7, 3)), whole.copy(inside), QRect(QPoint(), inside.size())));
+    }
+}
