@@ -2,6 +2,7 @@
 
 #include "files/PlayerSettings.h"
 #include "files/ScenarioFiles.h"
+#include "movement/TurnSaves.h"
 
 namespace Game::File {
 
@@ -15,10 +16,11 @@ void DirectSaving::SavePlayerSettings()
     File::SavePlayerSettings();
 }
 
-void InstallDirectSaving()
+void InstallSavers()
 {
     static DirectSaving saving;
     SetScenarioSaving(&saving);
+    Movement::SetTurnSaves({&SaveSetupFile, &SaveAuto});
 }
 
 } // namespace Game::File

@@ -1,5 +1,6 @@
-// The scenario files' own saver for closing the window and quitting a scenario: it saves on the calling thread
-// and so is never still running. Start-up installs it; a saver with a thread of its own may take its place.
+// The scenario files' own savers: for closing the window and quitting a scenario, a saver that saves on the
+// calling thread and so is never still running (a saver with a thread of its own may take its place); for the
+// turn cycle, the set-up file and the automatic save. Start-up installs them.
 #pragma once
 
 #include "files/ScenarioSaving.h"
@@ -13,7 +14,7 @@ public:
     void SavePlayerSettings() override;
 };
 
-// Installs the one DirectSaving.
-void InstallDirectSaving();
+// Installs the one DirectSaving and the turn cycle's savers.
+void InstallSavers();
 
 } // namespace Game::File

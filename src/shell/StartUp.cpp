@@ -12,8 +12,8 @@ void StartUp()
     Game::Display::Colors::Reset();
     // The model places new units without reading the view: the view hands its cursor in.
     Game::Unit::SetCursorTaker(&Game::Display::Cursor::TakeForNewUnit);
-    // Closing the window and quitting a scenario save through the scenario files.
-    Game::File::InstallDirectSaving();
+    // Closing the window, quitting a scenario and the turn cycle save through the scenario files.
+    Game::File::InstallSavers();
 }
 
 } // namespace App

@@ -4,8 +4,8 @@
 
 namespace App {
 
-// The colours at their defaults, new units placed at the map cursor and the scenario files as the saver of the
-// closing window. Safe to call again: each call gives the state of a program just started, before its settings
+// The colours at their defaults, new units placed at the map cursor and the scenario files as the savers of the
+// closing window and the turn cycle. Safe to call again: each call gives the state of a program just started, before its settings
 // are read.
 void StartUp();
 

@@ -3,6 +3,8 @@
 #include "FilesFixture.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioSaving.h"
+#include "movement/TurnSaves.h"
+#include "shell/App.h"
 
 namespace {
 
@@ -107,6 +109,20 @@ TEST_F(ScenarioSave, ClosingTheWindowSavesThroughTheScenarioFiles)
     QFile::remove(GamePath("player_settings.json"));
     EXPECT_TRUE(Game::File::SaveBeforeClosing());
     EXPECT_TRUE(QFile::exists(GamePath("player_settings.json")));
+}
+
+TEST_F(ScenarioSave, TheTurnCycleSavesThroughTheScenarioFiles)
+{
+    Game::File::GameFolder = home.File("Game");
+    const bool autoSave = std::exchange(App::IsAutoSave, true);
+    EXPECT_TRUE(Game::Movement::SaveTurnAutomatically());
+    EXPECT_TRUE(QFile::exists(GamePath("Referee Turn 1985-03-05 09_30_00")));
+    window.chosenFile = GamePath("Setup.json");
+    EXPECT_FALSE(Game::Movement::OfferSetupFile()); // saved just now: nothing to offer
+    Game::Status::IsScenarioSaved = false;
+    EXPECT_TRUE(Game::Movement::OfferSetupFile());
+    EXPECT_TRUE(QFile::exists(GamePath("Setup.json")));
+    App::IsAutoSave = autoSave;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "FakeWindowMain.h"
 #include "TestHome.h"
+#include "files/GameFolders.h"
 #include "model/GameReset.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
@@ -36,6 +37,9 @@ protected:
         App::Randomizer().Seed(42);
         QLocale::setDefault(QLocale(QLocale::English));
         App::StartUp();
+        // No reset clears the folders of the scenario files: a fresh program has none yet.
+        Game::File::GameFolder.clear();
+        Game::File::MapFolder.clear();
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
         Game::Display::CanvasSize = window.canvasSize;
