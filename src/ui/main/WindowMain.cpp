@@ -8,8 +8,11 @@
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
+#include "shell/WorkerThread.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
+#include "ui/main/InfoPanel.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainToolBar.h"
 #include "ui/main/MoveTimer.h"
@@ -26,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -62,11 +66,11 @@ WindowMain::WindowMain()
 {
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    menus_ = MainMenuBar::Create(this);
+    fileThread_ = new Shell::WorkerThread(this);
+    menus_ = MainMenuBar::Create(this, MenuHandlers(), [this] { return MenuState(); });
     moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     BuildLayout();
-    ConnectMenus();
     ConnectChanges();
     Shell::SetWindowMain(this);
 }
@@ -96,6 +100,18 @@ void WindowMain::BuildLayout()
     row->addWidget(canvas_, 1);
     row->addWidget(column, 0);
     setCentralWidget(central);
+    busy_ = new BusyIndicator(canvas_);
+
+    auto* panels = new QVBoxLayout(column);
+    panels->setContentsMargins(12, 12, 12, 12);
+    panels->setSpacing(12);
+    gameInfo_ = new InfoPanel(QStringLiteral("CanvasGameInfo"), QSize(150, 100), &Game::Display::GameInfo,
+                              "WindowMain.CanvasGameInfo.Paint", column);
+    unitInfo_ = new InfoPanel(QStringLiteral("CanvasSelectedUnit"), QSize(150, 201), &Game::Display::SelectedUnitInfo,
+                              "WindowMain.CanvasSelectedUnit.Paint", column);
+    panels->addWidget(gameInfo_);
+    panels->addWidget(unitInfo_);
+    panels->addStretch(1);
 
     toolBar_ = new MainToolBar(this);
     toolBar_->setEnabled(false);
@@ -122,6 +138,7 @@ void WindowMain::Open()
         // The window shows what the reset left, whatever it announced.
         UpdateTitle();
         UpdateMenuChecks();
+        EnableMenuItems();
     });
 }
 
@@ -131,20 +148,6 @@ QMargins WindowMain::FrameMargins()
 {
     winId();
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void WindowMain::ConnectMenus()
-{
-    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpShowErrorLog), &QAction::triggered, this, [] {
-        WindowErrorLog& log = WindowErrorLog::Get();
-        log.show();
-        log.raise();
-    });
-    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpAboutKorvane), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("About Korvane"),
-                           QStringLiteral("Korvane ") + App::Version + App::StageText() +
-                               QString::number(App::NonReleaseVersion) + QStringLiteral("\n\n") + App::LongVersion);
-    });
 }
 
 void WindowMain::ConnectChanges()
@@ -179,6 +182,24 @@ void WindowMain::ConnectChanges()
                 canvas_->MapChanged();
         });
     Follow(&Changes::LogChanged, &WindowMain::UpdateErrorLog);
+    // The information panels: the clocks and the phase, and the selected unit as the side shown knows it.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged})
+        Follow(signal, &WindowMain::UpdateGameInfo);
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::SelectionChanged, &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::UpdateUnitInfo);
+    connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) UpdateUnitInfo(); });
+    connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) UpdateUnitInfo(); });
+    // The items follow the state, so a shortcut acts exactly when its item shows enabled.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::SelectionChanged, &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::EnableMenuItems);
+    connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) EnableMenuItems(); });
+    connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) EnableMenuItems(); });
+    connect(fileThread_, &Shell::WorkerThread::BusyChanged, this, [this](bool busy) {
+        busy_->SetBusy(busy);
+        EnableMenuItems();
+    });
 }
 
 // A signal emitted by a worker arrives queued, so it can land after the close began; the window then shows
@@ -216,6 +237,26 @@ void WindowMain::UpdateToolBar()
 void WindowMain::UpdateCanvasMap()
 {
     canvas_->update();
+}
+
+void WindowMain::UpdateGameInfo()
+{
+    Shell::Guarded("WindowMain.UpdateGameInfo", [this] { gameInfo_->update(); });
+}
+
+void WindowMain::UpdateUnitInfo()
+{
+    Shell::Guarded("WindowMain.UpdateUnitInfo", [this] { unitInfo_->update(); });
+}
+
+Game::Menus::MenuState WindowMain::MenuState() const
+{
+    return Game::Menus::CurrentMenuState(fileThread_->IsBusy());
+}
+
+void WindowMain::EnableMenuItems()
+{
+    MainMenuBar::EnableMenuItems(menus_, MenuState());
 }
 
 void WindowMain::UpdateMenuChecks()
@@ -297,11 +338,7 @@ void WindowMain::closeEvent(QCloseEvent* event)
 bool WindowMain::CancelClose()
 {
     return Shell::Guarded("WindowMain.CancelClose", [this] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (*it != this && (*it)->isVisible())
-                (*it)->close();
-        }
+        CloseOtherWindows();
         if (!Game::File::SaveBeforeClosing())
             return true;
         StoreBounds();
@@ -309,6 +346,15 @@ bool WindowMain::CancelClose()
         App::SaveErrorLog(QStringLiteral("Korvane terminated"));
         return false;
     });
+}
+
+void WindowMain::CloseOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
 }
 
 // Keys reach the window whichever of its controls has the focus; the canvas takes none itself.

@@ -4,13 +4,20 @@
 #pragma once
 
 #include "shell/WindowMainLink.h"
+#include "ui/main/MainMenuBar.h"
+#include "view/MenuEnabling.h"
 
 #include <QMainWindow>
 
+class BusyIndicator;
 class CanvasMap;
+class InfoPanel;
 class MainToolBar;
 class QMenuBar;
 class MoveTimer;
+namespace Shell {
+class WorkerThread;
+}
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -26,6 +33,16 @@ public:
 
     CanvasMap* Canvas() const { return canvas_; }
     MainToolBar* ToolBar() const { return toolBar_; }
+    InfoPanel* GameInfoPanel() const { return gameInfo_; }
+    InfoPanel* SelectedUnitPanel() const { return unitInfo_; }
+    BusyIndicator* ProgressWheel() const { return busy_; }
+    // The load and save thread.
+    Shell::WorkerThread& FileThread() const { return *fileThread_; }
+
+    // What the menu enabling rules see now.
+    Game::Menus::MenuState MenuState() const;
+    // Applies the rules to every menu item (before a menu opens, and after every change).
+    void EnableMenuItems();
 
     // What the model asks of the window (user-interface thread only, see Shell::WindowMain).
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
@@ -53,7 +70,13 @@ private:
     bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
-    void ConnectMenus();
+    // The command of every menu item, by item name (WindowMainCommands.cpp).
+    MainMenuBar::Handlers MenuHandlers();
+    void SaveMapScreenshot();
+    void QuitScenario();
+    void ShowAbout();
+    // Closes every window but this one, last opened first.
+    void CloseOtherWindows();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -66,8 +89,14 @@ private:
     void UpdateToolBar();
     void UpdateCanvasMap();
     void UpdateErrorLog();
+    void UpdateGameInfo();
+    void UpdateUnitInfo();
 
     QMenuBar* menus_ = nullptr;
+    InfoPanel* gameInfo_ = nullptr;
+    InfoPanel* unitInfo_ = nullptr;
+    BusyIndicator* busy_ = nullptr;
+    Shell::WorkerThread* fileThread_ = nullptr;
     CanvasMap* canvas_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
     MoveTimer* moveTimer_ = nullptr;
