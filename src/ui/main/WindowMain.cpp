@@ -312,14 +312,31 @@ void WindowMain::SetMoveTimerPeriod(int milliseconds)
     moveTimer_->SetPeriod(milliseconds);
 }
 
+namespace {
+// The program's own file dialog rather than the platform's, the same on every desktop, and one that a test
+// finds among the application's widgets (object name "FileDialog") and fills in like a user.
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
+                      const QString& filter)
+{
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(this, title, QString(), filter);
+    return RunFileDialog(this, QFileDialog::AcceptOpen, title, QString(), filter);
 }
 
 QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, title, suggestedName, filter);
+    return RunFileDialog(this, QFileDialog::AcceptSave, title, suggestedName, filter);
 }
 
 void WindowMain::closeEvent(QCloseEvent* event)
