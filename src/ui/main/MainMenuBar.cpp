@@ -1,54 +1,17 @@
 #include "ui/main/MainMenuBar.h"
 
 #include "model/Status.h"
+#include "shell/Failure.h"
 #include "shell/SameText.h"
 #include "view/DisplaySettings.h"
+#include "view/MenuItems.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 
 namespace MainMenuBar {
 namespace {
-
-QAction* AddItem(QMenu* menu, const QString& name, const QString& text, bool checkable = false)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    action->setCheckable(checkable);
-    return action;
-}
-
-void BuildFileMenu(QMenuBar* bar, QWidget* window)
-{
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File"));
-    AddItem(file, FileSaveMovementTracks, QStringLiteral("Save Movement Tracks"), true);
-    file->addSeparator();
-    QAction* quit = AddItem(file, FileQuit, QStringLiteral("E&xit"));
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
-    QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
-}
-
-void BuildShowSideMenu(QMenuBar* bar)
-{
-    QMenu* side = bar->addMenu(QStringLiteral("Show &Side"));
-    side->setObjectName(QStringLiteral("ShowSide"));
-    AddItem(side, ShowSideAll, QStringLiteral("All"), true);
-    AddItem(side, ShowSideBlue, QStringLiteral("Blue"), true);
-    AddItem(side, ShowSideRed, QStringLiteral("Red"), true);
-}
-
-void BuildHelpMenu(QMenuBar* bar)
-{
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help"));
-    AddItem(help, HelpShowErrorLog, QStringLiteral("Show Error Log"));
-    AddItem(help, HelpAboutKorvane, QStringLiteral("About Korvane"))
-        ->setMenuRole(QAction::AboutRole);
-}
 
 bool IsSideShown(const QString& side)
 {
@@ -68,17 +31,48 @@ const ModelCheck ModelChecks[] = {
     {ShowSideRed, [] { return IsSideShown(QStringLiteral("Red")); }},
 };
 
+QAction* AddEntry(QMenu* menu, const Game::Menus::MenuEntry& entry)
+{
+    QAction* action = entry.IsSeparator() ? menu->addSeparator() : menu->addAction(entry.Caption);
+    action->setObjectName(entry.Name);
+    action->setCheckable(entry.Checkable);
+    if (!entry.Shortcut.isEmpty())
+        action->setShortcut(QKeySequence(entry.Shortcut, QKeySequence::PortableText));
+    return action;
+}
+
 } // namespace
 
-QMenuBar* Create(QWidget* window)
+QMenuBar* Create(QWidget* window, const Handlers& handlers, std::function<Game::Menus::MenuState()> state)
 {
     auto* bar = new QMenuBar(window);
-    BuildFileMenu(bar, window);
-    bar->addMenu(QStringLiteral("&Customize"))->setObjectName(QStringLiteral("Customize"));
-    bar->addMenu(QStringLiteral("&Units"))->setObjectName(QStringLiteral("Units"));
-    BuildShowSideMenu(bar);
-    bar->addMenu(QStringLiteral("&Turn Replay"))->setObjectName(QStringLiteral("TurnReplay"));
-    BuildHelpMenu(bar);
+    for (const Game::Menus::Menu& menu : Game::Menus::MainMenus()) {
+        QMenu* title = bar->addMenu(menu.Caption);
+        title->setObjectName(menu.Name);
+        title->menuAction()->setObjectName(menu.Name);
+        QObject::connect(title, &QMenu::aboutToShow, bar, [bar, state] { EnableMenuItems(bar, state()); });
+        for (const Game::Menus::MenuEntry& entry : menu.Entries) {
+            QAction* action = AddEntry(title, entry);
+            if (entry.IsSeparator())
+                continue;
+            if (entry.Name == FileQuit)
+                action->setMenuRole(QAction::QuitRole);
+            else if (entry.Name == HelpAboutKorvane)
+                action->setMenuRole(QAction::AboutRole);
+            else
+                action->setMenuRole(QAction::NoRole);
+            // The check mark is the model's: a choice that the model turns down leaves the mark as it was.
+            if (entry.Checkable)
+                QObject::connect(action, &QAction::triggered, bar, [bar] { UpdateCheckMarks(bar); });
+            const std::function<void()> handler = handlers.value(entry.Name);
+            QObject::connect(action, &QAction::triggered, bar, [name = entry.Name, handler, state, bar] {
+                // The rules decide at the moment the command would run, whatever the item showed.
+                if (handler && Game::Menus::IsEnabled(name, state()))
+                    handler();
+                UpdateCheckMarks(bar);
+            });
+        }
+    }
     return bar;
 }
 
@@ -93,6 +87,15 @@ void UpdateCheckMarks(QMenuBar* bar)
         if (QAction* item = Item(bar, check.item))
             item->setChecked(check.isOn());
     }
+}
+
+void EnableMenuItems(QMenuBar* bar, const Game::Menus::MenuState& state)
+{
+    Shell::Guarded("WindowMain.EnableMenuItems", [&] {
+        for (const Game::Menus::MenuEntry& entry : Game::Menus::Commands())
+            if (QAction* item = Item(bar, entry.Name))
+                item->setEnabled(Game::Menus::IsEnabled(entry.Name, state));
+    });
 }
 
 } // namespace MainMenuBar

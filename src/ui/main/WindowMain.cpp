@@ -9,8 +9,11 @@
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
+#include "shell/WorkerThread.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
+#include "ui/main/InfoPanel.h"
 #include "ui/main/ContainerDepthLevels.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerScalebar.h"
@@ -69,11 +72,11 @@ WindowMain::WindowMain()
 {
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    menus_ = MainMenuBar::Create(this);
+    fileThread_ = new Shell::WorkerThread(this);
+    menus_ = MainMenuBar::Create(this, MenuHandlers(), [this] { return MenuState(); });
     moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     BuildLayout();
-    ConnectMenus();
     ConnectChanges();
     Shell::SetWindowMain(this);
 }
@@ -104,6 +107,7 @@ void WindowMain::BuildLayout()
     row->addWidget(column, 0);
     setCentralWidget(central);
     BuildControlPanels(column);
+    busy_ = new BusyIndicator(canvas_);
 
     toolBar_ = new MainToolBar(this);
     toolBar_->setEnabled(false);
@@ -125,6 +129,12 @@ void WindowMain::BuildControlPanels(QWidget* column)
     zoom_->move(12, 597);
     depthKey_ = new ContainerDepthLevels(canvas_);
     scaleBar_ = new ContainerScalebar(canvas_);
+    gameInfo_ = new InfoPanel(QStringLiteral("CanvasGameInfo"), QSize(150, 100), &Game::Display::GameInfo,
+                              "WindowMain.CanvasGameInfo.Paint", column);
+    gameInfo_->move(12, 12);
+    unitInfo_ = new InfoPanel(QStringLiteral("CanvasSelectedUnit"), QSize(150, 201), &Game::Display::SelectedUnitInfo,
+                              "WindowMain.CanvasSelectedUnit.Paint", column);
+    unitInfo_->move(12, 124);
 }
 
 void WindowMain::Open()
@@ -146,6 +156,7 @@ void WindowMain::Open()
         // The window shows what the reset left, whatever it announced.
         UpdateTitle();
         UpdateMenuChecks();
+        EnableMenuItems();
     });
 }
 
@@ -155,20 +166,6 @@ QMargins WindowMain::FrameMargins()
 {
     winId();
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void WindowMain::ConnectMenus()
-{
-    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpShowErrorLog), &QAction::triggered, this, [] {
-        WindowErrorLog& log = WindowErrorLog::Get();
-        log.show();
-        log.raise();
-    });
-    connect(MainMenuBar::Item(menus_, MainMenuBar::HelpAboutKorvane), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("About Korvane"),
-                           QStringLiteral("Korvane ") + App::Version + App::StageText() +
-                               QString::number(App::NonReleaseVersion) + QStringLiteral("\n\n") + App::LongVersion);
-    });
 }
 
 void WindowMain::ConnectChanges()
@@ -211,6 +208,24 @@ void WindowMain::ConnectChanges()
                         &Changes::MapChanged})
         Follow(signal, &WindowMain::UpdateFloatingPanels);
     Follow(&Changes::LogChanged, &WindowMain::UpdateErrorLog);
+    // The information panels: the clocks and the phase, and the selected unit as the side shown knows it.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged})
+        Follow(signal, &WindowMain::UpdateGameInfo);
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::SelectionChanged, &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::UpdateUnitInfo);
+    connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) UpdateUnitInfo(); });
+    connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) UpdateUnitInfo(); });
+    // The items follow the state, so a shortcut acts exactly when its item shows enabled.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::SelectionChanged, &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::EnableMenuItems);
+    connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) EnableMenuItems(); });
+    connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) EnableMenuItems(); });
+    connect(fileThread_, &Shell::WorkerThread::BusyChanged, this, [this](bool busy) {
+        busy_->SetBusy(busy);
+        EnableMenuItems();
+    });
 }
 
 // A signal emitted by a worker arrives queued, so it can land after the close began; the window then shows
@@ -279,6 +294,26 @@ void WindowMain::UpdateFloatingPanels()
     });
 }
 
+void WindowMain::UpdateGameInfo()
+{
+    Shell::Guarded("WindowMain.UpdateGameInfo", [this] { gameInfo_->update(); });
+}
+
+void WindowMain::UpdateUnitInfo()
+{
+    Shell::Guarded("WindowMain.UpdateUnitInfo", [this] { unitInfo_->update(); });
+}
+
+Game::Menus::MenuState WindowMain::MenuState() const
+{
+    return Game::Menus::CurrentMenuState(fileThread_->IsBusy());
+}
+
+void WindowMain::EnableMenuItems()
+{
+    MainMenuBar::EnableMenuItems(menus_, MenuState());
+}
+
 void WindowMain::UpdateMenuChecks()
 {
     Shell::Guarded("WindowMain.UpdateMenuChecks", [this] { MainMenuBar::UpdateCheckMarks(menus_); });
@@ -332,14 +367,31 @@ void WindowMain::SetMoveTimerPeriod(int milliseconds)
     moveTimer_->SetPeriod(milliseconds);
 }
 
+namespace {
+// The program's own file dialog rather than the platform's, the same on every desktop, and one that a test
+// finds among the application's widgets (object name "FileDialog") and fills in like a user.
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
+                      const QString& filter)
+{
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(this, title, QString(), filter);
+    return RunFileDialog(this, QFileDialog::AcceptOpen, title, QString(), filter);
 }
 
 QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, title, suggestedName, filter);
+    return RunFileDialog(this, QFileDialog::AcceptSave, title, suggestedName, filter);
 }
 
 void WindowMain::closeEvent(QCloseEvent* event)
@@ -358,11 +410,7 @@ void WindowMain::closeEvent(QCloseEvent* event)
 bool WindowMain::CancelClose()
 {
     return Shell::Guarded("WindowMain.CancelClose", [this] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (*it != this && (*it)->isVisible())
-                (*it)->close();
-        }
+        CloseOtherWindows();
         if (!Game::File::SaveBeforeClosing())
             return true;
         StoreBounds();
@@ -375,6 +423,15 @@ bool WindowMain::CancelClose()
         App::SaveErrorLog(QStringLiteral("Korvane terminated"));
         return false;
     });
+}
+
+void WindowMain::CloseOtherWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
 }
 
 // Keys reach the window whichever of its controls has the focus; the canvas takes none itself.

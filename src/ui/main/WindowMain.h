@@ -4,9 +4,12 @@
 #pragma once
 
 #include "shell/WindowMainLink.h"
+#include "ui/main/MainMenuBar.h"
+#include "view/MenuEnabling.h"
 
 #include <QMainWindow>
 
+class BusyIndicator;
 class CanvasMap;
 class ContainerDepthLevels;
 class ContainerMove;
@@ -14,9 +17,13 @@ class ContainerScalebar;
 class ContainerTimeSelector;
 class ContainerTurn;
 class ContainerZoom;
+class InfoPanel;
 class MainToolBar;
 class QMenuBar;
 class MoveTimer;
+namespace Shell {
+class WorkerThread;
+}
 
 class WindowMain : public QMainWindow, public Shell::IWindowMain {
     Q_OBJECT
@@ -32,6 +39,16 @@ public:
 
     CanvasMap* Canvas() const { return canvas_; }
     MainToolBar* ToolBar() const { return toolBar_; }
+    InfoPanel* GameInfoPanel() const { return gameInfo_; }
+    InfoPanel* SelectedUnitPanel() const { return unitInfo_; }
+    BusyIndicator* ProgressWheel() const { return busy_; }
+    // The load and save thread.
+    Shell::WorkerThread& FileThread() const { return *fileThread_; }
+
+    // What the menu enabling rules see now.
+    Game::Menus::MenuState MenuState() const;
+    // Applies the rules to every menu item (before a menu opens, and after every change).
+    void EnableMenuItems();
     // The control panels of the right-hand column and the two floating over the map.
     ContainerTimeSelector* ContainerTimeSelector1() const { return timeSelector_; }
     ContainerMove* ContainerMove1() const { return move_; }
@@ -67,7 +84,13 @@ private:
     bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
-    void ConnectMenus();
+    // The command of every menu item, by item name (WindowMainCommands.cpp).
+    MainMenuBar::Handlers MenuHandlers();
+    void SaveMapScreenshot();
+    void QuitScenario();
+    void ShowAbout();
+    // Closes every window but this one, last opened first.
+    void CloseOtherWindows();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -84,8 +107,14 @@ private:
     // The depth key and the scale bar shown while a scenario is loaded and their switches are on.
     void UpdateFloatingPanels();
     void UpdateErrorLog();
+    void UpdateGameInfo();
+    void UpdateUnitInfo();
 
     QMenuBar* menus_ = nullptr;
+    InfoPanel* gameInfo_ = nullptr;
+    InfoPanel* unitInfo_ = nullptr;
+    BusyIndicator* busy_ = nullptr;
+    Shell::WorkerThread* fileThread_ = nullptr;
     CanvasMap* canvas_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
     ContainerTimeSelector* timeSelector_ = nullptr;
