@@ -31,6 +31,7 @@ void CheckGameFolders()
 {
     Ensure(QStringLiteral("Scenarios"), scenariosFolder);
     Ensure(QStringLiteral("Maps"), mapsFolder);
+    MapFolder = mapsFolder;
 }
 
 QString MapsFolder()
@@ -42,6 +43,16 @@ QString ScenariosFolder()
 {
     return scenariosFolder.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("Scenarios"))
                                      : scenariosFolder;
+}
+
+QString SaveFolder()
+{
+    return GameFolder.isEmpty() ? ScenariosFolder() : GameFolder;
+}
+
+QString CurrentMapFolder()
+{
+    return MapFolder.isEmpty() ? MapsFolder() : MapFolder;
 }
 
 } // namespace Game::File

@@ -1,6 +1,7 @@
 // The reset table and the whole-game reset.
 #include "model/GameReset.h"
 
+#include "files/GameFolders.h"
 #include "formations/Formation.h"
 #include "maps/Map.h"
 #include "maps/NewMap.h"
@@ -46,6 +47,7 @@ const std::vector<ResetRow>& ResetTable()
          BothClear},
         // A side file names its own map.
         {"both map models", true, true, &ResetMaps, BothClear},
+        {"the scenario's map file name", true, true, [] { File::MapFileName.clear(); }, BothClear},
         {"the display settings: view, switches, sizes, side shown", true, false, &Display::Reset, PlayerKeeps},
         {"the grid tables", true, false, &Display::SetGridLines, PlayerKeeps},
         // A side file brings its own; its player settings name them again.
@@ -69,6 +71,8 @@ const std::vector<ResetRow>& ResetTable()
         {"the ruler's measurements", false, false, nullptr, "the user's marks on the canvas, not the scenario's"},
         {"the canvas size the view centres on", false, false, nullptr, "the canvas keeps it as it is laid out"},
         {"the log and the program's pictures", false, false, nullptr, "kept for the whole run"},
+        {"the game folder and the map folder", false, false, nullptr,
+         "kept for the whole run, so the next dialog opens where the last scenario was"},
     };
     return table;
 }

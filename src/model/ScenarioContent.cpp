@@ -1,6 +1,7 @@
 // Installing a scenario's content in the module state.
 #include "model/ScenarioContent.h"
 
+#include "files/GameFolders.h"
 #include "model/Multiplayer.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -47,6 +48,7 @@ void Put(ScenarioContent& content)
     UnitArray = std::move(content.Units);
     Formations::FormationArray = std::move(content.Formations);
     PutMap(content.Map);
+    File::MapFileName = content.MapFileName;
     if (content.PlayerName)
         Multiplayer::PlayerName = *content.PlayerName;
     Multiplayer::UnitsUnderControl = content.UnitsUnderControl;

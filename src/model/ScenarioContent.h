@@ -49,6 +49,9 @@ struct ScenarioContent {
     std::vector<UnitPtr> Units;                      // the unit list, in document order
     std::vector<Formations::FormationPtr> Formations; // members name units of Units
     MapReading Map;
+    // The map file the document names (a bare name, looked up in the game folder and then the map folders);
+    // empty for a scenario without a map.
+    QString MapFileName;
 
     // From the player settings.
     std::optional<QString> PlayerName; // absent: the player keeps the name in force

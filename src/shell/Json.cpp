@@ -138,4 +138,13 @@ QString GetString(const Value& object, std::string_view key, const QString& fall
     return Get(object, key, fallback, ToString);
 }
 
+std::int64_t ToScaledInt(double value, double factor)
+{
+    const double product = std::round(value * factor);
+    // 2^63 itself does not fit; everything below it does.
+    if (!std::isfinite(product) || std::fabs(product) >= 9223372036854775808.0)
+        Fail("value has no integer form");
+    return std::int64_t(product);
+}
+
 } // namespace Shell::Json

@@ -60,6 +60,10 @@ template <class T, class Convert> T Get(const Value& object, std::string_view ke
     return member ? T(convert(*member)) : fallback;
 }
 
+// A value of the integer file form: value times factor, rounded to the nearest whole number (not cut, so a load
+// and a save never drift a stored value). Throws Error when the product is no number or has no 64-bit form.
+std::int64_t ToScaledInt(double value, double factor);
+
 // The JSON form of a Qt string.
 inline Value FromString(const QString& text) { return Value(text.toStdString()); }
 

@@ -1,0 +1,136 @@
+// Saving and loading a scenario of 1,000 units of every kind with ten turns of tracks: each movable unit has a
+// past waypoint per turn and a route ahead, every unit perceptions of both sides and an arc. The save builds the
+// referee document once and the side files from its text; the load reads, parses and installs it.
+#include "files/GameFolders.h"
+#include "files/ScenarioFiles.h"
+#include "files/ScenarioWriter.h"
+#include "model/Game.h"
+#include "model/GameReset.h"
+#include "model/Perception.h"
+#include "model/ScenarioContent.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "model/UnitTypes.h"
+#include "sensing/Arc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Game;
+
+constexpr int UnitCount = 1000;
+constexpr int Turns = 10;
+const Shell::GameTime Start = Shell::GameTime::FromFields(1985, 3, 5, 9, 30, 0).value();
+
+std::shared_ptr<WayPoint::CWayPoint> Point(QPointF at, int index, Shell::GameTime time)
+{
+    auto point = std::make_shared<WayPoint::CWayPoint>(time);
+    point->Location = at;
+    point->Course = (index * 37) % 360 + 0.25;
+    point->Speed = 12.5 + index % 10;
+    point->Name = QStringLiteral("WP %1").arg(index);
+    return point;
+}
+
+// The scenario in the model, as play leaves it after ten turns.
+void BuildScenario()
+{
+    Game::Reset();
+    Status::ScenarioName = QStringLiteral("Benchmark");
+    Status::CurrentTurnTime = Status::CurrentPositionTime = Start.AddSeconds(180 * (Turns - 1));
+    Status::CurrentTurnInterval = {3, 0};
+    for (int turn = 0; turn < Turns; ++turn)
+        TurnArray.push_back(Turn::CTurn{Start.AddSeconds(180 * turn), {3, 0}});
+    const auto& kinds = Unit::Kinds();
+    for (int i = 0; i < UnitCount; ++i) {
+        UnitPtr unit = Unit::MakeUnit(kinds.at(std::size_t(i) % kinds.size()).kind);
+        unit->Side = i % 2 ? QStringLiteral("Blue") : QStringLiteral("Red");
+        unit->Name = QStringLiteral("Unit %1").arg(i);
+        unit->UnitClass = QStringLiteral("Class %1").arg(i % 17);
+        unit->Location = QPointF(i % 40 * 2.125, i / 40 * 1.375);
+        for (const char* side : {"Blue", "Red"})
+            unit->PerceptionArray.push_back(
+                std::make_shared<Perception::CPerception>(QString::fromLatin1(side), Start));
+        auto arc = std::make_shared<RangeGraphics::CArc>();
+        arc->MaxRange = 20 + i % 30;
+        unit->SensorArray.push_back(arc);
+        if (auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit)) {
+            movable->Speed = 10 + i % 20;
+            movable->Course = (i * 13) % 360;
+            for (int turn = 0; turn < Turns; ++turn)
+                movable->PastWaypoints.push_back(
+                    Point(unit->Location - QPointF(turn * 0.5, turn * 0.25), turn, Start.AddSeconds(180 * turn)));
+            for (int leg = 1; leg <= 3; ++leg)
+                movable->FutureWaypoints.push_back(
+                    Point(unit->Location + QPointF(leg, leg * 0.5), leg, Status::CurrentPositionTime.AddSeconds(600 * leg)));
+        }
+        UnitArray.push_back(unit);
+    }
+}
+
+class Scenario {
+public:
+    Scenario()
+    {
+        QDir::setCurrent(folder_.path());
+        Game::Unit::InitAllTypes();
+        File::CheckGameFolders();
+        QDir(folder_.path()).mkpath(QStringLiteral("Game"));
+        BuildScenario();
+    }
+    QString Path() const { return QDir(folder_.path()).filePath(QStringLiteral("Game/Referee.json")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+void BM_BuildDocumentTexts(benchmark::State& state)
+{
+    Scenario scenario;
+    for (auto _ : state) {
+        const QByteArray referee = File::Referee::RefereeText(File::Referee::BuildDocument());
+        benchmark::DoNotOptimize(File::Referee::SideText(referee, QStringLiteral("Blue")));
+        benchmark::DoNotOptimize(File::Referee::SideText(referee, QStringLiteral("Red")));
+    }
+}
+BENCHMARK(BM_BuildDocumentTexts)->Unit(benchmark::kMillisecond);
+
+void BM_SaveScenario(benchmark::State& state)
+{
+    Scenario scenario;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(File::SaveFile(scenario.Path()));
+    state.counters["file_bytes"] = double(QFileInfo(scenario.Path()).size());
+}
+BENCHMARK(BM_SaveScenario)->Unit(benchmark::kMillisecond);
+
+void BM_ReadScenarioFile(benchmark::State& state)
+{
+    Scenario scenario;
+    File::SaveFile(scenario.Path());
+    const File::LoadRequest request = File::PrepareLoad(scenario.Path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(File::ReadScenarioFile(request));
+    state.counters["file_bytes"] = double(QFileInfo(scenario.Path()).size());
+}
+BENCHMARK(BM_ReadScenarioFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadScenario(benchmark::State& state)
+{
+    Scenario scenario;
+    File::SaveFile(scenario.Path());
+    for (auto _ : state) {
+        Game::Reset();
+        benchmark::DoNotOptimize(File::LoadFile(scenario.Path()));
+    }
+    if (UnitArray.size() != std::size_t(UnitCount))
+        state.SkipWithError("the scenario did not load whole");
+}
+BENCHMARK(BM_LoadScenario)->Unit(benchmark::kMillisecond);
+
+} // namespace

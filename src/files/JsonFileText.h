@@ -1,0 +1,33 @@
+// How every JSON file of the program is read and written: one line of compact JSON and a line end, read back
+// from its first line only. A file picked for reading is checked for a leading "{" before it is read whole, and
+// a file too large to be one of ours is refused before any of it is read.
+#pragma once
+
+#include "shell/Json.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Game::File {
+
+// Far above any scenario the program writes (one of 1,000 units with ten turns of tracks is a few megabytes).
+inline constexpr qint64 MaxJsonFileSize = qint64(256) << 20;
+
+struct FirstLine {
+    enum class Problem { None, NotJson, TooLarge };
+    Problem Found = Problem::None;
+    QByteArray Text; // the first line without its line end; empty when there is a problem
+};
+
+// Reads a regular file's first line, unscrambled for a side file. Throws std::runtime_error when the file cannot
+// be opened or read.
+FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
+
+// The first line parsed as a JSON object; throws when the file cannot be read, does not begin with "{", is too
+// large or does not parse: for readers whose one failure line covers all of these.
+Shell::Json::Value ReadJsonObject(const QString& path);
+
+// A value's one-line text with its line end.
+QByteArray JsonLine(const Shell::Json::Value& value);
+
+} // namespace Game::File

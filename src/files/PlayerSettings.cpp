@@ -1,0 +1,277 @@
+#include "files/PlayerSettings.h"
+
+#include "files/GameFolders.h"
+#include "files/JsonFileText.h"
+#include "model/Multiplayer.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/FolderLookup.h"
+#include "shell/SameText.h"
+#include "shell/SaveFile.h"
+#include "view/DisplayFileValues.h"
+#include "view/DisplaySettings.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+
+namespace Game::File {
+namespace PlayerSettings {
+namespace {
+
+using namespace Shell::Json;
+namespace D = Game::Display;
+
+// Whole numbers from a file, kept far inside long long before they are clamped.
+long long Whole(double value)
+{
+    return (long long)std::clamp(value, -1e15, 1e15);
+}
+
+struct Option {
+    const char* Key;
+    bool* Flag;                 // a switch; nullptr for a number
+    double Default;
+    Value (*Write)();           // a number's value as written
+    void (*Apply)(double);      // a number's value put in force
+};
+
+// The 32 options in the order they are written; the switches default to false when missing, which is not always
+// their value at start.
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options{
+        {"ShowCities", &D::ShowCities},
+        {"ShowCountries", &D::ShowCountries},
+        {"ShowWaters", &D::ShowWaters},
+        {"ShowWaypoints", &D::ShowWaypoints},
+        {"ShowDepths", &D::ShowDepths},
+        {"ShowDepthKey", &D::ShowDepthKey},
+        {"ShowEs", &D::ShowEs},
+        {"ShowGrid", &D::ShowGrid},
+        {"ShowScaleBar", &D::ShowScaleBar},
+        {"ShowWeapons", &D::ShowWeapons},
+        {"ShowSensors", &D::ShowSensors},
+        {"ShowSonar", &D::ShowSonar},
+        {"ShowLabels", &D::ShowLabels},
+        {"ShowSpeedLeaders", &D::ShowSpeedLeaders},
+        {"ShowFormations", &D::ShowFormations},
+        {"ShowTextTags", &D::ShowTextTags},
+        {"ShowTracks", &D::ShowTracks},
+        {"ShowTrackTimes", &D::ShowTrackTimes},
+        {"ShowBrgRng", &D::ShowBrgRng},
+        {"CurrentSymbolSet", nullptr, 0, [] { return Value(Game::CurrentSymbolSet); },
+         [](double v) {
+             if (v >= 0 && v <= 4)
+                 Game::CurrentSymbolSet = D::ClampSymbolSet(Whole(v));
+         }},
+        {"SymbolSize", nullptr, 24, [] { return Value(D::SymbolSize); },
+         [](double v) { D::SymbolSize = D::ClampSymbolSize(Whole(v)); }},
+        {"SymbolScale", nullptr, 1.0, [] { return Value(D::SymbolScale); },
+         [](double v) { D::SymbolScale = D::ClampSymbolScale(v); }},
+        {"SymbolThickness", nullptr, 1, [] { return Value(D::SymbolThickness); },
+         [](double v) { D::SymbolThickness = D::ClampSymbolThickness(Whole(v)); }},
+        {"CurrentUnitOfDistance", nullptr, 0, [] { return Value(D::CurrentUnitOfDistance); },
+         [](double v) {
+             if (v == D::UnitNauticalMiles || v == D::UnitYards || v == D::UnitMeters)
+                 D::CurrentUnitOfDistance = int(v);
+         }},
+        // The zoom that follows sets the grid row again from itself: a stored row cannot disagree with its zoom.
+        {"GridLineIndex", nullptr, 0, [] { return Value(D::GridLineIndex); },
+         [](double v) { D::GridLineIndex = D::ClampGridLineIndex(Whole(v)); }},
+        {"ZoomScale", nullptr, 1, [] { return Value(D::ZoomScale); },
+         [](double v) { D::LoadView(v, D::OffsetX, D::OffsetY); }},
+        {"OffsetX", nullptr, 600, [] { return Value(D::OffsetX); },
+         [](double v) { D::LoadView(D::ZoomScale, v, D::OffsetY); }},
+        {"OffsetY", nullptr, 300, [] { return Value(D::OffsetY); },
+         [](double v) { D::LoadView(D::ZoomScale, D::OffsetX, v); }},
+        {"UseFriendSymbols", &D::UseFriendSymbols},
+        {"ShowLabelBackground", &D::ShowLabelBackground},
+        {"ShowOverlays", &D::ShowOverlays},
+        {"ShowTurnTrackTimes", &D::ShowTurnTrackTimes},
+    };
+    return options;
+}
+
+// The order the reader takes them in: only where a key fails to read does it show.
+constexpr const char* ReadOrder[] = {
+    "ShowCities", "ShowCountries", "ShowWaypoints", "ShowWaters", "ShowDepths", "ShowDepthKey", "ShowEs",
+    "ShowGrid", "ShowScaleBar", "ShowWeapons", "ShowSensors", "ShowLabels", "ShowSonar", "ShowFormations",
+    "ShowSpeedLeaders", "ShowTextTags", "ShowTracks", "ShowTrackTimes", "ShowBrgRng", "ShowLabelBackground",
+    "ShowOverlays", "ShowTurnTrackTimes", "CurrentSymbolSet", "SymbolSize", "SymbolScale", "SymbolThickness",
+    "GridLineIndex", "ZoomScale", "OffsetX", "OffsetY", "CurrentUnitOfDistance", "UseFriendSymbols"};
+
+const Option& OptionOf(const char* key)
+{
+    for (const Option& option : Options())
+        if (std::strcmp(option.Key, key) == 0)
+            return option;
+    throw Shell::CheckFailed("no such display option");
+}
+
+// A text tag entry: the unit's IdNum, then these flags, then the free text.
+constexpr bool UnitSupport::CTextTag::*TagFlags[] = {
+    &UnitSupport::CTextTag::Name,     &UnitSupport::CTextTag::UnitClass,   &UnitSupport::CTextTag::UnitType,
+    &UnitSupport::CTextTag::TrackNum, &UnitSupport::CTextTag::Callsign,    &UnitSupport::CTextTag::Altitude,
+    &UnitSupport::CTextTag::CourseSpeed, &UnitSupport::CTextTag::Depth};
+constexpr std::size_t TagEntrySize = 10;
+
+bool MayTag(const Unit::CUnit& unit)
+{
+    return Shell::SameText(unit.Side, Status::PlayerSide) ||
+           unit.GetCurrentPerception(Display::ShowSide, true) != nullptr;
+}
+
+} // namespace
+
+Value SaveDisplayOptions()
+{
+    Value object = Value::object();
+    for (const Option& option : Options())
+        object[option.Key] = option.Flag ? Value(*option.Flag) : option.Write();
+    return object;
+}
+
+Value SaveTextTags()
+{
+    Value entries = Value::array();
+    for (const UnitPtr& unit : UnitArray) {
+        Shell::Check(unit != nullptr, "missing unit");
+        if (!MayTag(*unit))
+            continue;
+        Value entry = Value::array({FromString(unit->IdNum)});
+        for (const auto flag : TagFlags)
+            entry.push_back(unit->TextTags.*flag);
+        entry.push_back(FromString(unit->TextTags.AdditionalText));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+Value SaveUnitsUnderControl()
+{
+    Value list = Value::array();
+    for (const QString& text : Multiplayer::UnitsUnderControl)
+        list.push_back(FromString(text));
+    return list;
+}
+
+Value BuildDocument()
+{
+    Value document = Value::object();
+    document["File"] = "Player_Settings";
+    document["Display_Options"] = SaveDisplayOptions();
+    if (!Status::IsRefereeMode) {
+        document["PlayerName"] = FromString(Multiplayer::PlayerName);
+        document["TextTags"] = SaveTextTags();
+        document["UnitsUnderControl"] = SaveUnitsUnderControl();
+    }
+    return document;
+}
+
+DisplayValues LoadDisplayOptions(const Value& options)
+{
+    DisplayValues values;
+    Shell::Guarded("Game.File.PlayerSettings.LoadDisplayOptions", [&] {
+        ToObject(options);
+        for (const char* key : ReadOrder) {
+            const Option& option = OptionOf(key);
+            const Value* member = Find(options, key);
+            const double value = !member ? option.Default : option.Flag ? double(ToBool(*member)) : ToDouble(*member);
+            values.emplace_back(option.Key, value);
+        }
+    });
+    return values;
+}
+
+void LoadTextTags(const Value& entry, const std::vector<UnitPtr>& units)
+{
+    Shell::Guarded("Game.File.PlayerSettings.LoadTextTags", [&] {
+        const Value& values = ToArray(entry);
+        Shell::Check(values.size() >= TagEntrySize, "text tag entry too short");
+        const QString idNum = ToString(values.at(0));
+        UnitSupport::CTextTag tag;
+        for (std::size_t i = 0; i < std::size(TagFlags); ++i)
+            tag.*TagFlags[i] = ToBool(values.at(i + 1));
+        tag.AdditionalText = ToString(values.at(TagEntrySize - 1));
+        for (const UnitPtr& unit : units)
+            if (unit && unit->IdNum == idNum)
+                unit->TextTags = tag;
+    });
+}
+
+QStringList LoadUnitsUnderControl(const Value& list)
+{
+    return Shell::Guarded("Game.File.PlayerSettings.LoadUnitsUnderControl", [&] {
+        QStringList texts;
+        for (const Value& text : ToArray(list))
+            if (!texts.contains(ToString(text)))
+                texts << ToString(text);
+        return texts;
+    });
+}
+
+void ApplyDisplayOptions(const DisplayValues& values)
+{
+    Shell::Guarded("Game.File.PlayerSettings.ApplyDisplayOptions", [&] {
+        for (const auto& [key, value] : values) {
+            const Option& option = OptionOf(key);
+            if (option.Flag)
+                *option.Flag = value != 0;
+            else
+                option.Apply(value);
+        }
+    });
+}
+
+} // namespace PlayerSettings
+
+QByteArray PlayerSettingsText()
+{
+    return JsonLine(PlayerSettings::BuildDocument());
+}
+
+bool SavePlayerSettings()
+{
+    return Shell::Guarded("Game.File.SavePlayerSettings", [] {
+        Shell::Check(!GameFolder.isEmpty(), "no game folder");
+        QString problem;
+        const QByteArray text = PlayerSettingsText();
+        if (!Shell::WriteWholeFile(QDir(GameFolder).filePath(PlayerSettingsFileName), text, &problem))
+            throw std::runtime_error(problem.toStdString());
+        return true;
+    });
+}
+
+PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content)
+{
+    using namespace Shell::Json;
+    PlayerSettingsReading reading;
+    const QString path = Shell::FindInFolder(folder, PlayerSettingsFileName);
+    if (path.isEmpty()) {
+        App::SaveErrorLog(QStringLiteral("Could not find a Player Settings file."));
+        return reading;
+    }
+    reading.Found = true;
+    std::optional<Value> document = Shell::Guarded("Game.File.LoadPlayerSettings",
+                                                   [&] { return std::optional<Value>(ReadJsonObject(path)); });
+    if (!document)
+        return reading;
+    if (const Value* options = Find(*document, "Display_Options"))
+        reading.Display = PlayerSettings::LoadDisplayOptions(*options);
+    Shell::Guarded("Game.File.PlayerSettings.LoadFile", [&] {
+        content.PlayerName = GetString(*document, "PlayerName", QString());
+        if (const Value* tags = Find(*document, "TextTags"))
+            for (const Value& entry : ToArray(*tags))
+                PlayerSettings::LoadTextTags(entry, content.Units);
+        // Emptied first: reading the file written just before an update must not list each unit twice.
+        content.UnitsUnderControl.clear();
+        if (const Value* list = Find(*document, "UnitsUnderControl"))
+            content.UnitsUnderControl = PlayerSettings::LoadUnitsUnderControl(*list);
+    });
+    return reading;
+}
+
+} // namespace Game::File

@@ -1,0 +1,65 @@
+// The player settings file "player_settings.json" of a game folder: the user's own view (32 display options) and,
+// for a Blue or Red player, the player's name, the text lines chosen per unit and the units under control. It is
+// written after every scenario save and read once per scenario load, onto the units just read.
+#pragma once
+
+#include "model/ScenarioContent.h"
+#include "shell/Json.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Game::File {
+
+inline const QString PlayerSettingsFileName = QStringLiteral("player_settings.json");
+
+namespace PlayerSettings {
+
+// Display options as read, in the reader's order: each a key of the option table and its value. Values are
+// applied on the user-interface thread, brought into the ranges the painters can use.
+using DisplayValues = std::vector<std::pair<const char*, double>>;
+
+Shell::Json::Value SaveDisplayOptions();
+// One entry per unit the player may tag: those of the player's side, and those the side shown has ever
+// perceived.
+Shell::Json::Value SaveTextTags();
+Shell::Json::Value SaveUnitsUnderControl();
+// The whole document of the module state; throws when a section cannot be built.
+Shell::Json::Value BuildDocument();
+
+// Every key in the reader's order, a missing one taking the reader's own default (false for every switch). A
+// key that cannot be read is logged and ends the reading: the values before it are kept.
+DisplayValues LoadDisplayOptions(const Shell::Json::Value& options);
+// Sets the tag of every unit whose IdNum is the entry's first value; an entry that cannot be read changes no tag.
+void LoadTextTags(const Shell::Json::Value& entry, const std::vector<UnitPtr>& units);
+QStringList LoadUnitsUnderControl(const Shell::Json::Value& list);
+
+// Puts display values in force (user-interface thread): zoom 1..256 with its grid row, offsets in whole pixels,
+// symbol size, scale and line width clamped; a symbol set or distance unit out of range keeps the one in force.
+void ApplyDisplayOptions(const DisplayValues& values);
+
+} // namespace PlayerSettings
+
+// The settings file's text: one line of compact JSON and a line end.
+QByteArray PlayerSettingsText();
+// Writes the file into the game folder; false, with "Exception at Game.File.SavePlayerSettings", when no game
+// folder is set or the file cannot be written.
+bool SavePlayerSettings();
+
+// What reading a folder's settings file gives: the display values (none when the file has no
+// "Display_Options" or cannot be read); the name, tags and units under control go into the content.
+struct PlayerSettingsReading {
+    bool Found = false;
+    std::optional<PlayerSettings::DisplayValues> Display;
+};
+
+// Reads the folder's settings file onto a content value (any thread; reads no module state). A missing file logs
+// "Could not find a Player Settings file."; a bad, empty or huge one logs
+// "Exception at Game.File.LoadPlayerSettings" and changes nothing: the settings in force stay and the scenario
+// still loads.
+PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content);
+
+} // namespace Game::File

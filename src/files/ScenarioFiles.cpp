@@ -1,0 +1,153 @@
+#include "files/ScenarioFiles.h"
+
+#include "files/GameFolders.h"
+#include "files/PlayerSettings.h"
+#include "files/ScenarioWriter.h"
+#include "maps/Map.h"
+#include "maps/MapContent.h"
+#include "model/Status.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/SaveFile.h"
+#include "shell/WindowMainLink.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Game::File {
+namespace {
+
+const QString SaveFailedMessage = QStringLiteral("Could not save scenario file.");
+
+// The map reading's problem for the user, taken before the content is installed.
+Map::LoadResult MapResult(const MapReading& reading)
+{
+    if (const auto* own = std::get_if<Map::OwnMapContent>(&reading))
+        return own->Result;
+    if (const auto* layered = std::get_if<NewMap::Content>(&reading))
+        return layered->Result;
+    return {};
+}
+
+// A referee document's file and the player settings of the game folder, built before anything is written.
+std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where)
+{
+    return Shell::Guarded(where, [&]() -> std::optional<SavePlan> {
+        SavePlan plan;
+        plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
+        plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
+        // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
+        if (!GameFolder.isEmpty())
+            plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
+        return plan;
+    });
+}
+
+bool SaveWhole(std::optional<SavePlan> plan)
+{
+    const bool written = plan && WriteSave(*plan);
+    FinishSave(written);
+    return written;
+}
+
+} // namespace
+
+LoadRequest PrepareLoad(const QString& path)
+{
+    return LoadRequest::For(path);
+}
+
+bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadRequest& request)
+{
+    // The display, the folders and the scenario are the user-interface thread's.
+    if (!Shell::IsUiThread()) {
+        Shell::LogException(QStringLiteral("Game.File.InstallLoadedScenario"));
+        return false;
+    }
+    if (!loaded) {
+        if (!Status::IsScenarioLoaded)
+            GameFolder = request.Folders.GameFolder;
+        return false;
+    }
+    const Map::LoadResult mapResult = MapResult(loaded->Content.Map);
+    if (loaded->Display)
+        PlayerSettings::ApplyDisplayOptions(*loaded->Display);
+    if (!InstallScenario(std::move(loaded->Content)))
+        return false;
+    GameFolder = loaded->GameFolder;
+    Map::IsMapInGameFolder = loaded->IsMapInGameFolder;
+    if (loaded->MapFolder)
+        MapFolder = *loaded->MapFolder;
+    Map::ShowLoadProblem(mapResult);
+    return true;
+}
+
+bool LoadFile(const QString& path)
+{
+    const LoadRequest request = PrepareLoad(path);
+    return InstallLoadedScenario(ReadScenarioFile(request), request);
+}
+
+std::optional<SavePlan> PlanSave(const QString& refereePath)
+{
+    GameFolder = QFileInfo(refereePath).absolutePath();
+    return Shell::Guarded("Game.File.SaveFile", [&]() -> std::optional<SavePlan> {
+        SavePlan plan;
+        plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
+        const QByteArray referee = Referee::RefereeText(Referee::BuildDocument());
+        const QDir folder(GameFolder);
+        plan.Files.emplace_back(refereePath, referee);
+        plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
+        plan.Files.emplace_back(folder.filePath(QStringLiteral("Red.KvScn")), Referee::SideText(referee, "Red"));
+        plan.Files.emplace_back(folder.filePath(PlayerSettingsFileName), PlayerSettingsText());
+        return plan;
+    });
+}
+
+bool WriteSave(const SavePlan& plan)
+{
+    for (const auto& [path, bytes] : plan.Files) {
+        if (!Shell::WriteWholeFile(path, bytes)) {
+            App::SaveErrorLog(plan.FailureLine);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FinishSave(bool written)
+{
+    if (written)
+        Status::IsScenarioSaved = true;
+    else
+        Shell::WindowMain().ShowMessage(SaveFailedMessage);
+}
+
+bool SaveFile(const QString& refereePath)
+{
+    return SaveWhole(PlanSave(refereePath));
+}
+
+bool SaveSetupFile()
+{
+    const QString path = Shell::WindowMain().ChooseSaveFile(
+        QStringLiteral("Save Setup File"), QDir(SaveFolder()).filePath(QStringLiteral("Setup")),
+        QStringLiteral("JSON (*.json)"));
+    if (path.isEmpty())
+        return false;
+    GameFolder = QFileInfo(path).absolutePath();
+    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveSetupFile"));
+}
+
+QString AutoSaveName(const Shell::GameTime& turnTime)
+{
+    return QStringLiteral("Referee Turn ") + turnTime.ToSql().replace(u':', u'_');
+}
+
+bool SaveAuto()
+{
+    const QString path = QDir(SaveFolder()).filePath(AutoSaveName(Status::CurrentTurnTime));
+    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveAuto"));
+}
+
+} // namespace Game::File

@@ -1,0 +1,122 @@
+#include "files/ScenarioReader.h"
+
+#include "files/JsonFileText.h"
+#include "files/ScenarioSections.h"
+#include "files/SideFileScramble.h"
+#include "files/UnitListReader.h"
+#include "formations/FormationsSection.h"
+#include "model/Status.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/SameText.h"
+
+#include <QFileInfo>
+
+namespace Game::File {
+namespace {
+
+using namespace Shell::Json;
+
+const QString NotJson = QStringLiteral("The selected file is not a valid JSON file.");
+const QString NotScenario = QStringLiteral("The selected file is not a Korvane scenario file.");
+const QString TooLarge = QStringLiteral("The selected file is too large to be a Korvane scenario file.");
+
+// The document's text, or nothing with the refusal logged.
+std::optional<QByteArray> DocumentText(const QString& path)
+{
+    return Shell::Guarded("Game.File.LoadFile", [&]() -> std::optional<QByteArray> {
+        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()));
+        switch (line.Found) {
+        case FirstLine::Problem::NotJson:
+            App::SaveErrorLog(NotJson);
+            return std::nullopt;
+        case FirstLine::Problem::TooLarge:
+            App::SaveErrorLog(TooLarge);
+            return std::nullopt;
+        case FirstLine::Problem::None:
+            break;
+        }
+        return std::move(line.Text);
+    });
+}
+
+template <class Read> void ReadSection(const Value& document, const char* key, Read&& read)
+{
+    if (const Value* section = Find(document, key))
+        read(*section);
+}
+
+} // namespace
+
+LoadRequest LoadRequest::For(const QString& path)
+{
+    return {path, MapFolders::Current(QFileInfo(path).absolutePath()), Status::IsScenarioLoaded};
+}
+
+namespace Referee {
+
+std::optional<QString> LoadFile(const Value& document, ScenarioContent& content)
+{
+    std::optional<QString> mapFileName;
+    Shell::Guarded("Game.File.Referee.LoadFile", [&] {
+        if (const std::int64_t type = GetInt(document, "TypeOfGame", 0); type == 0 || type == 1)
+            content.TypeOfGame = type;
+        content.IsIntegerFile = document.contains("IsIntegerFile");
+    });
+    ReadSection(document, "Scenario", [&](const Value& s) { mapFileName = LoadScenario(s, content); });
+    ReadSection(document, "Time", [&](const Value& s) { LoadTime(s, content); });
+    ReadSection(document, "Turns", [&](const Value& s) { LoadTurns(s, content); });
+    ReadSection(document, "Objects", [&](const Value& s) { LoadObjects(s, content); });
+    ReadSection(document, "Units", [&](const Value& s) { LoadUnits(s, content); });
+    ReadSection(document, "Formations", [&](const Value& s) {
+        content.Formations = Formations::ReadFormations(s, content.Units, content.CurrentPositionTime);
+    });
+    return mapFileName;
+}
+
+} // namespace Referee
+
+std::optional<QString> DocumentSide(const Value& document)
+{
+    const Value* file = document.is_object() ? Find(document, "File") : nullptr;
+    if (!file || !file->is_string())
+        return std::nullopt;
+    const QString side = ToString(*file);
+    for (const QString known : {QStringLiteral("Referee"), QStringLiteral("Blue"), QStringLiteral("Red")})
+        if (Shell::SameText(side, known))
+            return known;
+    return std::nullopt;
+}
+
+std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
+{
+    const std::optional<QByteArray> text = DocumentText(request.Path);
+    if (!text)
+        return std::nullopt;
+    const std::optional<Value> document =
+        Shell::Guarded("Game.File.LoadFile", [&] { return std::optional<Value>(Parse(*text)); });
+    if (!document)
+        return std::nullopt;
+    const std::optional<QString> side = DocumentSide(*document);
+    if (!side) {
+        App::SaveErrorLog(NotScenario);
+        return std::nullopt;
+    }
+
+    LoadedScenario loaded;
+    loaded.GameFolder = request.Folders.GameFolder;
+    ScenarioContent& content = loaded.Content;
+    // The side first: the unit list reader reads a side's document as its player sees it.
+    content.PlayerSide = *side;
+    if (const std::optional<QString> mapFileName = Referee::LoadFile(*document, content)) {
+        MapLookup map = LookUpMap(*mapFileName, request.Folders);
+        content.Map = std::move(map.Map);
+        loaded.IsMapInGameFolder = map.IsMapInGameFolder;
+        loaded.MapFolder = map.MapFolder;
+    }
+    if (!(request.IsScenarioLoaded && content.IsReferee()))
+        loaded.Display = ReadPlayerSettings(request.Folders.GameFolder, content).Display;
+    return loaded;
+}
+
+} // namespace Game::File

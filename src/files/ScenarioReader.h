@@ -1,0 +1,55 @@
+// Reading a scenario file: the referee file, a side file, a set-up file or an automatic save. The reader takes
+// the file whole, checks it, reads every section, the map it names and the player settings of its folder into a
+// content value, and touches no module state, so it runs on the load thread; a file it refuses leaves the loaded
+// scenario as it was. The install step then puts the content in place on the user-interface thread.
+#pragma once
+
+#include "files/MapFileLookup.h"
+#include "files/PlayerSettings.h"
+#include "model/ScenarioContent.h"
+#include "shell/Json.h"
+
+#include <QString>
+#include <optional>
+
+namespace Game::File {
+
+// What the reader needs of the module state, taken on the user-interface thread before it starts.
+struct LoadRequest {
+    QString Path;
+    MapFolders Folders;
+    // A referee file read over a loaded scenario keeps the player settings in force.
+    bool IsScenarioLoaded = false;
+
+    static LoadRequest For(const QString& path);
+};
+
+// An accepted file as read.
+struct LoadedScenario {
+    ScenarioContent Content;
+    QString GameFolder;
+    bool IsMapInGameFolder = false;
+    std::optional<QString> MapFolder;
+    std::optional<PlayerSettings::DisplayValues> Display;
+};
+
+namespace Referee {
+
+// Reads a document whose "File" was accepted into the content: type of game and integer flag, then "Scenario",
+// "Time", "Turns", "Objects", "Units" and "Formations", each when present. A section that fails is logged and the
+// others are read. Gives the map file the document names, nothing when it names none.
+std::optional<QString> LoadFile(const Shell::Json::Value& document, ScenarioContent& content);
+
+} // namespace Referee
+
+// The document's side as the program stores it ("Referee", "Blue" or "Red", whatever the file's letter case);
+// nothing for any other value.
+std::optional<QString> DocumentSide(const Shell::Json::Value& document);
+
+// Reads the request's file (any thread). A refused file gives nothing and its log line: "The selected file is not
+// a valid JSON file." (no leading "{", also for a side file's bytes not unscrambled), "The selected file is not a
+// Korvane scenario file." (no "File" of a scenario), "The selected file is too large to be a Korvane scenario
+// file.", or "Exception at Game.File.LoadFile" (unreadable, or not one line of JSON).
+std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request);
+
+} // namespace Game::File

@@ -1,0 +1,187 @@
+#include "files/ScenarioSections.h"
+
+#include "files/GameFolders.h"
+#include "maps/Map.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "model/UnitNumbers.h"
+#include "shell/App.h"
+#include "shell/Failure.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace Game::File::Referee {
+namespace {
+
+using namespace Shell::Json;
+
+constexpr std::int64_t MaxIntervalMinutes = 480;
+constexpr std::int64_t MaxIntervalSeconds = 59;
+
+QString TimeText(const Value& object, std::string_view key)
+{
+    return GetString(object, key, Status::Now().ToSql());
+}
+
+// A time the document has, or the wall clock's now when it has none; an empty or unreadable text throws.
+Shell::GameTime ReadTime(const Value& object, std::string_view key)
+{
+    return Shell::GameTime::ParseSql(TimeText(object, key));
+}
+
+// Logs a bad element of a list section and reads on.
+void SkipElement(const char* section, std::size_t index)
+{
+    App::SaveErrorLog(QStringLiteral("Element %1 of \"%2\" in the scenario file could not be read and is skipped.")
+                          .arg(index + 1)
+                          .arg(QLatin1String(section)));
+}
+
+} // namespace
+
+Value SaveScenario()
+{
+    Value section = Value::object();
+    const Unit::Numbers numbers = Unit::CurrentNumbers();
+    section["ScenarioName"] = FromString(Status::ScenarioName);
+    section["LastId"] = numbers.LastId;
+    section["CurrentTrackNumber"] = numbers.CurrentTrackNumber;
+    section["CurrentPlayerTrackNumber"] = numbers.CurrentPlayerTrackNumber;
+    section["Phase"] = Status::Phase;
+    section["TypeOfMap"] = Map::TypeOfMap;
+    if (Map::TypeOfMap > Map::NoMap)
+        section["MapFileName"] = FromString(MapFileName);
+    return section;
+}
+
+Value IntervalToJson(const DateInterval& interval)
+{
+    Value object = Value::object();
+    object["Minutes"] = interval.Minutes;
+    object["Seconds"] = interval.Seconds;
+    return object;
+}
+
+Value SaveTime()
+{
+    Value section = Value::object();
+    section["CurrentTurnTime"] = FromString(Status::CurrentTurnTime.ToSql());
+    section["CurrentPositionTime"] = FromString(Status::CurrentPositionTime.ToSql());
+    section["CurrentTurnInterval"] = IntervalToJson(Status::CurrentTurnInterval);
+    return section;
+}
+
+Value SaveTurns()
+{
+    Value section = Value::array();
+    for (const Turn::CTurn& turn : TurnArray) {
+        Value object = Value::object();
+        object["TurnTime"] = FromString(turn.TurnTime.ToSql());
+        object["TurnInterval"] = IntervalToJson(turn.TurnInterval);
+        section.push_back(std::move(object));
+    }
+    return section;
+}
+
+Value SaveObjects()
+{
+    Value section = Value::array();
+    for (const UnitPtr& unit : UnitArray) {
+        Shell::Check(unit != nullptr, "missing unit");
+        section.push_back(FromString(unit->IdNum));
+    }
+    return section;
+}
+
+DateInterval JsonToInterval(const Value& object)
+{
+    DateInterval interval;
+    interval.Minutes = std::clamp<std::int64_t>(GetInt(ToObject(object), "Minutes", 3), 0, MaxIntervalMinutes);
+    interval.Seconds = std::clamp<std::int64_t>(GetInt(object, "Seconds", 0), 0, MaxIntervalSeconds);
+    return interval;
+}
+
+std::optional<QString> LoadScenario(const Value& section, ScenarioContent& content)
+{
+    return Shell::Guarded("Game.File.Referee.LoadScenario", [&]() -> std::optional<QString> {
+        ToObject(section);
+        content.ScenarioName = GetString(section, "ScenarioName", QStringLiteral("New Scenario"));
+        content.Numbers.LastId = GetInt(section, "LastId", 0);
+        content.Numbers.CurrentTrackNumber = GetInt(section, "CurrentTrackNumber", 1000);
+        content.Numbers.CurrentPlayerTrackNumber = GetInt(section, "CurrentPlayerTrackNumber", 9000);
+        content.Phase = GetInt(section, "Phase", Status::PlottingPhase);
+        // The stored kind only says whether there is a map: the file found decides which kind it is.
+        if (GetInt(section, "TypeOfMap", Map::NoMap) < Map::RasterMap)
+            return std::nullopt;
+        content.MapFileName = GetString(section, "MapFileName", QString());
+        if (content.MapFileName.isEmpty()) {
+            App::SaveErrorLog(QStringLiteral("No map file name in the scenario file."));
+            return std::nullopt;
+        }
+        return content.MapFileName;
+    });
+}
+
+void LoadTime(const Value& section, ScenarioContent& content)
+{
+    Shell::Guarded("Game.File.Referee.LoadTime", [&] {
+        ToObject(section);
+        content.CurrentTurnTime = ReadTime(section, "CurrentTurnTime");
+        content.CurrentPositionTime = ReadTime(section, "CurrentPositionTime");
+        // No move is under way after a load: its end is the movement clock itself.
+        content.MovementEndTime = content.CurrentPositionTime;
+        content.CurrentTurnInterval = JsonToInterval(At(section, "CurrentTurnInterval"));
+    });
+}
+
+void LoadTurns(const Value& section, ScenarioContent& content)
+{
+    Shell::Guarded("Game.File.Referee.LoadTurns", [&] {
+        const Value& turns = ToArray(section);
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            const bool read = Shell::Guarded("Game.File.Referee.LoadTurns", [&] {
+                Turn::CTurn turn;
+                turn.TurnTime = ReadTime(turns.at(i), "TurnTime");
+                turn.TurnInterval = JsonToInterval(At(turns.at(i), "TurnInterval"));
+                content.Turns.push_back(turn);
+                return true;
+            });
+            if (!read)
+                SkipElement("Turns", i);
+        }
+    });
+}
+
+void LoadObjects(const Value& section, ScenarioContent& content)
+{
+    const std::int64_t storedTrackNumber = content.Numbers.CurrentTrackNumber;
+    Shell::Guarded("Game.File.Referee.LoadObjects", [&] {
+        const Value& objects = ToArray(section);
+        QSet<QString> listed;
+        for (const UnitPtr& unit : content.Units)
+            listed.insert(unit->IdNum.toUpper());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const Value& element = objects.at(i);
+            if (!element.is_string()) {
+                SkipElement("Objects", i);
+                continue;
+            }
+            const QString idNum = ToString(element);
+            if (!Unit::KindOfIdNum(idNum))
+                continue; // a letter that names no kind: no unit, no counter moved
+            if (listed.contains(idNum.toUpper())) {
+                App::SaveErrorLog(
+                    QStringLiteral("Unit %1 is listed twice in the scenario file; the second is skipped.").arg(idNum));
+                continue;
+            }
+            listed.insert(idNum.toUpper());
+            content.Units.push_back(Unit::MakeUnit(
+                Unit::Identity{idNum, content.Numbers.NextTrackNumber(), content.CurrentPositionTime}));
+        }
+    });
+    content.Numbers.CurrentTrackNumber = storedTrackNumber;
+}
+
+} // namespace Game::File::Referee

@@ -1,0 +1,36 @@
+// The "Scenario", "Time", "Turns" and "Objects" sections of a scenario document. The builders read the module
+// state and throw when a value cannot be written, so the save fails whole; the readers fill a content value and
+// touch no module state, so they run on the load thread. A reader that meets a bad element skips it with its log
+// line and reads on; a section that cannot be read at all is logged and leaves the content as it was.
+#pragma once
+
+#include "model/ScenarioContent.h"
+#include "shell/Json.h"
+
+#include <QString>
+#include <optional>
+
+namespace Game::File::Referee {
+
+Shell::Json::Value SaveScenario();
+Shell::Json::Value SaveTime();
+Shell::Json::Value SaveTurns();
+Shell::Json::Value SaveObjects();
+
+// The interval object: "Minutes", then "Seconds".
+Shell::Json::Value IntervalToJson(const DateInterval& interval);
+// A missing "Minutes" reads as 3 and a missing "Seconds" as 0; minutes are kept within 0..480 and seconds
+// within 0..59. Throws for a value that is no object or holds no numbers.
+DateInterval JsonToInterval(const Shell::Json::Value& object);
+
+// Name, counters and phase; gives the map file to look up, nothing when the scenario has no map (or names
+// none, which is logged).
+std::optional<QString> LoadScenario(const Shell::Json::Value& section, ScenarioContent& content);
+// The clocks and the interval, in that order: a step that fails keeps what the steps before it set.
+void LoadTime(const Shell::Json::Value& section, ScenarioContent& content);
+void LoadTurns(const Shell::Json::Value& section, ScenarioContent& content);
+// One empty unit per listed identity, of the kind its first letter names, at the content's movement clock. The
+// track-number counter is taken back afterwards, as the identity counter is, so loading never raises either.
+void LoadObjects(const Shell::Json::Value& section, ScenarioContent& content);
+
+} // namespace Game::File::Referee

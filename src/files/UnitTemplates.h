@@ -1,0 +1,40 @@
+// Unit templates: one unit written on its own into a small JSON file ("Export Unit") and added to a scenario
+// later ("Import Unit"). A template carries the unit's kind ("Domain"), type, class, number, name, side and arcs,
+// and for missiles and torpedoes their speed, range and rates; an imported unit gets everything else as a new
+// unit, placed and sided after the unit selected.
+#pragma once
+
+#include "model/Game.h"
+#include "model/Unit.h"
+#include "shell/Json.h"
+
+#include <QString>
+#include <optional>
+
+namespace Game::File::UnitFiles {
+
+// The "Domain" word of a kind ("Air", "Surface", ...) and the kind of a word, letter case ignored.
+QString DomainOf(Unit::Kind kind);
+std::optional<Unit::Kind> KindOfDomain(const QString& domain);
+
+// The unit's template; an empty object, with "Exception at Game.File.UnitFiles.UnitToJson", when it cannot be
+// made (a missile type on a unit that is no aircraft, a torpedo type on one that is no subsurface unit).
+Shell::Json::Value UnitToJson(const UnitPtr& unit);
+// Asks for the file ("New Unit.json") and writes the template; false when cancelled or not written.
+bool ExportUnit(const UnitPtr& unit);
+
+// Reads a template file's object; nothing, with "Exception at Game.File.UnitFiles.ImportUnit", when it cannot be
+// read or is not one line of JSON.
+std::optional<Shell::Json::Value> ReadTemplate(const QString& path);
+// Asks for a template file and reads it; nothing when cancelled or unreadable.
+std::optional<Shell::Json::Value> ImportUnit();
+
+// Copies the template into a unit of its kind; a unit selected gives its side. Arcs come hidden and unfilled.
+void JsonToUnit(const Shell::Json::Value& object, Unit::CUnit& unit);
+
+// The import command's unit: a new unit of the template's kind (none for an unknown "Domain"), placed as a new
+// unit is, appended to the unit list with the selected unit's altitude or depth when of its kind, filled from
+// the template, then selected; the scenario is marked unsaved.
+UnitPtr AddUnitFromTemplate(const Shell::Json::Value& object);
+
+} // namespace Game::File::UnitFiles

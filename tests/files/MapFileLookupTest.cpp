@@ -1,0 +1,115 @@
+// The map a scenario names: where it is looked for, which reader its name and form choose, and how the reading
+// reaches the map modules when the scenario is installed.
+#include "FilesFixture.h"
+#include "files/MapFileLookup.h"
+#include "maps/Map.h"
+#include "maps/NewMap.h"
+
+namespace {
+
+using namespace Testing;
+using Game::File::LookUpMap;
+using Game::File::MapFolders;
+
+const QByteArray Polygon = R"({"Scale":1,"Width":100,"Height":80,"Countries":[{"Name":"A","KorvaneX":1,"KorvaneY":2}]})"
+                           "\n";
+const QByteArray Layered =
+    R"({"Quorlane Version":"1","Scale":2000,"BoundaryRect":{"Left":-200000,"Top":150000,"Width":400000,"Height":300000}})"
+    "\n";
+const QByteArray Raster = "MAP=none.png\nSCALE=2\nCOUNTRY=Sweden|10.5|-3\n";
+
+class MapLookup : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        QDir(home.Path()).mkpath(QStringLiteral("MyMaps"));
+    }
+    MapFolders Folders() const { return {home.File("Game"), home.File("MyMaps"), {home.File("Maps")}}; }
+    static int Kind(const Game::MapReading& reading)
+    {
+        if (const auto* own = std::get_if<Game::Map::OwnMapContent>(&reading))
+            return own->Kind;
+        return std::holds_alternative<NewMap::Content>(reading) ? Game::Map::LayeredMap : Game::Map::NoMap;
+    }
+};
+
+TEST_F(MapLookup, TheGameFolderComesFirstThenTheMapFolderThenMaps)
+{
+    WriteFile(home.File("MyMaps/Sea.json"), Polygon);
+    WriteFile(home.File("Maps/Sea.json"), Layered);
+    auto found = LookUpMap(QStringLiteral("Sea.json"), Folders());
+    EXPECT_FALSE(found.IsMapInGameFolder);
+    EXPECT_EQ(Kind(found.Map), Game::Map::PolygonMap);
+    EXPECT_EQ(found.MapFolder, home.File("MyMaps"));
+
+    WriteFile(GamePath("Sea.json"), Layered);
+    found = LookUpMap(QStringLiteral("Sea.json"), Folders());
+    EXPECT_TRUE(found.IsMapInGameFolder);
+    EXPECT_EQ(Kind(found.Map), Game::Map::LayeredMap);
+
+    WriteFile(home.File("Maps/Only Here.json"), Polygon);
+    found = LookUpMap(QStringLiteral("only here.JSON"), Folders()); // any letter case
+    EXPECT_TRUE(found.Found);
+    EXPECT_EQ(found.MapFolder, home.File("Maps"));
+}
+
+TEST_F(MapLookup, TheNameDecidesTheReader)
+{
+    WriteFile(GamePath("Baltic.txt"), Raster);
+    WriteFile(GamePath("Balticmap"), Polygon); // no dot needed before "map"
+    EXPECT_EQ(Kind(LookUpMap(QStringLiteral("Baltic.txt"), Folders()).Map), Game::Map::RasterMap);
+    EXPECT_EQ(Kind(LookUpMap(QStringLiteral("Balticmap"), Folders()).Map), Game::Map::PolygonMap);
+    EXPECT_FALSE(LookUpMap(QStringLiteral("Baltic.txt"), Folders()).MapFolder.has_value());
+}
+
+TEST_F(MapLookup, AFileThatCannotBeReadSendsTheLookupOn)
+{
+    WriteFile(GamePath("North.map"), Raster); // a raster description under a JSON name
+    WriteFile(home.File("MyMaps/North.map"), Polygon);
+    const auto found = LookUpMap(QStringLiteral("North.map"), Folders());
+    EXPECT_EQ(Kind(found.Map), Game::Map::PolygonMap);
+    EXPECT_FALSE(found.IsMapInGameFolder);
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.LoadMapFromScenarioFolder"});
+}
+
+TEST_F(MapLookup, NamesOutsideTheFolderAreNotFound)
+{
+    WriteFile(home.File("Secret.json"), Polygon);
+    for (const char* name : {"../Secret.json", "/etc/passwd", "Maps/../Secret.json", "..", "Sea\n.json", "Nowhere.json"}) {
+        const int from = LogSize();
+        const auto found = LookUpMap(QString::fromLatin1(name), Folders());
+        EXPECT_FALSE(found.Found) << name;
+        EXPECT_EQ(Kind(found.Map), Game::Map::NoMap) << name;
+        EXPECT_EQ(LogMessagesSince(from), QStringList{"Could not find a matching map file."}) << name;
+    }
+}
+
+TEST_F(MapLookup, AScenarioBringsItsMapWithIt)
+{
+    WriteFile(GamePath("Sea.json"), Polygon);
+    WriteFile(GamePath("Referee.json"),
+              R"({"File":"Referee","Scenario":{"TypeOfMap":1,"MapFileName":"Sea.json"}})"
+              "\n");
+    ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::PolygonMap); // the file decides the kind
+    EXPECT_EQ(Game::Map::Countries.size(), 1u);
+    EXPECT_TRUE(Game::Map::IsMapInGameFolder);
+    EXPECT_EQ(Game::File::MapFileName, "Sea.json");
+    EXPECT_EQ(Game::File::MapFolder, home.File("Game"));
+    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+TEST_F(MapLookup, AMapOfNoSizeIsShownToTheUserAndTheScenarioLoadsWithoutIt)
+{
+    WriteFile(GamePath("Flat.json"), R"({"Scale":1,"Width":0,"Height":80})"
+                                     "\n");
+    WriteFile(GamePath("Referee.json"),
+              R"({"File":"Referee","Scenario":{"TypeOfMap":2,"MapFileName":"Flat.json"}})"
+              "\n");
+    ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
+    EXPECT_EQ(window.messages.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The player settings file: what a referee and a player write, how the display options come back into the ranges
+// the painters can use, and the tags and units under control a player's file carries.
+#include "FilesFixture.h"
+#include "files/PlayerSettings.h"
+#include "model/Multiplayer.h"
+#include "model/Perception.h"
+#include "view/DisplaySettings.h"
+
+namespace {
+
+using namespace Testing;
+using Shell::Json::Value;
+namespace PS = Game::File::PlayerSettings;
+namespace D = Game::Display;
+
+class PlayerSettings : public FilesTest {
+protected:
+    // Reads a settings document onto the content and puts its display values in force.
+    void Read(const char* json)
+    {
+        WriteFile(GamePath("player_settings.json"), Shell::Json::Dump(Value::parse(json)) + '\n');
+        const auto reading = Game::File::ReadPlayerSettings(home.File("Game"), content);
+        if (reading.Display)
+            PS::ApplyDisplayOptions(*reading.Display);
+    }
+    Game::ScenarioContent content;
+};
+
+TEST_F(PlayerSettings, ARefereeWritesTheDisplayOptionsOnly)
+{
+    const Value document = PS::BuildDocument();
+    EXPECT_EQ(document.size(), 2u);
+    EXPECT_EQ(document["File"], "Player_Settings");
+    ASSERT_EQ(document["Display_Options"].size(), 32u);
+    EXPECT_EQ(document["Display_Options"].begin().key(), "ShowCities");
+    EXPECT_EQ((--document["Display_Options"].end()).key(), "ShowTurnTrackTimes");
+}
+
+TEST_F(PlayerSettings, APlayerWritesNameTagsAndUnitsUnderControl)
+{
+    Game::Status::IsRefereeMode = false;
+    Game::Status::PlayerSide = QStringLiteral("Blue");
+    D::ShowSide = QStringLiteral("Blue");
+    Game::Multiplayer::PlayerName = QStringLiteral("Nelson");
+    auto own = AddUnit<Game::Unit::CSurfaceUnit>({"Blue"});
+    own->TextTags.Name = true;
+    own->TextTags.AdditionalText = QStringLiteral("flag");
+    AddUnit<Game::Unit::CSurfaceUnit>({"Red"}); // never perceived: no entry
+    auto seen = AddUnit<Game::Unit::CAirUnit>({"Red"});
+    auto old = std::make_shared<Game::Perception::CPerception>(QStringLiteral("Blue"), At("1900-01-01 00:00:00"));
+    old->PositionTimeEnd = At("1900-01-02 00:00:00");
+    seen->PerceptionArray.push_back(old); // ended long ago, still an entry
+
+    const Value document = PS::BuildDocument();
+    EXPECT_EQ(document["PlayerName"], "Nelson");
+    ASSERT_EQ(document["TextTags"].size(), 2u);
+    EXPECT_EQ(document["TextTags"][0],
+              Value::parse(R"(["S001",true,false,false,true,false,false,false,false,"flag"])"));
+    EXPECT_EQ(document["TextTags"][1][0], "A003");
+    EXPECT_EQ(document["UnitsUnderControl"], Value::array());
+}
+
+TEST_F(PlayerSettings, MissingKeysTakeTheReadersDefaults)
+{
+    D::ShowOverlays = D::ShowCities = true;
+    D::SymbolScale = 2.0;
+    Read(R"({"File":"Player_Settings","Display_Options":{"ShowGrid":true}})");
+    EXPECT_TRUE(D::ShowGrid);
+    EXPECT_FALSE(D::ShowOverlays);
+    EXPECT_FALSE(D::ShowCities);
+    EXPECT_DOUBLE_EQ(D::SymbolScale, 1.0);
+    EXPECT_EQ(D::OffsetX, 600);
+    EXPECT_EQ(D::OffsetY, 300);
+    EXPECT_EQ(D::ZoomScale, 1);
+    EXPECT_EQ(content.PlayerName, QString()); // a file without a name empties it
+}
+
+TEST_F(PlayerSettings, ValuesOutOfRangeAreBroughtIntoIt)
+{
+    Game::CurrentSymbolSet = 2;
+    D::CurrentUnitOfDistance = 1;
+    Read(R"({"Display_Options":{"CurrentSymbolSet":9,"CurrentUnitOfDistance":7,"ZoomScale":100000,
+             "SymbolSize":5,"SymbolScale":9.5,"SymbolThickness":0,"GridLineIndex":40,"OffsetX":1e40}})");
+    EXPECT_EQ(Game::CurrentSymbolSet, 2);
+    EXPECT_EQ(D::CurrentUnitOfDistance, 1);
+    EXPECT_EQ(D::ZoomScale, 256);
+    EXPECT_EQ(D::SymbolSize, 8);
+    EXPECT_DOUBLE_EQ(D::SymbolScale, 2.0);
+    EXPECT_EQ(D::SymbolThickness, 1);
+    EXPECT_GE(D::GridLineIndex, 0);
+    EXPECT_LE(D::GridLineIndex, 8);
+    EXPECT_GT(D::OffsetX, 0);
+
+    Read(R"({"Display_Options":{"CurrentSymbolSet":4}})");
+    EXPECT_EQ(Game::CurrentSymbolSet, 4);
+}
+
+TEST_F(PlayerSettings, AKeyOfTheWrongTypeEndsTheOptionsButKeepsThoseBeforeIt)
+{
+    D::ShowDepthKey = true;
+    Read(R"({"Display_Options":{"ShowCities":true,"ShowDepths":"yes","ShowDepthKey":false}})");
+    EXPECT_TRUE(D::ShowCities);
+    EXPECT_TRUE(D::ShowDepthKey); // after the failing key: left in force
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.PlayerSettings.LoadDisplayOptions"});
+}
+
+TEST_F(PlayerSettings, TagsGoOntoEveryUnitOfTheirIdNumAndUnitsUnderControlAreReadAfresh)
+{
+    content.Units = {Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1001, At(FreshClock)}),
+                     Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1002, At(FreshClock)}),
+                     Game::Unit::MakeUnit(Game::Unit::Identity{"A002", 1003, At(FreshClock)})};
+    content.UnitsUnderControl = {QStringLiteral("1001 kept from before")};
+    Read(R"({"TextTags":[["S001",false,true,false,false,false,false,false,false,"x"],["Z9",true],["A002",true]],
+             "UnitsUnderControl":["1001 Coventry","1001 Coventry","12345 Long"],"PlayerName":"Drake"})");
+    EXPECT_TRUE(content.Units.at(0)->TextTags.UnitClass);
+    EXPECT_TRUE(content.Units.at(1)->TextTags.UnitClass);
+    EXPECT_EQ(content.Units.at(1)->TextTags.AdditionalText, "x");
+    EXPECT_EQ(content.Units.at(2)->TextTags, Game::UnitSupport::CTextTag{}); // a short entry changes no tag
+    EXPECT_EQ(content.UnitsUnderControl, (QStringList{"1001 Coventry", "12345 Long"}));
+    EXPECT_EQ(content.PlayerName, "Drake");
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.PlayerSettings.LoadTextTags",
+                                     "Exception at Game.File.PlayerSettings.LoadTextTags"}));
+}
+
+TEST_F(PlayerSettings, SavingWithoutAGameFolderWritesNothing)
+{
+    Game::File::GameFolder.clear();
+    EXPECT_FALSE(Game::File::SavePlayerSettings());
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.SavePlayerSettings"});
+}
+
+TEST_F(PlayerSettings, AMissingFileIsLoggedAndChangesNothing)
+{
+    const auto reading = Game::File::ReadPlayerSettings(home.File("Game"), content);
+    EXPECT_FALSE(reading.Found);
+    EXPECT_FALSE(content.PlayerName.has_value());
+    EXPECT_EQ(Logged(), QStringList{"Could not find a Player Settings file."});
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// Saving: which files a save writes and where, and that a save is whole or nothing: built before any file is
+// touched, marked saved only when every file was written.
+#include "FilesFixture.h"
+#include "files/PlayerSettings.h"
+
+namespace {
+
+using namespace Testing;
+
+class ScenarioSave : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        ScenarioBuilder scenario(At("1985-03-05 09:30:00"));
+        scenario.Turn(At("1985-03-05 09:30:00"));
+        scenario.Unit<Game::Unit::CSurfaceUnit>({"Blue", {1, 2}});
+        Install(scenario.Take());
+        Game::Status::IsScenarioSaved = false;
+    }
+};
+
+TEST_F(ScenarioSave, WritesTheRefereeFileTheSideFilesAndThePlayerSettings)
+{
+    WriteFile(GamePath("Blue.KvScn"), "old");
+    ASSERT_TRUE(Game::File::SaveFile(GamePath("My Game.json")));
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Game::File::GameFolder, home.File("Game"));
+    for (const char* name : {"My Game.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
+        EXPECT_TRUE(QFile::exists(GamePath(name))) << name;
+    EXPECT_EQ(Document(GamePath("Blue.KvScn"))["File"], "Blue");
+    EXPECT_EQ(Document(GamePath("player_settings.json"))["File"], "Player_Settings");
+    EXPECT_TRUE(Logged().isEmpty());
+}
+
+TEST_F(ScenarioSave, AFileThatCannotBeWrittenFailsTheSave)
+{
+    QDir(home.File("Game")).mkpath(QStringLiteral("Red.KvScn")); // a folder where a side file goes
+    EXPECT_FALSE(Game::File::SaveFile(GamePath("Referee.json")));
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file."});
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.SaveFile"});
+    EXPECT_FALSE(QFile::exists(GamePath("player_settings.json"))); // nothing after the failing file
+}
+
+TEST_F(ScenarioSave, ADocumentThatCannotBeBuiltTouchesNoFile)
+{
+    WriteFile(GamePath("Referee.json"), "the old save\n");
+    Game::UnitArray.front()->PositionTimeCreated = Shell::GameTime::FromSeconds(std::int64_t(1) << 60);
+    Game::UnitArray.front()->Location = QPointF(1e300, 0);
+    EXPECT_FALSE(Game::File::SaveFile(GamePath("Referee.json")));
+    EXPECT_EQ(Bytes(GamePath("Referee.json")), "the old save\n");
+    EXPECT_FALSE(QFile::exists(GamePath("Blue.KvScn")));
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.Referee.SaveUnits", "Exception at Game.File.SaveFile"}));
+}
+
+TEST_F(ScenarioSave, SetupFileIsAskedForAndWrittenWithoutSideFiles)
+{
+    Game::File::GameFolder.clear();
+    EXPECT_FALSE(Game::File::SaveSetupFile()); // cancelled
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_TRUE(Game::File::GameFolder.isEmpty());
+
+    window.chosenFile = GamePath("Setup.json");
+    ASSERT_TRUE(Game::File::SaveSetupFile());
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Document(GamePath("Setup.json"))["File"], "Referee");
+    EXPECT_FALSE(QFile::exists(GamePath("Blue.KvScn")));
+    EXPECT_TRUE(QFile::exists(GamePath("player_settings.json")));
+    EXPECT_EQ(Game::File::GameFolder, home.File("Game"));
+}
+
+TEST_F(ScenarioSave, AutomaticSaveIsNamedAfterTheTurnAndReplacedWithinIt)
+{
+    EXPECT_EQ(Game::File::AutoSaveName(At("1985-03-05 09:30:00")), "Referee Turn 1985-03-05 09_30_00");
+    Game::File::GameFolder = home.File("Game");
+    ASSERT_TRUE(Game::File::SaveAuto());
+    Game::Status::ScenarioName = QStringLiteral("Later");
+    ASSERT_TRUE(Game::File::SaveAuto());
+    EXPECT_EQ(Document(GamePath("Referee Turn 1985-03-05 09_30_00"))["Scenario"]["ScenarioName"], "Later");
+    EXPECT_EQ(QDir(home.File("Game")).entryList(QDir::Files).size(), 2); // the save and the player settings
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+}
+
+TEST_F(ScenarioSave, AutomaticSaveWithoutAGameFolderGoesToScenarios)
+{
+    Game::File::GameFolder.clear();
+    ASSERT_TRUE(Game::File::SaveAuto());
+    EXPECT_TRUE(QFile::exists(home.File("Scenarios/Referee Turn 1985-03-05 09_30_00")));
+    EXPECT_FALSE(QFile::exists(home.File("Scenarios/player_settings.json")));
+    EXPECT_TRUE(Game::File::GameFolder.isEmpty());
+}
+
+} // namespace

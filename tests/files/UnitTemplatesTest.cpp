@@ -1,0 +1,130 @@
+// Unit templates: what a unit's template holds by its kind and type, and what a unit made from one gets.
+#include "FilesFixture.h"
+#include "files/UnitTemplates.h"
+#include "sensing/Arc.h"
+
+namespace {
+
+using namespace Testing;
+using Shell::Json::Value;
+namespace UF = Game::File::UnitFiles;
+
+std::vector<std::string> Keys(const Value& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+Game::RangeGraphics::ArcPtr ShownArc()
+{
+    auto arc = std::make_shared<Game::RangeGraphics::CArc>();
+    arc->IsVisible = arc->IsFilled = true;
+    arc->MaxRange = 25;
+    return arc;
+}
+
+class UnitTemplates : public FilesTest {};
+
+TEST_F(UnitTemplates, KeysFollowTheKindAndType)
+{
+    auto ship = MakeUnit<Game::Unit::CSurfaceUnit>({"Blue"});
+    ship->SensorArray = {ShownArc(), ShownArc()};
+    EXPECT_EQ(Keys(UF::UnitToJson(ship)),
+              (std::vector<std::string>{"Domain", "Type", "Class", "Number", "Name", "Side", "SensorArray"}));
+
+    auto missile = MakeUnit<Game::Unit::CAirUnit>({"Red", {}, "Missile SSM"});
+    const Value air = UF::UnitToJson(missile);
+    EXPECT_EQ(air["Domain"], "Air");
+    EXPECT_TRUE(air["Speed"].is_number());
+    EXPECT_TRUE(air["Climb"].is_number_integer());
+    EXPECT_FALSE(air.contains("Ascend"));
+
+    auto torpedo = MakeUnit<Game::Unit::CSubsurfaceUnit>({"Red", {}, "Torpedo"});
+    EXPECT_EQ(Keys(UF::UnitToJson(torpedo)),
+              (std::vector<std::string>{"Domain", "Type", "Class", "Number", "Name", "Side", "Speed", "Range", "Ascend",
+                                        "Descend"}));
+    auto boat = MakeUnit<Game::Unit::CSubsurfaceUnit>({"Red", {}, "Sub Nuclear Missile"});
+    EXPECT_FALSE(UF::UnitToJson(boat).contains("Speed"));
+}
+
+TEST_F(UnitTemplates, AMissileTypeOnAShipGivesAnEmptyTemplate)
+{
+    auto ship = MakeUnit<Game::Unit::CSurfaceUnit>({"Blue", {}, "Missile Boat"});
+    EXPECT_EQ(UF::UnitToJson(ship), Value::object());
+    EXPECT_EQ(UF::UnitToJson(nullptr), Value::object());
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.UnitFiles.UnitToJson",
+                                     "Exception at Game.File.UnitFiles.UnitToJson"}));
+}
+
+TEST_F(UnitTemplates, ATorpedoComesBackWithItsMotion)
+{
+    auto torpedo = MakeUnit<Game::Unit::CSubsurfaceUnit>({"Red", {}, "Torpedo", "Mk 8", 0, 45.5});
+    torpedo->Range = 5.25;
+    torpedo->RateOfAscent = 7;
+    torpedo->RateOfDescent = 9;
+    torpedo->WeaponArray = {ShownArc()};
+    window.chosenFile = GamePath("Torpedo.json");
+    ASSERT_TRUE(UF::ExportUnit(torpedo));
+
+    window.chosenFile = GamePath("Torpedo.json");
+    const std::optional<Value> read = UF::ImportUnit();
+    ASSERT_TRUE(read.has_value());
+    auto made = std::dynamic_pointer_cast<Game::Unit::CSubsurfaceUnit>(UF::AddUnitFromTemplate(*read));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name, "Mk 8");
+    EXPECT_DOUBLE_EQ(made->Speed, 45.5);
+    EXPECT_DOUBLE_EQ(made->Range, 5.25);
+    EXPECT_EQ(made->RateOfAscent, 7);
+    EXPECT_EQ(made->RateOfDescent, 9);
+    ASSERT_EQ(made->WeaponArray.size(), 1u);
+    EXPECT_FALSE(made->WeaponArray.front()->IsVisible); // imported arcs are hidden and unfilled
+    EXPECT_FALSE(made->WeaponArray.front()->IsFilled);
+    EXPECT_EQ(Game::Status::SelectedUnit, made);
+    EXPECT_EQ(Game::UnitArray.back(), made);
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+TEST_F(UnitTemplates, TheSelectedUnitGivesSidePlaceAndAltitude)
+{
+    auto selected = AddUnit<Game::Unit::CAirUnit>({"Blue", {12, -4}});
+    selected->Altitude = 3000;
+    Game::Status::SelectedUnit = selected;
+    const auto made = UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"air","Side":"Red","Type":"Missile AAM"})"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Side, "Blue");
+    EXPECT_EQ(made->Location, QPointF(12, -4));
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<Game::Unit::CAirUnit>(made)->Altitude, 3000);
+
+    Game::Status::SelectedUnit.reset();
+    const auto alone = UF::AddUnitFromTemplate(Value::parse(R"({"Side":"Red"})"));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->GetKind(), Game::Unit::Kind::Surface); // no "Domain": a surface unit
+    EXPECT_EQ(alone->Side, "Red");
+    EXPECT_EQ(alone->Location, QPointF(0, 0));
+    EXPECT_EQ(alone->Number, 1);
+    EXPECT_EQ(alone->UnitType, "");
+}
+
+TEST_F(UnitTemplates, AnUnknownDomainMakesNoUnit)
+{
+    const auto count = Game::UnitArray.size();
+    EXPECT_EQ(UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Ship"})")), nullptr);
+    EXPECT_EQ(Game::UnitArray.size(), count);
+}
+
+TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
+{
+    for (const QByteArray& bytes : {QByteArray("{\n\"Domain\":\"Air\"}"), QByteArray("\x7f" "ELF", 4), QByteArray()}) {
+        WriteFile(GamePath("Bad.json"), bytes);
+        const int from = LogSize();
+        EXPECT_FALSE(UF::ReadTemplate(GamePath("Bad.json")).has_value());
+        EXPECT_EQ(LogMessagesSince(from), QStringList{"Exception at Game.File.UnitFiles.ImportUnit"});
+    }
+    window.chosenFile.clear();
+    EXPECT_FALSE(UF::ImportUnit().has_value()); // cancelled: no log line
+    EXPECT_FALSE(UF::ExportUnit(AddUnit<Game::Unit::CSurfaceUnit>()));
+}
+
+} // namespace
