@@ -2,9 +2,11 @@
 
 #include "files/GameFolders.h"
 #include "model/Status.h"
+#include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 namespace Game::File {
@@ -18,15 +20,26 @@ bool MustAskToSave()
     return IsScenarioLoaded && !IsScenarioSaved && IsRefereeMode && !IsReplayMode;
 }
 
-// The file the user picks for the referee scenario; empty when cancelled.
+} // namespace
+
 QString ChooseRefereeFile()
 {
-    return Shell::WindowMain().ChooseSaveFile(QStringLiteral("Save Scenario (Referee / Single Player)"),
-                                              QDir(ScenariosFolder()).filePath(QStringLiteral("Referee")),
-                                              QStringLiteral("JSON (*.json)"));
+    const QString folder = GameFolder.isEmpty() ? ScenariosFolder() : GameFolder;
+    const QString file = Shell::WindowMain().ChooseSaveFile(QStringLiteral("Save Scenario (Referee / Single Player)"),
+                                                            QDir(folder).filePath(QStringLiteral("Referee")),
+                                                            QStringLiteral("JSON (*.json)"));
+    const QString name = QFileInfo(file).fileName();
+    for (const char* side : {"Blue.KvScn", "Red.KvScn"}) {
+        if (Shell::SameText(name, QString::fromLatin1(side))) {
+            Shell::WindowMain().ShowMessage(
+                QStringLiteral("\"%1\" is the name of a side file, which the save writes beside the referee "
+                               "file. Choose another name for the referee scenario.")
+                    .arg(name));
+            return {};
+        }
+    }
+    return file;
 }
-
-} // namespace
 
 IScenarioSaving* ScenarioSaving()
 {
@@ -42,6 +55,8 @@ void WaitForRunningSave()
 {
     while (installed && installed->IsSaveRunning())
         QThread::msleep(10);
+    if (installed)
+        installed->SettleFinishedSave();
 }
 
 bool SaveBeforeClosing()

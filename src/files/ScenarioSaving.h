@@ -14,6 +14,8 @@ public:
     virtual bool SaveScenario(const QString& file) = 0;
     // A save started earlier is still writing.
     virtual bool IsSaveRunning() const = 0;
+    // Once it has written: puts its outcome (saved or not) in force at once, without the event loop.
+    virtual void SettleFinishedSave() {}
     virtual void SavePlayerSettings() = 0;
 };
 
@@ -21,8 +23,13 @@ public:
 IScenarioSaving* ScenarioSaving();
 void SetScenarioSaving(IScenarioSaving* saving);
 
-// Blocks the calling thread, 10 ms at a time, until no save is running.
+// Blocks the calling thread, 10 ms at a time, until no save is running, and puts its outcome in force.
 void WaitForRunningSave();
+
+// Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in the
+// game folder, or in "Scenarios" while none is set). Empty when cancelled; the side files' names "Blue.KvScn"
+// and "Red.KvScn" are refused with a message, since the save writes those beside the referee file.
+QString ChooseRefereeFile();
 
 // Before the window closes (or the scenario is quit): an unsaved referee scenario is saved only if the user
 // says so, asked with Save, Don't Save and Cancel; otherwise a loaded scenario's player settings are saved.

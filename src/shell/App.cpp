@@ -2,6 +2,7 @@
 
 #include "files/GameFolders.h"
 #include "shell/Changes.h"
+#include "shell/LogCapture.h"
 #include "shell/WindowSettings.h"
 
 namespace App {
@@ -62,6 +63,7 @@ void CreateErrorLog()
 
 void SaveErrorLog(const QString& message)
 {
+    Shell::LogCapture::Record(message);
     Log().Log(message);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     bool IsBusy() const { return busy_; }
     // Blocks until the work has returned; the update still runs later from the event loop.
     void WaitForWork();
+    // Blocks until the work has returned and runs its update now, so its outcome is in force when this returns
+    // (a caller that cannot go back to the event loop: the close of the window).
+    void FinishNow();
 
 signals:
     // True when a job starts, false once its update has run.
@@ -45,11 +49,14 @@ signals:
 
 private:
     bool Launch(const char* where, std::function<void()> work, std::function<void()> update);
-    void Finish(std::function<void()> update);
+    // Runs the pending update once, whether the queued event or FinishNow comes first.
+    void Finish(std::uint64_t job);
 
     std::thread thread_;
+    std::function<void()> pending_; // the update of the job under way; the user-interface thread's only
     std::atomic<bool> running_{false};
     bool busy_ = false;
+    std::uint64_t job_ = 0;
 };
 
 } // namespace Shell

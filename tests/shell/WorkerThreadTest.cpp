@@ -121,3 +121,33 @@ TEST(WorkerThreadTest, DestroyingWaitsForTheWorkAndDropsItsUpdate)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorkerThreadTest, FinishNowPutsTheOutcomeInForceAndItsQueuedEventEndsNoLaterJob)
+{
+    Shell::WorkerThread thread;
+    std::vector<int> updates;
+    thread.Start<int>("Test.Work", [] { return 1; }, [&](std::optional<int> r) { updates.push_back(*r); });
+    thread.FinishNow();
+    EXPECT_EQ(updates, std::vector<int>{1});
+    EXPECT_FALSE(thread.IsBusy());
+
+    std::atomic<bool> release{false};
+    thread.Start<int>(
+        "Test.Work",
+        [&] {
+            while (!release.load())
+                QThread::msleep(1);
+            return 2;
+        },
+        [&](std::optional<int> r) { updates.push_back(*r); });
+    QCoreApplication::processEvents(); // the first job's event: it must not wait for, nor end, the second
+    EXPECT_TRUE(thread.IsBusy());
+    EXPECT_EQ(updates.size(), 1u);
+    release.store(true);
+    ASSERT_TRUE(RunUntil([&] { return !thread.IsBusy(); }));
+    EXPECT_EQ(updates, (std::vector<int>{1, 2}));
+}
+
+} // namespace

@@ -280,6 +280,7 @@ TEST_F(MainMenuTest, TheInformationPanelsFollowTheScenarioAndTheSelection)
             dark += qGray(picture.pixel(x, y)) < 80;
     EXPECT_GT(dark, 300) << "the heading and ten lines are drawn";
     picture.save(Testing::PictureFile(QStringLiteral("selected_unit_panel.png")));
+    window->grab().save(Testing::PictureFile(QStringLiteral("main_window_panels.png")));
 }
 
 TEST_F(MainMenuTest, TheBusyIndicatorShowsWhileAFileThreadWorks)

@@ -23,8 +23,10 @@ void InfoPanel::paintEvent(QPaintEvent*)
         const Game::Display::PanelText text = source_();
         if (text.Heading.isEmpty())
             return;
+        // Twelve pixels rather than points: the panels' fixed sizes hold the heading and every line at that size
+        // whatever the screen's density.
         QFont font = g.font();
-        font.setPointSize(12);
+        font.setPixelSize(12);
         font.setBold(true);
         g.setFont(font);
         const int h = g.fontMetrics().height();

@@ -1,0 +1,28 @@
+// Collects the log lines one thread writes while a capture is alive on it, so an operation can tell the user how
+// many problems it met (a load's skipped entries) while the log itself names each.
+#pragma once
+
+#include <QStringList>
+
+namespace Shell {
+
+class LogCapture {
+public:
+    LogCapture();  // starts collecting on the calling thread (captures nest: the inner one collects)
+    ~LogCapture(); // stops
+
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // The messages logged on this thread since the capture began, unstamped.
+    const QStringList& Messages() const { return messages_; }
+
+    // Called by the log for each message: hands it to the calling thread's capture, if any.
+    static void Record(const QString& message);
+
+private:
+    QStringList messages_;
+    LogCapture* outer_;
+};
+
+} // namespace Shell
