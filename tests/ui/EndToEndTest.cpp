@@ -2,6 +2,7 @@
 // and the file dialog, a move of the turn runs on the window's move timer, and Save Scenario writes the referee
 // file, the two side files and the player settings into a new folder, which read back as the moved scenario.
 #include "TestHome.h"
+#include "TestMainCommon.h"
 #include "files/SideFileScramble.h"
 #include "model/Game.h"
 #include "model/Status.h"
@@ -105,6 +106,7 @@ TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)
     const QString name = Game::Status::ScenarioName;
     EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Scenario %1 successfully loaded.").arg(name));
     EXPECT_TRUE(window->windowTitle().contains(name));
+    window->grab().save(Testing::PictureFile(QStringLiteral("sample_game_loaded.png")));
 
     // The turn's move, instant, on the window's own timer.
     std::vector<QPointF> before;
