@@ -2,11 +2,19 @@
 
 #include "shell/Failure.h"
 
-#include <QMetaObject>
 
 namespace Shell {
 
-WorkerThread::WorkerThread(QObject* parent) : QObject(parent) {}
+WorkerThread::WorkerThread(QObject* parent) : QObject(parent)
+{
+    // The worker hands nothing across but the flag it drops: its result is read only once the flag is seen down
+    // (or the thread joined), so every hand-over is an ordering the sanitizer can check.
+    poll_.setInterval(10);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        if (!running_.load(std::memory_order_acquire))
+            Finish();
+    });
+}
 
 WorkerThread::~WorkerThread()
 {
@@ -19,34 +27,32 @@ bool WorkerThread::Launch(const char* where, std::function<void()> work, std::fu
         return false;
     WaitForWork(); // the thread of the last job has ended its work; join it before it is replaced
     busy_ = true;
-    const std::uint64_t job = ++job_;
     pending_ = std::move(update);
     running_.store(true);
     emit BusyChanged(true);
-    thread_ = std::thread([this, job, where, work = std::move(work)]() mutable {
+    thread_ = std::thread([this, where, work = std::move(work)]() mutable {
         try {
             work();
         } catch (...) {
             LogException(QString::fromLatin1(where));
         }
-        // Posted before the flag drops, so a waiter that sees the work ended finds its update queued.
-        QMetaObject::invokeMethod(this, [this, job] { Finish(job); }, Qt::QueuedConnection);
-        running_.store(false);
+        running_.store(false, std::memory_order_release);
     });
+    poll_.start();
     return true;
 }
 
 void WorkerThread::FinishNow()
 {
     WaitForWork();
-    Finish(job_);
+    Finish();
 }
 
-void WorkerThread::Finish(std::uint64_t job)
+void WorkerThread::Finish()
 {
-    // A job finished early (FinishNow) leaves its queued event behind; it must not end the next job.
-    if (!busy_ || job != job_)
+    if (!busy_)
         return;
+    poll_.stop();
     WaitForWork();
     const std::function<void()> update = std::move(pending_);
     pending_ = nullptr;

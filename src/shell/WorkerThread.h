@@ -1,12 +1,12 @@
 // One job at a time off the user-interface thread: the work runs on a thread of its own, then its result is
-// handed to an update that runs on the thread this object lives on (the user-interface thread), queued like any
-// event, so the update never races the work and the window never changes from a worker. The busy signal drives
+// handed to an update that runs on the thread this object lives on (the user-interface thread), from its event
+// loop once the work has ended, so the update never races the work and the window never changes from a worker. The busy signal drives
 // the window's progress indicator.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,14 +49,14 @@ signals:
 
 private:
     bool Launch(const char* where, std::function<void()> work, std::function<void()> update);
-    // Runs the pending update once, whether the queued event or FinishNow comes first.
-    void Finish(std::uint64_t job);
+    // Runs the pending update once, whether the poll or FinishNow comes first.
+    void Finish();
 
     std::thread thread_;
+    QTimer poll_; // on this object's thread: sees the work end
     std::function<void()> pending_; // the update of the job under way; the user-interface thread's only
     std::atomic<bool> running_{false};
     bool busy_ = false;
-    std::uint64_t job_ = 0;
 };
 
 } // namespace Shell

@@ -45,6 +45,7 @@ TEST(WorkerThreadTest, TheWorkRunsOffTheUiThreadAndItsResultReachesTheUpdateOnIt
     thread.WaitForWork();
     EXPECT_FALSE(thread.IsRunning());
     EXPECT_FALSE(got) << "the update waits for the event loop";
+    EXPECT_TRUE(thread.IsBusy());
     ASSERT_TRUE(RunUntil([&] { return !thread.IsBusy(); }));
     EXPECT_EQ(got, 42);
     EXPECT_NE(workThread, QCoreApplication::instance()->thread());
@@ -124,7 +125,7 @@ TEST(WorkerThreadTest, DestroyingWaitsForTheWorkAndDropsItsUpdate)
 
 namespace {
 
-TEST(WorkerThreadTest, FinishNowPutsTheOutcomeInForceAndItsQueuedEventEndsNoLaterJob)
+TEST(WorkerThreadTest, FinishNowPutsTheOutcomeInForceAndTheNextJobRunsItsOwnCourse)
 {
     Shell::WorkerThread thread;
     std::vector<int> updates;
@@ -142,7 +143,7 @@ TEST(WorkerThreadTest, FinishNowPutsTheOutcomeInForceAndItsQueuedEventEndsNoLate
             return 2;
         },
         [&](std::optional<int> r) { updates.push_back(*r); });
-    QCoreApplication::processEvents(); // the first job's event: it must not wait for, nor end, the second
+    QCoreApplication::processEvents(); // the event loop does not end the second job before its work has
     EXPECT_TRUE(thread.IsBusy());
     EXPECT_EQ(updates.size(), 1u);
     release.store(true);

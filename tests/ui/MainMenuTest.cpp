@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, TheBusyIndicatorShowsWhileAFileThreadWorks)
     EXPECT_TRUE(wheel->isVisible());
     release.store(true);
     window->FileThread().WaitForWork();
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->FileThread().IsBusy(); }, 5000));
     EXPECT_FALSE(wheel->isVisible());
     EXPECT_TRUE(Item("FileLoadScenario")->isEnabled());
 }
