@@ -1,6 +1,6 @@
-// The real Europe polygon map (about 87,000 vertices) on a 1920 x 1080 canvas: a render of the map picture
-// from scratch (with its 78 country names, and without), a repaint with nothing changed (one blit), and a bare
-// QPainter fill of the same polygons.
+// The real Europe polygon map (about 87,000 vertices) on a 1920 x 1080 canvas, at zoom 1, 4 and 8: the map
+// frame rendered at a new view on every iteration, as a user panning sees it, against a bare QPainter fill of
+// every depth and land polygon at the same views in the same run; and a repaint with nothing changed.
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 namespace {
 
@@ -27,88 +28,118 @@ void LoadEurope()
     }
     Game::Display::Reset();
     Game::Display::Colors::Reset();
-    Game::Display::ZoomScale = 1;
-    Game::Display::OffsetX = Canvas.width() / 2;
-    Game::Display::OffsetY = Canvas.height() / 2;
     Game::Map::ResizePicture(Canvas.width(), Canvas.height());
     Game::Map::TypeOfMap = Game::Map::PolygonMap; // the display reset puts the kind back to none
 }
 
-QImage NewCanvas()
+// The world point at the canvas centre for each zoom: the whole map, Denmark's coasts, Scotland's.
+QPointF Centre(int zoom)
+{
+    return zoom >= 8 ? QPointF(-420, 320) : zoom >= 4 ? QPointF(70, 380) : QPointF(0, 0);
+}
+
+// The view of one iteration: the zoom's centre panned round a circle of 40 pixels in 16 steps.
+void PanTo(int zoom, std::int64_t iteration)
+{
+    const double turn = double(iteration % 16) / 16 * 6.283185307179586;
+    const QPointF centre = Centre(zoom);
+    Game::Display::ZoomScale = zoom;
+    Game::Display::OffsetX = int(Canvas.width() / 2 - centre.x() * zoom + std::lround(40 * std::cos(turn)));
+    Game::Display::OffsetY = int(Canvas.height() / 2 + centre.y() * zoom + std::lround(40 * std::sin(turn)));
+}
+
+// A canvas the map was painted on at every view of the zoom's pan, as it is by the time a user pans there: the
+// names are laid out and their glyphs made, the areas' extents known.
+QImage NewCanvas(int zoom)
 {
     QImage canvas(Canvas, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Game::Display::Colors::BackgroundColor.ToQColor());
+    for (int view = 0; view < 16; ++view) {
+        PanTo(zoom, view);
+        QPainter painter(&canvas);
+        Game::Map::Draw(painter);
+    }
     return canvas;
 }
 
-// The map frame with its picture rendered anew every time (the map data marked changed).
+void ZoomArguments(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("zoom")->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+}
+
+// The map frame, its picture rendered anew for the new view, with the 78 country names.
 void BM_PolygonMapRender(benchmark::State& state)
 {
     LoadEurope();
-    QImage canvas = NewCanvas();
+    QImage canvas = NewCanvas(int(state.range(0)));
+    std::int64_t iteration = 0;
     for (auto _ : state) {
-        Game::Map::DataChanged();
+        PanTo(int(state.range(0)), iteration++);
         QPainter painter(&canvas);
         Game::Map::Draw(painter);
     }
 }
-BENCHMARK(BM_PolygonMapRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolygonMapRender)->Apply(ZoomArguments);
 
-// The same without names: the off-screen picture rendered anew and laid onto the canvas.
+// The same without names.
 void BM_PolygonMapRenderWithoutNames(benchmark::State& state)
 {
     LoadEurope();
     Game::Display::ShowCountries = false;
-    QImage canvas = NewCanvas();
+    QImage canvas = NewCanvas(int(state.range(0)));
+    std::int64_t iteration = 0;
     for (auto _ : state) {
-        Game::Map::DataChanged();
+        PanTo(int(state.range(0)), iteration++);
         QPainter painter(&canvas);
         Game::Map::Draw(painter);
     }
 }
-BENCHMARK(BM_PolygonMapRenderWithoutNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolygonMapRenderWithoutNames)->Apply(ZoomArguments);
 
-// A repaint with nothing changed: the picture is laid onto the canvas as it is, then the names.
-void BM_PolygonMapRepaint(benchmark::State& state)
+// The bare minimum the render is measured against: every depth and land polygon of the whole map filled once
+// through QPainter, without outlines, borders or names, and nothing left out.
+[[gnu::noinline]] void BareFill(QPainter& painter) // kept whole for instruction counts
 {
-    LoadEurope();
-    QImage canvas = NewCanvas();
-    {
-        QPainter painter(&canvas);
-        Game::Map::Draw(painter);
-    }
-    for (auto _ : state) {
-        QPainter painter(&canvas);
-        Game::Map::Draw(painter);
-    }
-}
-BENCHMARK(BM_PolygonMapRepaint)->Unit(benchmark::kMillisecond);
-
-// The bare minimum: every depth and land polygon filled once, without outlines, borders or names.
-void BM_BarePolygonFill(benchmark::State& state)
-{
-    LoadEurope();
-    QImage canvas = NewCanvas();
-    const QColor land = Game::Display::Colors::MapLandColor.ToQColor();
-    const QColor depth = Game::Display::Colors::Depth4Color.ToQColor();
-    const auto fill = [](QPainter& painter, const std::vector<double>& locations) {
+    const auto fill = [&](const std::vector<double>& locations) {
         QPolygonF polygon;
         polygon.reserve(qsizetype(locations.size() / 2));
         for (std::size_t k = 0; k + 1 < locations.size(); k += 2)
             polygon << Game::Display::CalcScreenPoint(QPointF(locations[k], locations[k + 1]));
         painter.drawPolygon(polygon);
     };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Game::Display::Colors::Depth4Color.ToQColor());
+    for (const auto& area : Game::Map::DepthPolygons)
+        fill(area.Locations);
+    painter.setBrush(Game::Display::Colors::MapLandColor.ToQColor());
+    for (const auto& area : Game::Map::LandPolygons)
+        fill(area.Locations);
+}
+
+void BM_BarePolygonFill(benchmark::State& state)
+{
+    LoadEurope();
+    QImage canvas = NewCanvas(int(state.range(0)));
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        PanTo(int(state.range(0)), iteration++);
         QPainter painter(&canvas);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(depth);
-        for (const auto& area : Game::Map::DepthPolygons)
-            fill(painter, area.Locations);
-        painter.setBrush(land);
-        for (const auto& area : Game::Map::LandPolygons)
-            fill(painter, area.Locations);
+        BareFill(painter);
     }
 }
-BENCHMARK(BM_BarePolygonFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePolygonFill)->Apply(ZoomArguments);
+
+// A repaint with nothing changed.
+void BM_PolygonMapRepaint(benchmark::State& state)
+{
+    LoadEurope();
+    QImage canvas = NewCanvas(1);
+    PanTo(1, 0);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        Game::Map::Draw(painter);
+    }
+}
+BENCHMARK(BM_PolygonMapRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

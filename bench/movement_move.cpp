@@ -135,8 +135,9 @@ void PrepareMove(int units, int formations, int bearings, std::int64_t seconds, 
 
 void ReportFailures(benchmark::State& state)
 {
-    if (!App::ErrorLog().isEmpty())
-        state.SkipWithError("the move logged a failure");
+    const QStringList logged = App::ErrorLog();
+    if (!logged.isEmpty())
+        state.SkipWithError(("the move logged a failure: " + logged.first()).toStdString().c_str());
 }
 
 void BM_InstantMove(benchmark::State& state)

@@ -1,8 +1,12 @@
 // Benchmarks paint and lay out text, so they run inside a (usually offscreen) QGuiApplication, wired as the
 // program is at start-up.
+#include "shell/App.h"
+#include "shell/Pictures.h"
 #include "shell/StartUp.h"
 
 #include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
@@ -11,10 +15,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     App::StartUp();
+    // The benchmarks live outside the program's folder; the symbols they draw are the program's own pictures.
+    Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    // A figure measured while something failed (a missing picture draws a dot) measures the wrong thing.
+    const QStringList logged = App::ErrorLog();
+    for (const QString& line : logged)
+        std::fprintf(stderr, "logged: %s\n", qPrintable(line));
+    return logged.isEmpty() ? 0 : 1;
 }

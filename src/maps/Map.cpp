@@ -1,5 +1,5 @@
-// The own maps' state, reset and painting frame. The polygon map is rendered into its off-screen picture only
-// when something the picture shows has changed; an unchanged repaint is one blit.
+// The own maps' state, reset and painting frame. The polygon map, names included, is rendered into its
+// off-screen picture only when something the picture shows has changed; an unchanged repaint is one blit.
 #include "maps/Map.h"
 
 #include "maps/MapContent.h"
@@ -12,49 +12,15 @@
 #include <QPainter>
 #include <atomic>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace Game::Map {
 namespace {
 
 std::atomic<std::uint64_t> generation{1};
 Maps::PictureCache pictureCache;
-
-// The picture with the names over it, as the canvas shows it; what an unchanged repaint lays down.
-QImage framePicture;
-Maps::PictureCache frameCache;
-
-Maps::PictureKey PolygonPictureKey()
-{
-    Maps::PictureKey key = Maps::ViewKey();
-    key.generation = generation;
-    key.lists = {std::uintptr_t(LandPolygons.data()),    LandPolygons.size(),
-                 std::uintptr_t(BorderPolylines.data()), BorderPolylines.size(),
-                 std::uintptr_t(DepthPolygons.data()),   DepthPolygons.size()};
-    key.boundary = {MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height};
-    return key;
-}
-
-// Depth areas under land, land under borders, borders under the boundary, on the background colour.
-void RenderPolygonPicture()
-{
-    if (MapPicture.isNull())
-        return;
-    const Maps::PictureKey key = PolygonPictureKey();
-    if (pictureCache.IsCurrent(key, MapPicture))
-        return;
-    {
-        QPainter p(&MapPicture);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(MapPicture.rect(), Display::Colors::BackgroundColor.ToQColor());
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (Display::ShowDepths)
-            DrawDepthPolys(p);
-        DrawLandPolys(p);
-        DrawBorderPolys(p);
-        DrawMapBoundary(p);
-    }
-    pictureCache.Store(key, MapPicture);
-}
+QSize pictureSize; // the canvas's, as it last sized the picture
 
 void DrawNames(QPainter& g)
 {
@@ -66,66 +32,93 @@ void DrawNames(QPainter& g)
         DrawWaters(g);
 }
 
-// Everything the names depend on besides the view: their lists, sizes, colours, flags and the canvas font.
-Maps::PictureKey FrameKey(const QPainter& g)
+// Everything the picture shows besides the view: its lists, boundary, name sizes, colours and flags and the
+// canvas's font.
+Maps::PictureKey PolygonPictureKey(const QPainter& g)
 {
     namespace C = Display::Colors;
-    Maps::PictureKey key = PolygonPictureKey();
-    key.lists = {std::uintptr_t(Countries.data()), Countries.size(), std::uintptr_t(Cities.data()),
-                 Cities.size(), std::uintptr_t(Waters.data()), Waters.size()};
-    key.source = MapPicture.cacheKey();
+    Maps::PictureKey key = Maps::ViewKey();
+    key.generation = generation;
+    const auto list = [](const auto& records) {
+        return std::pair{std::uintptr_t(records.data()), std::uintptr_t(records.size())};
+    };
+    std::tie(key.lists[0], key.lists[1]) = list(LandPolygons);
+    std::tie(key.lists[2], key.lists[3]) = list(BorderPolylines);
+    std::tie(key.lists[4], key.lists[5]) = list(DepthPolygons);
+    std::tie(key.lists[6], key.lists[7]) = list(Countries);
+    std::tie(key.lists[8], key.lists[9]) = list(Cities);
+    std::tie(key.lists[10], key.lists[11]) = list(Waters);
+    key.boundary = {MapBoundary.Left, MapBoundary.Top, MapBoundary.Width, MapBoundary.Height};
     key.font = qHash(g.font().key());
     key.nameScale = Maps::NameScale();
     key.flags = Display::ShowCountries + 2 * Display::ShowCities + 4 * Display::ShowWaters;
-    key.colors[0] = C::CityColor.Value;
-    key.colors[1] = C::CountryColor.Value;
-    key.colors[2] = C::WaterLabelColor.Value;
-    key.colors[3] = C::BackgroundColor.Value;
+    key.colors[9] = C::CityColor.Value;
+    key.colors[10] = C::CountryColor.Value;
+    key.colors[11] = C::WaterLabelColor.Value;
     return key;
 }
 
-// The polygon map as the canvas shows it: the picture, rendered again only when what it shows changed, and the
-// names over it, kept in a second picture so that an unchanged repaint is one copy onto the canvas.
-// Whether any name would be painted; without names the picture itself is what the canvas shows.
-bool HasNames()
+// Depth areas under land, land under borders, borders under the boundary, on the background colour, for the
+// canvas pixels of `area` (the device's, in the painter's coordinates). A depth area that covers them all
+// leaves nothing of the background to clear.
+void PaintAreas(QPainter& p, const QRect& area)
 {
-    return (Display::ShowCountries && !Countries.empty()) || (Display::ShowCities && !Cities.empty()) ||
-           (Display::ShowWaters && !Waters.empty());
+    if (!Display::ShowDepths || !Maps::PolygonDepthsCover(area)) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(area, Display::Colors::BackgroundColor.ToQColor());
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (Display::ShowDepths)
+        DrawDepthPolys(p);
+    DrawLandPolys(p);
+    DrawBorderPolys(p);
+    DrawMapBoundary(p);
 }
 
-// The picture with the names over it, made again only when either changed.
-const QImage& Frame(const QPainter& g)
+// Whether a frame can be painted straight onto the painter's device and look as the picture laid onto it would:
+// a plain picture of the picture's size, drawn on unmoved, and a background the copy would not blend.
+bool CanPaintStraight(QPainter& g)
 {
-    const Maps::PictureKey key = FrameKey(g);
-    if (framePicture.size() != MapPicture.size()) {
-        framePicture = QImage(MapPicture.size(), QImage::Format_ARGB32_Premultiplied);
-        frameCache.Forget();
-    }
-    if (!frameCache.IsCurrent(key, framePicture)) {
-        {
-            QPainter f(&framePicture);
-            f.setCompositionMode(QPainter::CompositionMode_Source);
-            f.drawImage(0, 0, MapPicture);
-            f.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            f.setFont(g.font());
-            DrawNames(f);
-        }
-        frameCache.Store(key, framePicture);
-    }
-    return framePicture;
+    return Maps::DrawsOnPlainPicture(g) && g.transform().isIdentity() &&
+           QSize(g.device()->width(), g.device()->height()) == pictureSize &&
+           Display::Colors::BackgroundColor.ToQColor().alpha() == 255;
 }
 
+// The polygon map as the canvas shows it, names included. A view painted for the first time goes straight onto
+// a plain canvas, as a run of changing views (panning) asks, so no copy is made that the next view would not
+// use; a view asked for twice in a row is rendered into the picture, and the picture is laid down until what
+// it shows changes: an unchanged repaint is one copy.
 void DrawPolygonMap(QPainter& g)
 {
-    RenderPolygonPicture();
-    if (MapPicture.isNull())
+    static Maps::PictureKey straightKey;
+    static bool paintedStraight = false;
+    if (pictureSize.isEmpty())
         return;
-    const QImage& shown = HasNames() ? Frame(g) : MapPicture;
+    const Maps::PictureKey key = PolygonPictureKey(g);
+    if (!pictureCache.IsCurrent(key, MapPicture)) {
+        if (!(paintedStraight && straightKey == key) && CanPaintStraight(g)) {
+            PaintAreas(g, QRect(QPoint(0, 0), pictureSize));
+            DrawNames(g);
+            straightKey = key;
+            paintedStraight = true;
+            return;
+        }
+        if (MapPicture.size() != pictureSize)
+            MapPicture = Maps::NewMapPicture(pictureSize.width(), pictureSize.height());
+        {
+            QPainter p(&MapPicture);
+            PaintAreas(p, MapPicture.rect());
+            p.setFont(g.font());
+            DrawNames(p);
+        }
+        pictureCache.Store(key, MapPicture);
+    }
+    paintedStraight = false;
     g.save();
     // The picture is opaque wherever the background colour is, so it is copied, not blended.
     if (Display::Colors::BackgroundColor.ToQColor().alpha() == 255)
         g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(0, 0, shown);
+    g.drawImage(0, 0, MapPicture);
     g.restore();
 }
 
@@ -147,7 +140,7 @@ void Reset()
         ClearOwnMap();
         IsMapInGameFolder = false;
         MapPicture = QImage();
-        framePicture = QImage();
+        pictureSize = QSize();
         TypeOfMap = NoMap;
         DataChanged();
     });
@@ -180,7 +173,24 @@ void CalcBoundary(std::int64_t width, std::int64_t height)
 
 void ResizePicture(int width, int height)
 {
-    Shell::Guarded("Game.Map.ResizePicture", [&] { MapPicture = Maps::NewMapPicture(width, height); });
+    Shell::Guarded("Game.Map.ResizePicture", [&] {
+        pictureSize = Maps::PictureSizeFor(width, height);
+        MapPicture = TypeOfMap == PolygonMap ? Maps::NewMapPicture(width, height) : QImage();
+    });
+}
+
+QSize PictureSize()
+{
+    return pictureSize;
+}
+
+std::optional<QColor> PictureColorAt(QPoint pixel)
+{
+    if (!QRect(QPoint(0, 0), pictureSize).contains(pixel))
+        return std::nullopt;
+    if (TypeOfMap != PolygonMap)
+        return QColor(Qt::transparent); // nothing paints the picture of another kind
+    return Maps::ColorPaintedAt(pixel, PaintAreas);
 }
 
 void Draw(QPainter& g)

@@ -4,8 +4,11 @@
 
 #include "maps/MapFeatures.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -62,8 +65,9 @@ using MapFeatures = Maps::FeatureLists<CLandPolygon, CBorderPolyline, CDepthPoly
 
 inline int TypeOfMap = NoMap;
 
-// Picture of the canvas's size the polygon map is rendered into; its pixel (x, y) is the canvas's pixel (x, y).
-// Null until the canvas sizes it (ResizePicture) and again after a reset.
+// Picture of the canvas's size the polygon map is rendered into, names included; its pixel (x, y) is the
+// canvas's pixel (x, y). Made only for a polygon map, at the size the canvas gave (ResizePicture): null before
+// a polygon map is loaded and painted, and again after a reset.
 inline QImage MapPicture;
 inline MapRect MapBoundary;
 inline double MapScale = 1.0;
@@ -86,9 +90,16 @@ void Reset();
 MapRect PolygonBoundary(std::int64_t width, std::int64_t height, double scale);
 // The polygon map's boundary from its size in map units and MapScale (which the reader checked is above 0).
 void CalcBoundary(std::int64_t width, std::int64_t height);
-// Replaces the off-screen picture by a transparent one of the canvas's size; the canvas calls it when it has
-// none of its size (first paint after a reset, resize, new scenario).
+// The canvas's size for the off-screen picture: while a polygon map is loaded, a transparent picture of that size
+// replaces the old one; else the picture is dropped and made at the first paint of a polygon map. The canvas
+// calls it when the size it gave last (PictureSize) is not its own: after a reset, a resize, a new scenario.
 void ResizePicture(int width, int height);
+// The size the canvas last gave; empty after a reset.
+QSize PictureSize();
+// The colour of the picture's pixel as the areas paint it, without the names over them: what the cursor's depth
+// readout compares with the depth colours. Transparent for a map of another kind; nothing for a pixel off the
+// picture's size.
+std::optional<QColor> PictureColorAt(QPoint pixel);
 
 // The frame: what a paint of the map canvas shows of a raster or polygon map.
 void Draw(QPainter& g);

@@ -29,36 +29,22 @@ QPen LinePen(const C::Color& color)
     return pen;
 }
 
-// One record: the fill (when a colour is given) under the outline. What lies wholly off the picture is left
-// out before it reaches the painter: fills are clipped to the picture and outlines keep only the segments
-// that can show; what the picture shows is the same but for the rounding of a few edge pixels.
+// One record: the fill (when a colour is given) under the outline. A record wholly off the picture was left out
+// by its extent (PaintList); a fill reaching past the picture is clipped by the painter.
 void PaintArea(QPainter& g, const std::vector<double>& locations, const C::Color* fill, const C::Color* line,
                Outline outline)
 {
     const QPolygon& polygon = ScreenPolygon(locations);
     if (polygon.isEmpty())
         return;
-    const QRect seen = SeenArea(g, LineWidth() + 2);
-    const QRect box = polygon.boundingRect();
-    if (!seen.isEmpty() && !box.intersects(seen))
-        return;
     if (fill) {
         g.setPen(Qt::NoPen);
         g.setBrush(fill->ToQColor());
-        if (seen.isEmpty() || seen.contains(box))
-            g.drawPolygon(polygon);
-        else
-            g.drawPolygon(ClipPolygon(polygon, seen));
+        const QRect seen = SeenArea(g, 2);
+        g.drawPolygon(seen.isEmpty() ? polygon : FillPolygonWithin(polygon, seen));
     }
-    if (outline == Outline::None)
-        return;
-    if (seen.isEmpty()) {
-        g.setBrush(Qt::NoBrush);
-        g.setPen(LinePen(*line));
-        outline == Outline::Closed ? g.drawPolygon(polygon) : g.drawPolyline(polygon);
-        return;
-    }
-    DrawSegments(g, SeenSegments(polygon, outline == Outline::Closed, seen), LinePen(*line));
+    if (outline != Outline::None)
+        DrawOutline(g, polygon, outline == Outline::Closed, LinePen(*line));
 }
 
 // The colour of a polygon map's band name ("Depth1" to "Depth5", any case); nothing for another name.
@@ -141,7 +127,41 @@ void PaintList(QPainter& g, const char* where, const Records& records, Extents& 
     });
 }
 
+// Whether the screen polygon is a rectangle whose fill covers every pixel of the area, with a pixel to spare.
+bool RectangleCovers(const QPolygon& polygon, const QRect& area)
+{
+    qsizetype n = polygon.size();
+    if (n == 5 && polygon.first() == polygon.last())
+        n = 4;
+    if (n != 4)
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPoint& a = polygon[i];
+        const QPoint& b = polygon[(i + 1) % n];
+        if (a.x() != b.x() && a.y() != b.y())
+            return false;
+    }
+    const QRect box = polygon.boundingRect();
+    return box.left() < area.left() && box.right() > area.right() + 1 && box.top() < area.top() &&
+           box.bottom() > area.bottom() + 1;
+}
+
 } // namespace
+
+bool PolygonDepthsCover(const QRect& area)
+{
+    for (const Game::Map::CDepthPolygon& r : Game::Map::DepthPolygons) {
+        const std::vector<double>& v = r.Locations;
+        const C::Color* color = BandColor(r.Id);
+        if (!color || color->ToQColor().alpha() != 255 || v.size() > 10 || v.size() % 2 != 0 ||
+            !std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); }))
+            continue;
+        if (RectangleCovers(ScreenPolygon(v), area))
+            return true;
+    }
+    return false;
+}
+
 } // namespace Maps
 
 namespace Game::Map {

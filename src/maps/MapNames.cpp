@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <array>
+#include <cmath>
 
 namespace Maps {
 namespace {
@@ -31,7 +32,8 @@ class CityPainter {
 public:
     explicit CityPainter(QPainter& g)
         : g_(g), dot_(int(8.0 * NameScale())), half_(int(dot_ / 2.0)), fontSize_(13 * NameScale()),
-          font_(NameFont(g, fontSize_, false, false)), metrics_(font_, g.device())
+          font_(NameFont(g, fontSize_, false, false)), metrics_(font_, g.device()),
+          seen_(Maps::SeenArea(g, int(std::ceil(metrics_.height()))))
     {
         g_.setFont(font_);
     }
@@ -40,6 +42,10 @@ public:
     {
         const QColor color = C::CityColor.ToQColor();
         const double sx = Game::Display::GetScreenX(location.x()), sy = Game::Display::GetScreenY(location.y());
+        // A city whose dot and name, wherever it stands, lie wholly off the device is not drawn.
+        const double w = metrics_.horizontalAdvance(name), reachX = w + dot_, reachY = fontSize_ + dot_;
+        if (!seen_.isEmpty() && !QRectF(sx - reachX, sy - reachY, 2 * reachX, 2 * reachY).intersects(seen_))
+            return;
         g_.setPen(Qt::NoPen);
         g_.setBrush(color);
         g_.setRenderHint(QPainter::Antialiasing, true);
@@ -48,7 +54,7 @@ public:
         g_.setBrush(Qt::NoBrush);
         g_.setPen(color);
         const double above = sy - half_, below = sy + half_ / 2.0 + fontSize_;
-        const double right = sx + half_, left = sx - metrics_.horizontalAdvance(name) - half_;
+        const double right = sx + half_, left = sx - w - half_;
         const std::array<QPointF, 4> places{QPointF(right, above), QPointF(right, below), QPointF(left, above),
                                             QPointF(left, below)};
         for (std::size_t i = 0; i < codes.size(); ++i)
@@ -62,6 +68,7 @@ private:
     const double fontSize_;
     const QFont font_;
     const QFontMetricsF metrics_;
+    const QRectF seen_; // where anything drawn may show; empty when nothing can be left out
 };
 
 template <class Records, class Paint>

@@ -19,11 +19,26 @@ namespace NewMap {
 namespace {
 
 Maps::PictureCache pictureCache;
+QSize pictureSize; // the canvas's, as it last sized the picture
 
 // While depths are shown the picture is opaque (background and depth areas); otherwise it is emptied, so the
-// background image shows through wherever no land lies and no earlier view is left behind.
+// background image shows through wherever no land lies and no earlier view is left behind. `area` is the
+// device's pixels in the painter's coordinates.
+void PaintPicture(QPainter& p, const QRect& area)
+{
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(area, Game::Display::ShowDepths ? Game::Display::Colors::BackgroundColor.ToQColor()
+                                               : QColor(Qt::transparent));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (Game::Display::ShowDepths)
+        DrawDepthPolys(p);
+    DrawLandPolys(p);
+}
+
 void RenderPicture()
 {
+    if (MapPicture.size() != pictureSize)
+        MapPicture = Maps::NewMapPicture(pictureSize.width(), pictureSize.height());
     if (MapPicture.isNull())
         return;
     Maps::PictureKey key = Maps::ViewKey();
@@ -32,17 +47,9 @@ void RenderPicture()
                  DepthPolygons.size()};
     if (pictureCache.IsCurrent(key, MapPicture))
         return;
-    if (!Game::Display::ShowDepths)
-        MapPicture.fill(Qt::transparent);
     {
         QPainter p(&MapPicture);
-        if (Game::Display::ShowDepths) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(MapPicture.rect(), Game::Display::Colors::BackgroundColor.ToQColor());
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            DrawDepthPolys(p);
-        }
-        DrawLandPolys(p);
+        PaintPicture(p, MapPicture.rect());
     }
     pictureCache.Store(key, MapPicture);
 }
@@ -73,13 +80,31 @@ void Reset()
     Shell::Guarded("NewMap.Reset", [] {
         ClearMapData();
         MapPicture = QImage();
+        pictureSize = QSize();
         Game::Map::DataChanged();
     });
 }
 
 void ResizePicture(int width, int height)
 {
-    Shell::Guarded("NewMap.ResizePicture", [&] { MapPicture = Maps::NewMapPicture(width, height); });
+    Shell::Guarded("NewMap.ResizePicture", [&] {
+        pictureSize = Maps::PictureSizeFor(width, height);
+        MapPicture = Game::Map::TypeOfMap == Game::Map::LayeredMap ? Maps::NewMapPicture(width, height) : QImage();
+    });
+}
+
+QSize PictureSize()
+{
+    return pictureSize;
+}
+
+std::optional<QColor> PictureColorAt(QPoint pixel)
+{
+    if (!QRect(QPoint(0, 0), pictureSize).contains(pixel))
+        return std::nullopt;
+    if (Game::Map::TypeOfMap != Game::Map::LayeredMap)
+        return QColor(Qt::transparent);
+    return Maps::ColorPaintedAt(pixel, PaintPicture);
 }
 
 void Draw(QPainter& g)

@@ -61,7 +61,7 @@ struct cWater {
 using MapFeatures = Maps::FeatureLists<cLandPolygon, cBorderPolyline, cDepthPolygon, cCountry, cCity, cWater>;
 
 // Picture of the canvas's size holding the depth areas and land; its pixel (x, y) is the canvas's pixel (x, y).
-// Null until the canvas sizes it (ResizePicture) and again after a reset.
+// Made only for a layered map, as Game::Map::MapPicture is for a polygon map.
 inline QImage MapPicture;
 inline Game::Map::MapRect MapBoundary;
 inline double MapScale = 1.0; // background image pixels per nautical mile
@@ -82,8 +82,10 @@ inline QStringList DepthLabels = Maps::DefaultDepthLabels();
 // Empties the map and its overlays, drops the picture (the canvas sizes a new one), depth names back to
 // "Depth1" to "Depth5". HasBackgroundImage is kept.
 void Reset();
-// As Game::Map::ResizePicture.
+// As Game::Map::ResizePicture, PictureSize and PictureColorAt, for a layered map.
 void ResizePicture(int width, int height);
+QSize PictureSize();
+std::optional<QColor> PictureColorAt(QPoint pixel);
 
 void Draw(QPainter& g);
 void DrawBasemap(QPainter& g);

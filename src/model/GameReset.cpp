@@ -11,6 +11,7 @@
 #include "model/Unit.h"
 #include "model/UnitNumbers.h"
 #include "movement/MoveStart.h"
+#include "movement/TurnInterval.h"
 #include "shell/Changes.h"
 #include "shell/RepeatingFailures.h"
 #include "view/DisplaySettings.h"
@@ -38,6 +39,7 @@ const std::vector<ResetRow>& ResetTable()
         {"the turn list", true, true, [] { TurnArray.clear(); }, BothClear},
         {"the unit list", true, true, [] { UnitArray.clear(); }, BothClear},
         {"where the units began the last move", true, true, &Movement::ForgetMoveStart, BothClear},
+        {"the turn interval as the selector's fields hold it", true, true, &Turn::ForgetIntervalEntry, BothClear},
         // A failure of the scenario that is gone is logged afresh when the next one meets it.
         {"the failures that repeat on each paint and each second of a move", true, true,
          [] {

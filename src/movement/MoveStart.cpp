@@ -8,7 +8,10 @@
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "model/UnitRemoval.h"
+#include "movement/ControlPanels.h"
+#include "movement/MoveEnds.h"
 #include "movement/MoveTimer.h"
+#include "movement/TurnSaves.h"
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -17,6 +20,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace Game::Movement {
 namespace {
@@ -30,14 +34,23 @@ struct StartState {
     double course = 0;
     double speed = 0;
     WayPointPtr lastBefore; // the newest past waypoint before the move; nullptr for an empty track
+    std::vector<WayPointPtr> route; // its future waypoints, for a unit the move deletes
+    double range = -1;
 };
 
-// The states of the move under way or last finished, by unit. Kept until the next move starts; a unit that has
-// gone since is never matched, as its state holds it weakly.
-QHash<const Unit::CUnit*, StartState>& StartStates()
+// What the move under way or last finished began with: the turn's start it began at, each unit's state and the
+// ends a deletion stamps. A unit that has gone since is never matched, as everything holds it weakly; a record
+// of another turn's start is never used.
+struct StartRecord {
+    Shell::GameTime turnStart;
+    QHash<const Unit::CUnit*, StartState> states;
+    std::optional<MoveEnds> ends;
+};
+
+StartRecord& Record()
 {
-    static QHash<const Unit::CUnit*, StartState> states;
-    return states;
+    static StartRecord record;
+    return record;
 }
 
 template <class Visit> void ForEachMovable(Visit&& visit)
@@ -50,21 +63,32 @@ template <class Visit> void ForEachMovable(Visit&& visit)
 }
 
 // Before the formations touch their units: every unit there is, so the formation units come back too.
-void RecordStartStates()
+void RecordStart()
 {
-    auto& states = StartStates();
-    states.clear();
+    auto& record = Record();
+    record.states.clear();
+    record.ends.reset();
+    record.turnStart = Status::CurrentTurnTime;
     ForEachMovable([&](const UnitPtr& unit, Unit::CMovableUnit& movable) {
         if (!IsUnitActive(movable))
             return;
         const WayPointPtr last = movable.PastWaypoints.empty() ? nullptr : movable.PastWaypoints.back();
-        states.insert(unit.get(), StartState{unit, movable.Location, movable.Course, movable.Speed, last});
+        record.states.insert(unit.get(), StartState{unit, movable.Location, movable.Course, movable.Speed, last,
+                                                    movable.FutureWaypoints, movable.Range});
     });
+    record.ends = MoveEnds::Record();
 }
 
-const StartState* StartStateOf(const Unit::CMovableUnit& unit)
+bool RecordFitsTurn()
 {
-    const auto& states = StartStates();
+    return Record().turnStart == Status::CurrentTurnTime;
+}
+
+const StartState* StartStateOf(const Unit::CUnit& unit)
+{
+    if (!RecordFitsTurn())
+        return nullptr;
+    const auto& states = Record().states;
     const auto it = states.constFind(&unit);
     if (it == states.constEnd() || it->unit.lock().get() != &unit)
         return nullptr;
@@ -126,6 +150,44 @@ void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
     }
 }
 
+// A unit the move deleted gets its route back as the move found it. Its track keeps what it held before the move
+// and the start waypoints the take-back itself reads; the deletion's own record and the waypoints reached go,
+// those being in the route again.
+void GiveBackRoute(Unit::CMovableUnit& unit, const StartState& state, Shell::GameTime turnStart)
+{
+    auto& past = unit.PastWaypoints;
+    auto from = past.begin();
+    bool byTimes = false;
+    if (state.lastBefore) {
+        const auto before = std::find(past.begin(), past.end(), state.lastBefore);
+        byTimes = before == past.end(); // the track was changed since: only the times tell what the move added
+        if (!byTimes)
+            from = before + 1;
+    }
+    const auto cameWithMove = [&](const WayPointPtr& point) {
+        if (!point || IsStartWaypoint(*point, turnStart))
+            return false;
+        return !byTimes || (point->PositionTime && *point->PositionTime > turnStart);
+    };
+    past.erase(std::remove_if(from, past.end(), cameWithMove), past.end());
+    unit.FutureWaypoints = state.route;
+    unit.Range = state.range;
+}
+
+// The deletions of the move taken back, with all they ended; then each unit the move deleted has its route.
+void TakeBackDeletions()
+{
+    auto& record = Record();
+    if (!RecordFitsTurn() || !record.ends)
+        return;
+    const Shell::GameTime turnStart = Status::CurrentTurnTime;
+    for (const UnitPtr& unit : record.ends->Restore()) {
+        const StartState* state = StartStateOf(*unit);
+        if (state && Unit::IsMovable(unit->GetKind()))
+            GiveBackRoute(*static_cast<Unit::CMovableUnit*>(unit.get()), *state, turnStart);
+    }
+}
+
 // An undo also takes out the units made at the move's end (by the questions at last waypoints and empty
 // ranges), with every reference to them; a cancel keeps every unit.
 void TakeBack(const char* where, bool removeCreated)
@@ -134,11 +196,13 @@ void TakeBack(const char* where, bool removeCreated)
         if (removeCreated)
             RemoveUnitsCreatedAt(Status::CurrentPositionTime);
         Status::SelectedUnit.reset();
+        Status::SelectedWaypoint.reset();
         Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Off);
         IsPaused = false;
         Status::CurrentPositionTime = Status::CurrentTurnTime;
         Status::MovementEndTime = Status::CurrentPositionTime;
         Status::Phase = Status::PlottingPhase;
+        TakeBackDeletions();
         ForEachMovable([&](const UnitPtr&, Unit::CMovableUnit& unit) {
             if (unit.FormationMovement || !IsUnitActive(unit))
                 return;
@@ -148,6 +212,8 @@ void TakeBack(const char* where, bool removeCreated)
             const Formations::FormationPtr formation = Formations::FormationArray[i];
             Formations::CancelMovement(formation);
         }
+        // Spent: the move it describes is gone.
+        ForgetMoveStart();
         MarkEdited();
         emit Shell::Changes::Get().UnitChanged(nullptr);
         emit Shell::Changes::Get().SelectionChanged();
@@ -164,9 +230,9 @@ void StartMove()
         Status::SelectedUnit.reset();
         Status::Phase = Status::MovementPhase;
         Status::MovementEndTime =
-            Status::CurrentPositionTime.AddSeconds(Status::CurrentTurnInterval.TotalSeconds());
+            Status::CurrentPositionTime.AddSeconds(Status::CurrentTurnInterval.Clamped().TotalSeconds());
         Shell::TickFailures().Forget();
-        RecordStartStates();
+        RecordStart();
         Formations::PrepareForMovement();
         ForEachMovable([](const UnitPtr&, Unit::CMovableUnit& unit) {
             if (unit.FormationMovement || !IsUnitActive(unit) || !(unit.Speed > 0))
@@ -186,6 +252,21 @@ void StartMove()
     });
 }
 
+void DoMove()
+{
+    Shell::Guarded("Game.Movement.DoMove", [] {
+        if (Status::Phase == Status::MovementPhase) {
+            CancelMove();
+            return;
+        }
+        if (!Controls::CanStartMove())
+            return;
+        // Before anything changes: a dismissed dialog starts the move all the same.
+        OfferSetupFile();
+        StartMove();
+    });
+}
+
 void TakeBackUnit(Unit::CMovableUnit& unit)
 {
     const Shell::GameTime turnStart = Status::CurrentTurnTime;
@@ -196,7 +277,8 @@ void TakeBackUnit(Unit::CMovableUnit& unit)
 
 void ForgetMoveStart()
 {
-    StartStates().clear();
+    Record().states.clear();
+    Record().ends.reset();
 }
 
 void CancelMove()

@@ -1,6 +1,7 @@
 // Starting the move of a turn and taking it back. The start records where every unit stood, with which course
-// and speed and after which past waypoint, so that cancelling the move under way or undoing the finished one
-// gives each unit back exactly that, and only the waypoints of this move go back onto its route.
+// and speed, after which past waypoint and with which route, and what a deletion would end, so that cancelling
+// the move under way or undoing the finished one gives each unit back exactly that: only the waypoints of this
+// move go back onto its route, and a unit the move deleted comes back whole.
 #pragma once
 
 namespace Game::Unit {
@@ -14,9 +15,14 @@ namespace Game::Movement {
 // instant move, repeating for a smooth one). Failures are logged.
 void StartMove();
 
+// The do-move button: in the plotting phase, with an interval to run, it offers the set-up file before the first
+// move of an unsaved scenario and starts the move; with a move under way it cancels it. Failures are logged.
+void DoMove();
+
 // Stops the move under way or paused and puts the clock, the phase and the units back at the turn's start.
 void CancelMove();
-// The same for a finished move, from the post-movement phase.
+// The same for a finished move, from the post-movement phase; the units made at the move's end leave the
+// scenario with every reference to them.
 void UndoMove();
 
 // Brings one unit back to where it stood at the start of the turn (Game::Status::CurrentTurnTime): from what the
@@ -24,7 +30,7 @@ void UndoMove();
 // to the caller. The formations bring their units back through it too, so every unit comes back by one rule.
 void TakeBackUnit(Unit::CMovableUnit& unit);
 
-// Forgets where the units began the last move (the resets: its units are gone).
+// Forgets where the units began the last move (the resets: its units are gone; a take-back: it is spent).
 void ForgetMoveStart();
 
 } // namespace Game::Movement

@@ -59,8 +59,9 @@ int ChooseMoveSpeed(int row)
 
 void PauseMove()
 {
-    if (Status::Phase != Status::MovementPhase || IsInstantMovement)
+    if (Status::Phase != Status::MovementPhase)
         return;
+    // Resuming always repeats: an instant move paused before its one tick runs its rest a second per tick.
     IsPaused = !IsPaused;
     Shell::WindowMain().SetMoveTimerMode(IsPaused ? Shell::TimerMode::Off : Shell::TimerMode::Repeating);
 }
@@ -81,7 +82,10 @@ void OnMoveTimer()
 void InstantMove()
 {
     Shell::Guarded("CustomTimer.InstantMove", [] {
-        const std::int64_t seconds = Status::CurrentTurnInterval.TotalSeconds();
+        // Up to the end the start fixed, never past it and never longer than a turn can last, whatever the
+        // interval says now.
+        const std::int64_t left = Status::MovementEndTime.Seconds() - Status::CurrentPositionTime.Seconds();
+        const std::int64_t seconds = std::clamp<std::int64_t>(left, 0, DateInterval::Longest().TotalSeconds());
         for (std::int64_t s = 0; s < seconds; ++s)
             StepOneSecond();
         EndMove();

@@ -34,7 +34,7 @@ inline bool IsPaused = false;
 // while a smooth move runs. Returns the row in force afterwards.
 int ChooseMoveSpeed(int row);
 
-// Pauses a running smooth move, or resumes a paused one.
+// Pauses the move under way, or resumes a paused one; resumed, it runs a second per tick.
 void PauseMove();
 
 // The timer's tick: a smooth move's second while the timer repeats, else the whole instant move; nothing

@@ -9,6 +9,7 @@
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
+#include "view/ZoomControl.h"
 
 #include <limits>
 #include <tuple>
@@ -51,8 +52,7 @@ void Centre(QSize canvas)
 
 void StepZoom(int step, QSize canvas)
 {
-    ChangeZoom(ClampZoom((long long)EffectiveZoom() + step), canvas.width(), canvas.height());
-    Cursor::Update();
+    ZoomTo(ClampZoom((long long)EffectiveZoom() + step), canvas);
 }
 
 KeyResult KeyDown(const QString& key, QSize canvas)

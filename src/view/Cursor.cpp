@@ -29,7 +29,8 @@ std::optional<DepthMap> MapsInUse(bool useNewMap)
     if (Game::Map::TypeOfMap == Game::Map::NoMap)
         return std::nullopt;
     const Game::Map::MapRect& r = useNewMap ? NewMap::MapBoundary : Game::Map::MapBoundary;
-    return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height), useNewMap ? &NewMap::MapPicture : &Game::Map::MapPicture};
+    return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height),
+                    useNewMap ? NewMap::PictureColorAt : Game::Map::PictureColorAt};
 }
 
 DepthMapSource& Source()
@@ -49,20 +50,21 @@ bool Inside(const QRectF& world, double x, double y)
     return !(x < left || x > left + world.width() || y > top || y < top - world.height());
 }
 
-// The label of the depth band whose colour the map picture shows under the cursor; nothing outside the map.
+// The label of the depth band whose colour the map picture shows under the cursor; nothing outside the map. The
+// areas answer rather than the picture's pixels, which the names cover.
 std::optional<QString> DepthLabelUnderCursor()
 {
     const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
     if (!map)
         return std::nullopt; // no map loaded: nothing to read, nothing wrong
-    Shell::Check(map->Picture != nullptr, "no map picture");
-    if (map->Picture->isNull())
-        return std::nullopt; // the canvas has not sized the picture yet: nothing to read
+    Shell::Check(bool(map->ColorAt), "no map picture");
     if (!Inside(map->Boundary, MapX, MapY))
         return std::nullopt;
-    if (!map->Picture->rect().contains(ScreenX, ScreenY))
-        return std::nullopt; // the point lies off the canvas after a pan or zoom
-    const Colors::Color pixel = Colors::Color::FromQColor(map->Picture->pixelColor(ScreenX, ScreenY));
+    // Nothing off the canvas after a pan or zoom, nor before the canvas has sized the picture.
+    const std::optional<QColor> color = map->ColorAt(QPoint(ScreenX, ScreenY));
+    if (!color)
+        return std::nullopt;
+    const Colors::Color pixel = Colors::Color::FromQColor(*color);
     for (int band = 1; band <= 5; ++band)
         if (pixel == *Colors::DepthColor(band)) {
             Shell::Check(band <= DepthLabels.size(), "no name for the depth band");

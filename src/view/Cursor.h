@@ -2,7 +2,8 @@
 // coordinates, its bearing and range from the selected unit and the depth band under it.
 #pragma once
 
-#include <QImage>
+#include <QColor>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <functional>
@@ -29,11 +30,12 @@ void DrawPairingLine(QPainter& painter);
 void DrawBearingRange(QPainter& painter);
 
 // The map in use as the depth readout sees it: its world rectangle (left, top as the north edge, width and
-// height, in miles) and its off-screen picture at the canvas's size, zoom and offsets; a null picture (none
-// sized by the canvas yet) gives no readout.
+// height, in miles) and the colour its off-screen picture shows at a canvas pixel, at the canvas's size, zoom and
+// offsets, without the names painted over it; nothing for a pixel off the picture (or none sized yet), which
+// gives no readout.
 struct DepthMap {
     QRectF Boundary;
-    const QImage* Picture = nullptr;
+    std::function<std::optional<QColor>(QPoint pixel)> ColorAt;
 };
 // Gives the layered map's (useNewMap) or else the raster or polygon map's; nothing when there is none.
 using DepthMapSource = std::function<std::optional<DepthMap>(bool useNewMap)>;

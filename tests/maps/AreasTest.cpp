@@ -2,6 +2,8 @@
 #include "maps/MapPaint.h"
 #include "shell/Failure.h"
 
+#include <cmath>
+
 namespace M = Game::Map;
 namespace C = Game::Display::Colors;
 using Testing::Rgb;
@@ -24,6 +26,10 @@ TEST_F(Areas, VerticesAreCutTowardZeroNotRounded)
     const QPolygon& polygon = Maps::ScreenPolygon({1.9, -2.7, -1.9, 2.7});
     EXPECT_EQ(polygon, QPolygon({QPoint(1, 2), QPoint(-1, -2)}));
     EXPECT_THROW(Maps::ScreenPolygon({1, 2, 3}), Shell::CheckFailed);
+    // A vertex that is no pixel goes the screen transform's way, which gives 0 and logs it; the rest are kept.
+    EXPECT_EQ(Maps::ScreenPolygon({3, -4, 1e300, 5, std::nan(""), -7, 2, 2}),
+              QPolygon({QPoint(3, 4), QPoint(0, -5), QPoint(0, 7), QPoint(2, -2)}));
+    EXPECT_FALSE(NewLog().isEmpty());
 }
 
 TEST_F(Areas, BordersAreOpenAndLandIsClosed)

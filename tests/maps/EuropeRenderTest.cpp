@@ -109,4 +109,41 @@ TEST_F(WholeEurope, TheArcticNorthIsSeaWithoutABandOfLand)
     }
 }
 
+// The depth readout asks the areas for a pixel's colour instead of reading the picture: they answer what the
+// picture shows there without its names, on the coasts and borders as well as inside land and sea.
+TEST_F(EuropeRender, TheAreasAnswerWhatThePictureShowsUnderTheNames)
+{
+    struct View {
+        int zoom, thickness;
+        bool depths;
+    };
+    for (const View view : {View{1, 1, true}, View{4, 3, true}, View{8, 1, false}}) {
+        Game::Display::ZoomScale = view.zoom;
+        Game::Display::SymbolThickness = view.thickness;
+        Game::Display::ShowDepths = view.depths;
+        Game::Display::OffsetX = 960 + 40 * view.zoom;
+        Game::Display::OffsetY = 540 + 300 * view.zoom;
+        Game::Display::ShowCountries = false;
+        const QImage canvas = Frame(QSize(1920, 1080));
+        std::vector<QPoint> probes;
+        for (int y = 3; y < canvas.height(); y += 97)
+            for (int x = 5; x < canvas.width(); x += 89)
+                probes.emplace_back(x, y);
+        // And every pixel of a coast or border in one band across the canvas.
+        for (int y = 500; y < 512; ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (At(canvas, x, y) == Rgb(C::MapCoastColor) || At(canvas, x, y) == Rgb(C::MapBorderColor))
+                    probes.emplace_back(x, y);
+        int differ = 0;
+        for (const QPoint& p : probes)
+            differ += M::PictureColorAt(p) != At(canvas, p.x(), p.y());
+        EXPECT_EQ(differ, 0) << "zoom " << view.zoom << ", " << probes.size() << " pixels";
+        Game::Display::ShowCountries = true;
+        EXPECT_EQ(M::PictureColorAt(QPoint(1919, 1079)), At(canvas, 1919, 1079)) << "the names do not answer";
+    }
+    EXPECT_EQ(M::PictureColorAt(QPoint(1920, 10)), std::nullopt);
+    M::TypeOfMap = M::RasterMap;
+    EXPECT_EQ(M::PictureColorAt(QPoint(10, 10)), QColor(Qt::transparent)) << "a raster map paints no picture";
+}
+
 } // namespace

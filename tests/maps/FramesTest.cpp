@@ -55,11 +55,18 @@ TEST_F(PolygonFrame, DepthsOffStillClearsAndPaintsLandBordersAndBoundary)
     EXPECT_EQ(At(canvas, 50, 60), Rgb(C::MapCoastColor));
 }
 
-TEST_F(PolygonFrame, AnUnchangedRepaintReusesThePictureAndAnyChangeRendersItAgain)
+// A view painted once goes straight onto the canvas; asked for again, it is rendered into the picture, which
+// later repaints lay down as it is. Both ways show the same, and any change of what is shown paints anew.
+TEST_F(PolygonFrame, AViewAskedForTwiceIsKeptInThePictureAndAnyChangePaintsAnew)
 {
-    Frame();
+    M::Countries.push_back(M::CCountry{QPointF(-30, 20), "Port"});
+    const QImage straight = Frame();
+    EXPECT_TRUE(M::MapPicture.isNull()) << "a first view needs no picture";
+    const QImage kept = Frame();
     const qint64 rendered = M::MapPicture.cacheKey();
-    Frame();
+    EXPECT_FALSE(M::MapPicture.isNull());
+    EXPECT_EQ(straight, kept);
+    EXPECT_EQ(Frame(), kept);
     EXPECT_EQ(M::MapPicture.cacheKey(), rendered);
 
     const std::vector<std::function<void()>> changes = {
@@ -69,19 +76,38 @@ TEST_F(PolygonFrame, AnUnchangedRepaintReusesThePictureAndAnyChangeRendersItAgai
         [] { C::MapLandColor = C::Color::Rgb(1, 2, 3); },
         [] { Game::Display::SymbolThickness = 3; },
         [] { M::LandPolygons.push_back(M::CLandPolygon{{-40, 30, -30, 30, -30, 20}}); },
+        [] { C::CountryColor = C::Color::Rgb(250, 0, 0); },
         [] { M::ResizePicture(180, 120); },
     };
+    QImage previous = kept;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const qint64 before = M::MapPicture.cacheKey();
         changes[i]();
-        Frame();
+        const QImage first = Frame(), second = Frame();
         EXPECT_NE(M::MapPicture.cacheKey(), before) << "change " << i;
+        EXPECT_EQ(first, second) << "change " << i;
+        EXPECT_NE(first, previous) << "change " << i;
+        previous = first;
     }
     // The last view: land moved by the offset and the zoom, in the new colour, on the resized picture.
     const QImage canvas = Frame();
     EXPECT_EQ(M::MapPicture.size(), QSize(180, 120));
     EXPECT_EQ(At(canvas, 107 + 20, 75 - 20), Rgb(C::MapLandColor));
     EXPECT_EQ(At(canvas, 190, 140), QColor(Qt::black));
+}
+
+// A depth area over the whole picture leaves nothing of the background to clear, unless its colour lets the
+// background show through: then the background is under it, not what the canvas held before.
+TEST_F(PolygonFrame, ADepthAreaOverThePictureCoversTheBackgroundOnlyWhenOpaque)
+{
+    M::DepthPolygons.push_back(M::CDepthPolygon{{-300, 300, 300, 300, 300, -300, -300, -300}, "Depth3"});
+    EXPECT_EQ(At(Frame(), 20, 20), Rgb(C::Depth3Color));
+    C::Depth3Color = C::Color::FromQColor(QColor(200, 0, 0, 128));
+    QImage expected(1, 1, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Rgb(C::BackgroundColor));
+    QPainter(&expected).fillRect(0, 0, 1, 1, Rgb(C::Depth3Color));
+    for (int paint = 0; paint < 3; ++paint) // straight onto the canvas, then through the picture
+        EXPECT_EQ(At(Frame(), 20, 20), expected.pixelColor(0, 0)) << paint;
 }
 
 TEST_F(PolygonFrame, NoMapPaintsNothingAtAll)
@@ -100,7 +126,7 @@ TEST_F(PolygonFrame, NamesLieOverThePictureEachUnderItsFlag)
     EXPECT_EQ(At(Frame(), 110, 65), Rgb(C::MapLandColor));
 }
 
-TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
+TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilAMapIsPainted)
 {
     M::BaseMapPicture = QImage(4, 4, QImage::Format_RGB32);
     M::IsMapInGameFolder = true;
@@ -114,8 +140,21 @@ TEST_F(PolygonFrame, TheResetLeavesAnEmptyMapAndNoPictureUntilTheCanvasSizesOne)
     EXPECT_EQ(M::MapScale, 1.0);
     EXPECT_EQ(M::MapBoundary, M::MapRect{});
     EXPECT_TRUE(M::MapPicture.isNull());
+    EXPECT_TRUE(M::PictureSize().isEmpty());
+    // The canvas gives both pictures its size, as at start-up: without a map neither is made.
     M::ResizePicture(120, 90);
+    NewMap::ResizePicture(120, 90);
+    EXPECT_EQ(M::PictureSize(), QSize(120, 90));
+    EXPECT_TRUE(M::MapPicture.isNull());
+    EXPECT_TRUE(NewMap::MapPicture.isNull());
+    M::TypeOfMap = M::PolygonMap;
+    M::MercatorPolygon::LoadMapData(Doc(R"({"Scale": 1, "Width": 100, "Height": 80})"));
+    Frame();
     EXPECT_EQ(M::MapPicture.size(), QSize(120, 90));
+    EXPECT_TRUE(NewMap::MapPicture.isNull()) << "the layered map's picture waits for a layered map";
+    // A new size while the map is in use makes the picture at once, transparent until the next paint.
+    M::ResizePicture(100, 60);
+    EXPECT_EQ(M::MapPicture.size(), QSize(100, 60));
     EXPECT_EQ(QColor::fromRgba(M::MapPicture.pixel(5, 5)).alpha(), 0);
 }
 
@@ -192,6 +231,27 @@ TEST_F(LayeredFrame, DepthsHiddenShowTheImageAndNoLandOfEarlierViews)
     canvas = Frame();
     EXPECT_EQ(At(canvas, 140, 5), Rgb(C::MapLandColor));
     EXPECT_EQ(At(canvas, 140, 55), QColor(Qt::black));
+}
+
+// The depth readout asks the areas for a pixel's colour: they answer what the picture shows, land outlined but
+// not filled included, whether depths are shown or not.
+TEST_F(LayeredFrame, TheAreasAnswerWhatThePictureShows)
+{
+    NewMap::DepthPolygons.push_back(NewMap::cDepthPolygon{{-60, 40, 20, 40, 0, -50}, 2, "D", true, true});
+    NewMap::LandPolygons.push_back(NewMap::cLandPolygon{{-50, 30, -20, 35, -30, 0}, "Land", true, false});
+    NewMap::Countries.push_back(NewMap::cCountry{QPointF(-30, 20), "Nordland"});
+    for (const bool depths : {true, false}) {
+        Game::Display::ShowDepths = depths;
+        Frame();
+        int differ = 0;
+        for (int y = 0; y < 150; y += 2)
+            for (int x = 0; x < 200; x += 2)
+                differ += NewMap::PictureColorAt(QPoint(x, y)) != NewMap::MapPicture.pixelColor(x, y);
+        EXPECT_EQ(differ, 0) << depths;
+    }
+    EXPECT_EQ(NewMap::PictureColorAt(QPoint(200, 0)), std::nullopt);
+    M::TypeOfMap = M::PolygonMap;
+    EXPECT_EQ(NewMap::PictureColorAt(QPoint(100, 70)), QColor(Qt::transparent));
 }
 
 TEST_F(LayeredFrame, BordersBoundaryOverlaysThenNamesOnTheCanvas)

@@ -131,4 +131,35 @@ TEST_F(Names, NamesArePaintedInTheirColours)
     EXPECT_FALSE(InkBox(canvas, QColor(0, 0, 255), QRect(100, 0, 100, 150)).isEmpty());
 }
 
+// Names whose points lie off the canvas but whose texts reach into it show there as on a canvas large enough to
+// hold them whole: leaving out the names that cannot be seen leaves out none that can.
+TEST_F(Names, NamesFromOffTheCanvasShowWhereTheyReachIntoIt)
+{
+    for (int d = -40; d <= 8; d += 3) {
+        for (int along = -20; along < 220; along += 31) {
+            M::Countries.push_back(M::CCountry{QPointF(along - 100, 50 - d), "Ruritania"});        // top edge
+            M::Countries.push_back(M::CCountry{QPointF(along - 100, 50 - (150 - d)), "Ruritania"}); // bottom
+            NewMap::Waters.push_back(NewMap::cWater{QPointF(d - 100, 50 - along), "Grey Sea", false, true, 90});
+            NewMap::Countries.push_back(NewMap::cCountry{QPointF(100 - d, 50 - along), "Nordland", true, -30});
+            for (const char* code : {"AR", "BR", "AL", "BL"}) {
+                M::Cities.push_back(M::CCity{QPointF(d - 100, 50 - along), "Havn", code}); // left edge
+                M::Cities.push_back(M::CCity{QPointF(along - 100, 50 - d), "Havn", code}); // top edge
+            }
+        }
+    }
+    const auto names = [](QPainter& g) {
+        M::DrawCountries(g);
+        M::DrawCities(g);
+        NewMap::DrawCountries(g);
+        NewMap::DrawWaters(g);
+    };
+    const QImage canvas = Render(names);
+    ASSERT_FALSE(PaintedBox(canvas, Background(), QRect(0, 0, 200, 4)).isEmpty());
+    window.canvasSize = QSize(600, 550);
+    Game::Display::OffsetX += 200;
+    Game::Display::OffsetY += 200;
+    const QImage whole = Render(names).copy(200, 200, 200, 150);
+    EXPECT_EQ(canvas, whole);
+}
+
 } // namespace

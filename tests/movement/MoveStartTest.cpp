@@ -194,6 +194,81 @@ TEST_F(MoveStartTest, UndoTakesOutTheUnitsMadeAtTheMovesEndWithEveryReferenceToT
     EXPECT_FALSE(Status::IsCopyMode);
 }
 
+// A formation member deleted (shown as sunk) while the move is paused: taking the move back, by a cancel or by the
+// undo of the finished move, gives it back whole: not deleted, its route and track as before, the bearing held on
+// it and its place in the formation in force again.
+TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
+{
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo);
+        ClearScenario();
+        Status::CurrentTurnTime = Status::CurrentPositionTime = Start();
+        auto old = Point(-60, QPointF(0, -0.6));
+        auto last = Point(30, QPointF(0, 0.3), 0, 36);
+        auto ship = Ship(36, 0, QPointF(0, 0), {last});
+        ship->PastWaypoints = {old};
+        ship->Range = 50;
+        const Shell::GameTime deletedAtStart = ship->PositionTimeDeleted;
+        auto watcher = Ship(0, 0, QPointF(5, 0));
+        auto bearing = std::make_shared<PassiveBearings::CBearing>();
+        bearing->Observer = watcher;
+        bearing->Emitter = ship;
+        bearing->PositionTimeStart = T(-600);
+        bearing->PositionTimeEnd = T(3600);
+        watcher->BearingArray.push_back(bearing);
+        auto formation = Testing::MakeFormation(QStringLiteral("TF 1"), {{watcher, 0, 0, true}, {ship, 180, 5}},
+                                                T(-600), T(3600));
+        Formations::FormationArray.push_back(formation);
+        const auto member = formation->Members.back();
+        const auto memberEnd = member->PositionTimeRemoved;
+        window.answers = {Answer::Alternate}; // Show as Sunk
+
+        Movement::ChooseMoveSpeed(5);
+        Movement::StartMove();
+        Ticks(20);
+        Movement::PauseMove();
+        ship->DeleteUnit();
+        ASSERT_EQ(ship->PositionTimeDeleted, T(20));
+        ASSERT_TRUE(ship->ShowSunk);
+        ASSERT_EQ(bearing->PositionTimeEnd, T(20));
+        ASSERT_EQ(member->PositionTimeRemoved, T(20));
+        if (undo) {
+            Movement::PauseMove();
+            Ticks(1000);
+        }
+        undo ? Movement::UndoMove() : Movement::CancelMove();
+
+        EXPECT_EQ(ship->PositionTimeDeleted, deletedAtStart);
+        EXPECT_FALSE(ship->ShowSunk);
+        EXPECT_TRUE(IsUnitActive(ship));
+        EXPECT_EQ(ship->FutureWaypoints, std::vector{last}) << "its route, not its deletion record";
+        EXPECT_EQ(ship->PastWaypoints, std::vector{old});
+        EXPECT_NEAR(ship->Location.x(), 5, 1e-9) << "set down at its station again";
+        EXPECT_NEAR(ship->Location.y(), -5, 1e-9);
+        EXPECT_EQ(ship->Range, 50);
+        EXPECT_EQ(bearing->PositionTimeEnd, T(3600));
+        EXPECT_EQ(member->PositionTimeRemoved, memberEnd);
+        EXPECT_EQ(std::count(UnitArray.begin(), UnitArray.end(), ship), 1);
+    }
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join('\n').toStdString();
+}
+
+// A unit deleted in a move taken back and the move run again: it reaches its last waypoint again and is asked
+// again, as the first time.
+TEST_F(MoveStartTest, AMoveRunAgainAfterTheUndoAsksAboutTheUnitItDeleted)
+{
+    auto ship = Ship(36, 0, QPointF(0, 0), {Point(30, QPointF(0, 0.3))});
+    window.answers = {Answer::Alternate, Answer::Action, Answer::Cancel}; // deleted, then stopped
+    InstantMove();
+    ASSERT_FALSE(IsUnitActive(ship));
+    Movement::UndoMove();
+    InstantMove();
+    EXPECT_EQ(window.questions.size(), 3u);
+    EXPECT_TRUE(IsUnitActive(ship));
+    EXPECT_EQ(ship->Location, QPointF(0, 0.3));
+    EXPECT_EQ(ship->Speed, 0) << "Stop Unit";
+}
+
 TEST_F(MoveStartTest, AUnitTheStartDidNotSeeIsPutBackByTheTimesOfItsTrack)
 {
     Movement::ChooseMoveSpeed(5);

@@ -263,13 +263,37 @@ TEST_F(MoveTimerTest, AUnitCreatedWhileAMoveIsPausedJoinsItWithoutATrack)
     EXPECT_FALSE(Movement::IsPaused);
 }
 
-TEST_F(MoveTimerTest, PauseOutsideASmoothMoveDoesNothing)
+// Paused before its one tick, an instant move finishes a second per tick once resumed; so does a smooth move
+// switched to "Instant" while paused. Outside a move the pause does nothing.
+TEST_F(MoveTimerTest, APausedMoveResumesASecondPerTickWhateverItsSpeed)
 {
     Movement::PauseMove();
     EXPECT_TRUE(window.timerModes.empty());
-    Movement::StartMove(); // instant
-    Movement::PauseMove();
-    EXPECT_EQ(window.timerModes, std::vector{TimerMode::Single});
+    EXPECT_FALSE(Movement::IsPaused);
+
+    for (const bool switchedToInstant : {false, true}) {
+        SCOPED_TRACE(switchedToInstant);
+        ClearScenario();
+        Status::CurrentTurnTime = Status::CurrentPositionTime = Start();
+        Status::CurrentTurnInterval = DateInterval{0, 30};
+        Movement::ChooseMoveSpeed(switchedToInstant ? 1 : 0);
+        Movement::StartMove();
+        if (switchedToInstant)
+            RunTimer(5);
+        Movement::PauseMove();
+        EXPECT_EQ(window.timerMode, TimerMode::Off) << "the single tick never comes";
+        EXPECT_TRUE(Movement::IsPaused);
+        if (switchedToInstant) {
+            EXPECT_EQ(Movement::ChooseMoveSpeed(0), 0) << "accepted while paused";
+        }
+
+        Movement::PauseMove();
+        EXPECT_EQ(window.timerMode, TimerMode::Repeating);
+        EXPECT_FALSE(Movement::IsPaused);
+        EXPECT_EQ(RunTimer(), switchedToInstant ? 25 : 30) << "a tick per second left";
+        EXPECT_EQ(Status::CurrentPositionTime, T(30));
+        EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
+    }
 }
 
 } // namespace

@@ -2,16 +2,16 @@
 
 namespace Testing {
 
-void Apply(Game::Unit::CUnit& unit, const UnitSpec& spec)
+void Apply(Game::Unit::CUnit& unit, const UnitSpec& wanted)
 {
-    unit.Side = spec.Side;
-    unit.Location = spec.At;
-    if (!spec.Type.isEmpty())
-        unit.UnitType = spec.Type;
-    unit.Name = spec.Name;
+    unit.Side = wanted.Side;
+    unit.Location = wanted.At;
+    if (!wanted.Type.isEmpty())
+        unit.UnitType = wanted.Type;
+    unit.Name = wanted.Name;
     if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(&unit)) {
-        movable->Course = spec.Course;
-        movable->Speed = spec.Speed;
+        movable->Course = wanted.Course;
+        movable->Speed = wanted.Speed;
         movable->CalcMoveVector();
     }
 }
@@ -24,15 +24,15 @@ Formations::FormationPtr MakeFormation(const QString& name, const std::vector<St
     formation->FormationType = type;
     formation->PositionTimeCreated = from;
     formation->PositionTimeDeleted = to;
-    for (const StationSpec& spec : members) {
+    for (const StationSpec& wanted : members) {
         auto station = std::make_shared<Formations::cFormationPosition>();
-        station->Bearing = spec.Bearing;
-        station->Distance = spec.Distance;
-        station->IsCenterPosition = spec.Centre;
+        station->Bearing = wanted.Bearing;
+        station->Distance = wanted.Distance;
+        station->IsCenterPosition = wanted.Centre;
         station->PositionTimeStart = from;
         station->PositionTimeStop = to;
         auto member = std::make_shared<Formations::cFormationMember>();
-        member->Unit = spec.Unit;
+        member->Unit = wanted.Unit;
         member->PositionTimeAdded = from;
         member->PositionTimeRemoved = to;
         member->Positions.push_back(station);

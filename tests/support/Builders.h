@@ -26,22 +26,22 @@ struct UnitSpec {
     double Speed = 0;
 };
 
-// Puts the spec's values on a unit.
-void Apply(Game::Unit::CUnit& unit, const UnitSpec& spec);
+// Puts the wanted's values on a unit.
+void Apply(Game::Unit::CUnit& unit, const UnitSpec& wanted);
 
 // A unit made as the Units menu makes one (the next identities of the program's counters, existence from the
-// movement clock) with the spec's values; not in the unit list.
-template <class T> std::shared_ptr<T> MakeUnit(const UnitSpec& spec = {})
+// movement clock) with the wanted's values; not in the unit list.
+template <class T> std::shared_ptr<T> MakeUnit(const UnitSpec& wanted = {})
 {
     auto unit = std::make_shared<T>();
-    Apply(*unit, spec);
+    Apply(*unit, wanted);
     return unit;
 }
 
 // The same, appended to the unit list.
-template <class T> std::shared_ptr<T> AddUnit(const UnitSpec& spec = {})
+template <class T> std::shared_ptr<T> AddUnit(const UnitSpec& wanted = {})
 {
-    auto unit = MakeUnit<T>(spec);
+    auto unit = MakeUnit<T>(wanted);
     Game::UnitArray.push_back(unit);
     return unit;
 }
@@ -72,12 +72,12 @@ public:
     ScenarioBuilder& Turn(Shell::GameTime time, Game::DateInterval interval = {});
 
     // A unit as a reader makes one: the next IdNum and track number of the content's counters, existence from its
-    // movement clock, with the spec's values; appended to the content's units.
-    template <class T> std::shared_ptr<T> Unit(const UnitSpec& spec = {})
+    // movement clock, with the wanted's values; appended to the content's units.
+    template <class T> std::shared_ptr<T> Unit(const UnitSpec& wanted = {})
     {
         auto unit = std::make_shared<T>(NextIdentity());
         unit->IdNum.prepend(Game::Unit::InfoOf(unit->GetKind()).letter);
-        Apply(*unit, spec);
+        Apply(*unit, wanted);
         content_.Units.push_back(unit);
         return unit;
     }

@@ -7,6 +7,7 @@
 #include "files/ScenarioSaving.h"
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
+#include "maps/NewMap.h"
 #include "model/GameReset.h"
 #include "model/Status.h"
 #include "shell/App.h"
@@ -80,6 +81,7 @@ TEST_F(CanvasMapTest, BeforeAScenarioTheCanvasIsBackgroundAndTheToolbarDisabled)
     Testing::AddUnit<Game::Unit::CSurfaceUnit>({.At = QPointF(0, 0)});
     const QImage shown = Shown();
     EXPECT_TRUE(PaintedBox(shown, Background(), shown.rect()).isEmpty());
+    EXPECT_TRUE(Game::Map::MapPicture.isNull() && NewMap::MapPicture.isNull()) << "no map, no map picture";
     EXPECT_FALSE(window->ToolBar()->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane 2.3 Beta - Build 21"));
     LoadScenario();
@@ -198,7 +200,10 @@ TEST_F(CanvasMapTest, ToolbarTogglesAndMenusTurnTheirSwitchesOverAndShowThem)
 
 TEST_F(CanvasMapTest, TheMapPictureFollowsTheSizeOnceItHasSettled)
 {
+    Game::Map::TypeOfMap = Game::Map::PolygonMap;
+    Game::Map::MercatorPolygon::LoadMapData(Shell::Json::Parse(R"({"Scale": 1, "Width": 100, "Height": 80})"));
     LoadScenario();
+    Shown();
     const qint64 before = Game::Map::MapPicture.cacheKey();
     for (int width : {900, 960, 1020}) {
         window->resize(width, 700);

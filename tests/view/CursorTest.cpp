@@ -171,8 +171,17 @@ protected:
         boundary = QRectF(-10, 10, 20, 20); // x -10..10, y -10..10
         Cursor::SetDepthMapSource([this](bool useNewMap) -> std::optional<Cursor::DepthMap> {
             askedNewMap = useNewMap;
-            return Cursor::DepthMap{boundary, &picture};
+            return Map();
         });
+    }
+    // The map whose picture is `picture`.
+    Cursor::DepthMap Map()
+    {
+        return Cursor::DepthMap{boundary, [this](QPoint p) -> std::optional<QColor> {
+                                    if (!picture.rect().contains(p))
+                                        return std::nullopt;
+                                    return picture.pixelColor(p);
+                                }};
     }
     // Whether a label is written left of the cross (where only the depth readout goes).
     bool HasLabel(const QImage& image) const
@@ -201,17 +210,36 @@ TEST_F(DepthReadout, NamesTheBandUnderTheCursor)
     EXPECT_TRUE(askedNewMap);
 }
 
-// Without a source of its own the readout looks at the map models: here the polygon map's picture and extent.
+// Without a source of its own the readout looks at the map models: here a polygon map, a band-2 depth area over
+// its whole extent and a country's name painted over the cursor point, which does not hide the band under it.
 TEST_F(DepthReadout, ReadsTheMapModelsByDefault)
 {
     Cursor::SetDepthMapSource({});
-    Game::Map::TypeOfMap = Game::Map::PolygonMap;
-    Game::Map::MapBoundary = Game::Map::MapRect{-10, 10, 20, 20};
-    Game::Map::MapPicture = picture;
+    namespace M = Game::Map;
+    M::TypeOfMap = M::PolygonMap;
+    M::MapBoundary = M::MapRect{-10, 10, 20, 20};
+    M::DepthPolygons.push_back(M::CDepthPolygon{{-10, 10, 10, 10, 10, -10, -10, -10}, QStringLiteral("Depth2")});
+    M::Countries.push_back(M::CCountry{QPointF(0, 0), QStringLiteral("MMMMMMMM")});
     Cursor::SetPoints(463, 336);
+    EXPECT_FALSE(HasLabel(Draw())) << "the canvas has not given the picture a size yet";
+    M::ResizePicture(926, 672);
+    QImage canvas = Testing::Canvas();
+    {
+        QPainter painter(&canvas);
+        M::Draw(painter);
+    }
+    // The cursor on a pixel of the name, within the map's extent.
+    const QList<int> onName = Testing::ColumnsOf(canvas, D::Colors::CountryColor.ToQColor(), 333);
+    const auto nearest = std::min_element(onName.begin(), onName.end(),
+                                          [](int a, int b) { return std::abs(a - 463) < std::abs(b - 463); });
+    ASSERT_TRUE(nearest != onName.end() && std::abs(*nearest - 463) <= 10);
+    Cursor::SetPoints(*nearest, 333);
     EXPECT_TRUE(HasLabel(Draw()));
-    Game::Map::MapBoundary = Game::Map::MapRect{};
-    Game::Map::MapPicture = QImage();
+    M::DepthPolygons.front().Id = QStringLiteral("Depth9"); // a band of no colour: the background shows
+    D::Colors::BackgroundColor = D::Colors::Color::Rgb(1, 2, 3);
+    EXPECT_FALSE(HasLabel(Draw()));
+    M::Reset();
+    M::TypeOfMap = M::PolygonMap; // a map read before the canvas sized the picture again
     EXPECT_FALSE(HasLabel(Draw())); // the origin is inside the empty extent, but there is no picture
     EXPECT_TRUE(NewLog().isEmpty()) << "no picture yet is no failure: the canvas has not sized one";
     Game::Map::TypeOfMap = Game::Map::NoMap;
@@ -285,7 +313,7 @@ TEST_F(DepthReadout, MissingPictureOrNameIsLoggedOnceAndDrawsTheRest)
     EXPECT_FALSE(HasLabel(first));
     EXPECT_FALSE(PaintedBox(first, Qt::black, QRect(468 + 15, 331 - 10, 80, 20)).isEmpty()); // the y readout
 
-    Cursor::SetDepthMapSource([this](bool) { return std::optional<Cursor::DepthMap>(Cursor::DepthMap{boundary, &picture}); });
+    Cursor::SetDepthMapSource([this](bool) { return std::optional<Cursor::DepthMap>(Map()); });
     EXPECT_TRUE(HasLabel(Draw())); // recovered
     D::DepthLabels = {QStringLiteral("One")};
     EXPECT_FALSE(HasLabel(Draw()));

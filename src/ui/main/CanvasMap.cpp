@@ -55,8 +55,7 @@ void CanvasMap::Settle()
     update();
 }
 
-// Both map kinds draw into a picture of the canvas's size; the one not in use is made too, so switching kinds
-// finds it ready.
+// Both map kinds are given the canvas's size; each makes its picture only while a map of its kind is loaded.
 void CanvasMap::ResizeMapPictures(QSize size)
 {
     Game::Map::ResizePicture(size.width(), size.height());
@@ -68,9 +67,9 @@ void CanvasMap::ResizeMapPictures(QSize size)
 void CanvasMap::paintEvent(QPaintEvent* event)
 {
     Shell::Guarded("WindowMain.CanvasMap.Paint", [&] {
-        // A map reset drops its picture; the first paint after it makes it again at the settled size.
-        const QImage& picture = Game::Status::UseNewMap ? NewMap::MapPicture : Game::Map::MapPicture;
-        if (picture.size() != settled_ && !settleTimer_.isActive())
+        // A map reset forgets the size of its picture; the first paint after it gives the settled size again.
+        const QSize picture = Game::Status::UseNewMap ? NewMap::PictureSize() : Game::Map::PictureSize();
+        if (picture != settled_ && !settleTimer_.isActive())
             ResizeMapPictures(size());
         QPainter painter(this);
         Game::Display::PaintFrame(painter, Game::Display::FrameSnapshot::Take(size(), event->rect(), devicePixelRatioF()), caches_);

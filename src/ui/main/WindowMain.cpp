@@ -5,6 +5,7 @@
 #include "model/GameReset.h"
 #include "model/Status.h"
 #include "model/UnitTypes.h"
+#include "movement/ControlPanels.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -14,6 +15,12 @@
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/InfoPanel.h"
+#include "ui/main/ContainerDepthLevels.h"
+#include "ui/main/ContainerMove.h"
+#include "ui/main/ContainerScalebar.h"
+#include "ui/main/ContainerTimeSelector.h"
+#include "ui/main/ContainerTurn.h"
+#include "ui/main/ContainerZoom.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainToolBar.h"
 #include "ui/main/MoveTimer.h"
@@ -30,7 +37,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -101,23 +107,35 @@ void WindowMain::BuildLayout()
     row->addWidget(canvas_, 1);
     row->addWidget(column, 0);
     setCentralWidget(central);
+    BuildControlPanels(column);
     busy_ = new BusyIndicator(canvas_);
-
-    auto* panels = new QVBoxLayout(column);
-    panels->setContentsMargins(12, 12, 12, 12);
-    panels->setSpacing(12);
-    gameInfo_ = new InfoPanel(QStringLiteral("CanvasGameInfo"), QSize(150, 100), &Game::Display::GameInfo,
-                              "WindowMain.CanvasGameInfo.Paint", column);
-    unitInfo_ = new InfoPanel(QStringLiteral("CanvasSelectedUnit"), QSize(150, 201), &Game::Display::SelectedUnitInfo,
-                              "WindowMain.CanvasSelectedUnit.Paint", column);
-    panels->addWidget(gameInfo_);
-    panels->addWidget(unitInfo_);
-    panels->addStretch(1);
 
     toolBar_ = new MainToolBar(this);
     toolBar_->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     connect(toolBar_, &MainToolBar::DisplayChanged, this, [] { emit Shell::Changes::Get().DisplayChanged(); });
+}
+
+// The control panels stand at their places in the column, below the information panels; the depth key and the
+// scale bar float over the canvas.
+void WindowMain::BuildControlPanels(QWidget* column)
+{
+    timeSelector_ = new ContainerTimeSelector(column);
+    timeSelector_->move(12, 337);
+    move_ = new ContainerMove(column);
+    move_->move(12, 427);
+    turn_ = new ContainerTurn(column);
+    turn_->move(12, 532);
+    zoom_ = new ContainerZoom(column);
+    zoom_->move(12, 597);
+    depthKey_ = new ContainerDepthLevels(canvas_);
+    scaleBar_ = new ContainerScalebar(canvas_);
+    gameInfo_ = new InfoPanel(QStringLiteral("CanvasGameInfo"), QSize(150, 100), &Game::Display::GameInfo,
+                              "WindowMain.CanvasGameInfo.Paint", column);
+    gameInfo_->move(12, 12);
+    unitInfo_ = new InfoPanel(QStringLiteral("CanvasSelectedUnit"), QSize(150, 201), &Game::Display::SelectedUnitInfo,
+                              "WindowMain.CanvasSelectedUnit.Paint", column);
+    unitInfo_->move(12, 124);
 }
 
 void WindowMain::Open()
@@ -182,6 +200,14 @@ void WindowMain::ConnectChanges()
             if (!closing_)
                 canvas_->MapChanged();
         });
+    // The control panels follow the state of play, the zoom slider the view; the floating panels the view, the
+    // colours and the map's depth band names.
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
+                        &Changes::DisplayChanged})
+        Follow(signal, &WindowMain::UpdateContainers);
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::DisplayChanged,
+                        &Changes::MapChanged})
+        Follow(signal, &WindowMain::UpdateFloatingPanels);
     Follow(&Changes::LogChanged, &WindowMain::UpdateErrorLog);
     // The information panels: the clocks and the phase, and the selected unit as the side shown knows it.
     for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged})
@@ -238,6 +264,35 @@ void WindowMain::UpdateToolBar()
 void WindowMain::UpdateCanvasMap()
 {
     canvas_->update();
+}
+
+void WindowMain::UpdateContainers()
+{
+    Shell::Guarded("WindowMain.UpdateContainers", [this] {
+        const bool usable = Game::Controls::ControlPanelsUsable();
+        move_->setEnabled(usable);
+        turn_->setEnabled(usable);
+        timeSelector_->setEnabled(usable);
+        if (usable) {
+            move_->UpdateControls();
+            turn_->UpdateControls();
+            timeSelector_->UpdateControls();
+        }
+        zoom_->UpdateControls();
+    });
+}
+
+void WindowMain::UpdateFloatingPanels()
+{
+    Shell::Guarded("WindowMain.UpdateFloatingPanels", [this] {
+        const bool loaded = Game::Status::IsScenarioLoaded;
+        depthKey_->setVisible(loaded && Game::Display::ShowDepthKey);
+        scaleBar_->setVisible(loaded && Game::Display::ShowScaleBar);
+        if (!loaded)
+            return;
+        depthKey_->UpdateDepthKey();
+        scaleBar_->UpdateScalebar();
+    });
 }
 
 void WindowMain::UpdateGameInfo()
@@ -365,6 +420,11 @@ bool WindowMain::CancelClose()
         if (!Game::File::SaveBeforeClosing())
             return true;
         StoreBounds();
+        // Where the floating panels show, inside the canvas, is where they open next time.
+        if (depthKey_->isVisible())
+            Game::WindowSettings::DepthKeyBounds = QRectF(depthKey_->geometry());
+        if (scaleBar_->isVisible())
+            Game::WindowSettings::ScaleBarBounds = QRectF(scaleBar_->geometry());
         App::SaveControlOptions();
         App::SaveErrorLog(QStringLiteral("Korvane terminated"));
         return false;

@@ -11,6 +11,12 @@
 
 class BusyIndicator;
 class CanvasMap;
+class ContainerDepthLevels;
+class ContainerMove;
+class ContainerScalebar;
+class ContainerTimeSelector;
+class ContainerTurn;
+class ContainerZoom;
 class InfoPanel;
 class MainToolBar;
 class QMenuBar;
@@ -47,6 +53,13 @@ public:
     Game::Menus::MenuState MenuState() const;
     // Applies the rules to every menu item (before a menu opens, and after every change).
     void EnableMenuItems();
+    // The control panels of the right-hand column and the two floating over the map.
+    ContainerTimeSelector* ContainerTimeSelector1() const { return timeSelector_; }
+    ContainerMove* ContainerMove1() const { return move_; }
+    ContainerTurn* ContainerTurn1() const { return turn_; }
+    ContainerZoom* ContainerZoom1() const { return zoom_; }
+    ContainerDepthLevels* ContainerDepthLevels1() const { return depthKey_; }
+    ContainerScalebar* ContainerScalebar1() const { return scaleBar_; }
 
     // What the model asks of the window (user-interface thread only, see Shell::WindowMain).
     Shell::Answer Ask(const Shell::ThreeButtonQuestion& question) override;
@@ -70,6 +83,7 @@ protected:
 private:
     WindowMain();
     void BuildLayout();
+    void BuildControlPanels(QWidget* column);
     // The close handling; true keeps the window open.
     bool CancelClose();
     void StoreBounds();
@@ -92,6 +106,10 @@ private:
     void UpdateMenuChecks();
     void UpdateToolBar();
     void UpdateCanvasMap();
+    // The control panels usable with a referee scenario, set for the phase; the zoom with any scenario.
+    void UpdateContainers();
+    // The depth key and the scale bar shown while a scenario is loaded and their switches are on.
+    void UpdateFloatingPanels();
     void UpdateErrorLog();
     void UpdateGameInfo();
     void UpdateUnitInfo();
@@ -103,6 +121,12 @@ private:
     Game::File::ScenarioThreads* files_ = nullptr;
     CanvasMap* canvas_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
+    ContainerTimeSelector* timeSelector_ = nullptr;
+    ContainerMove* move_ = nullptr;
+    ContainerTurn* turn_ = nullptr;
+    ContainerZoom* zoom_ = nullptr;
+    ContainerDepthLevels* depthKey_ = nullptr;
+    ContainerScalebar* scaleBar_ = nullptr;
     MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;

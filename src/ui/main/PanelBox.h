@@ -1,0 +1,28 @@
+// The frame the control panels of the main window's right-hand column share: a panel of fixed size filled by a
+// group box with a bold caption, whose controls keep the plain font.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QGroupBox;
+class QWidget;
+
+namespace PanelBox {
+
+// Gives the panel its size and a group box with the caption over all of it; returns the box.
+QGroupBox* Make(QWidget* panel, const QString& caption, QSize size);
+// Puts a control of the box at its place (left, top, width, height) in the plain font.
+template <class Control> Control* Place(Control* control, int left, int top, int width, int height);
+
+} // namespace PanelBox
+
+#include <QApplication>
+#include <QWidget>
+
+template <class Control> Control* PanelBox::Place(Control* control, int left, int top, int width, int height)
+{
+    control->setFont(QApplication::font());
+    control->setGeometry(left, top, width, height);
+    return control;
+}
