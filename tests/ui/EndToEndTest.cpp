@@ -7,13 +7,12 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "movement/MoveStart.h"
-#include "movement/MoveTimer.h"
 #include "shell/App.h"
 #include "shell/Json.h"
 #include "shell/SaveFile.h"
 #include "shell/WorkerThread.h"
 #include "ui/main/BusyIndicator.h"
+#include "ui/main/ContainerMove.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
@@ -23,6 +22,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -108,12 +109,13 @@ TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)
     EXPECT_TRUE(window->windowTitle().contains(name));
     window->grab().save(Testing::PictureFile(QStringLiteral("sample_game_loaded.png")));
 
-    // The turn's move, instant, on the window's own timer.
+    // The turn's move, instant, through the movement panel's Do button and the window's own timer.
     std::vector<QPointF> before;
     for (const Game::UnitPtr& unit : Game::UnitArray)
         before.push_back(unit->Location);
-    Game::Movement::ChooseMoveSpeed(0);
-    Game::Movement::StartMove();
+    QPushButton* doMove = window->ContainerMove1()->PushDoMove();
+    ASSERT_TRUE(doMove->isEnabled());
+    QTest::mouseClick(doMove, Qt::LeftButton);
     ASSERT_TRUE(RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
     EXPECT_EQ(Game::Status::CurrentPositionTime.Seconds() - Game::Status::CurrentTurnTime.Seconds(),
               Game::Status::CurrentTurnInterval.TotalSeconds());
