@@ -133,4 +133,31 @@ void BM_LoadScenario(benchmark::State& state)
 }
 BENCHMARK(BM_LoadScenario)->Unit(benchmark::kMillisecond);
 
+// What the load and save thread leave on the user-interface thread, which stops painting meanwhile: building the
+// documents of a save, and installing what a load read.
+void BM_UiThreadShareOfSave(benchmark::State& state)
+{
+    Scenario scenario;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(File::PlanSave(scenario.Path()));
+}
+BENCHMARK(BM_UiThreadShareOfSave)->Unit(benchmark::kMillisecond);
+
+void BM_UiThreadShareOfLoad(benchmark::State& state)
+{
+    Scenario scenario;
+    File::SaveFile(scenario.Path());
+    const File::LoadRequest request = File::PrepareLoad(scenario.Path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::Reset();
+        std::optional<File::LoadedScenario> read = File::ReadScenarioFile(request);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(File::InstallLoadedScenario(std::move(read), request));
+    }
+    if (UnitArray.size() != std::size_t(UnitCount))
+        state.SkipWithError("the scenario did not load whole");
+}
+BENCHMARK(BM_UiThreadShareOfLoad)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -24,7 +24,7 @@ bool MustAskToSave()
 
 QString ChooseRefereeFile()
 {
-    const QString folder = ScenariosFolder();
+    const QString folder = GameFolder.isEmpty() ? ScenariosFolder() : GameFolder;
     const QString file = Shell::WindowMain().ChooseSaveFile(QStringLiteral("Save Scenario (Referee / Single Player)"),
                                                             QDir(folder).filePath(QStringLiteral("Referee")),
                                                             QStringLiteral("JSON (*.json)"));

@@ -26,8 +26,8 @@ void SetScenarioSaving(IScenarioSaving* saving);
 // Blocks the calling thread, 10 ms at a time, until no save is running, and puts its outcome in force.
 void WaitForRunningSave();
 
-// Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in
-// "Scenarios"). Empty when cancelled; the side files' names "Blue.KvScn"
+// Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in the
+// game folder, or in "Scenarios" while none is set). Empty when cancelled; the side files' names "Blue.KvScn"
 // and "Red.KvScn" are refused with a message, since the save writes those beside the referee file.
 QString ChooseRefereeFile();
 

@@ -6,6 +6,7 @@
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
 #include "sensing/ArcJson.h"
+#include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/SameText.h"
@@ -152,9 +153,9 @@ std::optional<Value> ImportUnit()
     return ReadTemplate(path);
 }
 
-void JsonToUnit(const Value& object, Unit::CUnit& unit)
+bool JsonToUnit(const Value& object, Unit::CUnit& unit)
 {
-    Shell::Guarded("Game.File.UnitFiles.JsonToUnit", [&] {
+    return Shell::Guarded("Game.File.UnitFiles.JsonToUnit", [&] {
         unit.UnitType = GetString(object, "Type", QString());
         unit.UnitClass = GetString(object, "Class", QString());
         unit.Number = GetInt(object, "Number", 1);
@@ -178,7 +179,16 @@ void JsonToUnit(const Value& object, Unit::CUnit& unit)
         }
         ReadArcs(object, "SensorArray", unit.SensorArray);
         ReadArcs(object, "WeaponArray", unit.WeaponArray);
+        return true;
     });
+}
+
+bool IsKnownSide(const QString& side)
+{
+    for (const char* known : {"Blue", "Red", "Neutral", "Unknown"})
+        if (Shell::SameText(side, QString::fromLatin1(known)))
+            return true;
+    return false;
 }
 
 UnitPtr AddUnitFromTemplate(const Value& object)
@@ -196,7 +206,15 @@ UnitPtr AddUnitFromTemplate(const Value& object)
         if (auto* boat = dynamic_cast<Unit::CSubsurfaceUnit*>(unit.get()))
             if (auto* from = dynamic_cast<const Unit::CSubsurfaceUnit*>(selected.get()))
                 boat->Depth = from->Depth;
-        JsonToUnit(object, *unit);
+        // Built and checked whole before it joins the scenario: a template that fails part way, or names a side
+        // the program does not know, adds nothing.
+        if (!JsonToUnit(object, *unit))
+            return nullptr;
+        if (!IsKnownSide(unit->Side)) {
+            App::SaveErrorLog(
+                QStringLiteral("The unit template's side \"%1\" is not Blue, Red, Neutral or Unknown.").arg(unit->Side));
+            return nullptr;
+        }
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
         MarkEdited(unit);

@@ -30,11 +30,15 @@ std::optional<Shell::Json::Value> ReadTemplate(const QString& path);
 std::optional<Shell::Json::Value> ImportUnit();
 
 // Copies the template into a unit of its kind; a unit selected gives its side. Arcs come hidden and unfilled.
-void JsonToUnit(const Shell::Json::Value& object, Unit::CUnit& unit);
+// False, with "Exception at Game.File.UnitFiles.JsonToUnit", when it failed part way.
+bool JsonToUnit(const Shell::Json::Value& object, Unit::CUnit& unit);
+// "Blue", "Red", "Neutral" or "Unknown", letter case ignored.
+bool IsKnownSide(const QString& side);
 
 // The import command's unit: a new unit of the template's kind (none for an unknown "Domain"), placed as a new
 // unit is, appended to the unit list with the selected unit's altitude or depth when of its kind, filled from
-// the template, then selected; the scenario is marked unsaved.
+// the template, then selected; the scenario is marked unsaved. A template that fails part way or whose side is
+// none of the four adds nothing (nullptr, with its log line).
 UnitPtr AddUnitFromTemplate(const Shell::Json::Value& object);
 
 } // namespace Game::File::UnitFiles

@@ -114,6 +114,20 @@ TEST_F(UnitTemplates, AnUnknownDomainMakesNoUnit)
     EXPECT_EQ(Game::UnitArray.size(), count);
 }
 
+TEST_F(UnitTemplates, ATemplateJoinsTheScenarioOnlyWholeAndWithASideOfTheFour)
+{
+    const auto count = Game::UnitArray.size();
+    const Game::UnitPtr selected = Game::Status::SelectedUnit;
+    for (const char* text : {R"({"Domain":"Surface","Type":"Missile Boat"})", R"({"Domain":"Air","Number":"two"})",
+                             R"({"Domain":"Land","Side":"Purple"})", R"({"Domain":"Air","Side":"../Red"})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(UF::AddUnitFromTemplate(Value::parse(text)), nullptr);
+        EXPECT_EQ(Game::UnitArray.size(), count);
+        EXPECT_EQ(Game::Status::SelectedUnit, selected);
+    }
+    EXPECT_TRUE(UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Land","Side":"unknown"})")));
+}
+
 TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
 {
     for (const QByteArray& bytes : {QByteArray("{\n\"Domain\":\"Air\"}"), QByteArray("\x7f" "ELF", 4), QByteArray()}) {

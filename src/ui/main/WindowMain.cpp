@@ -1,6 +1,7 @@
 #include "ui/main/WindowMain.h"
 
 #include "files/ScenarioSaving.h"
+#include "files/ScenarioThreads.h"
 #include "model/GameReset.h"
 #include "model/Status.h"
 #include "model/UnitTypes.h"
@@ -72,7 +73,7 @@ WindowMain::WindowMain()
 {
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    fileThread_ = new Shell::WorkerThread(this);
+    files_ = new Game::File::ScenarioThreads(this);
     menus_ = MainMenuBar::Create(this, MenuHandlers(), [this] { return MenuState(); });
     moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
@@ -222,7 +223,7 @@ void WindowMain::ConnectChanges()
         Follow(signal, &WindowMain::EnableMenuItems);
     connect(&Changes::Get(), &Changes::UnitChanged, this, [this] { if (!closing_) EnableMenuItems(); });
     connect(&Changes::Get(), &Changes::UnitDeleted, this, [this] { if (!closing_) EnableMenuItems(); });
-    connect(fileThread_, &Shell::WorkerThread::BusyChanged, this, [this](bool busy) {
+    connect(&FileThread(), &Shell::WorkerThread::BusyChanged, this, [this](bool busy) {
         busy_->SetBusy(busy);
         EnableMenuItems();
     });
@@ -306,7 +307,12 @@ void WindowMain::UpdateUnitInfo()
 
 Game::Menus::MenuState WindowMain::MenuState() const
 {
-    return Game::Menus::CurrentMenuState(fileThread_->IsBusy());
+    return Game::Menus::CurrentMenuState(files_->IsBusy());
+}
+
+Shell::WorkerThread& WindowMain::FileThread() const
+{
+    return files_->Thread();
 }
 
 void WindowMain::EnableMenuItems()

@@ -21,6 +21,9 @@ class InfoPanel;
 class MainToolBar;
 class QMenuBar;
 class MoveTimer;
+namespace Game::File {
+class ScenarioThreads;
+}
 namespace Shell {
 class WorkerThread;
 }
@@ -43,7 +46,8 @@ public:
     InfoPanel* SelectedUnitPanel() const { return unitInfo_; }
     BusyIndicator* ProgressWheel() const { return busy_; }
     // The load and save thread.
-    Shell::WorkerThread& FileThread() const { return *fileThread_; }
+    Game::File::ScenarioThreads& Files() const { return *files_; }
+    Shell::WorkerThread& FileThread() const;
 
     // What the menu enabling rules see now.
     Game::Menus::MenuState MenuState() const;
@@ -114,7 +118,7 @@ private:
     InfoPanel* gameInfo_ = nullptr;
     InfoPanel* unitInfo_ = nullptr;
     BusyIndicator* busy_ = nullptr;
-    Shell::WorkerThread* fileThread_ = nullptr;
+    Game::File::ScenarioThreads* files_ = nullptr;
     CanvasMap* canvas_ = nullptr;
     MainToolBar* toolBar_ = nullptr;
     ContainerTimeSelector* timeSelector_ = nullptr;

@@ -1,7 +1,9 @@
 // The main window's menu commands: each item's name and what choosing it runs. The commands' work is the
 // core's (view/MenuCommands.h, files/); what is left here needs a widget: the file dialogs, the map picture, the
 // other windows, the About box.
+#include "files/FileCommands.h"
 #include "files/ScenarioSaving.h"
+#include "files/ScenarioThreads.h"
 #include "model/GameReset.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
@@ -29,7 +31,16 @@ MainMenuBar::Handlers WindowMain::MenuHandlers()
         Game::Status::IsScenarioSaved = false;
         Menus::Open(Menus::Windows().NewScenario);
     });
+    namespace Files = Game::File::Commands;
+    h.insert(QStringLiteral("FileLoadScenario"), [this] { Files::LoadScenario(*files_); });
     h.insert(QStringLiteral("FileSaveMovementTracks"), &Menus::SwitchSaveMovementTracks);
+    h.insert(QStringLiteral("FileSaveScenario"), [this] { Files::SaveScenario(*files_); });
+    h.insert(QStringLiteral("FileSavePlayerData"), &Files::SavePlayerData);
+    h.insert(QStringLiteral("FileUpdateCurrentScenario"), [this] { Files::UpdateCurrentScenario(*files_); });
+    h.insert(QStringLiteral("FileImportMoveOrders"), [this] {
+        Files::ImportMoveOrders();
+        UpdateCanvasMap();
+    });
     h.insert(QStringLiteral("FileExportMoveOrders"), open(&Menus::WindowHooks::ExportOrders));
     h.insert(QStringLiteral("FileSaveMapScreenshot"), [this] { SaveMapScreenshot(); });
     h.insert(QStringLiteral("FileQuitScenario"), [this] { QuitScenario(); });
@@ -53,6 +64,11 @@ MainMenuBar::Handlers WindowMain::MenuHandlers()
         h.insert(QString::fromLatin1(item), [kind] { Menus::NewUnit(kind); });
     h.insert(QStringLiteral("UnitsConvoy"), open(&Menus::WindowHooks::Convoy));
     h.insert(QStringLiteral("UnitsFormationEditor"), open(&Menus::WindowHooks::FormationEditor));
+    h.insert(QStringLiteral("UnitsImportUnit"), [this] {
+        Files::ImportUnit();
+        UpdateCanvasMap();
+    });
+    h.insert(QStringLiteral("UnitsExportUnit"), &Files::ExportUnit);
     h.insert(QStringLiteral("UnitsModifyExistingUnit"), &Menus::ModifyExistingUnit);
     h.insert(QStringLiteral("UnitsWaypoints"), &Menus::OpenWaypoints);
     h.insert(QStringLiteral("UnitsDeleteUnit"), [this] {

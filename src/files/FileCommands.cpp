@@ -1,0 +1,67 @@
+#include "files/FileCommands.h"
+
+#include "files/MovementOrders.h"
+#include "files/PlayerSettings.h"
+#include "files/ScenarioThreads.h"
+#include "files/UnitTemplates.h"
+#include "model/Status.h"
+#include "shell/SameText.h"
+#include "shell/WindowMainLink.h"
+#include "view/CanvasEditors.h"
+
+#include <QFileInfo>
+
+namespace Game::File::Commands {
+
+void LoadScenario(ScenarioThreads& threads)
+{
+    Status::IsScenarioSaved = false;
+    const QString file = Shell::WindowMain().ChooseOpenFile(QStringLiteral("Load Scenario"), QString());
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    threads.StartLoad(file);
+}
+
+void UpdateCurrentScenario(ScenarioThreads& threads)
+{
+    File::SavePlayerSettings();
+    LoadScenario(threads);
+}
+
+void SaveScenario(ScenarioThreads& threads)
+{
+    const QString file = ChooseRefereeFile();
+    if (!file.isEmpty())
+        threads.StartSave(file);
+}
+
+void SavePlayerData()
+{
+    File::SavePlayerSettings();
+}
+
+void ImportMoveOrders()
+{
+    MovementOrders::LoadMoveOrders();
+}
+
+void ImportUnit()
+{
+    using namespace Game::Status;
+    if (IsReplayMode || IsUnitWindowOpen || IsWaypointWindowOpen || IsRelocateMode ||
+        !Shell::SameText(PlayerSide, QStringLiteral("Referee")))
+        return;
+    const std::optional<Shell::Json::Value> object = UnitFiles::ImportUnit();
+    if (!object)
+        return;
+    if (UnitFiles::AddUnitFromTemplate(*object) && Display::CanvasEditors().OpenUnitEditor)
+        Display::CanvasEditors().OpenUnitEditor();
+}
+
+void ExportUnit()
+{
+    if (Status::SelectedUnit)
+        UnitFiles::ExportUnit(Status::SelectedUnit);
+}
+
+} // namespace Game::File::Commands

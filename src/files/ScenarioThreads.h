@@ -1,0 +1,52 @@
+// The main window's load and save thread. A load takes its request here, reads and parses the file on the worker
+// (the reader touches no module state) and installs the scenario here; a save builds every document here and
+// only writes the bytes on the worker. So the user-interface thread keeps painting while the files are read or
+// written, and no state is shared with the worker. One job runs at a time; while one runs the menus offer no
+// other (view/MenuEnabling.h).
+#pragma once
+
+#include "files/ScenarioSaving.h"
+#include "shell/WorkerThread.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Game::File {
+
+class ScenarioThreads : public QObject, public IScenarioSaving {
+    Q_OBJECT
+public:
+    // Installs itself as the saver that closing and quitting use, until it is destroyed.
+    explicit ScenarioThreads(QObject* parent = nullptr);
+    ~ScenarioThreads() override;
+
+    // Loads the file. Logs "Scenario <name> successfully loaded." or "Scenario did not load."; a load that had to
+    // skip entries tells the user once how many (the log names each). False when a job is busy.
+    bool StartLoad(const QString& path);
+    // Saves the referee file with its side files and the player settings. Logs "Scenario <name> has been saved."
+    // and marks the scenario saved, unless it was edited while the files were written; a failure logs
+    // "Scenario <name> was not saved.", tells the user and leaves the scenario loaded and unsaved.
+    bool StartSave(const QString& path);
+
+    Shell::WorkerThread& Thread() { return thread_; }
+    bool IsBusy() const { return thread_.IsBusy(); }
+
+    // The saver of closing and quitting: the same save, waited for.
+    bool SaveScenario(const QString& file) override;
+    bool IsSaveRunning() const override { return thread_.IsRunning(); }
+    void SettleFinishedSave() override { thread_.FinishNow(); }
+    void SavePlayerSettings() override;
+
+signals:
+    void LoadFinished(bool installed);
+    void SaveFinished(bool saved);
+
+private:
+    Shell::WorkerThread thread_;
+    bool lastSave_ = false;
+};
+
+// The "skipped" message of a load that logged `count` problems: empty for none.
+QString SkippedEntriesMessage(qsizetype count);
+
+} // namespace Game::File

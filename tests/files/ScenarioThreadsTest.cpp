@@ -1,0 +1,133 @@
+// Loading and saving on the load and save thread: the file read off the user-interface thread and installed on
+// it, the documents built on it and written off it, the outcome logged, a failed save that keeps the scenario
+// unsaved, an edit made while the files are written that is not reported as saved, and a load that skipped
+// entries telling the user once.
+#include "FilesFixture.h"
+#include "files/ScenarioThreads.h"
+#include "model/Edits.h"
+#include "shell/Json.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace {
+
+using namespace Testing;
+
+class ScenarioThreadsTest : public FilesTest {
+protected:
+    void TearDown() override
+    {
+        threads.Thread().FinishNow();
+        FilesTest::TearDown();
+    }
+
+    // Runs the event loop until the job's update has run.
+    void Settle()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (threads.IsBusy() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(threads.IsBusy());
+    }
+
+    void SaveRich(const QString& path)
+    {
+        RichScenario();
+        ASSERT_TRUE(threads.StartSave(path));
+        Settle();
+    }
+
+    Game::File::ScenarioThreads threads;
+};
+
+TEST_F(ScenarioThreadsTest, ASavedScenarioLoadsBackOnTheThread)
+{
+    SaveRich(GamePath("Referee.json"));
+    const QString name = Game::Status::ScenarioName;
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 has been saved.").arg(name));
+    for (const char* file : {"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
+        EXPECT_TRUE(QFileInfo::exists(GamePath(file))) << file;
+    const std::size_t units = Game::UnitArray.size();
+
+    Game::Reset();
+    bool finished = false;
+    QObject::connect(&threads, &Game::File::ScenarioThreads::LoadFinished, [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(threads.StartLoad(GamePath("Referee.json")));
+    EXPECT_FALSE(Game::Status::IsScenarioLoaded) << "installed only by the update";
+    EXPECT_FALSE(threads.StartSave(GamePath("Other.json"))) << "one job at a time";
+    Settle();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(Game::UnitArray.size(), units);
+    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 successfully loaded.").arg(name));
+    EXPECT_TRUE(window.messages.isEmpty()) << "nothing was skipped";
+}
+
+TEST_F(ScenarioThreadsTest, ARefusedFileDoesNotLoad)
+{
+    WriteFile(GamePath("notes.json"), "not a scenario");
+    ASSERT_TRUE(threads.StartLoad(GamePath("notes.json")));
+    Settle();
+    EXPECT_FALSE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(Logged().mid(Logged().size() - 2),
+              (QStringList{"The selected file is not a valid JSON file.", "Scenario did not load."}));
+}
+
+TEST_F(ScenarioThreadsTest, ALoadThatSkippedEntriesSaysSoOnceWithTheCount)
+{
+    SaveRich(GamePath("Referee.json"));
+    Shell::Json::Value document = Document(GamePath("Referee.json"));
+    document["Units"].push_back(Shell::Json::Value{{"IdNum", "S999"}});
+    document["Turns"].push_back(42);
+    WriteFile(GamePath("Referee.json"), Shell::Json::Dump(document) + "\n");
+    Game::Reset();
+    ASSERT_TRUE(threads.StartLoad(GamePath("Referee.json")));
+    Settle();
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_EQ(window.messages.first(), Game::File::SkippedEntriesMessage(2));
+    EXPECT_TRUE(window.messages.first().contains(QStringLiteral(" 2 entries ")));
+}
+
+TEST_F(ScenarioThreadsTest, AFailedSaveKeepsTheScenarioLoadedAndUnsaved)
+{
+    RichScenario();
+    Game::Status::IsScenarioSaved = false;
+    const QString name = Game::Status::ScenarioName;
+    ASSERT_TRUE(threads.StartSave(home.File("no such folder/Referee.json")));
+    Settle();
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 was not saved.").arg(name));
+    EXPECT_EQ(window.messages.size(), 1);
+
+    // Closing or quitting goes through the saver, which reports the failure so nothing is reset.
+    EXPECT_FALSE(threads.SaveScenario(home.File("no such folder/Referee.json")));
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+}
+
+TEST_F(ScenarioThreadsTest, AnEditWhileTheFilesAreWrittenIsNotReportedAsSaved)
+{
+    RichScenario();
+    ASSERT_TRUE(threads.StartSave(GamePath("Referee.json")));
+    Game::MarkEdited(); // on the user-interface thread, while the worker writes what was built before
+    Settle();
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    EXPECT_TRUE(QFileInfo::exists(GamePath("Referee.json")));
+}
+
+TEST_F(ScenarioThreadsTest, ClosingWaitsForASaveUnderWayAndSeesItsOutcome)
+{
+    RichScenario();
+    Game::Status::IsScenarioSaved = false;
+    ASSERT_TRUE(threads.StartSave(home.File("no such folder/Referee.json")));
+    Game::File::WaitForRunningSave();
+    EXPECT_FALSE(threads.IsBusy()) << "the outcome is in force without the event loop";
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The program as a user drives it: the real main window offscreen loads the sample game through the File menu
+// and the file dialog, a move of the turn runs on the window's move timer, and Save Scenario writes the referee
+// file, the two side files and the player settings into a new folder, which read back as the moved scenario.
+#include "TestHome.h"
+#include "TestMainCommon.h"
+#include "files/SideFileScramble.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/App.h"
+#include "shell/Json.h"
+#include "shell/SaveFile.h"
+#include "shell/WorkerThread.h"
+#include "ui/main/BusyIndicator.h"
+#include "ui/main/ContainerMove.h"
+#include "ui/main/MainMenuBar.h"
+#include "ui/main/WindowMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Copies a folder's files into another, made when missing.
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
+        QFile::copy(file.filePath(), QDir(to).filePath(file.fileName()));
+}
+
+// Answers the next file dialog the program opens with the path, as a user typing it and pressing Save or Open.
+void AnswerFileDialog(const QString& path, QString* title)
+{
+    QTimer::singleShot(0, [path, title] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("FileDialog")) {
+            AnswerFileDialog(path, title); // not open yet
+            return;
+        }
+        *title = dialog->windowTitle();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
+        CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"),
+                   home.File("Scenarios/Sample Game"));
+        App::EventOpen();
+        window = &WindowMain::Get();
+    }
+    void TearDown() override
+    {
+        Game::Status::IsScenarioSaved = true;
+        if (WindowMain* w = WindowMain::Instance())
+            w->close();
+        QApplication::closeAllWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        App::ResetControlOptions();
+    }
+
+    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
+
+    Testing::TempHome home;
+    WindowMain* window = nullptr;
+};
+
+TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)
+{
+    // Load through File > Load Scenario and the file dialog.
+    window->EnableMenuItems();
+    ASSERT_TRUE(Item(MainMenuBar::FileLoadScenario)->isEnabled());
+    QString title;
+    bool indicatorShown = false;
+    QObject::connect(&window->FileThread(), &Shell::WorkerThread::BusyChanged, window,
+                     [&](bool busy) { indicatorShown |= busy && window->ProgressWheel()->isVisible(); });
+    AnswerFileDialog(home.File("Scenarios/Sample Game/Referee.json"), &title);
+    Item(MainMenuBar::FileLoadScenario)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Load Scenario"));
+    ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy(); }));
+    EXPECT_TRUE(indicatorShown);
+    EXPECT_FALSE(window->ProgressWheel()->isVisible());
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+    const QString name = Game::Status::ScenarioName;
+    EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Scenario %1 successfully loaded.").arg(name));
+    EXPECT_TRUE(window->windowTitle().contains(name));
+    window->grab().save(Testing::PictureFile(QStringLiteral("sample_game_loaded.png")));
+
+    // The turn's move, instant, through the movement panel's Do button and the window's own timer.
+    std::vector<QPointF> before;
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        before.push_back(unit->Location);
+    QPushButton* doMove = window->ContainerMove1()->PushDoMove();
+    ASSERT_TRUE(doMove->isEnabled());
+    QTest::mouseClick(doMove, Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
+    EXPECT_EQ(Game::Status::CurrentPositionTime.Seconds() - Game::Status::CurrentTurnTime.Seconds(),
+              Game::Status::CurrentTurnInterval.TotalSeconds());
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += Game::UnitArray.at(i)->Location != before[i];
+    ASSERT_GT(moved, 0) << "the sample game has units under way";
+
+    // Save through File > Save Scenario into a new folder.
+    QDir().mkpath(home.File("Saved"));
+    window->EnableMenuItems();
+    ASSERT_TRUE(Item(MainMenuBar::FileSaveScenario)->isEnabled());
+    AnswerFileDialog(home.File("Saved/Referee.json"), &title);
+    Item(MainMenuBar::FileSaveScenario)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Save Scenario (Referee / Single Player)"));
+    ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy(); }));
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Scenario %1 has been saved.").arg(name));
+
+    // The saved files: the referee document at the moved clock and positions, and its two side files.
+    const QString saved = home.File("Saved");
+    const auto document = [&](const char* file) {
+        QByteArray bytes = Shell::ReadWholeFile(QDir(saved).filePath(QString::fromLatin1(file)));
+        bytes.truncate(bytes.indexOf('\n'));
+        if (Game::File::IsSideFileName(QString::fromLatin1(file)))
+            bytes = Game::File::Unscramble(bytes);
+        return Shell::Json::Parse(bytes);
+    };
+    const Shell::Json::Value referee = document("Referee.json");
+    EXPECT_EQ(referee.at("File"), "Referee");
+    EXPECT_EQ(referee.at("Scenario").at("ScenarioName"), name.toStdString());
+    EXPECT_EQ(referee.at("Scenario").at("Phase"), Game::Status::PostMovementPhase);
+    EXPECT_EQ(referee.at("Time").at("CurrentPositionTime"), Game::Status::CurrentPositionTime.ToSql().toStdString());
+    EXPECT_EQ(referee.at("Units").size(), Game::UnitArray.size());
+    EXPECT_EQ(document("Blue.KvScn").at("File"), "Blue");
+    EXPECT_EQ(document("Red.KvScn").at("File"), "Red");
+    EXPECT_TRUE(QFileInfo::exists(QDir(saved).filePath(QStringLiteral("player_settings.json"))));
+    EXPECT_TRUE(QFileInfo::exists(home.File("Scenarios/Sample Game/Referee.json")));
+
+    // Loading what was saved gives the moved positions back.
+    std::vector<QPointF> after;
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        after.push_back(unit->Location);
+    AnswerFileDialog(QDir(saved).filePath(QStringLiteral("Referee.json")), &title);
+    Item(MainMenuBar::FileQuitScenario)->trigger();
+    ASSERT_FALSE(Game::Status::IsScenarioLoaded) << "saved, so quitting asks nothing";
+    window->EnableMenuItems();
+    Item(MainMenuBar::FileLoadScenario)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy(); }));
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+    ASSERT_EQ(Game::UnitArray.size(), after.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(Game::UnitArray[i]->Location.x(), after[i].x(), 1e-3);
+        EXPECT_NEAR(Game::UnitArray[i]->Location.y(), after[i].y(), 1e-3);
+    }
+}
+
+} // namespace
