@@ -19,7 +19,9 @@ void DirectSaving::SavePlayerSettings()
 void InstallSavers()
 {
     static DirectSaving saving;
-    SetScenarioSaving(&saving);
+    // A threaded saver made before start-up ran (a window in a test) keeps its place.
+    if (!ScenarioSaving())
+        SetScenarioSaving(&saving);
     Movement::SetTurnSaves({&SaveSetupFile, &SaveAuto});
 }
 

@@ -47,7 +47,7 @@ QString SkippedEntriesMessage(qsizetype count)
         .arg(count == 1 ? QStringLiteral("was") : QStringLiteral("were"));
 }
 
-ScenarioThreads::ScenarioThreads(QObject* parent) : QObject(parent)
+ScenarioThreads::ScenarioThreads(QObject* parent) : QObject(parent), previous_(ScenarioSaving())
 {
     SetScenarioSaving(this);
 }
@@ -55,7 +55,7 @@ ScenarioThreads::ScenarioThreads(QObject* parent) : QObject(parent)
 ScenarioThreads::~ScenarioThreads()
 {
     if (ScenarioSaving() == this)
-        SetScenarioSaving(nullptr);
+        SetScenarioSaving(previous_);
 }
 
 bool ScenarioThreads::StartLoad(const QString& path)

@@ -44,6 +44,7 @@ signals:
 private:
     Shell::WorkerThread thread_;
     bool lastSave_ = false;
+    IScenarioSaving* previous_ = nullptr; // the saver this one stands in for while it lives
 };
 
 // The "skipped" message of a load that logged `count` problems: empty for none.

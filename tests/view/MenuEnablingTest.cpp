@@ -137,9 +137,11 @@ TEST_F(MenuEnablingTest, MenusTitlesAndSeparatorsAreNeverDisabled)
     const MenuState nothing{.EditorOpen = true};
     for (const Game::Menus::Menu& menu : Game::Menus::MainMenus()) {
         EXPECT_TRUE(Game::Menus::IsEnabled(menu.Name, nothing));
-        for (const Game::Menus::MenuEntry& entry : menu.Entries)
-            if (entry.IsSeparator())
+        for (const Game::Menus::MenuEntry& entry : menu.Entries) {
+            if (entry.IsSeparator()) {
                 EXPECT_TRUE(Game::Menus::IsEnabled(entry.Name, nothing)) << entry.Name.toStdString();
+            }
+        }
     }
 }
 
