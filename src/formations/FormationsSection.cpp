@@ -23,9 +23,7 @@ const char* const Where = "Formations.LoadFormations";
 // Rounded, not cut, so a load and a save never drift a stored value.
 Value Scaled(double value, double scale)
 {
-    const double product = std::round(value * scale);
-    Shell::Check(std::isfinite(product) && std::abs(product) < 9.0e18, "value without an integer form");
-    return Value(static_cast<std::int64_t>(product));
+    return Value(Shell::Json::ToScaledInt(value, scale));
 }
 
 Value StampText(const std::optional<Shell::GameTime>& stamp, const Shell::GameTime& fallback)

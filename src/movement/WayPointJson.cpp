@@ -17,13 +17,7 @@ constexpr double ValueScale = 1000;
 const QString NoTime = QStringLiteral("Nil");
 
 // Rounded, not cut, so a load and a save never drift a stored value.
-std::int64_t Scaled(double value, double scale)
-{
-    const double product = std::round(value * scale);
-    // 2^63 itself does not fit; everything below it does.
-    Shell::Check(std::isfinite(product) && std::fabs(product) < 9223372036854775808.0, "value out of range");
-    return static_cast<std::int64_t>(product);
-}
+using Shell::Json::ToScaledInt;
 
 double Unscaled(const Value& number, double scale)
 {
@@ -41,11 +35,11 @@ void StoreFields(const CWayPoint& point, Value& into, bool named)
             into.push_back(std::move(value));
     };
     put("Name", Shell::Json::FromString(point.Name));
-    put("X", Scaled(point.Location.x(), PositionScale));
-    put("Y", Scaled(point.Location.y(), PositionScale));
-    put("Speed", Scaled(point.Speed, ValueScale));
-    put("Course", Scaled(point.Course, ValueScale));
-    put("AltitudeDepth", Scaled(point.AltitudeDepth, ValueScale));
+    put("X", ToScaledInt(point.Location.x(), PositionScale));
+    put("Y", ToScaledInt(point.Location.y(), PositionScale));
+    put("Speed", ToScaledInt(point.Speed, ValueScale));
+    put("Course", ToScaledInt(point.Course, ValueScale));
+    put("AltitudeDepth", ToScaledInt(point.AltitudeDepth, ValueScale));
     put("AssignedAltDepth", point.AssignedAltitudeDepth);
     put("Ascent", point.Ascent);
     put("Descent", point.Descent);
