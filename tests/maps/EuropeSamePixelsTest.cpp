@@ -22,24 +22,6 @@ QString ReferencePath(const QString& name)
     return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
 }
 
-// The pixels where the two differ, and the first few of them as "(x, y) got #argb, expected #argb".
-int Differences(const QImage& got, const QImage& expected, QStringList* listed)
-{
-    int count = 0;
-    for (int y = 0; y < got.height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        for (int x = 0; x < got.width(); ++x)
-            if (a[x] != b[x] && ++count <= 12)
-                *listed << QStringLiteral("(%1, %2) got %3, expected %4")
-                               .arg(x)
-                               .arg(y)
-                               .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb),
-                                    QColor::fromRgba(b[x]).name(QColor::HexArgb));
-    }
-    return count;
-}
-
 // One view of the map on the benchmark's canvas: the world point at the canvas centre, the zoom and what is shown.
 struct View {
     const char* name;
@@ -81,8 +63,8 @@ protected:
         }
         const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(expected.size(), render.size()) << path.toStdString();
-        QStringList listed;
-        const int count = Differences(render, expected, &listed);
+        int count = 0;
+        const QStringList listed = Testing::Differences(render, expected, &count);
         EXPECT_EQ(count, 0) << view.name << ": " << listed.join(QStringLiteral("; ")).toStdString();
     }
 };

@@ -1,4 +1,5 @@
-// Looking at a rendered canvas: an image to paint on, painting into it, and where a colour was painted.
+// Looking at a rendered canvas: an image to paint on, painting into it, where a colour was painted, and where it
+// differs from another.
 #pragma once
 
 #include <QColor>
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <functional>
 
 namespace Testing {
@@ -77,6 +79,42 @@ inline bool SamePixels(const QImage& a, const QImage& b, QRect area)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
+}
+
+// The pixels where a rendered image differs from the one expected: the count, and the first few listed as
+// "(x, y) got #aarrggbb, expected #aarrggbb" for a failure message. Of images of two sizes, every pixel outside
+// the part they share differs, and the sizes come first in the list.
+inline QStringList Differences(const QImage& got, const QImage& expected, int* count)
+{
+    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    const QSize common = a.size().boundedTo(b.size());
+    const auto area = [](QSize size) { return size.width() * size.height(); };
+    QStringList listed;
+    *count = area(a.size()) + area(b.size()) - 2 * area(common);
+    if (a.size() != b.size())
+        listed << QStringLiteral("size %1 x %2, expected %3 x %4")
+                      .arg(a.width())
+                      .arg(a.height())
+                      .arg(b.width())
+                      .arg(b.height());
+    int shown = 0;
+    for (int y = 0; y < common.height(); ++y) {
+        const QRgb* gotRow = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* expectedRow = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < common.width(); ++x) {
+            if (gotRow[x] == expectedRow[x])
+                continue;
+            ++*count;
+            if (++shown <= 12)
+                listed << QStringLiteral("(%1, %2) got %3, expected %4")
+                              .arg(x)
+                              .arg(y)
+                              .arg(QColor::fromRgba(gotRow[x]).name(QColor::HexArgb),
+                                   QColor::fromRgba(expectedRow[x]).name(QColor::HexArgb));
+        }
+    }
+    return listed;
 }
 
 } // namespace Testing

@@ -24,25 +24,6 @@ QString ReferencePath(const char* name)
     return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
 }
 
-// The pixels where the two differ, as "(x, y) got #rrggbb, expected #rrggbb", the first few of them.
-QStringList Differences(const QImage& got, const QImage& expected, int* count)
-{
-    QStringList listed;
-    *count = 0;
-    for (int y = 0; y < got.height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        for (int x = 0; x < got.width(); ++x)
-            if (a[x] != b[x] && ++*count <= 12)
-                listed << QStringLiteral("(%1, %2) got %3, expected %4")
-                              .arg(x)
-                              .arg(y)
-                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb),
-                                   QColor::fromRgba(b[x]).name(QColor::HexArgb));
-    }
-    return listed;
-}
-
 class UnitsScene_ : public SymbologyTest {
 protected:
     // One repaint of the unit layers on a map-grey canvas of the scene's size, through `prepare`'s painter.

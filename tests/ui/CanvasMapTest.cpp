@@ -3,16 +3,13 @@
 #include "Builders.h"
 #include "FakeWindowMain.h"
 #include "ImageProbe.h"
-#include "TestHome.h"
+#include "WindowMainFixture.h"
 #include "files/ScenarioSaving.h"
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
 #include "maps/NewMap.h"
-#include "model/GameReset.h"
 #include "model/Status.h"
-#include "shell/App.h"
 #include "shell/Changes.h"
-#include "shell/Clock.h"
 #include "shell/SaveFile.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/MainToolBar.h"
@@ -34,12 +31,12 @@ namespace D = Game::Display;
 using Testing::InkBox;
 using Testing::PaintedBox;
 
-class CanvasMapTest : public ::testing::Test {
+class CanvasMapTest : public Testing::WindowMainTest {
 protected:
+    CanvasMapTest() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
     void SetUp() override
     {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
-        App::EventOpen();
+        WindowMainTest::SetUp();
         window = &WindowMain::Get();
         canvas = window->Canvas();
         QApplication::processEvents();
@@ -48,14 +45,7 @@ protected:
     {
         Game::File::SetScenarioSaving(nullptr);
         Game::Status::IsScenarioSaved = true;
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        Game::Reset();
-        Shell::Clock::SetNowSource({});
-        App::ResetControlOptions();
+        WindowMainTest::TearDown();
     }
 
     // A referee scenario as a load leaves it, with the units given.
@@ -71,7 +61,6 @@ protected:
     static QPoint ScreenOf(QPointF world) { return QPoint(D::GetScreenX(world.x()), D::GetScreenY(world.y())); }
     QColor Background() const { return D::Colors::BackgroundColor.ToQColor(); }
 
-    Testing::TempHome home;
     WindowMain* window = nullptr;
     CanvasMap* canvas = nullptr;
 };

@@ -1,14 +1,11 @@
 // The turn, movement, turn-interval and zoom panels of the real main window, offscreen, pressed and typed into as
 // the referee does: a whole turn through their buttons, the pause, the speeds, the interval's limits and the zoom.
 #include "Builders.h"
-#include "TestHome.h"
-#include "model/GameReset.h"
+#include "WindowMainFixture.h"
 #include "model/Status.h"
 #include "movement/MoveTimer.h"
 #include "movement/TurnSaves.h"
-#include "shell/App.h"
 #include "shell/Changes.h"
-#include "shell/Clock.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerScalebar.h"
@@ -34,12 +31,12 @@ namespace {
 
 using Shell::TimerMode;
 
-class ControlPanelsUiTest : public ::testing::Test {
+class ControlPanelsUiTest : public Testing::WindowMainTest {
 protected:
+    ControlPanelsUiTest() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
     void SetUp() override
     {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
-        App::EventOpen();
+        WindowMainTest::SetUp();
         window = &WindowMain::Get();
         move = window->ContainerMove1();
         turn = window->ContainerTurn1();
@@ -57,14 +54,7 @@ protected:
         Game::Movement::SetTurnSaves({});
         Game::Movement::ChooseMoveSpeed(0);
         Game::Status::IsScenarioSaved = true;
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        Game::Reset();
-        Shell::Clock::SetNowSource({});
-        App::ResetControlOptions();
+        WindowMainTest::TearDown();
     }
 
     // A scenario as a load leaves it: one turn of 3:00 at the clock, in the plotting phase.
@@ -106,7 +96,6 @@ protected:
                 move->isEnabled() && move->PopupMoveSpeed()->isEnabled()};
     }
 
-    Testing::TempHome home;
     WindowMain* window = nullptr;
     ContainerMove* move = nullptr;
     ContainerTurn* turn = nullptr;

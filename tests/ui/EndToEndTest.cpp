@@ -3,11 +3,11 @@
 // file, the two side files and the player settings into a new folder, which read back as the moved scenario.
 #include "TestHome.h"
 #include "TestMainCommon.h"
+#include "WindowMainFixture.h"
 #include "files/SideFileScramble.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
-#include "shell/App.h"
 #include "shell/Json.h"
 #include "shell/SaveFile.h"
 #include "shell/WorkerThread.h"
@@ -61,30 +61,24 @@ bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)
     return done();
 }
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
         CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
         CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"),
                    home.File("Scenarios/Sample Game"));
-        App::EventOpen();
+        WindowMainTest::SetUp();
         window = &WindowMain::Get();
     }
     void TearDown() override
     {
         Game::Status::IsScenarioSaved = true;
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        App::ResetControlOptions();
+        WindowMainTest::TearDown();
     }
 
     QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
 
-    Testing::TempHome home;
     WindowMain* window = nullptr;
 };
 

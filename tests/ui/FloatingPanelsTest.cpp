@@ -2,12 +2,11 @@
 // the pointer, the place is stored at every step, and no drag, stored place or smaller canvas leaves a panel
 // partly outside. On the main window they follow the toolbar's switches and keep their place in config.json.
 #include "ImageProbe.h"
-#include "TestHome.h"
+#include "WindowMainFixture.h"
 #include "model/GameReset.h"
 #include "model/Status.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
-#include "shell/Clock.h"
 #include "shell/Json.h"
 #include "shell/WindowSettings.h"
 #include "ui/main/CanvasMap.h"
@@ -28,24 +27,14 @@ namespace {
 namespace WS = Game::WindowSettings;
 namespace D = Game::Display;
 
-class FloatingPanelsUiTest : public ::testing::Test {
+class FloatingPanelsUiTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
-        App::EventOpen();
+        WindowMainTest::SetUp();
         Game::Reset();
         canvas.resize(800, 600);
         canvas.show();
-    }
-    void TearDown() override
-    {
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        Game::Reset();
-        App::ResetControlOptions();
     }
 
     static void Drag(QWidget* panel, QPoint from, QPoint to)
@@ -55,7 +44,6 @@ protected:
         QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
     }
 
-    Testing::TempHome home;
     QWidget canvas;
 };
 

@@ -4,12 +4,11 @@
 #include "Builders.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
+#include "WindowMainFixture.h"
 #include "shell/Changes.h"
 #include "ui/main/CanvasMap.h"
 #include "model/ScenarioContent.h"
 #include "model/Status.h"
-#include "shell/App.h"
-#include "shell/Clock.h"
 #include "shell/WorkerThread.h"
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/InfoPanel.h"
@@ -31,12 +30,12 @@ namespace {
 
 namespace Bar = MainMenuBar;
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public Testing::WindowMainTest {
 protected:
+    MainMenuTest() : WindowMainTest(QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0))) {}
     void SetUp() override
     {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)); });
-        App::EventOpen();
+        WindowMainTest::SetUp();
         window = &WindowMain::Get();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -46,13 +45,7 @@ protected:
         Game::Display::CanvasEditors() = {};
         Game::Menus::Windows() = {};
         Game::Status::IsScenarioSaved = true; // closing asks nothing
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        Shell::Clock::SetNowSource({});
-        App::ResetControlOptions();
+        WindowMainTest::TearDown();
     }
 
     QAction* Item(const char* name) const { return Bar::Item(window->menuBar(), QString::fromLatin1(name)); }
@@ -75,7 +68,6 @@ protected:
         return ship;
     }
 
-    Testing::TempHome home;
     WindowMain* window = nullptr;
 };
 

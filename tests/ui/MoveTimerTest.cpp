@@ -1,12 +1,11 @@
 // The main window's move timer: a real QTimer whose ticks run the move, started and stopped by the model
 // through the windows interface.
-#include "TestHome.h"
+#include "WindowMainFixture.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
-#include "shell/App.h"
 #include "ui/main/MoveTimer.h"
 #include "ui/main/WindowMain.h"
 
@@ -18,11 +17,11 @@ namespace {
 
 using Shell::TimerMode;
 
-class MoveTimerUiTest : public ::testing::Test {
+class MoveTimerUiTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
-        App::EventOpen();
+        WindowMainTest::SetUp();
         WindowMain::Get();
         Game::Status::CurrentTurnTime = Game::Status::CurrentPositionTime;
         ship = std::make_shared<Game::Unit::CSurfaceUnit>();
@@ -32,11 +31,7 @@ protected:
     void TearDown() override
     {
         Game::Movement::ChooseMoveSpeed(0);
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        App::ResetControlOptions();
+        WindowMainTest::TearDown();
     }
 
     // Runs the event loop until the move is over, for at most a few seconds.
@@ -49,7 +44,6 @@ protected:
         return Game::Status::Phase == Game::Status::PostMovementPhase;
     }
 
-    Testing::TempHome home;
     std::shared_ptr<Game::Unit::CSurfaceUnit> ship;
 };
 

@@ -1,9 +1,9 @@
 // A start and a close of the program as the user sees them: the log, the folders, where the main window opens,
 // what config.json holds afterwards, and the log window.
 #include "TestHome.h"
+#include "WindowMainFixture.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
-#include "shell/Clock.h"
 #include "shell/Json.h"
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/MainMenuBar.h"
@@ -19,30 +19,9 @@
 
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public Testing::WindowMainTest {
 protected:
-    void SetUp() override
-    {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)); });
-        App::EventOpen();
-    }
-    void TearDown() override
-    {
-        CloseAll();
-        Shell::Clock::SetNowSource({});
-        App::ResetControlOptions();
-    }
-
-    static void CloseAll()
-    {
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
-    Testing::TempHome home;
+    StartupTest() : WindowMainTest(QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0))) {}
 };
 
 TEST_F(StartupTest, FirstStartLogsOneLineMakesFoldersAndOpensAtTheDefaultBounds)
@@ -64,7 +43,7 @@ TEST_F(StartupTest, OpeningFillsTheTypeListsOnceAndStartsWithNoScenario)
     const QStringList air = Game::Unit::AirTypes;
     ASSERT_FALSE(air.isEmpty());
     EXPECT_EQ(air.first(), QStringLiteral("Aircraft"));
-    CloseAll();
+    Testing::CloseWindows();
     WindowMain::Get();
     EXPECT_EQ(Game::Unit::AirTypes, air);
 }
@@ -73,7 +52,7 @@ TEST_F(StartupTest, ClosingWritesTheSettingsAndSaysGoodbye)
 {
     WindowMain::Get().setGeometry(120, 130, 1125, 850);
     QApplication::processEvents();
-    CloseAll();
+    Testing::CloseWindows();
 
     const QByteArray text = home.Read("config.json");
     EXPECT_EQ(text.count('\n'), 1);
@@ -122,7 +101,7 @@ TEST_P(HostileBounds, WindowOpensOnAScreenAndThatIsWhatIsKept)
     const QRect normal = window.normalGeometry();
     EXPECT_TRUE(OnAScreen(normal));
 
-    CloseAll();
+    Testing::CloseWindows();
     const Shell::Json::Value kept = Shell::Json::Parse(home.Read("config.json")).at("Window Settings");
     EXPECT_EQ(QRectF(kept.at("Left").get<double>(), kept.at("Top").get<double>(), kept.at("Width").get<double>(),
                      kept.at("Height").get<double>()),

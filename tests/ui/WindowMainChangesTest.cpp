@@ -1,10 +1,9 @@
 // The main window follows the change signals: the check marks show the model's state once its signal arrives,
 // signals from a worker arrive queued, and nothing a worker posts after the close began opens a window again.
-#include "TestHome.h"
+#include "WindowMainFixture.h"
 #include "model/Status.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
-#include "shell/Clock.h"
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
@@ -21,24 +20,14 @@ namespace {
 namespace Bar = MainMenuBar;
 using Shell::Changes;
 
-class WindowMainChangesTest : public ::testing::Test {
+class WindowMainChangesTest : public Testing::WindowMainTest {
 protected:
-    void SetUp() override
-    {
-        Shell::Clock::SetNowSource([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)); });
-        App::EventOpen();
-    }
+    WindowMainChangesTest() : WindowMainTest(QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0))) {}
     void TearDown() override
     {
-        if (WindowMain* w = WindowMain::Instance())
-            w->close();
-        QApplication::closeAllWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
+        WindowMainTest::TearDown();
         Game::Status::SaveMovementTracks = true;
         Game::Display::ShowSide = QStringLiteral("All");
-        Shell::Clock::SetNowSource({});
-        App::ResetControlOptions();
     }
 
     // Which of the four model check marks are on, in the order save tracks, All, Blue, Red.
@@ -49,8 +38,6 @@ protected:
             on.push_back(Bar::Item(window.menuBar(), name)->isChecked());
         return on;
     }
-
-    Testing::TempHome home;
 };
 
 TEST_F(WindowMainChangesTest, OpensWithTheMarksOfTheFreshGame)

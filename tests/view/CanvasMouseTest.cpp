@@ -19,14 +19,13 @@ using Press = D::CanvasMouse::Press;
 
 const QSize Canvas(926, 672);
 
-class CanvasMouseTest : public Testing::ViewModelTest {
+class CanvasMouseTest : public Testing::CanvasOriginTest {
 protected:
     void SetUp() override
     {
-        ViewModelTest::SetUp();
+        CanvasOriginTest::SetUp();
         Game::Status::IsScenarioLoaded = true;
         Game::Status::IsScenarioSaved = true;
-        D::OffsetX = D::OffsetY = 0; // world (x, -y) is canvas (x, y)
     }
     void TearDown() override
     {
@@ -42,13 +41,12 @@ protected:
         Formations::FormationArray.clear();
         D::CanvasEditors() = {};
         App::ResetControlOptions();
-        ViewModelTest::TearDown();
+        CanvasOriginTest::TearDown();
     }
     D::MouseResult Down(int x, int y, bool contextual = false, bool shift = false)
     {
         return mouse.Down(Press{x, y, contextual, shift}, Canvas);
     }
-    Game::UnitPtr At(int x, int y) { return Add(QPointF(x, -y)); }
 
     D::CanvasMouse mouse;
 };

@@ -10,16 +10,7 @@ namespace {
 namespace D = Game::Display;
 using Game::Display::SearchForUnit;
 
-class UnitHitTest : public Testing::ViewModelTest {
-protected:
-    void SetUp() override
-    {
-        ViewModelTest::SetUp();
-        D::OffsetX = D::OffsetY = 0; // world (x, -y) is canvas (x, y)
-    }
-    // A unit whose symbol is centred on canvas point (x, y).
-    Game::UnitPtr At(int x, int y, QString side = "Blue") { return Add(QPointF(x, -y), side); }
-};
+using UnitHitTest = Testing::CanvasOriginTest;
 
 TEST_F(UnitHitTest, AnEmptyListHitsNothing)
 {

@@ -54,4 +54,16 @@ protected:
     }
 };
 
+// The view over a scenario with the world's origin at the canvas's top-left corner: world (x, -y) is canvas (x, y).
+class CanvasOriginTest : public ViewModelTest {
+protected:
+    void SetUp() override
+    {
+        ViewModelTest::SetUp();
+        Game::Display::OffsetX = Game::Display::OffsetY = 0;
+    }
+    // A unit whose symbol is centred on canvas point (x, y).
+    Game::UnitPtr At(int x, int y, QString side = "Blue") { return Add(QPointF(x, -y), side); }
+};
+
 } // namespace Testing

@@ -1,0 +1,55 @@
+// The start and end of the tests of the real main window, offscreen: a scratch home folder, the wall clock fixed
+// where a fixture asks for it, and the program's open event; at the end every window closed and deleted, a fresh
+// game, the machine's clock back and the control options of a first start. For the ui test binary only.
+#pragma once
+
+#include "TestHome.h"
+#include "model/GameReset.h"
+#include "shell/App.h"
+#include "shell/Clock.h"
+#include "ui/main/WindowMain.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+// Closes the main window, as the user does, and every other window, and lets their deferred deletes run.
+inline void CloseWindows()
+{
+    if (WindowMain* w = WindowMain::Instance())
+        w->close();
+    QApplication::closeAllWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+class WindowMainTest : public ::testing::Test {
+protected:
+    // An invalid `now` leaves the machine's clock in place.
+    explicit WindowMainTest(QDateTime now = {}) : now_(now) {}
+
+    // Derived fixtures that need files in the home folder before the open event write them first.
+    void SetUp() override
+    {
+        if (now_.isValid())
+            Shell::Clock::SetNowSource([now = now_] { return now; });
+        App::EventOpen();
+    }
+    // Derived fixtures undo what closing would trip over (unsaved work, installed savers) before calling this.
+    void TearDown() override
+    {
+        CloseWindows();
+        Game::Reset();
+        Shell::Clock::SetNowSource({});
+        App::ResetControlOptions();
+    }
+
+    TempHome home;
+
+private:
+    QDateTime now_;
+};
+
+} // namespace Testing
