@@ -8,6 +8,7 @@
 #include "TestHome.h"
 #include "files/GameFolders.h"
 #include "model/GameReset.h"
+#include "model/Status.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
@@ -40,6 +41,9 @@ protected:
         // No reset clears the folders of the scenario files: a fresh program has none yet.
         Game::File::GameFolder.clear();
         Game::File::MapFolder.clear();
+        // Nor does it close the editor windows, which a test may have marked open.
+        Game::Status::IsWaypointWindowOpen = Game::Status::IsImportWaypointsOpen = false;
+        Game::Status::IsNewScenarioOpen = false;
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
         Game::Display::CanvasSize = window.canvasSize;
