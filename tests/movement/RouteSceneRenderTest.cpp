@@ -70,14 +70,29 @@ protected:
 
     static QImage Render(const std::function<void(QPainter&)>& prepare = {})
     {
-        QImage image = Testing::Render(Canvas, MapGrey, [&](QPainter& g) {
-            if (prepare)
-                prepare(g);
-            WayPoint::DrawAll(g);
-            WayPoint::DrawSelectedUnitWp(g);
-        });
+        QImage image = Testing::Render(Canvas, MapGrey, [&](QPainter& g) { Paint(g, prepare); });
         Shell::PaintFailures().EndPass();
         return image;
+    }
+
+    // The same painted by the painter alone: it is given a picture whose pixels are not set straight.
+    static QImage RenderByThePainter(const std::function<void(QPainter&)>& prepare = {})
+    {
+        QImage image(Canvas, QImage::Format_ARGB32);
+        image.fill(MapGrey);
+        QPainter g(&image);
+        Paint(g, prepare);
+        g.end();
+        Shell::PaintFailures().EndPass();
+        return image;
+    }
+
+    static void Paint(QPainter& g, const std::function<void(QPainter&)>& prepare)
+    {
+        if (prepare)
+            prepare(g);
+        WayPoint::DrawAll(g);
+        WayPoint::DrawSelectedUnitWp(g);
     }
 };
 
@@ -109,5 +124,29 @@ TEST_F(RouteScene, PaintsAsTheReference)
         });
         Testing::ExpectReferencePicture(render, __FILE__, c.reference);
     }
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// What is set straight into the picture is what the painter itself paints: at symbol scales that put squares on
+// whole and on half pixels, moved across every edge of the canvas and of a clip.
+TEST_F(RouteScene, PaintsAsThePainterItselfDoesAtAnyScaleAndPlace)
+{
+    const double scales[] = {1.0, 1.25, 1.35, 1.5, 2.0};
+    const QRect clips[] = {QRect(), QRect(57, 33, 421, 250), QRect(-5, 300, 200, 200)};
+    for (const double scale : scales)
+        for (const QRect& clip : clips)
+            for (const QPoint offset : {QPoint(0, 0), QPoint(3, -7), QPoint(-9, 5)}) {
+                Display::SymbolScale = scale;
+                Display::OffsetX = offset.x();
+                Display::OffsetY = offset.y();
+                const auto prepare = [&](QPainter& g) {
+                    if (!clip.isNull())
+                        g.setClipRect(clip);
+                };
+                int count = 0;
+                const QStringList listed = Testing::PixelDifferences(Render(prepare), RenderByThePainter(prepare), &count);
+                EXPECT_EQ(count, 0) << scale << " " << clip.x() << "," << clip.y() << " " << offset.x() << ","
+                                    << offset.y() << ": " << listed.join(QStringLiteral("; ")).toStdString();
+            }
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
