@@ -73,8 +73,7 @@ void DrawRoute(QPainter& g, RouteInk& ink, const QRect& visible, const Unit::CMo
         const QPoint end = ScreenPixel(waypoint->Location);
         if (MayShow(visible, start, end)) {
             const QColor& colour = waypoint.get() == selected ? selection : color;
-            ink.Dashed(colour);
-            g.drawLine(start, end);
+            ink.Leg(colour, start, end);
             ink.Square(colour, end);
         }
         start = end;
@@ -100,8 +99,7 @@ void DrawPlainRoute(QPainter& g, RouteInk& ink, const QRect& visible, const Unit
     }
     if (legs.empty())
         return;
-    ink.Dashed(color);
-    g.drawLines(legs.data(), int(legs.size()));
+    ink.Legs(color, legs.data(), int(legs.size()));
     ink.Squares(color, squares.data(), int(squares.size()));
 }
 
@@ -183,8 +181,7 @@ void DrawNewWp(QPainter& g)
         Shell::Check(route.empty() || route.back() != nullptr, "missing future waypoint");
         const QPointF from = route.empty() ? unit->Location : route.back()->Location;
         RouteInk ink(g);
-        ink.Dashed(Colors::SelectionRectColor.ToQColor());
-        g.drawLine(ScreenPixel(from), ScreenPixel(placed->Location));
+        ink.Leg(Colors::SelectionRectColor.ToQColor(), ScreenPixel(from), ScreenPixel(placed->Location));
         DrawSelectedWpSquare(g);
     });
 }
