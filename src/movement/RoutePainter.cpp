@@ -63,8 +63,8 @@ bool MayShow(const QRect& visible, QPoint a, QPoint b)
 
 // Leg after leg from the unit's own position: the dashed line into each waypoint, then its square. A leg
 // starts at the waypoint before it in the loop, so a route is drawn in one pass.
-void DrawRoute(QPainter& g, RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit,
-               const QColor& color, const CWayPoint* selected)
+void DrawRoute(RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit, const QColor& color,
+               const CWayPoint* selected)
 {
     const QColor selection = Colors::SelectionRectColor.ToQColor();
     QPoint start = ScreenPixel(unit.Location);
@@ -81,9 +81,9 @@ void DrawRoute(QPainter& g, RouteInk& ink, const QRect& visible, const Unit::CMo
 }
 
 // The same in one colour, for the many routes of a paint: the legs in one call, then the squares in one, so a
-// route costs four calls instead of four for each leg. The squares then lie over the legs.
-void DrawPlainRoute(QPainter& g, RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit,
-                    const QColor& color, std::vector<QLine>& legs, std::vector<QPoint>& squares)
+// route costs two calls instead of two for each leg. The squares then lie over the legs.
+void DrawPlainRoute(RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit, const QColor& color,
+                    std::vector<QLine>& legs, std::vector<QPoint>& squares)
 {
     legs.clear();
     squares.clear();
@@ -155,7 +155,7 @@ void DrawAll(QPainter& g)
             if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
                 continue;
             if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
-                DrawPlainRoute(g, ink, visible, *movable, GetWaypointColor(unit), legs, squares);
+                DrawPlainRoute(ink, visible, *movable, GetWaypointColor(unit), legs, squares);
         }
     });
 }
@@ -167,7 +167,7 @@ void DrawSelectedUnitWp(QPainter& g)
         if (!unit || !SideShown(*unit))
             return;
         RouteInk ink(g);
-        DrawRoute(g, ink, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
+        DrawRoute(ink, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
     });
 }
 
