@@ -1,5 +1,7 @@
 // One move of a turn for many movable units, second by second through the move timer's one-second step. Units
 // carry routes, ranges, climbs and perception records, as in a scenario.
+#include "support/Movers.h"
+
 #include "model/Game.h"
 #include "model/Perception.h"
 #include "model/Status.h"
@@ -15,45 +17,14 @@ namespace {
 
 using namespace Game;
 
-const Shell::GameTime MoveStart = Shell::GameTime::FromFields(2024, 5, 6, 12, 0, 0).value();
-
 Unit::MovableUnitPtr MakeMover(int index)
 {
-    Unit::MovableUnitPtr unit;
-    switch (index % 3) {
-    case 0: unit = std::make_shared<Unit::CSurfaceUnit>(); break;
-    case 1: {
-        auto plane = std::make_shared<Unit::CAirUnit>();
-        plane->Altitude = 1000;
-        plane->RateOfClimb = 900;
-        unit = plane;
-        break;
-    }
-    default: {
-        auto boat = std::make_shared<Unit::CSubsurfaceUnit>();
-        boat->RateOfAscent = 360;
-        unit = boat;
-        break;
-    }
-    }
-    unit->Location = QPointF(index % 50, index / 50);
-    unit->Speed = 10 + index % 20;
-    unit->Course = (index * 37) % 360;
+    auto unit = Bench::NewMover(index, QPointF(index % 50, index / 50));
     unit->Range = index % 2 ? -1 : 10000;
     for (const char* side : {"Blue", "Red"})
         unit->PerceptionArray.push_back(std::make_shared<Perception::CPerception>(QString::fromLatin1(side)));
-    // Legs every 45 s and one beyond the move, so the route lasts and no final-waypoint question is asked.
-    for (int leg = 1; leg <= 8; ++leg) {
-        auto point = std::make_shared<WayPoint::CWayPoint>();
-        point->PositionTime = MoveStart.AddSeconds(45 * leg + index % 7);
-        point->Location = unit->Location + QPointF(leg * 0.1, leg * 0.05);
-        point->Course = (unit->Course + 30 * leg) - 360 * ((int(unit->Course) + 30 * leg) / 360);
-        point->Speed = unit->Speed + leg % 3;
-        point->AssignedAltitudeDepth = 500 * leg;
-        point->Ascent = 600;
-        point->Descent = 600;
-        unit->FutureWaypoints.push_back(point);
-    }
+    // Legs every 45 s and one beyond the move.
+    Bench::AddRoute(*unit, index, 45, QPointF(0.1, 0.05));
     return unit;
 }
 
@@ -61,7 +32,7 @@ Unit::MovableUnitPtr MakeMover(int index)
 void PrepareMove(int units)
 {
     ClearScenario();
-    Status::CurrentPositionTime = MoveStart;
+    Status::CurrentPositionTime = Bench::MoveStart;
     for (int i = 0; i < units; ++i) {
         auto unit = MakeMover(i);
         WayPoint::CreateWaypoint(*unit);

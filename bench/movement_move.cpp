@@ -1,6 +1,8 @@
 // Moves as the move timer runs them, through its own tick: an instant move of a 3:00 turn for 1,000 units on
 // routes with 50 formations and 200 bearings; the longest turn the interval allows (480:59) for 200 units; and
 // one "60x" tick of a smooth move, its step and the repaint of the routes and units into a 1920 x 1080 canvas.
+#include "support/Movers.h"
+
 #include "formations/Formation.h"
 #include "model/Game.h"
 #include "model/Status.h"
@@ -25,7 +27,7 @@ namespace {
 
 using namespace Game;
 
-const Shell::GameTime MoveStart = Shell::GameTime::FromFields(2024, 5, 6, 12, 0, 0).value();
+using Bench::MoveStart;
 
 // A window that keeps the timer's mode, so the ticks take the smooth or the instant road as in the program.
 class TimerWindow : public Shell::IWindowMain {
@@ -37,43 +39,14 @@ public:
 
 Unit::MovableUnitPtr MakeMover(int index, int legSeconds)
 {
-    Unit::MovableUnitPtr unit;
-    switch (index % 3) {
-    case 0: unit = std::make_shared<Unit::CSurfaceUnit>(); unit->UnitType = QStringLiteral("Destroyer"); break;
-    case 1: {
-        auto plane = std::make_shared<Unit::CAirUnit>();
-        plane->UnitType = QStringLiteral("AC Fighter");
-        plane->Altitude = 1000;
-        plane->RateOfClimb = 900;
-        unit = plane;
-        break;
-    }
-    default: {
-        auto boat = std::make_shared<Unit::CSubsurfaceUnit>();
-        boat->UnitType = QStringLiteral("Submarine");
-        boat->RateOfAscent = 360;
-        unit = boat;
-        break;
-    }
-    }
+    static const char* const types[] = {"Destroyer", "AC Fighter", "Submarine"};
+    auto unit = Bench::NewMover(index, QPointF(-220 + (index % 40) * 11.0, -120 + (index / 40) * 10.0));
+    unit->UnitType = QString::fromLatin1(types[index % 3]);
     unit->Side = index % 2 ? QStringLiteral("Red") : QStringLiteral("Blue");
     unit->TrackNumber = 2001 + index;
-    unit->Location = QPointF(-220 + (index % 40) * 11.0, -120 + (index / 40) * 10.0);
-    unit->Speed = 10 + index % 20;
-    unit->Course = (index * 37) % 360;
     unit->Range = index % 2 ? -1 : 1e6;
-    // Eight legs; the last one lies beyond the move, so the route lasts and nobody is asked.
-    for (int leg = 1; leg <= 8; ++leg) {
-        auto point = std::make_shared<WayPoint::CWayPoint>();
-        point->PositionTime = MoveStart.AddSeconds(std::int64_t(legSeconds) * leg + index % 7);
-        point->Location = unit->Location + QPointF(leg * 0.6, leg * 0.3);
-        point->Course = (int(unit->Course) + 30 * leg) % 360;
-        point->Speed = unit->Speed + leg % 3;
-        point->AssignedAltitudeDepth = 500 * leg;
-        point->Ascent = 600;
-        point->Descent = 600;
-        unit->FutureWaypoints.push_back(point);
-    }
+    // The last leg lies beyond the move, so the route lasts and nobody is asked.
+    Bench::AddRoute(*unit, index, legSeconds, QPointF(0.6, 0.3));
     return unit;
 }
 
@@ -180,11 +153,23 @@ void BM_SmoothTick60x(benchmark::State& state)
     Display::ZoomScale = 4;
     Display::OffsetX = 960;
     Display::OffsetY = 540;
-    PrepareMove(1000, 50, 200, 480 * 60, 5);
-    Status::SelectedUnit = UnitArray[500];
+    const auto restart = [] {
+        PrepareMove(1000, 50, 200, 480 * 60, 5);
+        Status::SelectedUnit = UnitArray[500];
+    };
+    restart();
     QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     const auto part = state.range(0);
+    int ticks = 0;
     for (auto _ : state) {
+        // Each tick moves the scene on a second; long before the first waypoint is reached (after 68 minutes) the
+        // move starts again, so every tick paints the same scene however many run.
+        if (++ticks == 600) {
+            state.PauseTiming();
+            restart();
+            ticks = 0;
+            state.ResumeTiming();
+        }
         if (part & 1)
             Movement::OnMoveTimer();
         canvas.fill(QColor(0x46, 0x46, 0x46));

@@ -2,6 +2,8 @@
 // exact canvas point, so it can lie a pixel off the drawn square.
 #include "movement/RoutePainter.h"
 
+#include "movement/RouteInk.h"
+
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -39,48 +41,6 @@ QPoint ScreenPixel(QPointF world)
     return QPoint(Display::GetScreenX(world.x()), Display::GetScreenY(world.y()));
 }
 
-// The two line styles: legs dashed 2 pixels on, 3 off, starting 2 pixels in; squares solid. Qt counts dashes
-// in pen widths. The pens of the last colour are kept: one colour draws many routes.
-class RoutePens {
-public:
-    RoutePens() : width_(std::max(1, Display::SymbolThickness)) {}
-
-    void Dashed(QPainter& g, const QColor& color) { g.setPen(For(color).dashed); }
-    void Solid(QPainter& g, const QColor& color) { g.setPen(For(color).solid); }
-
-    // The squares of many waypoints in one call.
-    void Squares(QPainter& g, const QColor& color, const std::vector<QPoint>& points)
-    {
-        outlines_.clear();
-        for (const QPoint& p : points)
-            outlines_.push_back(WaypointSquare(p));
-        g.setPen(For(color).solid);
-        g.drawRects(outlines_.data(), int(outlines_.size()));
-    }
-
-private:
-    struct Pair {
-        QPen dashed, solid;
-    };
-    const Pair& For(const QColor& color)
-    {
-        if (!pens_ || color_ != color) {
-            const double w = width_;
-            QPen dashed(color, width_, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-            dashed.setDashPattern({2 / w, 3 / w});
-            dashed.setDashOffset(2 / w);
-            pens_ = Pair{dashed, QPen(color, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)};
-            color_ = color;
-        }
-        return *pens_;
-    }
-
-    int width_;
-    std::vector<QRectF> outlines_;
-    QColor color_;
-    std::optional<Pair> pens_;
-};
-
 // What can be seen: legs wholly outside it are left out, so a zoomed-in map draws few of its routes. A painter
 // that transforms what it draws gets every leg.
 QRect VisibleArea(const QPainter& g)
@@ -103,8 +63,8 @@ bool MayShow(const QRect& visible, QPoint a, QPoint b)
 
 // Leg after leg from the unit's own position: the dashed line into each waypoint, then its square. A leg
 // starts at the waypoint before it in the loop, so a route is drawn in one pass.
-void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
-               const QColor& color, const CWayPoint* selected)
+void DrawRoute(RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit, const QColor& color,
+               const CWayPoint* selected)
 {
     const QColor selection = Colors::SelectionRectColor.ToQColor();
     QPoint start = ScreenPixel(unit.Location);
@@ -112,20 +72,18 @@ void DrawRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::C
         Shell::Check(waypoint != nullptr, "missing future waypoint");
         const QPoint end = ScreenPixel(waypoint->Location);
         if (MayShow(visible, start, end)) {
-            const QColor& ink = waypoint.get() == selected ? selection : color;
-            pens.Dashed(g, ink);
-            g.drawLine(start, end);
-            pens.Solid(g, ink);
-            g.drawRect(WaypointSquare(end));
+            const QColor& colour = waypoint.get() == selected ? selection : color;
+            ink.Leg(colour, start, end);
+            ink.Square(colour, end);
         }
         start = end;
     }
 }
 
 // The same in one colour, for the many routes of a paint: the legs in one call, then the squares in one, so a
-// route costs four calls instead of four for each leg. The squares then lie over the legs.
-void DrawPlainRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Unit::CMovableUnit& unit,
-                    const QColor& color, std::vector<QLine>& legs, std::vector<QPoint>& squares)
+// route costs two calls instead of two for each leg. The squares then lie over the legs.
+void DrawPlainRoute(RouteInk& ink, const QRect& visible, const Unit::CMovableUnit& unit, const QColor& color,
+                    std::vector<QLine>& legs, std::vector<QPoint>& squares)
 {
     legs.clear();
     squares.clear();
@@ -141,9 +99,8 @@ void DrawPlainRoute(QPainter& g, RoutePens& pens, const QRect& visible, const Un
     }
     if (legs.empty())
         return;
-    pens.Dashed(g, color);
-    g.drawLines(legs.data(), int(legs.size()));
-    pens.Squares(g, color, squares);
+    ink.Legs(color, legs.data(), int(legs.size()));
+    ink.Squares(color, squares.data(), int(squares.size()));
 }
 
 // Paints with whole-pixel lines and leaves the painter as it found it.
@@ -187,7 +144,7 @@ QColor GetWaypointColor(const Unit::CUnit* unit)
 void DrawAll(QPainter& g)
 {
     Painting(g, "Game.WayPoint.DrawAll", [&] {
-        RoutePens pens;
+        RouteInk ink(g);
         const QRect visible = VisibleArea(g);
         const Unit::CUnit* selected = Status::SelectedUnit.get();
         std::vector<QLine> legs;
@@ -198,7 +155,7 @@ void DrawAll(QPainter& g)
             if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
                 continue;
             if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
-                DrawPlainRoute(g, pens, visible, *movable, GetWaypointColor(unit), legs, squares);
+                DrawPlainRoute(ink, visible, *movable, GetWaypointColor(unit), legs, squares);
         }
     });
 }
@@ -209,8 +166,8 @@ void DrawSelectedUnitWp(QPainter& g)
         const auto* unit = AsMovable(Status::SelectedUnit.get());
         if (!unit || !SideShown(*unit))
             return;
-        RoutePens pens;
-        DrawRoute(g, pens, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
+        RouteInk ink(g);
+        DrawRoute(ink, VisibleArea(g), *unit, GetWaypointColor(unit), Status::SelectedWaypoint.get());
     });
 }
 
@@ -223,9 +180,8 @@ void DrawNewWp(QPainter& g)
         const auto& route = unit->FutureWaypoints;
         Shell::Check(route.empty() || route.back() != nullptr, "missing future waypoint");
         const QPointF from = route.empty() ? unit->Location : route.back()->Location;
-        RoutePens pens;
-        pens.Dashed(g, Colors::SelectionRectColor.ToQColor());
-        g.drawLine(ScreenPixel(from), ScreenPixel(placed->Location));
+        RouteInk ink(g);
+        ink.Leg(Colors::SelectionRectColor.ToQColor(), ScreenPixel(from), ScreenPixel(placed->Location));
         DrawSelectedWpSquare(g);
     });
 }
@@ -235,9 +191,7 @@ void DrawSelectedWpSquare(QPainter& g)
     Painting(g, "Game.WayPoint.DrawSelectedWpSquare", [&] {
         const CWayPoint* placed = Status::SelectedWaypoint.get();
         Shell::Check(placed != nullptr, "no selected waypoint");
-        RoutePens pens;
-        pens.Solid(g, Colors::SelectionRectColor.ToQColor());
-        g.drawRect(WaypointSquare(ScreenPixel(placed->Location)));
+        RouteInk(g).Square(Colors::SelectionRectColor.ToQColor(), ScreenPixel(placed->Location));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "symbology/PixelTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -34,6 +35,50 @@ int Divide16(int x, int y)
 }
 
 } // namespace
+
+// The engine counts dashes in 1/64 pixel from the middle of a segment's first pixel; a pixel is set where the
+// dash index and `on` sum odd. A segment walked backward reads the pattern reversed from its far end.
+struct PixelLines::Dasher {
+    const std::vector<int>& ends;
+    const int length;
+    int offset, index = 0;
+    const int on;
+
+    bool Set() const { return (index + on) & 1; }
+    void Next()
+    {
+        offset += 64;
+        if (offset >= ends[std::size_t(index)])
+            index = (index + 1) % int(ends.size());
+        offset %= length;
+    }
+};
+
+void PixelLines::SetDashes(const QList<qreal>& pattern, qreal offset)
+{
+    dashEnds_.clear();
+    backDashEnds_.clear();
+    dashLength_ = 0;
+    for (const qreal dash : pattern)
+        dashEnds_.push_back(dashLength_ += int(std::max(1., dash * 64.)));
+    int back = 0;
+    for (auto dash = pattern.rbegin(); dash != pattern.rend(); ++dash)
+        backDashEnds_.push_back(back += int(std::max(1., *dash * 64.)));
+    dashOffset_ = dashStart_ = int(offset * 64);
+}
+
+PixelLines::Dasher PixelLines::DashesFor(int pixels, bool back)
+{
+    const int delta = pixels * 64;
+    int offset = (back ? dashLength_ - dashOffset_ - delta + 32 : dashOffset_ + 32) % dashLength_;
+    if (offset < 0)
+        offset += dashLength_;
+    Dasher dasher{back ? backDashEnds_ : dashEnds_, dashLength_, offset, 0, back ? 0 : 1};
+    while (dasher.offset >= dasher.ends[std::size_t(dasher.index)])
+        ++dasher.index;
+    dashOffset_ = (dashOffset_ + delta) % dashLength_;
+    return dasher;
+}
 
 PixelLines::PixelLines(const PixelTarget& target, QRgb color)
     : target_(target), color_(color), left_(target.Device().left() - 1), right_(target.Device().right() + 2),
@@ -154,12 +199,23 @@ template <bool Vertical> bool PixelLines::Walk(int x1, int y1, int x2, int y2, b
         lastAxisAligned_ = axisAligned;
         const QRect& clip = target_.Clip();
         const int clipLeft = clip.left(), clipRight = clip.right(), clipTop = clip.top(), clipBottom = clip.bottom();
-        do { // at least one pixel, also when the segment lost its only one to the last
-            const Pixel p = pixel(as, b >> 16);
-            if (p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
-                target_.Row(p.y)[p.x] = color_;
-            b += inc;
-        } while (++as < ae);
+        if (!dashEnds_.empty()) {
+            Dasher dasher = DashesFor(ae - as, swapped);
+            do {
+                const Pixel p = pixel(as, b >> 16);
+                if (dasher.Set() && p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
+                    target_.Row(p.y)[p.x] = color_;
+                dasher.Next();
+                b += inc;
+            } while (++as < ae);
+        } else {
+            do { // at least one pixel, also when the segment lost its only one to the last
+                const Pixel p = pixel(as, b >> 16);
+                if (p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
+                    target_.Row(p.y)[p.x] = color_;
+                b += inc;
+            } while (++as < ae);
+        }
         set = true;
     }
     last_ = last;
@@ -214,6 +270,7 @@ void PixelLines::Polyline(const QPoint* points, int count)
         return;
     last_ = {};
     lastDirection_ = 0;
+    dashOffset_ = dashStart_;
     // A polyline that ends where it began continues its last segment into its first, as a closed one does.
     if (count > 1 && points[0] == points[count - 1]) {
         const QPoint before = points[count > 2 ? count - 2 : count - 1];
@@ -236,6 +293,7 @@ void PixelLines::Lines(const QLineF* lines, int count)
             continue;
         }
         last_ = {};
+        dashOffset_ = dashStart_;
         Stroke(line.x1(), line.y1(), line.x2(), line.y2());
     }
 }

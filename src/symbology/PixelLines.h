@@ -11,8 +11,10 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QList>
 #include <QPoint>
 #include <climits>
+#include <vector>
 
 namespace Game::SymbolGenerator {
 
@@ -21,6 +23,10 @@ class PixelTarget;
 class PixelLines {
 public:
     PixelLines(const PixelTarget& target, QRgb color);
+
+    // Dashes as a dashed one-pixel pen's pattern and offset: each line of Lines starts the pattern anew, a
+    // polyline runs it on from segment to segment.
+    void SetDashes(const QList<qreal>& pattern, qreal offset);
 
     // As QPainter::drawPolyline with whole-pixel points.
     void Polyline(const QPoint* points, int count);
@@ -41,12 +47,18 @@ private:
     void LastPointOf(double x1, double y1, double x2, double y2);
     void Point(const QPointF& point);
 
+    // Where a segment of that many pixels, walked forward or back, starts in the dashes; moves the pattern on.
+    struct Dasher;
+    Dasher DashesFor(int pixels, bool back);
+
     const PixelTarget& target_;
     const QRgb color_;
     const double left_, right_, top_, bottom_;
     Pixel last_;
     int lastDirection_ = 0;
     bool lastAxisAligned_ = false;
+    std::vector<int> dashEnds_, backDashEnds_; // in 1/64 pixel, ascending; none for a solid line
+    int dashLength_ = 0, dashStart_ = 0, dashOffset_ = 0;
 };
 
 } // namespace Game::SymbolGenerator

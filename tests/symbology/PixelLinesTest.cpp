@@ -149,3 +149,49 @@ TEST(PixelTarget, OnlyAPlainPictureTheOnlyPainterPaintsPlainly)
     line.setRenderHint(QPainter::Antialiasing);
     EXPECT_FALSE(PixelTarget::IsPlainLine(line, Ink, 1));
 }
+
+// Dashed lines and polylines set straight are the painter's: random dash patterns (whole and fractional, with
+// offsets), lines starting the dashes anew, polylines running them on, across the picture's edge and a clip.
+TEST(PixelLines, DashedLinesAndPolylinesAreThePaintersDashes)
+{
+    std::mt19937 random(13);
+    std::uniform_int_distribution<int> start(-6, Side + 6), step(-30, 30), count(1, 8), far(-3000, 3000), dash(1, 6);
+    for (int trial = 0; trial < 3000; ++trial) {
+        QPolygon points;
+        for (int i = count(random); i > 0; --i) {
+            const QPoint p(start(random), start(random));
+            points << (trial % 10 == 7 ? QPoint(far(random), far(random)) : p);
+        }
+        if (trial % 7 == 0)
+            points << points.first();
+        QList<qreal> pattern;
+        for (int i = 2 * (1 + trial % 3); i > 0; --i)
+            pattern << dash(random) * (trial % 4 == 3 ? 0.75 : 1.0);
+        const qreal offset = dash(random) * (trial % 5 == 4 ? 0.5 : 1.0);
+        std::vector<QLineF> lines;
+        for (int i = 0; i + 1 < points.size(); i += 2)
+            lines.emplace_back(points[i], i % 4 == 2 ? points[i] : points[i] + QPoint(step(random), step(random)));
+        const QRect clip = trial % 3 ? QRect() : QRect(start(random), start(random), 30, 20);
+        const auto dashed = [&](QPainter& g) {
+            QPen pen(Ink, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            pen.setDashPattern(pattern);
+            pen.setDashOffset(offset);
+            g.setPen(pen);
+        };
+        std::vector<QPointF> described(points.begin(), points.end());
+        ExpectSamePixels(
+            [&](QPainter& g) {
+                dashed(g);
+                g.drawPolyline(points);
+                g.drawLines(lines.data(), int(lines.size()));
+            },
+            [&](PixelLines& set) {
+                set.SetDashes(pattern, offset);
+                set.Polyline(points.constData(), int(points.size()));
+                set.Lines(lines.data(), int(lines.size()));
+            },
+            clip, Describe(described, clip));
+        if (HasFailure())
+            return;
+    }
+}
