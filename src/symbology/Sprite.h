@@ -13,6 +13,20 @@ namespace Game::SymbolGenerator {
 
 class PixelTarget;
 
+// A sprite's rows laid with its top left corner at a point of a picture, cut to the clip: what a blend walks.
+struct SpriteRows {
+    struct Row {
+        int y, left, length;
+        qsizetype offset; // of its first pixel in the sprite's pixels, which run on, clear, to a multiple of eight
+    };
+    const PixelTarget& target;
+    QRect clip;
+    QPoint topLeft;
+    const Row* first;
+    const Row* last;
+    const QRgb* pixels;
+};
+
 class Sprite {
 public:
     Sprite() = default;
@@ -26,10 +40,7 @@ public:
     void Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>& target) const;
 
 private:
-    struct Row {
-        int y, left, length;
-        qsizetype offset; // of its first pixel in pixels_
-    };
+    using Row = SpriteRows::Row;
     const QImage& Picture() const;
 
     QSize size_;
