@@ -70,8 +70,10 @@ inline bool ClipRow(const SpriteRows& rows, const SpriteRows::Row& row, int leng
 __attribute__((target("avx2"))) inline __m256i Blend8(__m256i source, __m256i dest)
 {
     const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
-    __m256i inverse = _mm256_srli_epi32(_mm256_xor_si256(source, _mm256_set1_epi32(-1)), 24);
-    inverse = _mm256_or_si256(inverse, _mm256_slli_epi32(inverse, 16));
+    // 255 - alpha in both 16-bit halves of each pixel: the alpha byte of the inverted source, spread.
+    const __m256i spread = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, //
+                                            3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i inverse = _mm256_shuffle_epi8(_mm256_xor_si256(source, _mm256_set1_epi32(-1)), spread);
     __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(dest, 8), inverse);
     __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(dest, redBlue), inverse);
     ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
@@ -88,8 +90,12 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(const SpriteRows& rows)
 {
     for (const SpriteRows::Row* row = rows.first; row != rows.last; ++row) {
         Span span;
-        if (!ClipRow(rows, *row, Padded(row->length), span))
+        if (rows.inside) {
+            const QPoint at = rows.topLeft + QPoint(row->left, row->y);
+            span = {rows.target.Row(at.y()) + at.x(), rows.pixels + row->offset, Padded(row->length)};
+        } else if (!ClipRow(rows, *row, Padded(row->length), span)) {
             continue;
+        }
         int i = 0;
         for (; i + 8 <= span.n; i += 8) {
             auto* d = reinterpret_cast<__m256i*>(span.d + i);
@@ -147,6 +153,7 @@ Sprite::Sprite(const QImage& image) : size_(image.size())
         rows_.push_back({y, int(first - row), length, qsizetype(pixels_.size())});
         pixels_.insert(pixels_.end(), first, last + 1);
         pixels_.resize(pixels_.size() + size_t(Padded(length) - length), 0);
+        paddedWidth_ = std::max(paddedWidth_, rows_.back().left + Padded(length));
     }
 }
 
@@ -175,7 +182,9 @@ void Sprite::Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>&
         g.drawImage(topLeft, Picture());
         return;
     }
-    ChosenBlend()({*target, target->Clip(), topLeft, rows_.data(), rows_.data() + rows_.size(), pixels_.data()});
+    const QRect& clip = target->Clip();
+    const bool inside = clip.contains(QRect(topLeft, QSize(paddedWidth_, size_.height())));
+    ChosenBlend()({*target, clip, topLeft, rows_.data(), rows_.data() + rows_.size(), pixels_.data(), inside});
 }
 
 } // namespace Game::SymbolGenerator

@@ -25,6 +25,7 @@ struct SpriteRows {
     const Row* first;
     const Row* last;
     const QRgb* pixels;
+    bool inside; // every row with its padding lies inside the clip
 };
 
 class Sprite {
@@ -44,6 +45,7 @@ private:
     const QImage& Picture() const;
 
     QSize size_;
+    int paddedWidth_ = 0; // of the rows with their padding, from the left edge
     std::vector<Row> rows_;
     std::vector<QRgb> pixels_;
     bool whole_ = false;     // kept as the picture itself: another pixel ratio, drawn through the painter only
