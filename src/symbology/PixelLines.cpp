@@ -5,6 +5,7 @@
 
 #include "symbology/PixelTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -154,12 +155,24 @@ template <bool Vertical> bool PixelLines::Walk(int x1, int y1, int x2, int y2, b
         lastAxisAligned_ = axisAligned;
         const QRect& clip = target_.Clip();
         const int clipLeft = clip.left(), clipRight = clip.right(), clipTop = clip.top(), clipBottom = clip.bottom();
-        do { // at least one pixel, also when the segment lost its only one to the last
-            const Pixel p = pixel(as, b >> 16);
-            if (p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
+        // The minor axis moves one way along the walk: its ends bound it, so a segment inside the clip (nearly
+        // every one) sets its pixels without a test each.
+        const int end = std::max(as, ae - 1), minorFirst = b >> 16, minorLast = (b + (end - as) * inc) >> 16;
+        const Pixel low = pixel(as, std::min(minorFirst, minorLast)), high = pixel(end, std::max(minorFirst, minorLast));
+        if (low.x >= clipLeft && high.x <= clipRight && low.y >= clipTop && high.y <= clipBottom) {
+            do {
+                const Pixel p = pixel(as, b >> 16);
                 target_.Row(p.y)[p.x] = color_;
-            b += inc;
-        } while (++as < ae);
+                b += inc;
+            } while (++as < ae);
+        } else {
+            do { // at least one pixel, also when the segment lost its only one to the last
+                const Pixel p = pixel(as, b >> 16);
+                if (p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
+                    target_.Row(p.y)[p.x] = color_;
+                b += inc;
+            } while (++as < ae);
+        }
         set = true;
     }
     last_ = last;
