@@ -41,14 +41,14 @@ constexpr int Padded(int length)
     return (length + 7) & ~7;
 }
 
-// The part of a row's first `length` pixels inside the clip, as a start in the picture and in the row's pixels
-// and a length; false when none of it is.
+// Where a blend sets pixels and reads them from, and how many.
 struct Span {
     QRgb* d;
     const QRgb* s;
     int n;
 };
 
+// The part of a row's first `length` pixels inside the clip; false when none of it is.
 inline bool ClipRow(const SpriteRows& rows, const SpriteRows::Row& row, int length, Span& span)
 {
     const int y = rows.topLeft.y() + row.y;
