@@ -1,14 +1,15 @@
 // Frames of the map canvas through its layer table on a 1920 x 1080 canvas: the Europe polygon map with its names
 // and the grid, and 1,000 units with four-line tags, ten turns of track and leaders, viewed as Blue. A frame after
 // a change of view draws everything; a frame while units move reuses the map picture; a frame while the cursor or
-// a ruler is dragged over a standing view reuses both pictures.
+// a ruler is dragged over a standing view reuses both pictures. The units are those of the symbology benchmark's
+// scene (tests/symbology/UnitsScene.h).
+#include "../tests/symbology/UnitsScene.h"
+
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
 #include "model/Game.h"
 #include "model/Status.h"
-#include "model/Unit.h"
 #include "model/UnitTypes.h"
-#include "movement/WayPoint.h"
 #include "shell/RepeatingFailures.h"
 #include "shell/SaveFile.h"
 #include "view/CanvasLayers.h"
@@ -27,9 +28,7 @@ namespace {
 
 namespace D = Game::Display;
 
-const QSize Canvas(1920, 1080);
-constexpr int Units = 1000;
-constexpr int Turns = 10;
+const QSize Canvas = Testing::UnitsScene::Canvas;
 
 void LoadEurope()
 {
@@ -39,41 +38,6 @@ void LoadEurope()
     const QByteArray text = Shell::ReadWholeFile(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"));
     Game::Map::MercatorPolygon::LoadMapData(Shell::Json::Parse(text.left(text.indexOf('\n'))));
     loaded = true;
-}
-
-void AddUnits(const Shell::GameTime& clock)
-{
-    for (int i = 0; i < Units; ++i) {
-        std::shared_ptr<Game::Unit::CMovableUnit> unit;
-        switch (i % 3) {
-        case 0: unit = std::make_shared<Game::Unit::CSurfaceUnit>(); unit->UnitType = "Destroyer"; break;
-        case 1: unit = std::make_shared<Game::Unit::CAirUnit>(); unit->UnitType = "AC Fighter"; break;
-        default: unit = std::make_shared<Game::Unit::CSubsurfaceUnit>(); unit->UnitType = "Submarine"; break;
-        }
-        unit->Side = i % 2 ? QStringLiteral("Red") : QStringLiteral("Blue");
-        unit->Name = QStringLiteral("Unit %1").arg(i);
-        unit->TrackNumber = 2001 + i;
-        unit->Location = QPointF(-440 + (i % 40) * 22.0, -240 + (i / 40) * 20.0);
-        unit->Course = (i * 37) % 360;
-        unit->Speed = 12 + i % 20;
-        unit->TextTags.Name = unit->TextTags.UnitType = unit->TextTags.CourseSpeed = true;
-        if (i % 2) {
-            auto record = std::make_shared<Game::Perception::CPerception>(QStringLiteral("Blue"));
-            record->ShowAsSide = QStringLiteral("Red");
-            record->ShowAsType = unit->UnitType;
-            record->ShowCourseSpeed = true;
-            record->DetectionTime = clock.AddSeconds(-Turns * 180);
-            unit->PerceptionArray.push_back(record);
-        }
-        for (int turn = Turns; turn >= 1; --turn) {
-            auto waypoint = std::make_shared<Game::WayPoint::CWayPoint>();
-            waypoint->Location = unit->Location - QPointF(turn * 0.6, turn * 0.3);
-            waypoint->PositionTime = clock.AddSeconds(-turn * 180);
-            waypoint->IsTurnTime = true;
-            unit->PastWaypoints.push_back(waypoint);
-        }
-        Game::UnitArray.push_back(unit);
-    }
 }
 
 void BuildScenario()
@@ -98,7 +62,8 @@ void BuildScenario()
     D::OffsetX = Canvas.width() / 2;
     D::OffsetY = Canvas.height() / 2;
     D::GridLineIndex = D::GridIndexForZoom(D::ZoomScale);
-    AddUnits(clock);
+    // Twice as far apart at half the zoom: on the canvas the units lie where the symbology benchmark has them.
+    Testing::UnitsScene::AddUnits(clock, 2);
 }
 
 struct Frames {

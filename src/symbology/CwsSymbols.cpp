@@ -30,23 +30,14 @@ constexpr std::array<std::array<Sheet, 4>, 3> Sheets = {{
      Pictures::unknown_mono_filled},
 }};
 
-int SideIndex(const QString& side)
-{
-    static const QString names[] = {"Blue", "Red", "Neutral", "Unknown"};
-    for (int i = 0; i < 4; ++i)
-        if (Shell::SameText(side, names[i]))
-            return i;
-    return -1;
-}
-
 // The side whose sheet the unit is cut from; empty when it is not to be drawn.
 QString SheetSide(const UnitView& view, const PaintContext& context)
 {
     const Unit::CUnit& unit = view.unit;
-    const bool referee = Shell::SameText(context.playerSide, QStringLiteral("Referee"));
-    if (referee && (context.showAll || Shell::SameText(unit.Side, context.showSide)))
+    const bool referee = context.referee;
+    if (referee && (context.showAll || SameSide(unit.Side, context.showSide)))
         return unit.Side;
-    if (!referee && Shell::SameText(unit.Side, context.playerSide))
+    if (!referee && SameSide(unit.Side, context.playerSide))
         return context.friendSymbols ? QStringLiteral("Blue") : context.playerSide;
     if (view.neutralReference)
         return QStringLiteral("Neutral");
@@ -55,8 +46,7 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
         return {};
     if (!context.friendSymbols)
         return record->ShowAsSide;
-    if (Shell::SameText(record->ShowAsSide, QStringLiteral("Neutral")) ||
-        Shell::SameText(record->ShowAsSide, QStringLiteral("Unknown")))
+    if (const int seen = SideIndex(record->ShowAsSide); seen == 2 || seen == 3)
         return record->ShowAsSide;
     return QStringLiteral("Red");
 }

@@ -14,8 +14,8 @@ namespace Game::SymbolGenerator {
 
 UnitView::UnitView(const Unit::UnitPtr& pointer, const PaintContext& context)
     : unit((Shell::Check(pointer != nullptr, "missing unit"), *pointer)), kind(unit.GetKind()),
-      otherSide(!context.showAll && !Shell::SameText(context.showSide, unit.Side)),
-      neutralReference(kind == Unit::Kind::ReferencePoint && Shell::SameText(unit.Side, QStringLiteral("Neutral"))),
+      otherSide(!context.showAll && !SameSide(context.showSide, unit.Side)),
+      neutralReference(kind == Unit::Kind::ReferencePoint && SideIndex(unit.Side) == 2),
       active(unit.PositionTimeCreated <= context.clock && context.clock < unit.PositionTimeDeleted),
       movable(dynamic_cast<Unit::CMovableUnit*>(&unit)), context_(context)
 {
@@ -49,6 +49,7 @@ PaintContext PaintContext::Current()
     context.showSide = Display::ShowSide;
     context.showAll = Shell::SameText(context.showSide, QStringLiteral("All"));
     context.playerSide = Status::PlayerSide;
+    context.referee = Shell::SameText(context.playerSide, QStringLiteral("Referee"));
     context.friendSymbols = Display::UseFriendSymbols;
     context.clock = Status::CurrentPositionTime;
     context.replay = Status::IsReplayMode;
@@ -127,6 +128,24 @@ const QImage* PaintContext::Picture(PictureAccessor accessor) const
             return picture;
     pictures_.emplace_back(accessor, accessor());
     return pictures_.back().second;
+}
+
+bool SameSide(const QString& a, const QString& b)
+{
+    return a == b || Shell::SameText(a, b);
+}
+
+int SideIndex(const QString& side)
+{
+    static const QString names[] = {QStringLiteral("Blue"), QStringLiteral("Red"), QStringLiteral("Neutral"),
+                                    QStringLiteral("Unknown")};
+    for (int i = 0; i < 4; ++i)
+        if (side == names[i])
+            return i;
+    for (int i = 0; i < 4; ++i)
+        if (Shell::SameText(side, names[i]))
+            return i;
+    return -1;
 }
 
 bool ShownAtClock(const Unit::CUnit& unit, const PaintContext& context)

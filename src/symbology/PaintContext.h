@@ -74,6 +74,7 @@ public:
     QString showSide;      // "All", "Blue" or "Red"
     bool showAll = true;   // the side shown is "All"
     QString playerSide;    // "Referee", "Blue" or "Red"
+    bool referee = false;  // the player side is "Referee"
     bool friendSymbols = false;
     Shell::GameTime clock; // the movement clock
     bool replay = false;
@@ -112,6 +113,12 @@ private:
     mutable std::vector<std::pair<PictureAccessor, const QImage*>> pictures_;
     std::optional<QRectF> visible_; // none: everything counts as visible
 };
+
+// Side names compared as Shell::SameText compares them, the spelling the program writes tried first: a repaint
+// compares a thousand units' sides several times over.
+bool SameSide(const QString& a, const QString& b);
+// 0 to 3 for "Blue", "Red", "Neutral" and "Unknown" (the order of the sheets and colours by side), else -1.
+int SideIndex(const QString& side);
 
 // Tests 1 to 3 of the symbols and tracks: created at or before the clock; after its deletion only when shown as
 // sunk; at the very instant of its deletion only during a turn replay.

@@ -199,6 +199,10 @@ template <bool Vertical> bool PixelLines::Walk(int x1, int y1, int x2, int y2, b
         lastAxisAligned_ = axisAligned;
         const QRect& clip = target_.Clip();
         const int clipLeft = clip.left(), clipRight = clip.right(), clipTop = clip.top(), clipBottom = clip.bottom();
+        // The minor axis moves one way along the walk: its ends bound it, so a segment inside the clip (nearly
+        // every one) sets its pixels without a test each.
+        const int end = std::max(as, ae - 1), minorFirst = b >> 16, minorLast = (b + (end - as) * inc) >> 16;
+        const Pixel low = pixel(as, std::min(minorFirst, minorLast)), high = pixel(end, std::max(minorFirst, minorLast));
         if (!dashEnds_.empty()) {
             Dasher dasher = DashesFor(ae - as, swapped);
             do {
@@ -206,6 +210,12 @@ template <bool Vertical> bool PixelLines::Walk(int x1, int y1, int x2, int y2, b
                 if (dasher.Set() && p.x >= clipLeft && p.x <= clipRight && p.y >= clipTop && p.y <= clipBottom)
                     target_.Row(p.y)[p.x] = color_;
                 dasher.Next();
+                b += inc;
+            } while (++as < ae);
+        } else if (low.x >= clipLeft && high.x <= clipRight && low.y >= clipTop && high.y <= clipBottom) {
+            do {
+                const Pixel p = pixel(as, b >> 16);
+                target_.Row(p.y)[p.x] = color_;
                 b += inc;
             } while (++as < ae);
         } else {

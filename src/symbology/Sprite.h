@@ -13,6 +13,21 @@ namespace Game::SymbolGenerator {
 
 class PixelTarget;
 
+// A sprite's rows laid with its top left corner at a point of a picture, cut to the clip: what a blend walks.
+struct SpriteRows {
+    struct Row {
+        int y, left, length;
+        qsizetype offset; // of its first pixel in the sprite's pixels, which run on, clear, to a multiple of eight
+    };
+    const PixelTarget& target;
+    QRect clip;
+    QPoint topLeft;
+    const Row* first;
+    const Row* last;
+    const QRgb* pixels;
+    bool inside; // every row with its padding lies inside the clip
+};
+
 class Sprite {
 public:
     Sprite() = default;
@@ -26,13 +41,11 @@ public:
     void Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>& target) const;
 
 private:
-    struct Row {
-        int y, left, length;
-        qsizetype offset; // of its first pixel in pixels_
-    };
+    using Row = SpriteRows::Row;
     const QImage& Picture() const;
 
     QSize size_;
+    int paddedWidth_ = 0; // of the rows with their padding, from the left edge
     std::vector<Row> rows_;
     std::vector<QRgb> pixels_;
     bool whole_ = false;     // kept as the picture itself: another pixel ratio, drawn through the painter only

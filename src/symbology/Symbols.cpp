@@ -29,8 +29,7 @@ QString ShownSide(const UnitView& view, const PaintContext& context)
 {
     if (context.showAll)
         return view.unit.Side;
-    if (!Shell::SameText(context.showSide, QStringLiteral("Blue")) &&
-        !Shell::SameText(context.showSide, QStringLiteral("Red")))
+    if (const int shown = SideIndex(context.showSide); shown != 0 && shown != 1)
         return QStringLiteral("Blue");
     if (!view.otherSide)
         return view.unit.Side;
@@ -47,13 +46,9 @@ int NtdsRow(const UnitView& view)
     const QString side = ShownSide(view, view.Context());
     if (side.isNull())
         return -1;
-    int row = 0;
-    if (Shell::SameText(side, QStringLiteral("Red")))
-        row = 2;
-    else if (Shell::SameText(side, QStringLiteral("Neutral")))
-        row = 4;
-    else if (Shell::SameText(side, QStringLiteral("Unknown")))
-        row = 6;
+    // Blue, and any side that is none of the four, on the first rows.
+    const int index = SideIndex(side);
+    int row = index > 0 ? 2 * index : 0;
     if (view.unit.IdNum.endsWith(u'X', Qt::CaseInsensitive))
         ++row;
     return row;

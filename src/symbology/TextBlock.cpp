@@ -141,7 +141,7 @@ void UsePen(QPainter& g, const QColor& color)
 
 int LineCount(const QString& text)
 {
-    return int(text.count(u'\n')) + 1;
+    return int(std::count(text.cbegin(), text.cend(), u'\n')) + 1;
 }
 
 double Height(const Fonts& fonts, int lines)

@@ -13,7 +13,7 @@ namespace {
 QString SeenSide(const UnitView& view, const PaintContext& context)
 {
     const QString neutral = QStringLiteral("Neutral");
-    if (Shell::SameText(context.playerSide, QStringLiteral("Red")) && context.friendSymbols) {
+    if (context.friendSymbols && Shell::SameText(context.playerSide, QStringLiteral("Red"))) {
         if (Shell::SameText(view.unit.Side, QStringLiteral("Red")))
             return QStringLiteral("Blue");
         if (view.neutralReference)
@@ -31,15 +31,13 @@ QString SeenSide(const UnitView& view, const PaintContext& context)
 QColor ColorOfSide(const QString& side)
 {
     namespace Colors = Display::Colors;
-    if (Shell::SameText(side, QStringLiteral("Blue")))
-        return Colors::BlueForColor.ToQColor();
-    if (Shell::SameText(side, QStringLiteral("Red")))
-        return Colors::RedForColor.ToQColor();
-    if (Shell::SameText(side, QStringLiteral("Neutral")))
-        return Colors::NeutralForColor.ToQColor();
-    if (Shell::SameText(side, QStringLiteral("Unknown")))
-        return Colors::UnknownForColor.ToQColor();
-    return QColor(Qt::black);
+    switch (SideIndex(side)) {
+    case 0: return Colors::BlueForColor.ToQColor();
+    case 1: return Colors::RedForColor.ToQColor();
+    case 2: return Colors::NeutralForColor.ToQColor();
+    case 3: return Colors::UnknownForColor.ToQColor();
+    default: return QColor(Qt::black);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The units scene of the symbology benchmark, shared with the test that holds its renders to the reference
-// pictures: 1,000 units of mixed kinds and sides, each with a four-line tag, ten turns of track and its leaders,
-// viewed as Blue (so half the units are seen through records), on a 1920 x 1080 canvas.
+// pictures and (spread out for its lower zoom) with the canvas frame benchmark: 1,000 units of mixed kinds and
+// sides, each with a four-line tag, ten turns of track and its leaders, viewed as Blue (so half the units are seen
+// through records), on a 1920 x 1080 canvas.
 #pragma once
 
 #include "formations/Formation.h"
@@ -22,22 +23,10 @@ inline constexpr int Units = 1000;
 inline constexpr int Turns = 10;
 inline const QSize Canvas(1920, 1080);
 
-// Fills Game::UnitArray and sets the clock and display settings of the scene; starts from the model's and the
-// display's resets, which the caller has made.
-inline void Build(std::int64_t symbolSet)
+// Fills Game::UnitArray with the scene's units, their records and past turns up to the clock: a grid of 40 by 25
+// around the origin, 11 by 10 apart times `spread`, each track ten turns of 0.6 by 0.3 whatever the spread.
+inline void AddUnits(const Shell::GameTime& clock, double spread = 1)
 {
-    const auto clock = Shell::GameTime::ParseSql(QStringLiteral("2024-05-06 12:00:00"));
-    Game::Status::CurrentPositionTime = clock;
-    Game::Status::PlayerSide = QStringLiteral("Referee");
-    Game::CurrentSymbolSet = symbolSet;
-    Game::Display::ShowSide = QStringLiteral("Blue");
-    Game::Display::ShowTracks = true;
-    Game::Display::ShowSpeedLeaders = true;
-    Game::Display::ShowTextTags = true;
-    Game::Display::ZoomScale = 4;
-    Game::Display::OffsetX = Canvas.width() / 2;
-    Game::Display::OffsetY = Canvas.height() / 2;
-
     for (int i = 0; i < Units; ++i) {
         std::shared_ptr<Game::Unit::CMovableUnit> unit;
         switch (i % 3) {
@@ -48,7 +37,7 @@ inline void Build(std::int64_t symbolSet)
         unit->Side = i % 2 ? QStringLiteral("Red") : QStringLiteral("Blue");
         unit->Name = QStringLiteral("Unit %1").arg(i);
         unit->TrackNumber = 2001 + i;
-        unit->Location = QPointF(-220 + (i % 40) * 11.0, -120 + (i / 40) * 10.0);
+        unit->Location = QPointF(-220 + (i % 40) * 11.0, -120 + (i / 40) * 10.0) * spread;
         unit->Course = (i * 37) % 360;
         unit->Speed = 12 + i % 20;
         unit->TextTags.Name = unit->TextTags.UnitType = unit->TextTags.CourseSpeed = true;
@@ -69,6 +58,24 @@ inline void Build(std::int64_t symbolSet)
         }
         Game::UnitArray.push_back(unit);
     }
+}
+
+// Sets the clock and display settings of the scene and adds its units; starts from the model's and the
+// display's resets, which the caller has made.
+inline void Build(std::int64_t symbolSet)
+{
+    const auto clock = Shell::GameTime::ParseSql(QStringLiteral("2024-05-06 12:00:00"));
+    Game::Status::CurrentPositionTime = clock;
+    Game::Status::PlayerSide = QStringLiteral("Referee");
+    Game::CurrentSymbolSet = symbolSet;
+    Game::Display::ShowSide = QStringLiteral("Blue");
+    Game::Display::ShowTracks = true;
+    Game::Display::ShowSpeedLeaders = true;
+    Game::Display::ShowTextTags = true;
+    Game::Display::ZoomScale = 4;
+    Game::Display::OffsetX = Canvas.width() / 2;
+    Game::Display::OffsetY = Canvas.height() / 2;
+    AddUnits(clock);
 }
 
 // The built scene with what the plain one leaves out: larger symbols and text, label backgrounds, time marks at
