@@ -161,12 +161,11 @@ void DrawLabels(QPainter& g, const QString& type)
         QColor color = g.pen().color();
         ForEachShown(frame, type, [&](const Unit::CUnit& holder, const CBearing& bearing) {
             // Out along the centre line the wedge stored, from 100 pixels in steps of 3 up to 400.
-            const double direction = DegreesToRadians(double(bearing.Bearing));
+            const Sensing::CompassLine direction(DegreesToRadians(double(bearing.Bearing)));
             const QPointF origin = ApexOf(holder);
             const QSizeF size = writer.Measure(bearing.Label);
-            const QRectF rect = Display::PlaceLabel(100, [&](int n) {
-                return QRectF(origin + Sensing::CompassOffset(direction, 100 + 3 * n), size);
-            });
+            const QRectF rect = Display::PlaceLabel(
+                100, [&](int n) { return QRectF(origin + direction.Offset(100 + 3 * n), size); });
             if (const std::optional<QColor> shown = BearingColor(bearing.ShowAsSide, holder, frame))
                 color = *shown;
             writer.Write(rect, size, bearing.Label, color);

@@ -1,12 +1,12 @@
 // The label rectangles placed in the current repaint, and the test with which bearing and arc labels avoid each
 // other. Rectangles are kept in placing order and, once there are a few dozen, also filed in a grid of buckets,
-// so a test only looks at the labels near it and a repaint with hundreds of labels does not turn quadratic.
+// so a test only looks at the labels near it and a repaint with hundreds of labels does not turn quadratic. The
+// buckets around the canvas lie in a plain array kept from one repaint to the next, the rare ones beyond in a hash.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QRectF>
-#include <functional>
 #include <vector>
 
 namespace Game::Display {
@@ -29,11 +29,16 @@ private:
     };
     static bool BucketSpan(const QRectF& rect, Span& span);
     static quint64 Key(qint64 bx, qint64 by) { return (quint64(quint32(bx)) << 32) | quint32(by); }
+    // The bucket in the grid around the canvas, or none for a bucket far outside it.
+    std::vector<int>* NearBucket(qint64 bx, qint64 by);
+    const std::vector<int>* FoundBucket(qint64 bx, qint64 by) const;
     bool OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const;
     void File(int index); // into its buckets, or the loose list
 
     QList<QRectF> rects_;
-    QHash<quint64, std::vector<int>> buckets_; // indexes into rects_
+    std::vector<std::vector<int>> near_;        // indexes into rects_, by bucket around the canvas
+    std::vector<int> nearUsed_;                 // the buckets of near_ that hold any
+    QHash<quint64, std::vector<int>> far_;      // indexes into rects_, by bucket elsewhere
     std::vector<int> loose_;                    // rectangles too large or odd for the buckets: tested always
     bool indexed_ = false;                      // the buckets are built
 };
@@ -47,6 +52,12 @@ bool CheckLabelOverlap(const QRectF& rect);
 // Looks for a free place for a label: rectAt(0), rectAt(1), ... up to rectAt(lastTry) are tested in turn, and the
 // first that overlaps no label placed in this repaint is recorded. Returns where the label stays: that place, or
 // the last one tried when none was free (not recorded, so later labels do not avoid it).
-QRectF PlaceLabel(int lastTry, const std::function<QRectF(int)>& rectAt);
+template <class RectAt> QRectF PlaceLabel(int lastTry, RectAt&& rectAt)
+{
+    QRectF rect = rectAt(0);
+    for (int n = 1; CheckLabelOverlap(rect) && n <= lastTry; ++n)
+        rect = rectAt(n);
+    return rect;
+}
 
 } // namespace Game::Display
