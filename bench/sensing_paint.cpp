@@ -1,7 +1,7 @@
 // One repaint of the bearing and arc layers with their labels over the sensing scene
 // (tests/sensing/SensingScene.h): 200 wedges and 200 arcs, every one labelled, on a 1920 x 1080 canvas. The first
-// argument times the whole pass (0), the wedges and arcs alone (1) or the labels alone (2); the second is the zoom,
-// which sets how many pixels the translucent fills cover.
+// argument times the whole pass (0), the wedges and arcs alone (1) or the labels alone (2, after one untimed paint of
+// the wedges); the second is the zoom, which sets how many pixels the translucent fills cover.
 #include "../tests/sensing/SensingScene.h"
 
 #include "model/Game.h"
@@ -29,6 +29,12 @@ void Paint(benchmark::State& state)
     BuildScenario(int(state.range(1)));
     const auto part = state.range(0);
     QImage canvas(Testing::SensingScene::Canvas, QImage::Format_ARGB32_Premultiplied);
+    if (part == 2) {
+        // Bearing labels lie along the centre lines the wedges store: without one paint of the wedges they would
+        // all be searched for along north, a search the whole pass never makes.
+        QPainter painter(&canvas);
+        Game::Sensing::DrawBearingsAndArcs(painter);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         canvas.fill(QColor(0x46, 0x46, 0x46));
