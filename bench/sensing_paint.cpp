@@ -1,11 +1,11 @@
-// One repaint of the bearing and arc layers with their labels over the sensing scene
+// One repaint of the bearing and arc rows of the canvas layer table with their labels over the sensing scene
 // (tests/sensing/SensingScene.h): 200 wedges and 200 arcs, every one labelled, on a 1920 x 1080 canvas. The first
 // argument times the whole pass (0), the wedges and arcs alone (1) or the labels alone (2, after one untimed paint of
 // the wedges); the second is the zoom, which sets how many pixels the translucent fills cover.
+#include "../tests/sensing/SensingRows.h"
 #include "../tests/sensing/SensingScene.h"
 
 #include "model/Game.h"
-#include "sensing/SensingLayers.h"
 #include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
@@ -33,17 +33,18 @@ void Paint(benchmark::State& state)
         // Bearing labels lie along the centre lines the wedges store: without one paint of the wedges they would
         // all be searched for along north, a search the whole pass never makes.
         QPainter painter(&canvas);
-        Game::Sensing::DrawBearingsAndArcs(painter);
+        Testing::SensingRows::Paint(painter, Testing::SensingRows::Rows::BearingsAndArcs);
     }
     for (auto _ : state) {
         state.PauseTiming();
         canvas.fill(QColor(0x46, 0x46, 0x46));
         state.ResumeTiming();
         QPainter painter(&canvas);
+        const auto frame = Game::Display::FrameSnapshot::Take(canvas.size());
         if (part != 2)
-            Game::Sensing::DrawBearingsAndArcs(painter);
+            Testing::SensingRows::Paint(painter, frame, Testing::SensingRows::Rows::BearingsAndArcs);
         if (part == 0 || part == 2)
-            Game::Sensing::DrawLabels(painter);
+            Testing::SensingRows::Paint(painter, frame, Testing::SensingRows::Rows::Labels);
         painter.end();
         Shell::PaintFailures().EndPass();
     }

@@ -2,9 +2,8 @@
 // data/ at each zoom the benchmark times: faster painting must not change what a user sees.
 #include "ReferencePictures.h"
 #include "SensingFixture.h"
+#include "SensingRows.h"
 #include "SensingScene.h"
-
-#include "sensing/SensingLayers.h"
 
 using namespace Testing;
 
@@ -14,7 +13,7 @@ const QColor MapGrey(0x46, 0x46, 0x46);
 
 class SensingScene_ : public SensingTest {
 protected:
-    // One repaint of the bearing and arc layers and then their labels on a map-grey canvas, through `prepare`'s
+    // One repaint of the bearing and arc rows of the canvas and then their labels on a map-grey canvas, through `prepare`'s
     // painter.
     static QImage Render(const std::function<void(QPainter&)>& prepare = {})
     {
@@ -23,8 +22,8 @@ protected:
         QPainter painter(&canvas);
         if (prepare)
             prepare(painter);
-        Game::Sensing::DrawBearingsAndArcs(painter);
-        Game::Sensing::DrawLabels(painter);
+        SensingRows::Paint(painter, SensingRows::Rows::BearingsAndArcs);
+        SensingRows::Paint(painter, SensingRows::Rows::Labels);
         painter.end();
         Shell::PaintFailures().EndPass();
         return canvas.convertToFormat(QImage::Format_ARGB32);
