@@ -60,12 +60,12 @@ const std::vector<int>* CLabelRects::FoundBucket(qint64 bx, qint64 by) const
     return it == far_.cend() ? nullptr : &*it;
 }
 
-bool CLabelRects::OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const
+int CLabelRects::OverlapIn(const std::vector<int>& indexes, const QRectF& rect) const
 {
     for (int i : indexes)
         if (Overlap(rects_.at(i), rect))
-            return true;
-    return false;
+            return i;
+    return -1;
 }
 
 void CLabelRects::File(int index)
@@ -88,21 +88,26 @@ void CLabelRects::File(int index)
         }
 }
 
-bool CLabelRects::CheckAndPlace(const QRectF& rect)
+bool CLabelRects::CheckAndPlace(const QRectF& rect, std::optional<QRectF>* blocker)
 {
+    const auto blocked = [&](int index) {
+        if (blocker)
+            *blocker = rects_.at(index);
+        return true;
+    };
     Span span{};
     if (!indexed_ || !BucketSpan(rect, span)) {
-        for (const QRectF& placed : rects_)
-            if (Overlap(placed, rect))
-                return true;
+        for (int i = 0; i < int(rects_.size()); ++i)
+            if (Overlap(rects_.at(i), rect))
+                return blocked(i);
     } else {
-        if (OverlapsAny(loose_, rect))
-            return true;
+        if (const int i = OverlapIn(loose_, rect); i >= 0)
+            return blocked(i);
         for (qint64 bx = span.x0; bx <= span.x1; ++bx)
             for (qint64 by = span.y0; by <= span.y1; ++by) {
                 const std::vector<int>* bucket = FoundBucket(bx, by);
-                if (bucket && OverlapsAny(*bucket, rect))
-                    return true;
+                if (const int i = bucket ? OverlapIn(*bucket, rect) : -1; i >= 0)
+                    return blocked(i);
             }
     }
     rects_.append(rect);
@@ -127,9 +132,10 @@ void CLabelRects::clear()
     indexed_ = false;
 }
 
-bool CheckLabelOverlap(const QRectF& rect)
+bool CheckLabelOverlap(const QRectF& rect, std::optional<QRectF>* blocker)
 {
-    return Shell::Guarded("Game.Display.CheckLabelOverlap", [&] { return LabelRects.CheckAndPlace(rect); }, false);
+    return Shell::Guarded("Game.Display.CheckLabelOverlap", [&] { return LabelRects.CheckAndPlace(rect, blocker); },
+                          false);
 }
 
 } // namespace Game::Display

@@ -7,14 +7,16 @@
 #include <QHash>
 #include <QList>
 #include <QRectF>
+#include <optional>
 #include <vector>
 
 namespace Game::Display {
 
 class CLabelRects {
 public:
-    // True when the rectangle shares interior area with a placed one; otherwise places it and returns false.
-    bool CheckAndPlace(const QRectF& rect);
+    // True when the rectangle shares interior area with a placed one (kept in `blocker` when given); otherwise
+    // places it and returns false.
+    bool CheckAndPlace(const QRectF& rect, std::optional<QRectF>* blocker = nullptr);
     void clear();
     qsizetype size() const { return rects_.size(); }
     bool isEmpty() const { return rects_.isEmpty(); }
@@ -32,7 +34,8 @@ private:
     // The bucket in the grid around the canvas, or none for a bucket far outside it.
     std::vector<int>* NearBucket(qint64 bx, qint64 by);
     const std::vector<int>* FoundBucket(qint64 bx, qint64 by) const;
-    bool OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const;
+    // The first of those rectangles that overlaps, or -1.
+    int OverlapIn(const std::vector<int>& indexes, const QRectF& rect) const;
     void File(int index); // into its buckets, or the loose list
 
     QList<QRectF> rects_;
@@ -46,18 +49,25 @@ private:
 // The labels placed in this repaint: emptied by the paint handler before the bearing and arc labels.
 extern CLabelRects LabelRects;
 
-// True when the rectangle overlaps a label placed in this repaint; otherwise records it and returns false.
-bool CheckLabelOverlap(const QRectF& rect);
+// True when the rectangle overlaps a label placed in this repaint (kept in `blocker` when given); otherwise records
+// it and returns false.
+bool CheckLabelOverlap(const QRectF& rect, std::optional<QRectF>* blocker = nullptr);
 
 // Looks for a free place for a label: rectAt(0), rectAt(1), ... up to rectAt(lastTry) are tested in turn, and the
 // first that overlaps no label placed in this repaint is recorded. Returns where the label stays: that place, or
 // the last one tried when none was free (not recorded, so later labels do not avoid it).
+// The places tried lie a few pixels apart, so the label that stopped one try often stops the next: it is tested
+// first, and only a place clear of it is tested against them all.
 template <class RectAt> QRectF PlaceLabel(int lastTry, RectAt&& rectAt)
 {
     QRectF rect = rectAt(0);
-    for (int n = 1; CheckLabelOverlap(rect) && n <= lastTry; ++n)
+    std::optional<QRectF> blocker;
+    for (int n = 1;; ++n) {
+        const bool taken = (blocker && CLabelRects::Overlap(*blocker, rect)) || CheckLabelOverlap(rect, &blocker);
+        if (!taken || n > lastTry)
+            return rect;
         rect = rectAt(n);
-    return rect;
+    }
 }
 
 } // namespace Game::Display

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace D = Game::Display;
@@ -64,6 +65,35 @@ QList<QRectF> LabelOverlap::PlaceAndCompare(unsigned seed)
     }
     EXPECT_EQ(D::LabelRects.size(), placed.size());
     return placed;
+}
+
+} // namespace
+
+namespace {
+
+// A label's search ends where trying each place against every placed label would end it: on the first free place,
+// recorded, or on the last one tried, not recorded.
+TEST_F(LabelOverlap, PlaceLabelStopsWhereTheWalkStops)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> place(0, 600), step(-9, 9);
+    QList<QRectF> placed;
+    for (int label = 0; label < 400; ++label) {
+        const QRectF first(place(random), place(random), 40, 14);
+        const QPointF by(step(random), step(random));
+        const auto rectAt = [&](int n) { return first.translated(by * n); };
+        QRectF expected = rectAt(0);
+        bool free = false;
+        for (int n = 0; n <= 12 && !free; ++n) {
+            expected = rectAt(n);
+            free = std::none_of(placed.cbegin(), placed.cend(),
+                                [&](const QRectF& p) { return D::CLabelRects::Overlap(p, expected); });
+        }
+        if (free)
+            placed.append(expected);
+        ASSERT_EQ(D::PlaceLabel(12, rectAt), expected) << label;
+        ASSERT_EQ(D::LabelRects.Rects(), placed) << label;
+    }
 }
 
 } // namespace
