@@ -1,16 +1,14 @@
-// One repaint of the bearing and arc layers with their labels on a 1920 x 1080 canvas: 100 Blue units
-// each holding an ES and a Sonar bearing on a Red unit (200 wedges, 100 nmi long), and one sensor arc on each of
-// the 200 units (circles and sectors of 20 to 40 nmi, one in four filled), every arc and bearing labelled. The
-// first argument times the whole pass (0), the wedges and arcs alone (1) or the labels alone (2); the second is
-// the zoom, which sets how many pixels the translucent fills cover.
+// One repaint of the bearing and arc rows of the canvas layer table with their labels over the sensing scene
+// (tests/sensing/SensingScene.h): 200 wedges and 200 arcs, every one labelled, on a 1920 x 1080 canvas. The first
+// argument times the whole pass (0), the wedges and arcs alone (1) or the labels alone (2, after one untimed paint of
+// the wedges); the second is the zoom, which sets how many pixels the translucent fills cover.
+#include "../tests/sensing/SensingRows.h"
+#include "../tests/sensing/SensingScene.h"
+
 #include "model/Game.h"
-#include "model/Status.h"
-#include "model/Unit.h"
-#include "sensing/SensingLayers.h"
 #include "shell/RepeatingFailures.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
-#include "view/ScreenTransform.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,74 +16,35 @@
 
 namespace {
 
-constexpr int Pairs = 100;
-
 void BuildScenario(int zoom)
 {
     Game::ClearScenario();
     Game::Display::Reset();
     Game::Display::Colors::Reset();
-    const auto clock = Shell::GameTime::ParseSql(QStringLiteral("2024-05-06 12:00:00"));
-    Game::Status::CurrentPositionTime = clock;
-    Game::Display::ShowEs = Game::Display::ShowSonar = Game::Display::ShowSensors = true;
-    Game::Display::ShowLabels = Game::Display::ShowLabelBackground = true;
-    Game::Display::ZoomScale = zoom;
-    Game::Display::CanvasSize = QSize(1920, 1080);
-    Game::Display::OffsetX = 960;
-    Game::Display::OffsetY = 540;
-
-    const char* showAs[] = {"Hostile", "Unknown", "Neutral", "Friendly"};
-    for (int i = 0; i < Pairs; ++i) {
-        auto blue = std::make_shared<Game::Unit::CSurfaceUnit>();
-        auto red = std::make_shared<Game::Unit::CSurfaceUnit>();
-        blue->Side = QStringLiteral("Blue");
-        red->Side = QStringLiteral("Red");
-        blue->Location = QPointF(-220 + (i % 10) * 44.0, -120 + (i / 10) * 24.0);
-        red->Location = blue->Location + QPointF(30 - (i % 7) * 10.0, 25 - (i % 5) * 12.0);
-        blue->Course = red->Course = (i * 37) % 360;
-        for (const char* type : {"ES", "Sonar"}) {
-            auto bearing = std::make_shared<Game::PassiveBearings::CBearing>();
-            bearing->Observer = blue;
-            bearing->Emitter = red;
-            bearing->Type = QString::fromLatin1(type);
-            bearing->Label = QStringLiteral("%1 %2").arg(bearing->Type).arg(i);
-            bearing->ShowAsSide = QString::fromLatin1(showAs[i % 4]);
-            bearing->BeamWidth = 10 + (i % 3) * 10;
-            bearing->BeamLength = 100;
-            bearing->PositionTimeStart = clock.AddSeconds(-600);
-            bearing->PositionTimeEnd = clock.AddSeconds(3600);
-            blue->BearingArray.push_back(bearing);
-        }
-        for (const auto& unit : {blue, red}) {
-            auto arc = std::make_shared<Game::RangeGraphics::CArc>();
-            arc->Label = i % 2 ? QStringLiteral("Radar") : QStringLiteral("Sonar %1").arg(i);
-            arc->MaxRange = 20 + (i % 5) * 5;
-            arc->MinRange = i % 3 == 0 ? 5 : 0;
-            arc->StartAngle = 300;
-            arc->ArcAngle = i % 2 ? 0 : 120;
-            arc->IsFilled = i % 4 == 0;
-            arc->IsVisible = true;
-            unit->SensorArray.push_back(arc);
-        }
-        Game::UnitArray.push_back(blue);
-        Game::UnitArray.push_back(red);
-    }
+    Testing::SensingScene::Build(zoom);
 }
 
 void Paint(benchmark::State& state)
 {
     BuildScenario(int(state.range(1)));
     const auto part = state.range(0);
-    QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(Testing::SensingScene::Canvas, QImage::Format_ARGB32_Premultiplied);
+    if (part == 2) {
+        // Bearing labels lie along the centre lines the wedges store: without one paint of the wedges they would
+        // all be searched for along north, a search the whole pass never makes.
+        QPainter painter(&canvas);
+        Testing::SensingRows::Paint(painter, Testing::SensingRows::Rows::BearingsAndArcs);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         canvas.fill(QColor(0x46, 0x46, 0x46));
         state.ResumeTiming();
         QPainter painter(&canvas);
+        const auto frame = Game::Display::FrameSnapshot::Take(canvas.size());
         if (part != 2)
-            Game::Sensing::DrawBearingsAndArcs(painter);
+            Testing::SensingRows::Paint(painter, frame, Testing::SensingRows::Rows::BearingsAndArcs);
         if (part == 0 || part == 2)
-            Game::Sensing::DrawLabels(painter);
+            Testing::SensingRows::Paint(painter, frame, Testing::SensingRows::Rows::Labels);
         painter.end();
         Shell::PaintFailures().EndPass();
     }

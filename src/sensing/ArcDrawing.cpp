@@ -7,6 +7,7 @@
 #include "model/Unit.h"
 #include "sensing/BandedFill.h"
 #include "sensing/MapLabels.h"
+#include "sensing/PixelCircle.h"
 #include "sensing/SensingFrame.h"
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
@@ -17,6 +18,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Game::RangeGraphics {
@@ -109,15 +111,22 @@ void Fill(QPainter& g, const Shape& s, const Frame& frame)
     }
 }
 
-void Outline(QPainter& g, const Shape& s)
+void Outline(QPainter& g, const Shape& s, const QColor& color, int thickness,
+             const std::optional<SymbolGenerator::PixelTarget>& target)
 {
-    if (s.circle)
-        g.drawEllipse(s.Square(s.outer));
-    else
+    if (!s.circle) {
         g.drawPath(s.sector);
+        return;
+    }
+    const QRectF square = s.Square(s.outer);
+    if (target && Sensing::IsPlainCircle(g, square, color, thickness))
+        Sensing::SetCircle(*target, square, color.rgba64().toArgb32());
+    else
+        g.drawEllipse(square);
 }
 
-void DrawArc(QPainter& g, const Unit::CUnit& unit, const CArc& arc, const Frame& frame)
+void DrawArc(QPainter& g, const Unit::CUnit& unit, const CArc& arc, const Frame& frame,
+             const std::optional<SymbolGenerator::PixelTarget>& target)
 {
     const Shape shape = ShapeOf(unit, arc, frame);
     if (!frame.Reaches(shape.Bounds()))
@@ -130,7 +139,7 @@ void DrawArc(QPainter& g, const Unit::CUnit& unit, const CArc& arc, const Frame&
     }
     g.setPen(QPen(color, frame.thickness));
     g.setBrush(Qt::NoBrush);
-    Outline(g, shape);
+    Outline(g, shape, color, frame.thickness, target);
 }
 
 bool EndsInX(const QString& idNum)
@@ -157,9 +166,10 @@ void DrawArcs(QPainter& g, ArcList list, const char* where)
     Shell::PaintFailures().Guard(where, [&] {
         const Frame frame = Frame::Current(g);
         const Display::SavedPainter saved(g);
+        const auto target = SymbolGenerator::PixelTarget::Of(g);
         ForEachVisibleArc(frame, list, [&](const Unit::CUnit& unit, const CArc& arc) {
             if (frame.ShowsSideOf(unit) || EndsInX(unit.IdNum))
-                DrawArc(g, unit, arc, frame);
+                DrawArc(g, unit, arc, frame, target);
         });
     });
 }

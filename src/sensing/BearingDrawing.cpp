@@ -11,6 +11,8 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "shell/SameText.h"
+#include "symbology/PixelLines.h"
+#include "symbology/PixelTarget.h"
 #include "view/Colors.h"
 #include "view/LabelOverlap.h"
 #include "view/MapText.h"
@@ -100,6 +102,29 @@ QRectF BoxOf(const std::array<QPointF, 4>& points)
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+// The wedge's outline, a closed polygon. A one-pixel opaque outline on a plain picture is set straight into it,
+// pixel for pixel as the painter strokes it: through the painter, setting up a stroke costs more than its pixels.
+void Outline(QPainter& g, const std::array<QPointF, 4>& points, const QColor& color, double width,
+             const std::optional<SymbolGenerator::PixelTarget>& target)
+{
+    using SymbolGenerator::PixelTarget;
+    std::array<QPoint, 5> closed;
+    bool plain = target && width == 1.0 && PixelTarget::IsPlainLine(g, color, 1);
+    for (std::size_t i = 0; plain && i < points.size(); ++i) {
+        closed.at(i) = points.at(i).toPoint();
+        // Whole, distinct corners: a segment shorter than a pixel is walked otherwise in a closed polygon.
+        plain = QPointF(closed.at(i)) == points.at(i) && (i == 0 || closed.at(i) != closed.at(i - 1));
+    }
+    if (plain && closed.at(3) != closed.at(0)) {
+        closed.at(4) = closed.at(0);
+        SymbolGenerator::PixelLines(*target, color.rgba64().toArgb32()).Polyline(closed.data(), int(closed.size()));
+        return;
+    }
+    g.setPen(QPen(color, width));
+    g.setBrush(Qt::NoBrush);
+    g.drawPolygon(points.data(), int(points.size()));
+}
+
 } // namespace
 
 void DrawBearings(QPainter& g, const QString& type)
@@ -107,6 +132,7 @@ void DrawBearings(QPainter& g, const QString& type)
     Shell::PaintFailures().Guard("Game.PassiveBearings.DrawBearings", [&] {
         const Frame frame = Frame::Current(g);
         const Display::SavedPainter saved(g);
+        const auto target = SymbolGenerator::PixelTarget::Of(g);
         QColor color = g.pen().color();
         ForEachShown(frame, type, [&](const Unit::CUnit& holder, CBearing& bearing) {
             if (const std::optional<QColor> shown = BearingColor(bearing.ShowAsSide, holder, frame))
@@ -121,9 +147,7 @@ void DrawBearings(QPainter& g, const QString& type)
             g.setBrush(Sensing::WithTransparency(color, 90));
             Sensing::FillInBands(g, QPolygonF(QList<QPointF>(wedge.points.begin(), wedge.points.end())),
                                  frame.reach);
-            g.setPen(QPen(color, frame.symbolScale));
-            g.setBrush(Qt::NoBrush);
-            g.drawPolygon(wedge.points.data(), int(wedge.points.size()));
+            Outline(g, wedge.points, color, frame.symbolScale, target);
         });
     });
 }
@@ -137,12 +161,11 @@ void DrawLabels(QPainter& g, const QString& type)
         QColor color = g.pen().color();
         ForEachShown(frame, type, [&](const Unit::CUnit& holder, const CBearing& bearing) {
             // Out along the centre line the wedge stored, from 100 pixels in steps of 3 up to 400.
-            const double direction = DegreesToRadians(double(bearing.Bearing));
+            const Sensing::CompassLine direction(DegreesToRadians(double(bearing.Bearing)));
             const QPointF origin = ApexOf(holder);
             const QSizeF size = writer.Measure(bearing.Label);
-            const QRectF rect = Display::PlaceLabel(100, [&](int n) {
-                return QRectF(origin + Sensing::CompassOffset(direction, 100 + 3 * n), size);
-            });
+            const QRectF rect = Display::PlaceLabel(
+                100, [&](int n) { return QRectF(origin + direction.Offset(100 + 3 * n), size); });
             if (const std::optional<QColor> shown = BearingColor(bearing.ShowAsSide, holder, frame))
                 color = *shown;
             writer.Write(rect, size, bearing.Label, color);

@@ -50,7 +50,7 @@ void LabelWriter::Write(const QRectF& rect, const QSizeF& measured, const QStrin
 {
     const double left = rect.left() - measured.width() / 2;
     Display::FillLabelBox(g_, QRectF(left, rect.top() - measured.height() / 2, rect.width(), rect.height()));
-    g_.setPen(color);
+    SymbolGenerator::TextBlock::UsePen(g_, color);
     const QPointF baseline(left, rect.top() + pixels_ / 2 - 2 * scale_);
     SymbolGenerator::TextBlock::Draw(g_, baseline, text, fonts_);
 }

@@ -65,7 +65,14 @@ double WholePixels(double pixels)
 
 QPointF CompassOffset(double radians, double pixels)
 {
-    return QPointF(std::round(pixels * std::sin(radians)), -std::round(pixels * std::cos(radians)));
+    return CompassLine(radians).Offset(pixels);
+}
+
+CompassLine::CompassLine(double radians) : sin_(std::sin(radians)), cos_(std::cos(radians)) {}
+
+QPointF CompassLine::Offset(double pixels) const
+{
+    return QPointF(std::round(pixels * sin_), -std::round(pixels * cos_));
 }
 
 QColor WithTransparency(QColor color, int percent)

@@ -48,6 +48,16 @@ double WholePixels(double pixels);
 // The offset of the point at compass bearing `radians` and distance `pixels`: (round(d sin b), -round(d cos b)).
 QPointF CompassOffset(double radians, double pixels);
 
+// CompassOffset along one bearing at many distances, its sine and cosine taken once.
+class CompassLine {
+public:
+    explicit CompassLine(double radians);
+    QPointF Offset(double pixels) const;
+
+private:
+    double sin_, cos_;
+};
+
 // The colour at a transparency in percent (0 opaque, 100 invisible), on top of the colour's own.
 QColor WithTransparency(QColor color, int percent);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr double BucketSize = 64;     // pixels; about one label's width
 constexpr qint64 MostBucketsAcross = 64; // a larger rectangle goes to the loose list
 constexpr qsizetype IndexFrom = 48;       // below this many labels a plain walk is cheaper than the buckets
+// The buckets held in the array: -1024 to 3072 pixels on each axis, a full-HD canvas and a canvas's width around.
+constexpr qint64 NearFrom = -16, NearAcross = 64;
 } // namespace
 
 bool CLabelRects::Overlap(const QRectF& a, const QRectF& b)
@@ -39,12 +41,31 @@ bool CLabelRects::BucketSpan(const QRectF& rect, Span& span)
     return span.x1 - span.x0 < MostBucketsAcross && span.y1 - span.y0 < MostBucketsAcross;
 }
 
-bool CLabelRects::OverlapsAny(const std::vector<int>& indexes, const QRectF& rect) const
+std::vector<int>* CLabelRects::NearBucket(qint64 bx, qint64 by)
+{
+    bx -= NearFrom, by -= NearFrom;
+    if (bx < 0 || bx >= NearAcross || by < 0 || by >= NearAcross)
+        return nullptr;
+    if (near_.empty())
+        near_.resize(std::size_t(NearAcross * NearAcross));
+    return &near_.at(std::size_t(by * NearAcross + bx));
+}
+
+const std::vector<int>* CLabelRects::FoundBucket(qint64 bx, qint64 by) const
+{
+    const qint64 nx = bx - NearFrom, ny = by - NearFrom;
+    if (nx >= 0 && nx < NearAcross && ny >= 0 && ny < NearAcross)
+        return near_.empty() ? nullptr : &near_.at(std::size_t(ny * NearAcross + nx));
+    const auto it = far_.constFind(Key(bx, by));
+    return it == far_.cend() ? nullptr : &*it;
+}
+
+int CLabelRects::OverlapIn(const std::vector<int>& indexes, const QRectF& rect) const
 {
     for (int i : indexes)
         if (Overlap(rects_.at(i), rect))
-            return true;
-    return false;
+            return i;
+    return -1;
 }
 
 void CLabelRects::File(int index)
@@ -55,25 +76,38 @@ void CLabelRects::File(int index)
         return;
     }
     for (qint64 bx = span.x0; bx <= span.x1; ++bx)
-        for (qint64 by = span.y0; by <= span.y1; ++by)
-            buckets_[Key(bx, by)].push_back(index);
+        for (qint64 by = span.y0; by <= span.y1; ++by) {
+            std::vector<int>* bucket = NearBucket(bx, by);
+            if (!bucket) {
+                far_[Key(bx, by)].push_back(index);
+                continue;
+            }
+            if (bucket->empty())
+                nearUsed_.push_back(int(bucket - near_.data()));
+            bucket->push_back(index);
+        }
 }
 
-bool CLabelRects::CheckAndPlace(const QRectF& rect)
+bool CLabelRects::CheckAndPlace(const QRectF& rect, std::optional<QRectF>* blocker)
 {
+    const auto blocked = [&](int index) {
+        if (blocker)
+            *blocker = rects_.at(index);
+        return true;
+    };
     Span span{};
     if (!indexed_ || !BucketSpan(rect, span)) {
-        for (const QRectF& placed : rects_)
-            if (Overlap(placed, rect))
-                return true;
+        for (int i = 0; i < int(rects_.size()); ++i)
+            if (Overlap(rects_.at(i), rect))
+                return blocked(i);
     } else {
-        if (OverlapsAny(loose_, rect))
-            return true;
+        if (const int i = OverlapIn(loose_, rect); i >= 0)
+            return blocked(i);
         for (qint64 bx = span.x0; bx <= span.x1; ++bx)
             for (qint64 by = span.y0; by <= span.y1; ++by) {
-                const auto it = buckets_.constFind(Key(bx, by));
-                if (it != buckets_.cend() && OverlapsAny(*it, rect))
-                    return true;
+                const std::vector<int>* bucket = FoundBucket(bx, by);
+                if (const int i = bucket ? OverlapIn(*bucket, rect) : -1; i >= 0)
+                    return blocked(i);
             }
     }
     rects_.append(rect);
@@ -90,22 +124,18 @@ bool CLabelRects::CheckAndPlace(const QRectF& rect)
 void CLabelRects::clear()
 {
     rects_.clear();
-    buckets_.clear();
+    for (int used : nearUsed_)
+        near_.at(std::size_t(used)).clear(); // keeping what each bucket took for the next repaint
+    nearUsed_.clear();
+    far_.clear();
     loose_.clear();
     indexed_ = false;
 }
 
-bool CheckLabelOverlap(const QRectF& rect)
+bool CheckLabelOverlap(const QRectF& rect, std::optional<QRectF>* blocker)
 {
-    return Shell::Guarded("Game.Display.CheckLabelOverlap", [&] { return LabelRects.CheckAndPlace(rect); }, false);
-}
-
-QRectF PlaceLabel(int lastTry, const std::function<QRectF(int)>& rectAt)
-{
-    QRectF rect = rectAt(0);
-    for (int n = 1; CheckLabelOverlap(rect) && n <= lastTry; ++n)
-        rect = rectAt(n);
-    return rect;
+    return Shell::Guarded("Game.Display.CheckLabelOverlap", [&] { return LabelRects.CheckAndPlace(rect, blocker); },
+                          false);
 }
 
 } // namespace Game::Display

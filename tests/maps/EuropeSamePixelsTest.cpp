@@ -1,26 +1,15 @@
 // The Europe map at the views of the painting benchmark holds to the pictures kept in data/: faster painting must
 // not change what a user sees. After a change meant to be seen, KORVANE_UPDATE_RENDERS=1 writes the pictures anew.
 #include "MapsFixture.h"
+#include "ReferencePictures.h"
 #include "TestMainCommon.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace M = Game::Map;
 namespace D = Game::Display;
 
 namespace {
-
-// Beside this file; a relative __FILE__ is relative to the build folder, the parent of the programs' folder.
-QString ReferencePath(const QString& name)
-{
-    const QString source =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(QStringLiteral(__FILE__));
-    return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
-}
 
 // One view of the map on the benchmark's canvas: the world point at the canvas centre, the zoom and what is shown.
 struct View {
@@ -53,20 +42,6 @@ protected:
         D::SymbolThickness = view.thickness;
         return Render([](QPainter& g) { M::Draw(g); });
     }
-
-    static void ExpectReference(const QImage& render, const View& view)
-    {
-        const QString path = ReferencePath(QString::fromLatin1(view.name));
-        if (qEnvironmentVariableIsSet("KORVANE_UPDATE_RENDERS")) {
-            ASSERT_TRUE(render.save(path, "PNG", 0)) << path.toStdString();
-            return;
-        }
-        const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(expected.size(), render.size()) << path.toStdString();
-        int count = 0;
-        const QStringList listed = Testing::Differences(render, expected, &count);
-        EXPECT_EQ(count, 0) << view.name << ": " << listed.join(QStringLiteral("; ")).toStdString();
-    }
 };
 
 const View Views[] = {
@@ -82,7 +57,7 @@ TEST_F(EuropeSamePixels, EachViewPaintsAsTheReference)
         SCOPED_TRACE(view.name);
         const QImage render = Frame(view);
         render.save(Testing::PictureFile(QStringLiteral("maps-%1.png").arg(view.name)));
-        ExpectReference(render, view);
+        Testing::ExpectReference(render, __FILE__, view.name);
     }
 }
 
@@ -92,8 +67,8 @@ TEST_F(EuropeSamePixels, RepaintsAndViewsInTurnPaintAsTheReference)
     const View& view = Views[1];
     Frame(Views[2]);
     const QImage first = Frame(view);
-    ExpectReference(first, view);
-    ExpectReference(Frame(view), view);
+    Testing::ExpectReference(first, __FILE__, view.name);
+    Testing::ExpectReference(Frame(view), __FILE__, view.name);
 }
 
 } // namespace

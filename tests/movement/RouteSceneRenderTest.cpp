@@ -122,7 +122,7 @@ TEST_F(RouteScene, PaintsAsTheReference)
             if (!c.clip.isNull())
                 g.setClipRect(c.clip);
         });
-        Testing::ExpectReferencePicture(render, __FILE__, c.reference);
+        Testing::ExpectReference(render, __FILE__, c.reference);
     }
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
@@ -144,7 +144,7 @@ TEST_F(RouteScene, PaintsAsThePainterItselfDoesAtAnyScaleAndPlace)
                         g.setClipRect(clip);
                 };
                 int count = 0;
-                const QStringList listed = Testing::PixelDifferences(Render(prepare), RenderByThePainter(prepare), &count);
+                const QStringList listed = Testing::Differences(Render(prepare), RenderByThePainter(prepare), &count);
                 EXPECT_EQ(count, 0) << scale << " " << clip.x() << "," << clip.y() << " " << offset.x() << ","
                                     << offset.y() << ": " << listed.join(QStringLiteral("; ")).toStdString();
             }

@@ -1,6 +1,6 @@
 #include "SensingFixture.h"
+#include "SensingRows.h"
 #include "sensing/ArcDrawing.h"
-#include "sensing/SensingLayers.h"
 
 namespace RG = Game::RangeGraphics;
 namespace D = Game::Display;
@@ -199,7 +199,9 @@ TEST_F(ArcDrawing, LayerDrawsEachListUnderItsSwitch)
     auto weapon = std::make_shared<RG::CArc>(*unit->SensorArray.front());
     weapon->ArcColor = Game::Display::Colors::Color{0x000000FFu};
     unit->WeaponArray.push_back(weapon);
-    const auto layer = [] { return Paint([](QPainter& g) { Game::Sensing::DrawBearingsAndArcs(g); }); };
+    const auto layer = [] {
+        return Paint([](QPainter& g) { Testing::SensingRows::Paint(g, Testing::SensingRows::Rows::BearingsAndArcs); });
+    };
 
     EXPECT_EQ(Ink(layer()), QRect());
     D::ShowSensors = true;

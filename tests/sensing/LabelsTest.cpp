@@ -1,9 +1,9 @@
 // Labels of bearings and arcs: where each lands, what it avoids, and in which order they take their places.
 #include "SensingFixture.h"
+#include "SensingRows.h"
 #include "model/RangeBearing.h"
 #include "sensing/ArcDrawing.h"
 #include "sensing/BearingDrawing.h"
-#include "sensing/SensingLayers.h"
 
 namespace PB = Game::PassiveBearings;
 namespace RG = Game::RangeGraphics;
@@ -300,7 +300,11 @@ TEST_F(ArcLabels, BrokenArcEndsOnlyItsOwnLabel)
     EXPECT_EQ(NewLog(), QStringList{"Exception at Game.RangeGraphics.DrawCircleLabels"});
 }
 
-class LabelLayer : public Labels {};
+class LabelLayer : public Labels {
+protected:
+    // The label rows of the canvas layer table.
+    static void PaintLabelRows(QPainter& g) { Testing::SensingRows::Paint(g, Testing::SensingRows::Rows::Labels); }
+};
 
 // The layer empties the list of the paint before, then places ES, Sonar, sensor and weapon labels in that order,
 // each only under its switch and only with labels shown.
@@ -317,7 +321,7 @@ TEST_F(LabelLayer, PlacesBearingLabelsBeforeArcLabels)
 
     D::ShowLabels = D::ShowEs = D::ShowSonar = D::ShowSensors = D::ShowWeapons = true;
     D::CheckLabelOverlap(QRectF(-90, -90, 10, 10)); // the last paint's
-    EXPECT_FALSE(Ink(Paint([](QPainter& g) { Game::Sensing::DrawLabels(g); })).isEmpty());
+    EXPECT_FALSE(Ink(Paint(PaintLabelRows)).isEmpty());
     ASSERT_EQ(D::LabelRects.size(), 4);
     EXPECT_EQ(Placed(0).topLeft(), QPointF(577, 236)); // ES first, at its first place
     EXPECT_EQ(Placed(1).size(), TextSize("Sonar"));
@@ -326,17 +330,17 @@ TEST_F(LabelLayer, PlacesBearingLabelsBeforeArcLabels)
     EXPECT_EQ(Placed(3).size(), CutSize("Gun"));
 
     D::ShowEs = false;
-    Paint([](QPainter& g) { Game::Sensing::DrawLabels(g); });
+    Paint(PaintLabelRows);
     EXPECT_EQ(Placed(0).size(), TextSize("Sonar"));
     D::ShowEs = D::ShowSonar = D::ShowWeapons = false;
-    Paint([](QPainter& g) { Game::Sensing::DrawLabels(g); });
+    Paint(PaintLabelRows);
     ASSERT_EQ(D::LabelRects.size(), 1);
     EXPECT_EQ(Placed(0).size(), CutSize("Radar"));
 
     D::ShowLabels = false;
     D::ShowEs = D::ShowSonar = D::ShowSensors = D::ShowWeapons = true;
     D::LabelRects.clear();
-    EXPECT_EQ(Ink(Paint([](QPainter& g) { Game::Sensing::DrawLabels(g); })), QRect());
+    EXPECT_EQ(Ink(Paint(PaintLabelRows)), QRect());
     EXPECT_TRUE(D::LabelRects.isEmpty());
 }
 

@@ -1,28 +1,16 @@
 // The units scene of the benchmark, rendered whole, holds to the pictures kept in data/: faster painting must not
 // change what a user sees. After a change meant to be seen, KORVANE_UPDATE_RENDERS=1 writes the pictures anew.
+#include "ReferencePictures.h"
 #include "SymbologyFixture.h"
 #include "UnitsScene.h"
 
 #include "symbology/SymbolGenerator.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStringList>
 
 using namespace Testing;
 
 namespace {
 
 const QColor MapGrey(0x46, 0x46, 0x46);
-
-// Beside this file; a relative __FILE__ is relative to the build folder, the parent of the programs' folder.
-QString ReferencePath(const char* name)
-{
-    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    const QString source = build.filePath(QStringLiteral(__FILE__));
-    return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(name));
-}
 
 class UnitsScene_ : public SymbologyTest {
 protected:
@@ -38,20 +26,6 @@ protected:
         painter.end();
         return canvas.convertToFormat(QImage::Format_ARGB32);
     }
-
-    static void ExpectReference(const QImage& render, const char* name)
-    {
-        const QString path = ReferencePath(name);
-        if (qEnvironmentVariableIsSet("KORVANE_UPDATE_RENDERS")) {
-            ASSERT_TRUE(render.save(path, "PNG", 0)) << path.toStdString();
-            return;
-        }
-        const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(expected.size(), render.size()) << path.toStdString();
-        int count = 0;
-        const QStringList listed = Differences(render, expected, &count);
-        EXPECT_EQ(count, 0) << name << ": " << listed.join(QStringLiteral("; ")).toStdString();
-    }
 };
 
 } // namespace
@@ -66,7 +40,7 @@ TEST_F(UnitsScene_, EachSymbolSetPaintsAsTheReference)
         SCOPED_TRACE(reference);
         Game::ClearScenario();
         UnitsScene::Build(set);
-        ExpectReference(Render(), reference);
+        ExpectReference(Render(), __FILE__, reference);
     }
 }
 
@@ -74,7 +48,7 @@ TEST_F(UnitsScene_, DressedScenePaintsAsTheReference)
 {
     UnitsScene::Build(0);
     UnitsScene::Dress();
-    ExpectReference(Render(), "units_scene_dressed");
+    ExpectReference(Render(), __FILE__, "units_scene_dressed");
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
