@@ -68,7 +68,7 @@ void CMovableUnit::Move()
             return;
         if (Range != -1 && !HasRangeRemaining())
             return;
-        // Looked up once for the waypoints and the climb: what ChangeAltitude and ChangeDepth step.
+        // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
         const auto vertical = Vertical();
         if (Status::IsReplayMode)
             CheckPastWaypoints();

@@ -22,8 +22,8 @@ bool StepsByItself(const Unit::CMovableUnit& unit)
 }
 
 // The units lie apart in memory and a step reads a few hundred bytes of each: fetching those of a unit a
-// little ahead while this one steps hides most of the wait for them.
-// The lines are listed out, not looped over: the loop cost more instructions than the step of a unit itself.
+// little ahead while this one steps hides most of the wait for them. The lines are listed out, not looped over:
+// the loop took about a third of the instructions of a unit's whole step.
 template <std::size_t... Line> void PrefetchLines(const char* bytes, std::index_sequence<Line...>)
 {
     (__builtin_prefetch(bytes + 64 * Line), ...);
