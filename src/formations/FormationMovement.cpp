@@ -7,6 +7,7 @@
 #include "formations/StationKeeping.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "model/UnitKinds.h"
 #include "shell/RepeatingFailures.h"
 
 namespace Formations {
@@ -64,11 +65,12 @@ void MoveColumnFormation(const FormationPtr& formation)
             return;
         // The lead steps at its own place in the list; each member keeps to its own route.
         for (const auto& entry : roster->Entries) {
-            const auto unit = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(entry.Member->Unit.lock());
+            const auto held = entry.Member->Unit.lock();
+            auto* unit = Game::Unit::AsMovable(held.get());
             if (!unit)
                 continue;
             unit->Move();
-            if (unit == lead)
+            if (unit == lead.get())
                 Stations::TakeCentreMotion(*formation, *lead);
         }
     });

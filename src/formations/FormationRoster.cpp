@@ -1,6 +1,10 @@
 #include "formations/FormationRoster.h"
 
+#include "model/RangeBearing.h"
 #include "shell/Failure.h"
+
+#include <bit>
+#include <cmath>
 
 namespace Formations {
 namespace Records {
@@ -72,6 +76,18 @@ void EndMembership(cFormationMember& member, const Shell::GameTime& clock)
 
 } // namespace Records
 
+void StationDirection::Take(double degrees)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(degrees);
+    if (known_ && bits == bits_)
+        return;
+    const double radians = Game::DegreesToRadians(degrees);
+    sin_ = std::sin(radians);
+    cos_ = std::cos(radians);
+    bits_ = bits;
+    known_ = true;
+}
+
 bool Roster::Holds(const cFormation& formation, const Shell::GameTime& clock) const
 {
     if (Revision != formation.Revision || MemberCount != formation.Members.size())
@@ -95,7 +111,7 @@ std::shared_ptr<const Roster> RosterAt(const cFormation& formation, const Shell:
     bool centreSettled = false;
     for (const auto& member : Records::CurrentMembers(formation.Members, clock, &bounds)) {
         RosterEntry entry{member, Records::StationInForce(member->Positions, clock, &bounds),
-                          member->Positions.size()};
+                          member->Positions.size(), {}};
         if (!centreSettled && (!entry.Station || entry.Station->IsCenterPosition)) {
             centreSettled = true;
             if (entry.Station)

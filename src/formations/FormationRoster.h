@@ -8,15 +8,33 @@
 #include "shell/Failure.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace Formations {
 
+// The sine and cosine of the last angle a member was set down at. A station keeps its angle second after second
+// (from north, or from a course that seldom changes), so they are worked out again only when the angle changes.
+class StationDirection {
+public:
+    double Sin() const { return sin_; }
+    double Cos() const { return cos_; }
+    // Makes them those of the angle (degrees); the same angle, bit for bit, gives the same figures as before.
+    void Take(double degrees);
+
+private:
+    bool known_ = false;
+    std::uint64_t bits_ = 0;
+    double sin_ = 0;
+    double cos_ = 0;
+};
+
 struct RosterEntry {
     MemberPtr Member;
     PositionPtr Station;        // the first station in force; nullptr when none is
     std::size_t StationCount = 0; // the member's Positions when the roster was made
+    mutable StationDirection Direction; // kept by the station keeping while the roster holds
 };
 
 struct Roster {

@@ -1,7 +1,7 @@
 #include "formations/StationKeeping.h"
 
-#include "model/RangeBearing.h"
 #include "model/Unit.h"
+#include "model/UnitKinds.h"
 #include "shell/Failure.h"
 
 #include <cmath>
@@ -22,7 +22,10 @@ std::shared_ptr<Game::Unit::CMovableUnit> MovableCentre(const Roster& roster)
 {
     if (!roster.Centre)
         return nullptr;
-    return std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(roster.Centre->Unit.lock());
+    auto unit = roster.Centre->Unit.lock();
+    if (!Game::Unit::AsMovable(unit.get()))
+        return nullptr;
+    return std::static_pointer_cast<Game::Unit::CMovableUnit>(std::move(unit));
 }
 
 void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& centre)
@@ -42,10 +45,11 @@ void SetMembersDown(const cFormation& formation, const Roster& roster, const Gam
         Shell::Check(unit != nullptr, "formation member without a unit");
         Shell::Check(entry.Station != nullptr, "formation member without a station in force");
         const double angle = relativeToCourse ? formation.Course + entry.Station->Bearing : entry.Station->Bearing;
-        const double radians = Game::DegreesToRadians(angle);
+        auto& direction = entry.Direction;
+        direction.Take(angle);
         const double distance = entry.Station->Distance;
-        unit->Location = QPointF(origin.x() + std::sin(radians) * distance, origin.y() + std::cos(radians) * distance);
-        if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(unit.get())) {
+        unit->Location = QPointF(origin.x() + direction.Sin() * distance, origin.y() + direction.Cos() * distance);
+        if (auto* movable = Game::Unit::AsMovable(unit.get())) {
             movable->Course = formation.Course;
             movable->Speed = static_cast<double>(formation.Speed);
         }

@@ -68,16 +68,15 @@ void CMovableUnit::Move()
             return;
         if (Range != -1 && !HasRangeRemaining())
             return;
+        // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
+        const auto vertical = Vertical();
         if (Status::IsReplayMode)
             CheckPastWaypoints();
         else
-            CheckFutureWaypoints();
+            FollowFutureWaypoints(vertical);
         Location += MoveVector;
-        switch (GetKind()) {
-        case Kind::Air: static_cast<CAirUnit*>(this)->ChangeAltitude(); break;
-        case Kind::Subsurface: static_cast<CSubsurfaceUnit*>(this)->ChangeDepth(); break;
-        default: break;
-        }
+        if (vertical)
+            StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
     });
 }
 

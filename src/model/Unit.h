@@ -118,6 +118,10 @@ public:
 protected:
     CMovableUnit() = default;
     explicit CMovableUnit(const Identity& identity);
+
+private:
+    // CheckFutureWaypoints with the vertical fields the step has already looked up.
+    void FollowFutureWaypoints(const std::optional<VerticalFields>& vertical);
 };
 
 class CAirUnit final : public CMovableUnit {

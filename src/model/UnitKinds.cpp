@@ -77,16 +77,4 @@ const QStringList& TypeList(Kind kind)
     return *InfoOf(kind).types;
 }
 
-bool IsMovable(Kind kind)
-{
-    switch (kind) {
-    case Kind::Air:
-    case Kind::Surface:
-    case Kind::Subsurface:
-    case Kind::LandFormation:
-    case Kind::Vehicle: return true;
-    default: return false;
-    }
-}
-
 } // namespace Game::Unit

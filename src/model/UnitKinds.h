@@ -36,6 +36,28 @@ UnitPtr MakeUnit(const Identity& identity);
 // The kind's type list (filled by the Init functions).
 const QStringList& TypeList(Kind kind);
 
-bool IsMovable(Kind kind);
+// Air, surface, subsurface, land formation and vehicle: the kinds that are CMovableUnit.
+constexpr bool IsMovable(Kind kind)
+{
+    switch (kind) {
+    case Kind::Air:
+    case Kind::Surface:
+    case Kind::Subsurface:
+    case Kind::LandFormation:
+    case Kind::Vehicle: return true;
+    default: return false;
+    }
+}
+
+// The unit as the movable unit it is, or nullptr for no unit and for a kind that stays put: a kind test, far
+// cheaper than a dynamic_cast in the per-second loops.
+inline CMovableUnit* AsMovable(CUnit* unit)
+{
+    return unit && IsMovable(unit->GetKind()) ? static_cast<CMovableUnit*>(unit) : nullptr;
+}
+inline const CMovableUnit* AsMovable(const CUnit* unit)
+{
+    return unit && IsMovable(unit->GetKind()) ? static_cast<const CMovableUnit*>(unit) : nullptr;
+}
 
 } // namespace Game::Unit

@@ -21,13 +21,18 @@ void TakeCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 }
 
 // The assigned value and the two rates of the leg that leads to the waypoint.
-void TakeVerticalLeg(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+void TakeVerticalLeg(const std::optional<VerticalFields>& vertical, const WayPoint::CWayPoint& point)
 {
-    if (const auto vertical = unit.Vertical()) {
+    if (vertical) {
         *vertical->Assigned = point.AssignedAltitudeDepth;
         *vertical->RateUp = point.Ascent;
         *vertical->RateDown = point.Descent;
     }
+}
+
+void TakeVerticalLeg(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    TakeVerticalLeg(unit.Vertical(), point);
 }
 
 // Puts the unit exactly into the state recorded at the waypoint.
@@ -52,19 +57,28 @@ const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 
 void CMovableUnit::CheckFutureWaypoints()
 {
-    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckFutureWaypoints", [this] {
+    FollowFutureWaypoints(Vertical());
+}
+
+void CMovableUnit::FollowFutureWaypoints(const std::optional<VerticalFields>& vertical)
+{
+    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckFutureWaypoints", [&] {
         if (FutureWaypoints.empty())
             return;
-        Movement::AdvanceWaypoint(*this);
-        if (FutureWaypoints.empty()) {
-            Movement::NoFutureWaypoints(*this);
-            return;
+        // Most seconds no waypoint is due: the advance is left out until one is (or one is missing).
+        const WayPoint::CWayPoint* next = FutureWaypoints.front().get();
+        if (!next || Movement::IsDue(*next, Status::CurrentPositionTime)) {
+            Movement::AdvanceWaypoint(*this);
+            if (FutureWaypoints.empty()) {
+                Movement::NoFutureWaypoints(*this);
+                return;
+            }
+            next = FutureWaypoints.front().get();
+            Shell::Check(next != nullptr, "missing future waypoint");
         }
         // Every second, not only on arrival: the leg's values win over changes made by other means.
-        const auto& next = FutureWaypoints.front();
-        Shell::Check(next != nullptr, "missing future waypoint");
         TakeCourseAndSpeed(*this, *next);
-        TakeVerticalLeg(*this, *next);
+        TakeVerticalLeg(vertical, *next);
     });
 }
 

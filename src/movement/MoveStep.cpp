@@ -9,6 +9,7 @@
 #include "model/UnitKinds.h"
 #include "shell/RepeatingFailures.h"
 
+#include <utility>
 #include <vector>
 
 namespace Game::Movement {
@@ -21,12 +22,17 @@ bool StepsByItself(const Unit::CMovableUnit& unit)
 }
 
 // The units lie apart in memory and a step reads a few hundred bytes of each: fetching those of a unit a
-// little ahead while this one steps hides most of the wait for them.
+// little ahead while this one steps hides most of the wait for them. The lines are listed out, not looped over:
+// the loop took about a third of the instructions of a unit's whole step.
+template <std::size_t... Line> void PrefetchLines(const char* bytes, std::index_sequence<Line...>)
+{
+    (__builtin_prefetch(bytes + 64 * Line), ...);
+}
+
 void Prefetch(const Unit::CUnit* unit)
 {
-    const char* bytes = reinterpret_cast<const char*>(unit);
-    for (std::size_t offset = 0; offset < sizeof(Unit::CSurfaceUnit); offset += 64)
-        __builtin_prefetch(bytes + offset);
+    constexpr std::size_t lines = (sizeof(Unit::CSurfaceUnit) + 63) / 64;
+    PrefetchLines(reinterpret_cast<const char*>(unit), std::make_index_sequence<lines>{});
 }
 
 // The units that hold bearings, noted while the units pass by anyway, so the bearings need no second walk over

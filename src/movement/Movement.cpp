@@ -18,7 +18,7 @@ void AdvanceWaypoint(Unit::CMovableUnit& unit)
     Shell::Check(next != nullptr, "missing future waypoint");
     // A waypoint without a time cannot be reached: it is never due, and nothing is wrong with that. A time
     // already behind the clock counts as reached, or the unit would head for it for ever.
-    if (!next->PositionTime || *next->PositionTime > Status::CurrentPositionTime)
+    if (!IsDue(*next, Status::CurrentPositionTime))
         return;
     auto& past = unit.PastWaypoints;
     Shell::Check(past.empty() || past.back() != nullptr, "missing past waypoint");

@@ -2,11 +2,21 @@
 // them while checking the route, and the end of a move for the waypoint that falls on its last second.
 #pragma once
 
+#include "movement/WayPoint.h"
+#include "shell/GameTime.h"
+
 namespace Game::Unit {
 class CMovableUnit;
 }
 
 namespace Game::Movement {
+
+// Whether the waypoint's time has come: at or before the clock. A waypoint without a time is never due. Inline:
+// the one-second step asks it of every unit's next waypoint every second.
+inline bool IsDue(const WayPoint::CWayPoint& point, const Shell::GameTime& clock)
+{
+    return point.PositionTime && *point.PositionTime <= clock;
+}
 
 // When the first future waypoint's time has come (at or before the movement clock), the unit is put onto it
 // and it moves to the end of the track; when the track already ends at that time it is only dropped from the

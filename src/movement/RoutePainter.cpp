@@ -24,13 +24,6 @@ namespace {
 
 namespace Colors = Display::Colors;
 
-const Unit::CMovableUnit* AsMovable(const Unit::CUnit* unit)
-{
-    if (!unit || !Unit::IsMovable(unit->GetKind()))
-        return nullptr;
-    return static_cast<const Unit::CMovableUnit*>(unit);
-}
-
 bool SideShown(const Unit::CUnit& unit)
 {
     return Shell::SameText(Display::ShowSide, QStringLiteral("All")) || Shell::SameText(Display::ShowSide, unit.Side);
@@ -154,7 +147,7 @@ void DrawAll(QPainter& g)
             Shell::Check(unit != nullptr, "missing unit");
             if (unit == selected || !IsUnitActive(*unit) || !SideShown(*unit))
                 continue;
-            if (const auto* movable = AsMovable(unit); movable && !movable->FutureWaypoints.empty())
+            if (const auto* movable = Unit::AsMovable(unit); movable && !movable->FutureWaypoints.empty())
                 DrawPlainRoute(ink, visible, *movable, GetWaypointColor(unit), legs, squares);
         }
     });
@@ -163,7 +156,7 @@ void DrawAll(QPainter& g)
 void DrawSelectedUnitWp(QPainter& g)
 {
     Painting(g, "Game.WayPoint.DrawSelectedUnitWp", [&] {
-        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        const auto* unit = Unit::AsMovable(Status::SelectedUnit.get());
         if (!unit || !SideShown(*unit))
             return;
         RouteInk ink(g);
@@ -174,7 +167,7 @@ void DrawSelectedUnitWp(QPainter& g)
 void DrawNewWp(QPainter& g)
 {
     Painting(g, "Game.WayPoint.DrawNewWp", [&] {
-        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        const auto* unit = Unit::AsMovable(Status::SelectedUnit.get());
         const CWayPoint* placed = Status::SelectedWaypoint.get();
         Shell::Check(unit != nullptr && placed != nullptr, "no unit or no waypoint being placed");
         const auto& route = unit->FutureWaypoints;
@@ -198,7 +191,7 @@ void DrawSelectedWpSquare(QPainter& g)
 WaypointHit FindWaypoint(int x, int y)
 {
     return Shell::Guarded("Game.WayPoint.FindWaypoint", [x, y] {
-        const auto* unit = AsMovable(Status::SelectedUnit.get());
+        const auto* unit = Unit::AsMovable(Status::SelectedUnit.get());
         if (!unit)
             return WaypointHit{};
         const auto& route = unit->FutureWaypoints;

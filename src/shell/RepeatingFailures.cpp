@@ -22,16 +22,7 @@ void RepeatingFailures::Forget()
     current_.clear();
 }
 
-RepeatingFailures& PaintFailures()
-{
-    static RepeatingFailures failures;
-    return failures;
-}
-
-RepeatingFailures& TickFailures()
-{
-    static RepeatingFailures failures;
-    return failures;
-}
+RepeatingFailures Detail::paintFailures;
+RepeatingFailures Detail::tickFailures;
 
 } // namespace Shell

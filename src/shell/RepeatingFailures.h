@@ -53,8 +53,15 @@ private:
     QSet<QString> current_;
 };
 
+namespace Detail {
+// Plain objects, not function statics, so the accessors are plain loads: the movement step asks for the tick
+// failures several times per unit and second. Nothing fails while the program's statics are being built.
+extern RepeatingFailures paintFailures;
+extern RepeatingFailures tickFailures;
+} // namespace Detail
+
 // The two passes of the program: one paint of the map canvas, one second of movement. User-interface thread only.
-RepeatingFailures& PaintFailures();
-RepeatingFailures& TickFailures();
+inline RepeatingFailures& PaintFailures() { return Detail::paintFailures; }
+inline RepeatingFailures& TickFailures() { return Detail::tickFailures; }
 
 } // namespace Shell

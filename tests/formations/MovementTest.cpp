@@ -111,6 +111,40 @@ TEST_F(FormationMovement, ColumnMembersStepAlongTheirOwnRoutes)
     EXPECT_EQ(f->Speed, 18);
 }
 
+// The roster is kept over the seconds while the centre turns: a station counted from the course swings with every
+// new course, back to an earlier one included, while one counted from north stays put; each second the member
+// stands exactly where the centre's place and the formation's course of that second put it.
+TEST_F(FormationMovement, StationsFromTheCourseFollowEachTurnOfTheCentre)
+{
+    const double legCourses[] = {30, 120, 30, 301.5};
+    for (const auto type : {FormationTypes::RelativeToCourse, FormationTypes::RelativeToCompass}) {
+        SCOPED_TRACE(int(type));
+        ClearFormations();
+        Status::CurrentPositionTime = T(0);
+        auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 0, 36);
+        for (int leg = 0; leg < 4; ++leg) {
+            auto w = Waypoint({double(leg + 1), 0}, 36, 3 * (leg + 1));
+            w->Course = legCourses[leg];
+            centre->FutureWaypoints.push_back(w);
+        }
+        centre->FutureWaypoints.push_back(Waypoint({9, 9}, 36, 3600)); // the route outlasts the test
+        auto escort = Ship<Unit::CSurfaceUnit>({50, 50});
+        auto f = Formation(type, {Member(centre, {Centre()}), Member(escort, {Station(90, 2)})});
+        for (int s = 0; s < 12; ++s) {
+            Second(f);
+            const double leg = legCourses[s / 3];
+            ASSERT_EQ(f->Course, leg) << s;
+            const double angle = type == FormationTypes::RelativeToCourse ? leg + 90 : 90;
+            const double radians = DegreesToRadians(angle);
+            EXPECT_EQ(escort->Location, QPointF(centre->Location.x() + std::sin(radians) * 2,
+                                                centre->Location.y() + std::cos(radians) * 2))
+                << s;
+            EXPECT_EQ(escort->Course, leg);
+        }
+    }
+    EXPECT_TRUE(Logged().isEmpty());
+}
+
 // A turn replayed puts the members where they stood then, not on the stations they were given later.
 TEST_F(FormationMovement, MembersKeepTheStationInForceAtTheClock)
 {
