@@ -84,15 +84,12 @@ inline bool RowSpan(const SpriteRows& rows, const SpriteRows::Row& row, int leng
 
 #ifdef KORVANE_SPRITE_SIMD
 
-// Eight pixels blended at once; a clear source pixel leaves its destination as it was, an opaque one replaces
-// it, as the scalar blend does, so no lane needs a test of its own.
-__attribute__((target("avx2"))) inline __m256i Blend8(__m256i source, __m256i dest)
+// Eight pixels blended at once given 255 - alpha of each in both 16-bit halves of its lane; a clear source pixel
+// leaves its destination as it was, an opaque one replaces it, as the scalar blend does, so no lane needs a
+// test of its own.
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i source, __m256i inverse, __m256i dest)
 {
     const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
-    // 255 - alpha in both 16-bit halves of each pixel: the alpha byte of the inverted source, spread.
-    const __m256i spread = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, //
-                                            3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-    const __m256i inverse = _mm256_shuffle_epi8(_mm256_xor_si256(source, _mm256_set1_epi32(-1)), spread);
     __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(dest, 8), inverse);
     __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(dest, redBlue), inverse);
     ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
@@ -101,17 +98,31 @@ __attribute__((target("avx2"))) inline __m256i Blend8(__m256i source, __m256i de
     return _mm256_add_epi32(source, scaled);
 }
 
-// The colour times eight coverage bytes, as ByteMul rounds each channel: the pixels the coverage was taken from.
-__attribute__((target("avx2"))) inline __m256i Colored8(__m128i bytes, __m256i colorAg, __m256i colorRb)
+// Eight premultiplied pixels over the destination: 255 - alpha is the alpha byte of the inverted source, spread.
+__attribute__((target("avx2"))) inline __m256i BlendPixels8(__m256i source, __m256i dest)
 {
-    const __m256i a = _mm256_cvtepu8_epi32(bytes);
-    const __m256i a16 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i spread = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, //
+                                            3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i inverse = _mm256_shuffle_epi8(_mm256_xor_si256(source, _mm256_set1_epi32(-1)), spread);
+    return Blend8(source, inverse, dest);
+}
+
+// Eight coverage bytes of the colour over the destination. Each byte is spread to both 16-bit halves of its
+// lane; the colour times it, rounded as ByteMul rounds each channel, is the pixel the coverage was taken from.
+__attribute__((target("avx2"))) inline __m256i BlendCoverage8(const uchar* bytes, __m256i colorAg, __m256i colorRb,
+                                                              __m256i dest)
+{
+    const __m256i spread = _mm256_setr_epi8(0, -1, 0, -1, 1, -1, 1, -1, 2, -1, 2, -1, 3, -1, 3, -1, //
+                                            4, -1, 4, -1, 5, -1, 5, -1, 6, -1, 6, -1, 7, -1, 7, -1);
+    const __m256i both = _mm256_broadcastq_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)));
+    const __m256i a16 = _mm256_shuffle_epi8(both, spread);
     const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
     __m256i ag = _mm256_mullo_epi16(colorAg, a16);
     __m256i rb = _mm256_mullo_epi16(colorRb, a16);
     ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
     rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
-    return _mm256_or_si256(_mm256_andnot_si256(redBlue, ag), _mm256_srli_epi16(rb, 8));
+    const __m256i source = _mm256_or_si256(_mm256_andnot_si256(redBlue, ag), _mm256_srli_epi16(rb, 8));
+    return Blend8(source, _mm256_xor_si256(a16, redBlue), dest);
 }
 
 // Every row in one call, each in whole groups of eight over its clear padding: a thousand tags are some sixty
@@ -130,13 +141,12 @@ __attribute__((target("avx2"))) void BlendRowsAvx2(const SpriteRows& rows)
         int i = 0;
         for (; i + 8 <= span.n; i += 8) {
             auto* d = reinterpret_cast<__m256i*>(span.d + i);
-            __m256i source;
+            const __m256i dest = _mm256_loadu_si256(d);
             if constexpr (Coverage)
-                source = Colored8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows.coverage + span.s + i)),
-                                  colorAg, colorRb);
+                _mm256_storeu_si256(d, BlendCoverage8(rows.coverage + span.s + i, colorAg, colorRb, dest));
             else
-                source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.pixels + span.s + i));
-            _mm256_storeu_si256(d, Blend8(source, _mm256_loadu_si256(d)));
+                _mm256_storeu_si256(
+                    d, BlendPixels8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.pixels + span.s + i)), dest));
         }
         for (; i < span.n; ++i)
             BlendPixel(span.d[i], SourcePixel(rows, span.s + i));
