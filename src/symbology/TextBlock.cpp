@@ -38,9 +38,22 @@ std::vector<std::unique_ptr<Store>>& Stores()
     return stores;
 }
 
-bool Serves(const Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+// Whether the kept font is the font asked about; when it is, the kept one becomes a copy of it. Each repaint's
+// painter makes its font anew, and two fonts compared field by field cost more than a kept tag's whole lookup,
+// where two copies of one font compare at once.
+bool SameFont(QFont& kept, const QFont& font)
 {
-    return store.color == color && store.pixelRatio == pixelRatio && store.font == font;
+    if (kept.isCopyOf(font))
+        return true;
+    if (!(kept == font))
+        return false;
+    kept = font;
+    return true;
+}
+
+bool Serves(Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+{
+    return store.color == color && store.pixelRatio == pixelRatio && SameFont(store.font, font);
 }
 
 Store& StoreFor(const QFont& font, QRgb color, qreal pixelRatio)
@@ -112,7 +125,7 @@ const Fonts& FontsOf(const QFont& font)
 {
     static QFont last;
     static std::unique_ptr<Fonts> lastFonts;
-    if (!lastFonts || !(font == last)) {
+    if (!lastFonts || !SameFont(last, font)) {
         last = font;
         lastFonts = std::make_unique<Fonts>(font);
     }
