@@ -130,3 +130,27 @@ TEST(Sprite, KeepsTextAsCoverageAndBlendsItAsThePainterDrawsIt)
                                  << " picture at (" << scene.at.x() << ", " << scene.at.y() << ")";
     }
 }
+
+// Tags are text the painter draws in one colour: kept as coverage, a tag repaints from a quarter of the memory.
+TEST(Sprite, KeepsTextThePainterDrewAsCoverage)
+{
+    for (const QColor color : {QColor(Qt::white), QColor(255, 200, 0), QColor(10, 120, 230)}) {
+        QImage picture(QSize(90, 40), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter g(&picture);
+        QFont font = g.font();
+        font.setPixelSize(12);
+        g.setFont(font);
+        g.setPen(color);
+        g.drawText(QPointF(2, 14), QStringLiteral("TN 1234"));
+        g.drawText(QPointF(2, 30), QStringLiteral("270 deg 18 kts"));
+        g.end();
+        const Sprite sprite(picture);
+        EXPECT_TRUE(sprite.IsCoverage()) << color.name().toStdString();
+        QImage map(QSize(100, 50), QImage::Format_ARGB32_Premultiplied);
+        map.fill(QColor(0x46, 0x46, 0x46));
+        const Scene scene{map, QPoint(3, 4)};
+        EXPECT_EQ(scene.Paint([&](QPainter& p) { sprite.Draw(p, scene.at); }),
+                  scene.Paint([&](QPainter& p) { p.drawImage(scene.at, picture); }));
+    }
+}
