@@ -9,8 +9,13 @@
 #include <QHash>
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Game::SymbolGenerator::TextBlock {
 namespace {
@@ -154,7 +159,21 @@ void UsePen(QPainter& g, const QColor& color)
 
 int LineCount(const QString& text)
 {
-    return int(std::count(text.cbegin(), text.cend(), u'\n')) + 1;
+    // Eight code units compared at a time: every tag of a repaint is counted for its height.
+    const ushort* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    int breaks = 0;
+#ifdef __SSE2__
+    const __m128i newline = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        breaks += std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(eight, newline)))) / 2;
+    }
+#endif
+    for (; i < size; ++i)
+        breaks += units[i] == u'\n';
+    return breaks + 1;
 }
 
 double Height(const Fonts& fonts, int lines)
