@@ -1,6 +1,8 @@
 // A picture kept as the inked span of each of its rows, blended straight over a plain picture exactly as
 // QPainter::drawImage blends it there (source over, premultiplied, pixel for pixel), and through the painter
-// anywhere else. A tag's rows are half empty: a repaint of a thousand tags reads only what is inked.
+// anywhere else. A tag's rows are half empty: a repaint of a thousand tags reads only what is inked. A picture
+// in one colour, each pixel that colour times its coverage (text), keeps one byte of coverage per pixel: a
+// repaint reads a quarter of the memory, and every pixel made again from its byte is the pixel it was.
 #pragma once
 
 #include <QImage>
@@ -19,12 +21,14 @@ struct SpriteRows {
         int y, left, length;
         qsizetype offset; // of its first pixel in the sprite's pixels, which run on, clear, to a multiple of eight
     };
-    const PixelTarget& target;
+    const PixelTarget* target;
     QRect clip;
     QPoint topLeft;
     const Row* first;
     const Row* last;
-    const QRgb* pixels;
+    const QRgb* pixels;     // the premultiplied pixels, or null for a picture kept as coverage
+    const uchar* coverage;  // of the colour, one byte a pixel, when there are no pixels
+    QRgb color;
     bool inside; // every row with its padding lies inside the clip
 };
 
@@ -35,6 +39,8 @@ public:
     explicit Sprite(const QImage& image);
 
     bool IsNull() const { return size_.isEmpty(); }
+    // Kept as the coverage of one colour rather than as pixels.
+    bool IsCoverage() const { return !coverage_.empty(); }
 
     // Draws the picture with its top left corner at the point, as QPainter::drawImage(point, picture) would.
     void Draw(QPainter& g, QPoint topLeft) const;
@@ -43,11 +49,14 @@ public:
 private:
     using Row = SpriteRows::Row;
     const QImage& Picture() const;
+    SpriteRows Rows(const PixelTarget* target, const QRect& clip, QPoint topLeft) const;
 
     QSize size_;
     int paddedWidth_ = 0; // of the rows with their padding, from the left edge
     std::vector<Row> rows_;
     std::vector<QRgb> pixels_;
+    std::vector<uchar> coverage_; // in place of the pixels, of color_
+    QRgb color_ = 0;
     bool whole_ = false;     // kept as the picture itself: another pixel ratio, drawn through the painter only
     mutable QImage picture_; // for the painter: the picture kept whole, or made again when needed
 };

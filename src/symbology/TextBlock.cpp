@@ -9,8 +9,13 @@
 #include <QHash>
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Game::SymbolGenerator::TextBlock {
 namespace {
@@ -38,9 +43,22 @@ std::vector<std::unique_ptr<Store>>& Stores()
     return stores;
 }
 
-bool Serves(const Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+// Whether the kept font is the font asked about; when it is, the kept one becomes a copy of it. Each repaint's
+// painter makes its font anew, and two fonts compared field by field cost more than a kept tag's whole lookup,
+// where two copies of one font compare at once.
+bool SameFont(QFont& kept, const QFont& font)
 {
-    return store.color == color && store.pixelRatio == pixelRatio && store.font == font;
+    if (kept.isCopyOf(font))
+        return true;
+    if (!(kept == font))
+        return false;
+    kept = font;
+    return true;
+}
+
+bool Serves(Store& store, const QFont& font, QRgb color, qreal pixelRatio)
+{
+    return store.color == color && store.pixelRatio == pixelRatio && SameFont(store.font, font);
 }
 
 Store& StoreFor(const QFont& font, QRgb color, qreal pixelRatio)
@@ -112,7 +130,7 @@ const Fonts& FontsOf(const QFont& font)
 {
     static QFont last;
     static std::unique_ptr<Fonts> lastFonts;
-    if (!lastFonts || !(font == last)) {
+    if (!lastFonts || !SameFont(last, font)) {
         last = font;
         lastFonts = std::make_unique<Fonts>(font);
     }
@@ -141,7 +159,21 @@ void UsePen(QPainter& g, const QColor& color)
 
 int LineCount(const QString& text)
 {
-    return int(std::count(text.cbegin(), text.cend(), u'\n')) + 1;
+    // Eight code units compared at a time: every tag of a repaint is counted for its height.
+    const ushort* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    int breaks = 0;
+#ifdef __SSE2__
+    const __m128i newline = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        breaks += std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(eight, newline)))) / 2;
+    }
+#endif
+    for (; i < size; ++i)
+        breaks += units[i] == u'\n';
+    return breaks + 1;
 }
 
 double Height(const Fonts& fonts, int lines)

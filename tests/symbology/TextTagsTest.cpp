@@ -3,6 +3,7 @@
 #include "SymbologyFixture.h"
 
 #include "symbology/TagLines.h"
+#include "symbology/TextBlock.h"
 #include "symbology/TextTags.h"
 
 #include <QLocale>
@@ -325,4 +326,18 @@ TEST_F(TextTags, KeptTagFollowsEveryValueItShows)
             expectFresh(change);
         }
     }
+}
+
+// Lines are counted eight code units at a time: breaks at every place, in texts of every length around eight.
+TEST(TextBlockLines, CountsEveryBreakWhereverItFalls)
+{
+    for (int length = 0; length <= 40; ++length)
+        for (int at = 0; at < length; at += 3) {
+            QString text(length, u'x');
+            int breaks = 0;
+            for (int i = at; i < length; i += 7, ++breaks)
+                text[i] = u'\n';
+            text += QChar(0x0a0a); // a code unit holding the newline's byte twice is no break
+            EXPECT_EQ(Game::SymbolGenerator::TextBlock::LineCount(text), breaks + 1) << length << " " << at;
+        }
 }
