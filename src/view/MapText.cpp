@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define KORVANE_BOX_SIMD 1
 #endif
 
 namespace Game::Display {
@@ -51,26 +52,45 @@ inline QRgb ByteMul(QRgb x, uint a)
     return x | t;
 }
 
-// One translucent colour laid over a row: d = s + d x keep / 255 per channel. Four pixels at a time with the
-// same arithmetic where the processor has the vector instructions for it.
-void BlendRow(QRgb* row, QRgb* end, QRgb source, uint keep)
+// One translucent colour laid over a row: d = s + d x keep / 255 per channel, one pixel at a time.
+void BlendRowScalar(QRgb* row, QRgb* end, QRgb source, uint keep)
 {
-#ifdef __SSE2__
-    const __m128i redBlue = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
-    const __m128i factor = _mm_set1_epi16(short(keep)), sources = _mm_set1_epi32(int(source));
-    for (; end - row >= 4; row += 4) {
-        auto* d = reinterpret_cast<__m128i*>(row);
-        const __m128i dest = _mm_loadu_si128(d);
-        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dest, 8), factor);
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(dest, redBlue), factor);
-        ag = _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half);
-        rb = _mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half);
-        const __m128i scaled = _mm_or_si128(_mm_andnot_si128(redBlue, ag), _mm_srli_epi16(rb, 8));
-        _mm_storeu_si128(d, _mm_add_epi32(sources, scaled));
-    }
-#endif
     for (; row != end; ++row)
         *row = source + ByteMul(*row, keep);
+}
+
+#ifdef KORVANE_BOX_SIMD
+
+// The same arithmetic eight pixels at a time, the last few one at a time.
+__attribute__((target("avx2"))) void BlendRowAvx2(QRgb* row, QRgb* end, QRgb source, uint keep)
+{
+    const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
+    const __m256i factor = _mm256_set1_epi16(short(keep)), sources = _mm256_set1_epi32(int(source));
+    for (; end - row >= 8; row += 8) {
+        auto* d = reinterpret_cast<__m256i*>(row);
+        const __m256i dest = _mm256_loadu_si256(d);
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(dest, 8), factor);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(dest, redBlue), factor);
+        ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
+        rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
+        const __m256i scaled = _mm256_or_si256(_mm256_andnot_si256(redBlue, ag), _mm256_srli_epi16(rb, 8));
+        _mm256_storeu_si256(d, _mm256_add_epi32(sources, scaled));
+    }
+    BlendRowScalar(row, end, source, keep);
+}
+
+#endif
+
+using RowBlend = void (*)(QRgb*, QRgb*, QRgb, uint);
+
+RowBlend ChosenBlend()
+{
+#ifdef KORVANE_BOX_SIMD
+    static const RowBlend chosen = __builtin_cpu_supports("avx2") ? BlendRowAvx2 : BlendRowScalar;
+    return chosen;
+#else
+    return BlendRowScalar;
+#endif
 }
 
 // Sets the box into the picture as the painter's fillRect would without antialiasing: the corners rounded to the
@@ -94,13 +114,14 @@ bool SetBox(QPainter& painter, const QRectF& box, const QColor& color)
     const uint keep = 255 - qAlpha(source);
     if (source == 0 && keep == 255)
         return true;
+    const RowBlend blend = ChosenBlend();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         QRgb* row = target->Row(y) + pixels.left();
         QRgb* const end = row + pixels.width();
         if (keep == 0)
             std::fill(row, end, source);
         else
-            BlendRow(row, end, source, keep);
+            blend(row, end, source, keep);
     }
     return true;
 }
