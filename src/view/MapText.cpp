@@ -61,7 +61,8 @@ void BlendRowScalar(QRgb* row, QRgb* end, QRgb source, uint keep)
 
 #ifdef KORVANE_BOX_SIMD
 
-// The same arithmetic eight pixels at a time, the last few one at a time.
+// The same arithmetic eight pixels at a time, then four, the last few one at a time: the boxes' rows are short,
+// so their ends matter.
 __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* row, QRgb* end, QRgb source, uint keep)
 {
     const __m256i redBlue = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80);
@@ -76,7 +77,21 @@ __attribute__((target("avx2"))) void BlendRowAvx2(QRgb* row, QRgb* end, QRgb sou
         const __m256i scaled = _mm256_or_si256(_mm256_andnot_si256(redBlue, ag), _mm256_srli_epi16(rb, 8));
         _mm256_storeu_si256(d, _mm256_add_epi32(sources, scaled));
     }
-    BlendRowScalar(row, end, source, keep);
+    if (end - row >= 4) {
+        auto* d = reinterpret_cast<__m128i*>(row);
+        const __m128i dest = _mm_loadu_si128(d);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dest, 8), _mm256_castsi256_si128(factor));
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(dest, _mm256_castsi256_si128(redBlue)),
+                                     _mm256_castsi256_si128(factor));
+        ag = _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), _mm256_castsi256_si128(half));
+        rb = _mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), _mm256_castsi256_si128(half));
+        const __m128i scaled =
+            _mm_or_si128(_mm_andnot_si128(_mm256_castsi256_si128(redBlue), ag), _mm_srli_epi16(rb, 8));
+        _mm_storeu_si128(d, _mm_add_epi32(_mm256_castsi256_si128(sources), scaled));
+        row += 4;
+    }
+    for (; row != end; ++row)
+        *row = source + ByteMul(*row, keep);
 }
 
 #endif
