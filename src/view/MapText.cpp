@@ -21,19 +21,21 @@ namespace {
 constexpr double YardsPerMile = 2025.37;
 constexpr double MetresPerMile = 1852;
 
-// The colour as the raster engine lays it down, premultiplied at its own precision: taken from the painter once
-// per colour, as the labels' boxes all share one.
+// The colour as the raster engine lays it down, premultiplied at its own sixteen-bit precision: taken from the
+// painter once per colour, as the labels' boxes all share one.
 QRgb Premultiplied(const QColor& color)
 {
-    static QRgb lastColor = 0, lastPixel = 0;
-    static bool known = false;
-    if (!known || color.rgba() != lastColor) {
+    thread_local quint64 lastColor = 0;
+    thread_local QRgb lastPixel = 0;
+    thread_local bool known = false;
+    const quint64 key = color.rgba64();
+    if (!known || key != lastColor) {
         QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
         pixel.fill(Qt::transparent);
         QPainter g(&pixel);
         g.fillRect(QRect(0, 0, 1, 1), color);
         g.end();
-        lastColor = color.rgba();
+        lastColor = key;
         lastPixel = reinterpret_cast<const QRgb*>(pixel.constBits())[0];
         known = true;
     }

@@ -49,7 +49,11 @@ TEST(FillBox, SetsThePixelsOfThePaintersFillRect)
             for (int round = 0; round < 200; ++round) {
                 const QImage ground = Noise(format, random);
                 const int alpha = round < 16 ? alphas[round % 8] : byte(random);
-                const QColor color(byte(random), byte(random), byte(random), alpha);
+                QColor color(byte(random), byte(random), byte(random), alpha);
+                // Colours finer than eight bits a channel are premultiplied at the finer precision.
+                if (round % 5 == 1)
+                    color = QColor::fromRgba64(byte(random) * 257 + round % 7, byte(random) * 257 + 3,
+                                               byte(random) * 257, alpha * 257 + (alpha < 255 ? round % 200 : 0));
                 // Halves and near halves are where the corners' rounding shows.
                 const double halves = round % 3 == 0 ? 0.5 : 0;
                 const QRectF box(std::floor(place(random)) + halves, std::floor(place(random)) + halves,
@@ -68,6 +72,30 @@ TEST(FillBox, SetsThePixelsOfThePaintersFillRect)
                                     << (clip.isNull() ? "" : " clipped")
                                     << (format == QImage::Format_RGB32 ? " opaque picture" : "");
             }
+}
+
+// Colours the same to eight bits a channel but not to sixteen are laid down as each is, one after the other.
+TEST(FillBox, TellsApartColoursFinerThanEightBits)
+{
+    int count = 0;
+    for (int alpha = 1; alpha < 255; ++alpha) {
+        const QColor coarse(250, 130, 7, alpha);
+        const QColor fine = QColor::fromRgba64(250 * 257 + 120, 130 * 257 - 120, 7 * 257 + 120, alpha * 257 + 120);
+        ASSERT_EQ(coarse.rgba(), fine.rgba());
+        QImage direct(16, 4, QImage::Format_ARGB32_Premultiplied), painted(16, 4, QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::white);
+        painted.fill(Qt::white);
+        QPainter g(&direct);
+        Game::Display::FillBox(g, QRectF(0, 0, 16, 2), coarse);
+        Game::Display::FillBox(g, QRectF(0, 2, 16, 2), fine);
+        g.end();
+        QPainter p(&painted);
+        p.fillRect(QRectF(0, 0, 16, 2), coarse);
+        p.fillRect(QRectF(0, 2, 16, 2), fine);
+        p.end();
+        count += direct != painted;
+    }
+    EXPECT_EQ(count, 0) << "alphas where a finer colour was laid down as the coarser one";
 }
 
 // Where the painter would blend or cut otherwise, it fills the box itself.
