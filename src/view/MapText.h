@@ -29,6 +29,9 @@ QFont MapFont(const QPainter& painter, double pixels);
 double TextWidth(const QFont& font, const QString& text);
 // The height of the text laid out in a width of 1000 pixels (one line for the map's labels).
 double TextHeight(const QFont& font, const QString& text);
+// The painter's fillRect of a solid colour; on a plain picture without antialiasing the pixels are set straight, as
+// the painter sets them, and the answer is true.
+bool FillBox(QPainter& painter, const QRectF& box, const QColor& color);
 // A box of the background colour at half transparency, when label backgrounds are on.
 void FillLabelBox(QPainter& painter, const QRectF& box);
 
