@@ -39,4 +39,17 @@ private:
     QRect clip_;
 };
 
+// Each of the four channels of a premultiplied pixel times `a` out of 255, rounded as the raster engine's source
+// over rounds them.
+inline QRgb ByteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
 } // namespace Game::SymbolGenerator

@@ -15,17 +15,6 @@
 namespace Game::SymbolGenerator {
 namespace {
 
-inline QRgb ByteMul(QRgb x, uint a)
-{
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 inline void BlendPixel(QRgb& d, QRgb s)
 {
     if (s >= 0xff000000u)

@@ -42,17 +42,7 @@ QRgb Premultiplied(const QColor& color)
     return lastPixel;
 }
 
-// Each of the four channels times `a` out of 255, rounded as the raster engine's source over rounds them.
-inline QRgb ByteMul(QRgb x, uint a)
-{
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
+using SymbolGenerator::ByteMul;
 
 // One translucent colour laid over a row: d = s + d x keep / 255 per channel, one pixel at a time.
 void BlendRowScalar(QRgb* row, QRgb* end, QRgb source, uint keep)
