@@ -17,16 +17,14 @@ protected:
     // painter.
     static QImage Render(const std::function<void(QPainter&)>& prepare = {})
     {
-        QImage canvas(SensingScene::Canvas, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(MapGrey);
-        QPainter painter(&canvas);
-        if (prepare)
-            prepare(painter);
-        SensingRows::Paint(painter, SensingRows::Rows::BearingsAndArcs);
-        SensingRows::Paint(painter, SensingRows::Rows::Labels);
-        painter.end();
+        const QImage image = Testing::Render(SensingScene::Canvas, MapGrey, [&](QPainter& painter) {
+            if (prepare)
+                prepare(painter);
+            SensingRows::Paint(painter, SensingRows::Rows::BearingsAndArcs);
+            SensingRows::Paint(painter, SensingRows::Rows::Labels);
+        });
         Shell::PaintFailures().EndPass();
-        return canvas.convertToFormat(QImage::Format_ARGB32);
+        return image;
     }
 };
 
@@ -57,12 +55,7 @@ TEST_F(SensingScene_, ClippedRepaintMatchesTheWholeOne)
         const QImage whole = Render();
         const QRect exposed(613, 207, 555, 389);
         const QImage clipped = Render([&](QPainter& g) { g.setClipRect(exposed); });
-        QImage expected(whole.size(), whole.format());
-        expected.fill(MapGrey);
-        {
-            QPainter copy(&expected);
-            copy.drawImage(exposed.topLeft(), whole.copy(exposed));
-        }
+        const QImage expected = ExposedPart(whole, exposed, MapGrey);
         int count = 0;
         const QStringList listed = Differences(clipped, expected, &count);
         EXPECT_EQ(count, 0) << listed.join(QStringLiteral("; ")).toStdString();

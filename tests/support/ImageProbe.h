@@ -31,6 +31,17 @@ inline QImage Render(QSize size, QColor background, const std::function<void(QPa
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// What a repaint cut to `exposed` should leave on a canvas of the background: the whole render there, the
+// background elsewhere.
+inline QImage ExposedPart(const QImage& whole, QRect exposed, QColor background)
+{
+    QImage part(whole.size(), whole.format());
+    part.fill(background);
+    QPainter copy(&part);
+    copy.drawImage(exposed.topLeft(), whole.copy(exposed));
+    return part;
+}
+
 // The bounding box of the pixels inside the area whose colour does (or, with `matching` false, does not) equal
 // the given one; an empty rectangle when none.
 inline QRect BoxOf(const QImage& image, QColor color, QRect area, bool matching)

@@ -17,14 +17,11 @@ protected:
     // One repaint of the unit layers on a map-grey canvas of the scene's size, through `prepare`'s painter.
     static QImage Render(const std::function<void(QPainter&)>& prepare = {})
     {
-        QImage canvas(UnitsScene::Canvas, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(MapGrey);
-        QPainter painter(&canvas);
-        if (prepare)
-            prepare(painter);
-        Game::SymbolGenerator::Draw(painter);
-        painter.end();
-        return canvas.convertToFormat(QImage::Format_ARGB32);
+        return Testing::Render(UnitsScene::Canvas, MapGrey, [&](QPainter& painter) {
+            if (prepare)
+                prepare(painter);
+            Game::SymbolGenerator::Draw(painter);
+        });
     }
 };
 
@@ -65,12 +62,7 @@ TEST_F(UnitsScene_, ClippedAndMovedRepaintsMatchTheWholeOne)
 
         const QRect exposed(613, 207, 555, 389);
         const QImage clipped = Render([&](QPainter& g) { g.setClipRect(exposed); });
-        QImage expected(whole.size(), whole.format());
-        expected.fill(MapGrey);
-        {
-            QPainter copy(&expected);
-            copy.drawImage(exposed.topLeft(), whole.copy(exposed));
-        }
+        const QImage expected = ExposedPart(whole, exposed, MapGrey);
         int count = 0;
         EXPECT_EQ((Differences(clipped, expected, &count), count), 0);
 
