@@ -1,10 +1,16 @@
 // Benchmarks paint and lay out text, so they run inside a (usually offscreen) QGuiApplication, wired as the
-// program is at start-up.
+// program is at start-up; those of the program's windows inside a QApplication.
 #include "shell/App.h"
 #include "shell/Pictures.h"
 #include "shell/StartUp.h"
 
+#ifdef KORVANE_BENCH_WIDGETS
+#include <QApplication>
+using Application = QApplication;
+#else
 #include <QGuiApplication>
+using Application = QGuiApplication;
+#endif
 #include <QStringList>
 #include <cstdio>
 #include <benchmark/benchmark.h>
@@ -13,7 +19,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    Application app(argc, argv);
     App::StartUp();
     // The benchmarks live outside the program's folder; the symbols they draw are the program's own pictures.
     Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));

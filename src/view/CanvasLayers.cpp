@@ -96,7 +96,8 @@ template <class Draw> void Render(QImage& picture, const FrameSnapshot& frame, D
     draw(p);
 }
 
-// Lays the exposed part of a cached picture onto the canvas as it is.
+} // namespace
+
 void Blit(QPainter& g, const QImage& picture, const QRect& exposed)
 {
     const double r = picture.devicePixelRatio();
@@ -105,8 +106,6 @@ void Blit(QPainter& g, const QImage& picture, const QRect& exposed)
     g.drawImage(QRectF(exposed), picture, QRectF(exposed.x() * r, exposed.y() * r, exposed.width() * r, exposed.height() * r));
     g.restore();
 }
-
-} // namespace
 
 const std::vector<CanvasLayer>& CanvasLayers()
 {

@@ -79,6 +79,9 @@ private:
     Picture<UnitLayersKey> units_;
 };
 
+// Lays the exposed part of a picture the canvas's size onto the canvas as it is, at the picture's pixel density.
+void Blit(QPainter& g, const QImage& picture, const QRect& exposed);
+
 // One paint of the canvas: the background, and with a scenario loaded every layer shown, from the cached
 // pictures where they still hold. A failing layer is logged once while it keeps failing (Shell::PaintFailures)
 // and the layers above it are painted; the caller ends the paint's pass.

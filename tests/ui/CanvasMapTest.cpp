@@ -259,4 +259,24 @@ TEST_F(CanvasMapTest, ShowsTheMapWithItsUnits)
     EXPECT_FALSE(InkBox(shown, D::Colors::SelectionRectColor.ToQColor(), shown.rect()).isEmpty());
 }
 
+// A paint of part of the canvas, as the window asks for when something covered it moves away, lays that part of
+// the frame where it belongs.
+TEST_F(CanvasMapTest, APartRepaintedShowsWhatTheWholeCanvasShowsThere)
+{
+    D::ResetCenter(canvas->size());
+    for (int i = 0; i < 8; ++i) {
+        auto unit = Testing::AddUnit<Game::Unit::CSurfaceUnit>(
+            {.At = QPointF(-20 + i * 6, -10 + i * 3), .Name = QStringLiteral("Ship %1").arg(i), .Speed = 12});
+        unit->TextTags.Name = true;
+    }
+    LoadScenario();
+    const QImage whole = Shown();
+    const QRect part(canvas->width() / 2 - 90, canvas->height() / 2 - 50, 180, 110);
+    QImage again(part.size(), QImage::Format_ARGB32);
+    again.fill(Qt::magenta);
+    canvas->render(&again, QPoint(), QRegion(part));
+    ASSERT_FALSE(InkBox(whole, D::Colors::TextTagColor.ToQColor(), part).isEmpty()) << "no tag in the part";
+    EXPECT_EQ(again, whole.copy(part));
+}
+
 } // namespace

@@ -71,10 +71,26 @@ void CanvasMap::paintEvent(QPaintEvent* event)
         const QSize picture = Game::Status::UseNewMap ? NewMap::PictureSize() : Game::Map::PictureSize();
         if (picture != settled_ && !settleTimer_.isActive())
             ResizeMapPictures(size());
+        PaintIntoFrame(event->rect());
         QPainter painter(this);
-        Game::Display::PaintFrame(painter, Game::Display::FrameSnapshot::Take(size(), event->rect(), devicePixelRatioF()), caches_);
+        Game::Display::Blit(painter, frame_, event->rect());
     });
     Shell::PaintFailures().EndPass();
+}
+
+// The layers set many of their pixels themselves, which they can only in a picture of their own: a painter on the
+// window would leave them to its slower general drawing. The frame is painted there, then laid onto the window.
+void CanvasMap::PaintIntoFrame(const QRect& exposed)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (frame_.size() != device)
+        frame_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    frame_.setDevicePixelRatio(ratio);
+    QPainter painter(&frame_);
+    if (exposed != rect())
+        painter.setClipRect(exposed);
+    Game::Display::PaintFrame(painter, Game::Display::FrameSnapshot::Take(size(), exposed, ratio), caches_);
 }
 
 void CanvasMap::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include "view/CanvasLayers.h"
 #include "view/CanvasMouse.h"
 
+#include <QImage>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -47,8 +48,10 @@ protected:
 private:
     void Apply(const Game::Display::MouseResult& result);
     void ResizeMapPictures(QSize size);
+    void PaintIntoFrame(const QRect& exposed);
 
     Game::Display::CanvasCaches caches_;
+    QImage frame_; // what the last paint showed, at the window's pixel density
     Game::Display::CanvasMouse mouse_;
     bool claimed_ = false;
     QTimer settleTimer_;
