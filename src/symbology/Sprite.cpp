@@ -4,6 +4,7 @@
 #include "symbology/Sprite.h"
 
 #include "symbology/PixelTarget.h"
+#include "symbology/SpriteBatch.h"
 
 #include <algorithm>
 
@@ -190,6 +191,7 @@ Sprite::Sprite(const QImage& image) : size_(image.size())
         whole_ = true;
         return;
     }
+    auto ink = std::make_shared<Ink>();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const QRgb* end = row + image.width();
@@ -200,19 +202,21 @@ Sprite::Sprite(const QImage& image) : size_(image.size())
         while (*last == 0)
             --last;
         const int length = int(last - first) + 1;
-        rows_.push_back({y, int(first - row), length, qsizetype(pixels_.size())});
-        pixels_.insert(pixels_.end(), first, last + 1);
-        pixels_.resize(pixels_.size() + size_t(Padded(length) - length), 0);
-        paddedWidth_ = std::max(paddedWidth_, rows_.back().left + Padded(length));
+        ink->rows.push_back({y, int(first - row), length, qsizetype(ink->pixels.size())});
+        ink->pixels.insert(ink->pixels.end(), first, last + 1);
+        ink->pixels.resize(ink->pixels.size() + size_t(Padded(length) - length), 0);
+        paddedWidth_ = std::max(paddedWidth_, ink->rows.back().left + Padded(length));
     }
-    if (const std::optional<QRgb> color = CoverageColor(pixels_)) {
-        color_ = *color;
-        coverage_.resize(pixels_.size());
-        std::transform(pixels_.begin(), pixels_.end(), coverage_.begin(), [](QRgb p) { return uchar(qAlpha(p)); });
-        std::vector<QRgb>().swap(pixels_);
+    if (const std::optional<QRgb> color = CoverageColor(ink->pixels)) {
+        ink->color = *color;
+        ink->coverage.resize(ink->pixels.size());
+        std::transform(ink->pixels.begin(), ink->pixels.end(), ink->coverage.begin(),
+                       [](QRgb p) { return uchar(qAlpha(p)); });
+        std::vector<QRgb>().swap(ink->pixels);
     } else {
-        pixels_.shrink_to_fit();
+        ink->pixels.shrink_to_fit();
     }
+    ink_ = std::move(ink);
 }
 
 const QImage& Sprite::Picture() const
@@ -221,7 +225,7 @@ const QImage& Sprite::Picture() const
         picture_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
         const SpriteRows rows = Rows(nullptr, {}, {});
-        for (const Row& row : rows_) {
+        for (const Row& row : ink_->rows) {
             QRgb* line = reinterpret_cast<QRgb*>(picture_.scanLine(row.y)) + row.left;
             for (int i = 0; i < row.length; ++i)
                 line[i] = SourcePixel(rows, row.offset + i);
@@ -240,20 +244,38 @@ void Sprite::Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>&
     if (IsNull())
         return;
     if (!target || whole_ || g.opacity() != 1.0) {
+        SpriteBatch::FlushOpen(); // what the painter draws lies over what the batch holds
         g.drawImage(topLeft, Picture());
         return;
     }
     const QRect& clip = target->Clip();
     SpriteRows rows = Rows(&*target, clip, topLeft);
-    rows.inside = clip.contains(QRect(topLeft, QSize(paddedWidth_, size_.height())));
-    ChosenBlend(IsCoverage())(rows);
+    const QRect extent(topLeft, QSize(paddedWidth_, size_.height()));
+    if (SpriteBatch* batch = SpriteBatch::OpenOn(*target)) {
+        batch->Add(rows, extent, ink_);
+        return;
+    }
+    rows.inside = clip.contains(extent);
+    BlendSpriteRows(rows);
 }
 
 SpriteRows Sprite::Rows(const PixelTarget* target, const QRect& clip, QPoint topLeft) const
 {
     const bool coverage = IsCoverage();
-    return {target,           clip,     topLeft,  rows_.data(), rows_.data() + rows_.size(),
-            coverage ? nullptr : pixels_.data(), coverage ? coverage_.data() : nullptr, color_, false};
+    return {target,
+            clip,
+            topLeft,
+            ink_->rows.data(),
+            ink_->rows.data() + ink_->rows.size(),
+            coverage ? nullptr : ink_->pixels.data(),
+            coverage ? ink_->coverage.data() : nullptr,
+            ink_->color,
+            false};
+}
+
+void BlendSpriteRows(const SpriteRows& rows)
+{
+    ChosenBlend(rows.coverage != nullptr)(rows);
 }
 
 } // namespace Game::SymbolGenerator

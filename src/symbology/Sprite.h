@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,25 +41,34 @@ public:
 
     bool IsNull() const { return size_.isEmpty(); }
     // Kept as the coverage of one colour rather than as pixels.
-    bool IsCoverage() const { return !coverage_.empty(); }
+    bool IsCoverage() const { return ink_ && !ink_->coverage.empty(); }
 
-    // Draws the picture with its top left corner at the point, as QPainter::drawImage(point, picture) would.
+    // Draws the picture with its top left corner at the point, as QPainter::drawImage(point, picture) would; into
+    // the sprite batch open on the painter's picture, when there is one.
     void Draw(QPainter& g, QPoint topLeft) const;
     void Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>& target) const;
 
 private:
     using Row = SpriteRows::Row;
+    // What a blend reads, never changed once made: copies of a sprite, and a batch that has still to blend it,
+    // share it.
+    struct Ink {
+        std::vector<Row> rows;
+        std::vector<QRgb> pixels;
+        std::vector<uchar> coverage; // in place of the pixels, of the colour
+        QRgb color = 0;
+    };
     const QImage& Picture() const;
     SpriteRows Rows(const PixelTarget* target, const QRect& clip, QPoint topLeft) const;
 
     QSize size_;
     int paddedWidth_ = 0; // of the rows with their padding, from the left edge
-    std::vector<Row> rows_;
-    std::vector<QRgb> pixels_;
-    std::vector<uchar> coverage_; // in place of the pixels, of color_
-    QRgb color_ = 0;
+    std::shared_ptr<const Ink> ink_;
     bool whole_ = false;     // kept as the picture itself: another pixel ratio, drawn through the painter only
     mutable QImage picture_; // for the painter: the picture kept whole, or made again when needed
 };
+
+// Blends the rows into their target, cut to their clip, as Sprite::Draw blends them.
+void BlendSpriteRows(const SpriteRows& rows);
 
 } // namespace Game::SymbolGenerator

@@ -12,6 +12,7 @@
 #include "symbology/CwsSymbols.h"
 #include "symbology/PaintContext.h"
 #include "symbology/SpeedLeaders.h"
+#include "symbology/SpriteBatch.h"
 #include "symbology/Symbols.h"
 #include "symbology/TextTags.h"
 #include "symbology/TrackHistory.h"
@@ -44,8 +45,10 @@ void DrawSelected(QPainter& g, const PaintContext& context)
         DrawSymbol(g, view);
 }
 
+// Tags without their label boxes are only sprites, so they are laid as one batch.
 void DrawTags(QPainter& g, const PaintContext& context)
 {
+    const SpriteBatch batch(Display::ShowLabelBackground ? std::nullopt : PixelTarget::Of(g));
     for (const UnitView& view : context.Views()) {
         if ((!view.active && !view.unit.ShowSunk) || !context.IsNearView(view.unit))
             continue;

@@ -3,6 +3,7 @@
 // at full strength and (through the painter) at half; pictures in one colour, as text is drawn, kept as coverage.
 #include "symbology/PixelTarget.h"
 #include "symbology/Sprite.h"
+#include "symbology/SpriteBatch.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 using Game::SymbolGenerator::PixelTarget;
 using Game::SymbolGenerator::Sprite;
+using Game::SymbolGenerator::SpriteBatch;
 
 namespace {
 
@@ -152,5 +154,37 @@ TEST(Sprite, KeepsTextThePainterDrewAsCoverage)
         const Scene scene{map, QPoint(3, 4)};
         EXPECT_EQ(scene.Paint([&](QPainter& p) { sprite.Draw(p, scene.at); }),
                   scene.Paint([&](QPainter& p) { p.drawImage(scene.at, picture); }));
+    }
+}
+
+// A batch blends its sprites in bands of rows side by side: every pixel still gets its sprites in the order they
+// were laid, whichever bands a sprite crosses, under a clip or none; one drawn through the painter (at half
+// strength) in the middle lies over those laid before it. The sprites overlap, part-covered, so any pixel blended
+// out of order, twice or not at all shows.
+TEST(Sprite, ABatchPaintsWhatSpritesDrawnOneByOnePaint)
+{
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> side(1, 70), x(-40, 300), y(-40, 700), channel(0, 255);
+    std::vector<std::pair<Sprite, QPoint>> sprites;
+    for (int i = 0; i < 300; ++i) {
+        const QRgb color = qRgb(channel(random), channel(random), channel(random));
+        const QSize size(side(random), side(random));
+        const QImage picture = i % 3 ? CoveragePicture(random, size, color, false) : RandomPicture(random, size, false);
+        sprites.emplace_back(Sprite(picture), QPoint(x(random), y(random)));
+    }
+    QImage background(QSize(280, 680), QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor(0x46, 0x46, 0x46));
+    for (const QRect clip : {QRect(), QRect(13, 101, 200, 411)}) {
+        SCOPED_TRACE(clip.isNull() ? "no clip" : "a clip");
+        const auto paint = [&](bool batched) {
+            return Scene{background, {}, clip}.Paint([&](QPainter& g) {
+                const SpriteBatch batch(batched ? PixelTarget::Of(g) : std::nullopt);
+                for (size_t i = 0; i < sprites.size(); ++i) {
+                    g.setOpacity(i == sprites.size() / 2 ? 0.5 : 1.0);
+                    sprites[i].first.Draw(g, sprites[i].second);
+                }
+            });
+        };
+        EXPECT_EQ(paint(true), paint(false));
     }
 }
