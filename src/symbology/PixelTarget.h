@@ -26,6 +26,8 @@ public:
     const QRect& Device() const { return device_; }
     // Where pixels may be set: the picture cut to the painter's clip.
     const QRect& Clip() const { return clip_; }
+    // The same picture with its clip cut to the rectangle as well.
+    PixelTarget CutTo(const QRect& rect) const { return PixelTarget(bits_, stride_, device_, clip_ & rect); }
 
 private:
     PixelTarget(uchar* bits, qsizetype stride, QRect device, QRect clip)

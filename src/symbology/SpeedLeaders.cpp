@@ -7,7 +7,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PixelLines.h"
+#include "symbology/PixelBatch.h"
 #include "symbology/PixelTarget.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
@@ -77,10 +77,12 @@ void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>
             const std::optional<PixelTarget>& target)
 {
     g.setPen(QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));
-    if (target && PixelTarget::IsPlainLine(g, color, thickness))
-        PixelLines(*target, color.rgba64().toArgb32()).Lines(lines.constData(), int(lines.size()));
-    else
+    if (target && PixelTarget::IsPlainLine(g, color, thickness)) {
+        PixelBatch::Lines(*target, color.rgba64().toArgb32(), lines.constData(), int(lines.size()));
+    } else {
+        PixelBatch::FlushOpen();
         g.drawLines(lines);
+    }
 }
 
 void Stroke(QPainter& g, const QColor& color, int thickness, const QList<QLineF>& lines)

@@ -4,7 +4,7 @@
 #include "symbology/Sprite.h"
 
 #include "symbology/PixelTarget.h"
-#include "symbology/SpriteBatch.h"
+#include "symbology/PixelBatch.h"
 
 #include <algorithm>
 
@@ -244,15 +244,15 @@ void Sprite::Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>&
     if (IsNull())
         return;
     if (!target || whole_ || g.opacity() != 1.0) {
-        SpriteBatch::FlushOpen(); // what the painter draws lies over what the batch holds
+        PixelBatch::FlushOpen(); // what the painter draws lies over what the batch holds
         g.drawImage(topLeft, Picture());
         return;
     }
     const QRect& clip = target->Clip();
     SpriteRows rows = Rows(&*target, clip, topLeft);
     const QRect extent(topLeft, QSize(paddedWidth_, size_.height()));
-    if (SpriteBatch* batch = SpriteBatch::OpenOn(*target)) {
-        batch->Add(rows, extent, ink_);
+    if (PixelBatch* batch = PixelBatch::For(*target)) {
+        batch->AddSprite(rows, extent, ink_);
         return;
     }
     rows.inside = clip.contains(extent);

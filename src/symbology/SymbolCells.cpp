@@ -1,6 +1,7 @@
 #include "symbology/SymbolCells.h"
 
 #include "symbology/PaintContext.h"
+#include "symbology/PixelBatch.h"
 #include "symbology/PixelTarget.h"
 #include "symbology/Sprite.h"
 #include "symbology/SymbolSheetCache.h"
@@ -56,6 +57,7 @@ void PaintSheetCell(QPainter& g, const UnitView& view, const QImage& sheet, int 
     const double opacity = g.opacity();
     if (IsSunkGhost(view))
         g.setOpacity(opacity * 0.5);
+    PixelBatch::FlushOpen();
     g.drawImage(QPointF(point.x() - cell / 2, point.y() - cell / 2), scaled, source);
     g.setOpacity(opacity);
 }
@@ -72,6 +74,7 @@ void PaintDot(QPainter& g, const UnitView& view, const DotStyle& style)
         g.setOpacity(0.5);
     g.setPen(Qt::NoPen);
     g.setBrush(color);
+    PixelBatch::FlushOpen();
     g.drawEllipse(QRectF(point.x() - diameter / 2.0, point.y() - diameter / 2.0, diameter, diameter));
     g.setBrush(Qt::NoBrush);
     if (style.dimSunk)

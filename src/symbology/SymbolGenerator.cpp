@@ -12,7 +12,7 @@
 #include "symbology/CwsSymbols.h"
 #include "symbology/PaintContext.h"
 #include "symbology/SpeedLeaders.h"
-#include "symbology/SpriteBatch.h"
+#include "symbology/PixelBatch.h"
 #include "symbology/Symbols.h"
 #include "symbology/TextTags.h"
 #include "symbology/TrackHistory.h"
@@ -45,10 +45,8 @@ void DrawSelected(QPainter& g, const PaintContext& context)
         DrawSymbol(g, view);
 }
 
-// Tags without their label boxes are only sprites, so they are laid as one batch.
 void DrawTags(QPainter& g, const PaintContext& context)
 {
-    const SpriteBatch batch(Display::ShowLabelBackground ? std::nullopt : PixelTarget::Of(g));
     for (const UnitView& view : context.Views()) {
         if ((!view.active && !view.unit.ShowSunk) || !context.IsNearView(view.unit))
             continue;
@@ -103,6 +101,8 @@ void Draw(QPainter& g)
     Shell::PaintFailures().Guard("Game.SymbolGenerator.Draw", [&] {
         PaintContext context = PaintContext::Current();
         context.SetVisibleArea(g);
+        // What the layers set straight into the picture is set at the end, in bands side by side.
+        const PixelBatch batch(PixelTarget::Of(g));
         if (Display::ShowTracks)
             TrackHistory::Draw(g, context);
         DrawSymbols(g, context);

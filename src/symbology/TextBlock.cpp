@@ -2,6 +2,7 @@
 // repaint blends what is kept, so nothing transparent is kept.
 #include "symbology/TextBlock.h"
 
+#include "symbology/PixelBatch.h"
 #include "symbology/SymbolSheetCache.h"
 #include "symbology/Sprite.h"
 #include "view/Colors.h"
@@ -212,6 +213,7 @@ void FillBackground(QPainter& g, const QRectF& box)
 {
     QColor color = Display::Colors::BackgroundColor.ToQColor();
     color.setAlphaF(color.alphaF() * 0.75f);
+    PixelBatch::FlushOpen();
     g.fillRect(box, color);
 }
 

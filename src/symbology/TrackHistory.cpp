@@ -8,7 +8,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PixelLines.h"
+#include "symbology/PixelBatch.h"
 #include "symbology/PixelTarget.h"
 #include "symbology/TextBlock.h"
 #include "view/DisplaySettings.h"
@@ -53,6 +53,7 @@ void DrawTrackMarker(const WayPoint::CWayPoint& waypoint, QPainter& g)
         const double dot = 3 * metrics.thickness + 1;
         g.setPen(Qt::NoPen);
         g.setBrush(color);
+        PixelBatch::FlushOpen();
         g.drawEllipse(QRectF(p.x() - dot / 2, p.y() - dot / 2, dot, dot));
         g.setBrush(Qt::NoBrush);
         g.setPen(color);
@@ -134,9 +135,10 @@ void Draw(QPainter& g, const PaintContext& context)
             if (!line.isEmpty()) {
                 line << ScreenPoint(view.unit.Location);
                 if (target && PixelTarget::IsPlainLine(g, color, thickness)) {
-                    PixelLines(*target, color.rgba64().toArgb32()).Polyline(line.constData(), int(line.size()));
+                    PixelBatch::Polyline(*target, color.rgba64().toArgb32(), line.constData(), int(line.size()));
                 } else {
                     usePen(color);
+                    PixelBatch::FlushOpen();
                     g.drawPolyline(line);
                 }
             }

@@ -6,8 +6,9 @@
 #include "shell/Pictures.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/SymbolCells.h"
+#include "symbology/PixelBatch.h"
 #include "symbology/PixelTarget.h"
+#include "symbology/SymbolCells.h"
 #include "symbology/Sprite.h"
 #include "symbology/SymbolSheetCache.h"
 
@@ -98,6 +99,7 @@ void Draw(QPainter& g, const UnitView& view)
         if (IsSunkGhost(view))
             g.setOpacity(g.opacity() * 0.5);
         const QSizeF drawn = scaled.deviceIndependentSize();
+        PixelBatch::FlushOpen();
         g.drawImage(QPointF(-drawn.width() / 2, -drawn.height() / 2), scaled);
         g.restore();
     });

@@ -3,7 +3,7 @@
 // at full strength and (through the painter) at half; pictures in one colour, as text is drawn, kept as coverage.
 #include "symbology/PixelTarget.h"
 #include "symbology/Sprite.h"
-#include "symbology/SpriteBatch.h"
+#include "symbology/PixelBatch.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +13,7 @@
 
 using Game::SymbolGenerator::PixelTarget;
 using Game::SymbolGenerator::Sprite;
-using Game::SymbolGenerator::SpriteBatch;
+using Game::SymbolGenerator::PixelBatch;
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST(Sprite, ABatchPaintsWhatSpritesDrawnOneByOnePaint)
         SCOPED_TRACE(clip.isNull() ? "no clip" : "a clip");
         const auto paint = [&](bool batched) {
             return Scene{background, {}, clip}.Paint([&](QPainter& g) {
-                const SpriteBatch batch(batched ? PixelTarget::Of(g) : std::nullopt);
+                const PixelBatch batch(batched ? PixelTarget::Of(g) : std::nullopt);
                 for (size_t i = 0; i < sprites.size(); ++i) {
                     g.setOpacity(i == sprites.size() / 2 ? 0.5 : 1.0);
                     sprites[i].first.Draw(g, sprites[i].second);

@@ -1,0 +1,172 @@
+#include "symbology/PixelBatch.h"
+
+#include "symbology/PixelLines.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <latch>
+
+namespace Game::SymbolGenerator {
+namespace {
+
+thread_local PixelBatch* Open = nullptr;
+
+// Below this many rows a band is not worth a thread.
+constexpr int LeastBandRows = 64;
+constexpr int MostBands = 8;
+
+// The batches' own threads: a band never waits behind other work handed to Qt's shared pool.
+QThreadPool& Bands()
+{
+    static QThreadPool pool;
+    static const bool sized = (pool.setMaxThreadCount(MostBands - 1), true);
+    (void)sized;
+    return pool;
+}
+
+int BandCount(const QRect& clip, size_t items)
+{
+    if (items < 16)
+        return 1;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, MostBands);
+    return std::clamp(clip.height() / LeastBandRows, 1, threads);
+}
+
+// The rows a line between these ends may set: the walk never leaves a pixel beyond the rounded ends.
+void Widen(double y, int& top, int& bottom)
+{
+    const double clamped = std::clamp(y, -1e9, 1e9);
+    top = std::min(top, int(std::floor(clamped)) - 2);
+    bottom = std::max(bottom, int(std::ceil(clamped)) + 2);
+}
+
+} // namespace
+
+PixelBatch::PixelBatch(const std::optional<PixelTarget>& target) : target_(target)
+{
+    if (!target_)
+        return;
+    FlushOpen(); // an outer batch's items lie beneath this one's
+    outer_ = Open;
+    Open = this;
+}
+
+PixelBatch::~PixelBatch()
+{
+    if (!target_)
+        return;
+    Flush();
+    Open = outer_;
+}
+
+PixelBatch* PixelBatch::For(const PixelTarget& target)
+{
+    PixelBatch* batch = Open;
+    if (!batch || batch->target_->Row(0) != target.Row(0))
+        return nullptr;
+    if (batch->target_->Clip() == target.Clip())
+        return batch;
+    batch->Flush();
+    return nullptr;
+}
+
+void PixelBatch::FlushOpen()
+{
+    if (Open)
+        Open->Flush();
+}
+
+void PixelBatch::Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count)
+{
+    PixelBatch* batch = For(target);
+    if (!batch) {
+        PixelLines(target, color).Polyline(points, count);
+        return;
+    }
+    if (count < 1)
+        return;
+    Item item{INT_MAX, INT_MIN, LineItem{color, true, qsizetype(batch->points_.size()), count}};
+    for (int i = 0; i < count; ++i)
+        Widen(points[i].y(), item.top, item.bottom);
+    batch->points_.insert(batch->points_.end(), points, points + count);
+    batch->items_.push_back(item);
+}
+
+void PixelBatch::Lines(const PixelTarget& target, QRgb color, const QLineF* lines, int count)
+{
+    PixelBatch* batch = For(target);
+    if (!batch) {
+        PixelLines(target, color).Lines(lines, count);
+        return;
+    }
+    if (count < 1)
+        return;
+    Item item{INT_MAX, INT_MIN, LineItem{color, false, qsizetype(batch->lines_.size()), count}};
+    for (int i = 0; i < count; ++i) {
+        Widen(lines[i].y1(), item.top, item.bottom);
+        Widen(lines[i].y2(), item.top, item.bottom);
+    }
+    batch->lines_.insert(batch->lines_.end(), lines, lines + count);
+    batch->items_.push_back(item);
+}
+
+void PixelBatch::AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep)
+{
+    items_.push_back({extent.top(), extent.bottom(), SpriteItem{rows, extent, std::move(keep)}});
+}
+
+void PixelBatch::Set(const QRect& band) const
+{
+    const PixelTarget target = target_->CutTo(band);
+    const QRect& clip = target.Clip();
+    if (clip.isEmpty())
+        return;
+    for (const Item& item : items_) {
+        if (item.bottom < clip.top() || item.top > clip.bottom())
+            continue;
+        if (const auto* sprite = std::get_if<SpriteItem>(&item.what)) {
+            SpriteRows rows = sprite->rows;
+            rows.target = &target;
+            rows.clip = clip;
+            rows.inside = clip.contains(sprite->extent);
+            BlendSpriteRows(rows);
+        } else {
+            const auto& line = std::get<LineItem>(item.what);
+            PixelLines lines(target, line.color);
+            if (line.polyline)
+                lines.Polyline(points_.data() + line.first, int(line.count));
+            else
+                lines.Lines(lines_.data() + line.first, int(line.count));
+        }
+    }
+}
+
+void PixelBatch::Flush()
+{
+    if (items_.empty())
+        return;
+    const QRect clip = target_->Clip();
+    const int bands = BandCount(clip, items_.size());
+    const auto band = [&](int k) {
+        QRect rows = clip;
+        rows.setTop(clip.top() + clip.height() * k / bands);
+        rows.setBottom(clip.top() + clip.height() * (k + 1) / bands - 1);
+        return rows;
+    };
+    std::latch done(bands - 1);
+    for (int k = 1; k < bands; ++k)
+        Bands().start([&, k] {
+            Set(band(k));
+            done.count_down();
+        });
+    Set(band(0));
+    done.wait();
+    items_.clear();
+    points_.clear();
+    lines_.clear();
+}
+
+} // namespace Game::SymbolGenerator

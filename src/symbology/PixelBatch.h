@@ -1,0 +1,69 @@
+// What the unit layers set straight into a picture (sprites and one-pixel lines), held back in order and set
+// when the batch ends: the picture is cut into bands of rows, and each band is set on a thread of its own, with
+// every item in the order it was laid. A pixel lies in one band only and gets its items in their order, cut to
+// the band as the painter's clip would cut them, so it ends as it would have one item at a time. A thousand
+// tags and tracks mostly wait on memory, and several threads wait on it side by side.
+//
+// A batch is open on its picture from its making to its end, on the thread that paints. Anything drawn through
+// the painter while it is open must call FlushOpen first, or it would land beneath what was laid before it.
+#pragma once
+
+#include "symbology/PixelTarget.h"
+#include "symbology/Sprite.h"
+
+#include <QLineF>
+#include <QPoint>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace Game::SymbolGenerator {
+
+class PixelBatch {
+public:
+    // Opens a batch on the painter's picture; with none (the painter does the drawing) nothing is held back.
+    explicit PixelBatch(const std::optional<PixelTarget>& target);
+    ~PixelBatch();
+    PixelBatch(const PixelBatch&) = delete;
+    PixelBatch& operator=(const PixelBatch&) = delete;
+
+    // The batch open on this picture cut to this clip, if any. One open on the picture under another clip is
+    // set first, as what is drawn now lies over it.
+    static PixelBatch* For(const PixelTarget& target);
+    // Sets what the open batch holds, if one is open; it stays open.
+    static void FlushOpen();
+
+    // As PixelLines' Polyline and Lines, held back while a batch is open on the picture.
+    static void Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count);
+    static void Lines(const PixelTarget& target, QRgb color, const QLineF* lines, int count);
+
+    // Holds the rows back; `keep` keeps what they point into until they are blended.
+    void AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep);
+    void Flush();
+
+private:
+    struct SpriteItem {
+        SpriteRows rows;
+        QRect extent; // the rows with their padding
+        std::shared_ptr<const void> keep;
+    };
+    struct LineItem {
+        QRgb color;
+        bool polyline;        // else separate lines, as one drawLines call
+        qsizetype first, count; // in points_ or lines_
+    };
+    struct Item {
+        int top, bottom; // the rows it may set
+        std::variant<SpriteItem, LineItem> what;
+    };
+    void Set(const QRect& band) const;
+
+    std::optional<PixelTarget> target_;
+    std::vector<Item> items_;
+    std::vector<QPoint> points_;
+    std::vector<QLineF> lines_;
+    PixelBatch* outer_ = nullptr;
+};
+
+} // namespace Game::SymbolGenerator
