@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <latch>
@@ -27,15 +28,27 @@ QThreadPool& Bands()
     return pool;
 }
 
+int Threads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, MostBands);
+}
+
+// Bands are taken in turn by whichever thread is free, so a band crowded with tags holds up no other: a few more
+// bands than threads.
 int BandCount(const QRect& clip, size_t items)
 {
     if (items < 16)
         return 1;
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, MostBands);
-    return std::clamp(clip.height() / LeastBandRows, 1, threads);
+    return std::clamp(clip.height() / LeastBandRows, 1, 3 * Threads());
 }
 
-// The rows a line between these ends may set: the walk never leaves a pixel beyond the rounded ends.
+// The rows a line through this point may set: the walk never sets a pixel beyond the rounded ends.
+void Widen(int y, int& top, int& bottom)
+{
+    top = std::min(top, y - 2);
+    bottom = std::max(bottom, y + 2);
+}
+
 void Widen(double y, int& top, int& bottom)
 {
     const double clamped = std::clamp(y, -1e9, 1e9);
@@ -150,19 +163,23 @@ void PixelBatch::Flush()
         return;
     const QRect clip = target_->Clip();
     const int bands = BandCount(clip, items_.size());
-    const auto band = [&](int k) {
-        QRect rows = clip;
-        rows.setTop(clip.top() + clip.height() * k / bands);
-        rows.setBottom(clip.top() + clip.height() * (k + 1) / bands - 1);
-        return rows;
+    std::atomic<int> next = 0;
+    const auto setBands = [&] {
+        for (int k; (k = next.fetch_add(1)) < bands;) {
+            QRect rows = clip;
+            rows.setTop(clip.top() + clip.height() * k / bands);
+            rows.setBottom(clip.top() + clip.height() * (k + 1) / bands - 1);
+            Set(rows);
+        }
     };
-    std::latch done(bands - 1);
-    for (int k = 1; k < bands; ++k)
-        Bands().start([&, k] {
-            Set(band(k));
+    const int helpers = std::min(bands, Threads()) - 1;
+    std::latch done(helpers);
+    for (int k = 0; k < helpers; ++k)
+        Bands().start([&] {
+            setBands();
             done.count_down();
         });
-    Set(band(0));
+    setBands();
     done.wait();
     items_.clear();
     points_.clear();
