@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <latch>
+#include <type_traits>
 
 namespace Game::SymbolGenerator {
 namespace {
@@ -49,11 +50,29 @@ void Widen(int y, int& top, int& bottom)
     bottom = std::max(bottom, y + 2);
 }
 
+// An end that is no number leaves the line to the walk in every band, which cuts it as it cuts it alone.
 void Widen(double y, int& top, int& bottom)
 {
+    if (!std::isfinite(y)) {
+        top = INT_MIN;
+        bottom = INT_MAX;
+        return;
+    }
     const double clamped = std::clamp(y, -1e9, 1e9);
     top = std::min(top, int(std::floor(clamped)) - 2);
     bottom = std::max(bottom, int(std::ceil(clamped)) + 2);
+}
+
+// The rows a polyline's points or separate lines' ends may set.
+void Widen(const QPoint& point, int& top, int& bottom)
+{
+    Widen(point.y(), top, bottom);
+}
+
+void Widen(const QLineF& line, int& top, int& bottom)
+{
+    Widen(line.y1(), top, bottom);
+    Widen(line.y2(), top, bottom);
 }
 
 } // namespace
@@ -92,38 +111,32 @@ void PixelBatch::FlushOpen()
         Open->Flush();
 }
 
-void PixelBatch::Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count)
+template <class Shape>
+void PixelBatch::Hold(PixelBatch& batch, QRgb color, const Shape* shapes, int count, std::vector<Shape>& store)
 {
-    PixelBatch* batch = For(target);
-    if (!batch) {
-        PixelLines(target, color).Polyline(points, count);
-        return;
-    }
     if (count < 1)
         return;
-    Item item{INT_MAX, INT_MIN, LineItem{color, true, qsizetype(batch->points_.size()), count}};
+    Item item{INT_MAX, INT_MIN, LineItem{color, std::is_same_v<Shape, QPoint>, qsizetype(store.size()), count}};
     for (int i = 0; i < count; ++i)
-        Widen(points[i].y(), item.top, item.bottom);
-    batch->points_.insert(batch->points_.end(), points, points + count);
-    batch->items_.push_back(item);
+        Widen(shapes[i], item.top, item.bottom);
+    store.insert(store.end(), shapes, shapes + count);
+    batch.items_.push_back(item);
+}
+
+void PixelBatch::Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count)
+{
+    if (PixelBatch* batch = For(target))
+        Hold(*batch, color, points, count, batch->points_);
+    else
+        PixelLines(target, color).Polyline(points, count);
 }
 
 void PixelBatch::Lines(const PixelTarget& target, QRgb color, const QLineF* lines, int count)
 {
-    PixelBatch* batch = For(target);
-    if (!batch) {
+    if (PixelBatch* batch = For(target))
+        Hold(*batch, color, lines, count, batch->lines_);
+    else
         PixelLines(target, color).Lines(lines, count);
-        return;
-    }
-    if (count < 1)
-        return;
-    Item item{INT_MAX, INT_MIN, LineItem{color, false, qsizetype(batch->lines_.size()), count}};
-    for (int i = 0; i < count; ++i) {
-        Widen(lines[i].y1(), item.top, item.bottom);
-        Widen(lines[i].y2(), item.top, item.bottom);
-    }
-    batch->lines_.insert(batch->lines_.end(), lines, lines + count);
-    batch->items_.push_back(item);
 }
 
 void PixelBatch::AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep)

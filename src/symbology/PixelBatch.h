@@ -58,6 +58,8 @@ private:
         std::variant<SpriteItem, LineItem> what;
     };
     void Set(const QRect& band) const;
+    template <class Shape>
+    static void Hold(PixelBatch& batch, QRgb color, const Shape* shapes, int count, std::vector<Shape>& store);
 
     std::optional<PixelTarget> target_;
     std::vector<Item> items_;
