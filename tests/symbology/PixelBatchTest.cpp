@@ -9,6 +9,7 @@
 #include "symbology/SymbolGenerator.h"
 
 #include <QRegion>
+#include <limits>
 
 using namespace Testing;
 namespace Display = Game::Display;
@@ -94,6 +95,14 @@ const Case Cases[] = {
          Display::ShowSpeedLeaders = true;
          t.Ship({0, 0});
          t.Ship({1.2, 0});
+     }},
+    // Not a painter's part: a leader with an end that is no number, held back with the rest, sets what it sets
+    // alone (nothing), and the leaders after it still show.
+    {"LeaderOfNoCourseAmongOthers",
+     [](PixelBatchPass& t) {
+         Display::ShowSpeedLeaders = true;
+         t.Ship({0, 0}, std::numeric_limits<double>::quiet_NaN());
+         t.Ship({3, 0});
      }},
 };
 
