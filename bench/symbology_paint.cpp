@@ -34,11 +34,6 @@ void Paint(benchmark::State& state)
         QPainter painter(&canvas);
         Game::SymbolGenerator::Draw(painter);
     }
-    for (int n = qEnvironmentVariableIntValue("EXTRA"); n > 0; --n) {
-        canvas.fill(QColor(0x46, 0x46, 0x46));
-        QPainter painter(&canvas);
-        Game::SymbolGenerator::Draw(painter);
-    }
     for (auto _ : state) {
         // The map under the units is another layer's work: only the unit pass is timed.
         state.PauseTiming();
