@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <latch>
-#include <type_traits>
 
 namespace Game::SymbolGenerator {
 namespace {
@@ -63,18 +62,6 @@ void Widen(double y, int& top, int& bottom)
     bottom = std::max(bottom, int(std::ceil(clamped)) + 2);
 }
 
-// The rows a polyline's points or separate lines' ends may set.
-void Widen(const QPoint& point, int& top, int& bottom)
-{
-    Widen(point.y(), top, bottom);
-}
-
-void Widen(const QLineF& line, int& top, int& bottom)
-{
-    Widen(line.y1(), top, bottom);
-    Widen(line.y2(), top, bottom);
-}
-
 } // namespace
 
 PixelBatch::PixelBatch(const std::optional<PixelTarget>& target) : target_(target)
@@ -111,32 +98,39 @@ void PixelBatch::FlushOpen()
         Open->Flush();
 }
 
-template <class Shape>
-void PixelBatch::Hold(PixelBatch& batch, QRgb color, const Shape* shapes, int count, std::vector<Shape>& store)
-{
-    if (count < 1)
-        return;
-    Item item{INT_MAX, INT_MIN, LineItem{color, std::is_same_v<Shape, QPoint>, qsizetype(store.size()), count}};
-    for (int i = 0; i < count; ++i)
-        Widen(shapes[i], item.top, item.bottom);
-    store.insert(store.end(), shapes, shapes + count);
-    batch.items_.push_back(item);
-}
-
 void PixelBatch::Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count)
 {
-    if (PixelBatch* batch = For(target))
-        Hold(*batch, color, points, count, batch->points_);
-    else
+    PixelBatch* batch = For(target);
+    if (!batch) {
         PixelLines(target, color).Polyline(points, count);
+        return;
+    }
+    if (count < 1)
+        return;
+    Item item{INT_MAX, INT_MIN, PolylineItem{color, qsizetype(batch->points_.size()), count}};
+    for (int i = 0; i < count; ++i)
+        Widen(points[i].y(), item.top, item.bottom);
+    batch->points_.insert(batch->points_.end(), points, points + count);
+    batch->items_.push_back(item);
 }
 
 void PixelBatch::Lines(const PixelTarget& target, QRgb color, const QLineF* lines, int count)
 {
-    if (PixelBatch* batch = For(target))
-        Hold(*batch, color, lines, count, batch->lines_);
-    else
+    PixelBatch* batch = For(target);
+    if (!batch) {
         PixelLines(target, color).Lines(lines, count);
+        return;
+    }
+    // The direction each line leaves, walked once here without setting a pixel, is what the next one needs.
+    PixelLines walk(target.CutTo(QRect()), color);
+    int direction = 0;
+    for (int i = 0; i < count; ++i) {
+        Item item{INT_MAX, INT_MIN, LineItem{color, lines[i], direction}};
+        Widen(lines[i].y1(), item.top, item.bottom);
+        Widen(lines[i].y2(), item.top, item.bottom);
+        batch->items_.push_back(item);
+        direction = walk.LineAfter(lines[i], direction);
+    }
 }
 
 void PixelBatch::AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep)
@@ -159,13 +153,11 @@ void PixelBatch::Set(const QRect& band) const
             rows.clip = clip;
             rows.inside = clip.contains(sprite->extent);
             BlendSpriteRows(rows);
+        } else if (const auto* polyline = std::get_if<PolylineItem>(&item.what)) {
+            PixelLines(target, polyline->color).Polyline(points_.data() + polyline->first, polyline->count);
         } else {
             const auto& line = std::get<LineItem>(item.what);
-            PixelLines lines(target, line.color);
-            if (line.polyline)
-                lines.Polyline(points_.data() + line.first, int(line.count));
-            else
-                lines.Lines(lines_.data() + line.first, int(line.count));
+            PixelLines(target, line.color).LineAfter(line.line, line.direction);
         }
     }
 }
@@ -196,7 +188,6 @@ void PixelBatch::Flush()
     done.wait();
     items_.clear();
     points_.clear();
-    lines_.clear();
 }
 
 } // namespace Game::SymbolGenerator

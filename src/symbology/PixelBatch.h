@@ -48,23 +48,26 @@ private:
         QRect extent; // the rows with their padding
         std::shared_ptr<const void> keep;
     };
+    struct PolylineItem {
+        QRgb color;
+        qsizetype first; // in points_
+        int count;
+    };
+    // One of a drawLines call's lines, each held on its own so that a band walks only those that cross it.
     struct LineItem {
         QRgb color;
-        bool polyline;        // else separate lines, as one drawLines call
-        qsizetype first, count; // in points_ or lines_
+        QLineF line;
+        int direction; // the one the line before it left
     };
     struct Item {
         int top, bottom; // the rows it may set
-        std::variant<SpriteItem, LineItem> what;
+        std::variant<SpriteItem, PolylineItem, LineItem> what;
     };
     void Set(const QRect& band) const;
-    template <class Shape>
-    static void Hold(PixelBatch& batch, QRgb color, const Shape* shapes, int count, std::vector<Shape>& store);
 
     std::optional<PixelTarget> target_;
     std::vector<Item> items_;
     std::vector<QPoint> points_;
-    std::vector<QLineF> lines_;
     PixelBatch* outer_ = nullptr;
 };
 

@@ -203,7 +203,11 @@ template <bool Vertical> bool PixelLines::Walk(int x1, int y1, int x2, int y2, b
         // every one) sets its pixels without a test each.
         const int end = std::max(as, ae - 1), minorFirst = b >> 16, minorLast = (b + (end - as) * inc) >> 16;
         const Pixel low = pixel(as, std::min(minorFirst, minorLast)), high = pixel(end, std::max(minorFirst, minorLast));
-        if (!dashEnds_.empty()) {
+        if (high.x < clipLeft || low.x > clipRight || high.y < clipTop || low.y > clipBottom) {
+            // Nothing of it lies in the clip (a band of rows of a batch, most often): only the dashes move on.
+            if (!dashEnds_.empty())
+                DashesFor(ae - as, swapped);
+        } else if (!dashEnds_.empty()) {
             Dasher dasher = DashesFor(ae - as, swapped);
             do {
                 const Pixel p = pixel(as, b >> 16);
@@ -295,17 +299,22 @@ void PixelLines::Polyline(const QPoint* points, int count)
 
 void PixelLines::Lines(const QLineF* lines, int count)
 {
-    lastDirection_ = 0;
-    for (int i = 0; i < count; ++i) {
-        const QLineF& line = lines[i];
-        if (line.p1() == line.p2()) {
-            Point(line.p1());
-            continue;
-        }
-        last_ = {};
-        dashOffset_ = dashStart_;
-        Stroke(line.x1(), line.y1(), line.x2(), line.y2());
+    int direction = 0;
+    for (int i = 0; i < count; ++i)
+        direction = LineAfter(lines[i], direction);
+}
+
+int PixelLines::LineAfter(const QLineF& line, int direction)
+{
+    lastDirection_ = direction;
+    if (line.p1() == line.p2()) {
+        Point(line.p1());
+        return lastDirection_;
     }
+    last_ = {};
+    dashOffset_ = dashStart_;
+    Stroke(line.x1(), line.y1(), line.x2(), line.y2());
+    return lastDirection_;
 }
 
 } // namespace Game::SymbolGenerator

@@ -32,6 +32,9 @@ public:
     void Polyline(const QPoint* points, int count);
     // As one QPainter::drawLines call: each line's ends depend on the direction of the line before.
     void Lines(const QLineF* lines, int count);
+    // One line of such a call, the line before it having left `direction` (0 for the first); the direction
+    // this one leaves. Lines can so be set one by one, out of their call.
+    int LineAfter(const QLineF& line, int direction);
 
 private:
     struct Pixel {
