@@ -8,7 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
-#include <latch>
+#include <memory>
 
 namespace Game::SymbolGenerator {
 namespace {
@@ -20,7 +20,7 @@ constexpr int LeastBandRows = 64;
 constexpr int MostBands = 8;
 
 // The batches' own threads: a band never waits behind other work handed to Qt's shared pool.
-QThreadPool& Bands()
+QThreadPool& Helpers()
 {
     static QThreadPool pool;
     static const bool sized = (pool.setMaxThreadCount(MostBands - 1), true);
@@ -166,26 +166,30 @@ void PixelBatch::Flush()
 {
     if (items_.empty())
         return;
-    const QRect clip = target_->Clip();
-    const int bands = BandCount(clip, items_.size());
-    std::atomic<int> next = 0;
-    const auto setBands = [&] {
-        for (int k; (k = next.fetch_add(1)) < bands;) {
-            QRect rows = clip;
-            rows.setTop(clip.top() + clip.height() * k / bands);
-            rows.setBottom(clip.top() + clip.height() * (k + 1) / bands - 1);
+    // A helper that wakes late (an idle processor of a virtual machine can take a while) finds every band taken
+    // and leaves: the flush waits for the bands, not for the helpers, so it never costs more than setting them
+    // all here. What a late helper reads lives on with it.
+    struct Bands {
+        QRect clip;
+        int count;
+        std::atomic<int> next = 0, done = 0;
+    };
+    const auto bands = std::make_shared<Bands>(target_->Clip(), BandCount(target_->Clip(), items_.size()));
+    const auto setBands = [this, bands] {
+        for (int k; (k = bands->next.fetch_add(1)) < bands->count;) {
+            QRect rows = bands->clip;
+            rows.setTop(bands->clip.top() + bands->clip.height() * k / bands->count);
+            rows.setBottom(bands->clip.top() + bands->clip.height() * (k + 1) / bands->count - 1);
             Set(rows);
+            if (bands->done.fetch_add(1) + 1 == bands->count)
+                bands->done.notify_all();
         }
     };
-    const int helpers = std::min(bands, Threads()) - 1;
-    std::latch done(helpers);
-    for (int k = 0; k < helpers; ++k)
-        Bands().start([&] {
-            setBands();
-            done.count_down();
-        });
+    for (int k = std::min(bands->count, Threads()) - 1; k > 0; --k)
+        Helpers().start(setBands);
     setBands();
-    done.wait();
+    for (int done; (done = bands->done.load()) < bands->count;)
+        bands->done.wait(done);
     items_.clear();
     points_.clear();
 }
