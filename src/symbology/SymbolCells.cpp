@@ -34,6 +34,33 @@ const Sprite& CellSprite(const QImage& scaled, const QRect& source)
     return cells.emplace(key, Sprite(scaled.copy(source))).first->second;
 }
 
+// A dot as the painter fills it, made once per colour, size and rendering hints: every unit's point is a whole
+// pixel, so one unit's dot is any other's moved by whole pixels, and a thousand dots are a thousand sprites.
+const Sprite& DotSprite(QRgb color, int diameter, QPainter::RenderHints hints, int* centre)
+{
+    *centre = diameter / 2 + 2;
+    using Key = std::pair<quint64, int>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept { return qHash(key.first) ^ qHash(key.second); }
+    };
+    static std::unordered_map<Key, Sprite, KeyHash> dots;
+    const Key key(quint64(color) << 32 | quint64(hints.toInt()), diameter);
+    const auto found = dots.find(key);
+    if (found != dots.end())
+        return found->second;
+    if (dots.size() >= 256)
+        dots.clear();
+    QImage image(2 * *centre + 1, 2 * *centre + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(hints);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(color));
+    p.drawEllipse(QRectF(*centre - diameter / 2.0, *centre - diameter / 2.0, diameter, diameter));
+    p.end();
+    return dots.emplace(key, Sprite(image)).first->second;
+}
+
 } // namespace
 
 QPoint ScreenPointOf(const Unit::CUnit& unit)
@@ -70,7 +97,16 @@ void PaintDot(QPainter& g, const UnitView& view, const DotStyle& style)
     const QColor color = style.whiteReferencePoints && view.kind == Unit::Kind::ReferencePoint
                              ? QColor(255, 255, 255)
                              : view.Color();
-    if (style.dimSunk && IsSunkGhost(view))
+    const bool dim = style.dimSunk && IsSunkGhost(view);
+    if (!dim && g.opacity() == 1.0 && diameter > 0 && diameter < 4096 && color.alpha() == 255) {
+        if (const std::optional<PixelTarget> target = PixelTarget::Of(g)) {
+            int centre = 0;
+            const Sprite& dot = DotSprite(color.rgba(), diameter, g.renderHints(), &centre);
+            dot.Draw(g, point - QPoint(centre, centre), target);
+            return;
+        }
+    }
+    if (dim)
         g.setOpacity(0.5);
     g.setPen(Qt::NoPen);
     g.setBrush(color);

@@ -34,7 +34,7 @@ public:
         waypoint->PositionTime = clock.AddSeconds(-60);
         unit.PastWaypoints.push_back(waypoint);
     }
-    void Aircraft(QPointF at) { Add<Game::Unit::CAirUnit>("Blue", at, "AC Fighter"); }
+    Game::Unit::CAirUnit& Aircraft(QPointF at) { return *Add<Game::Unit::CAirUnit>("Blue", at, "AC Fighter"); }
     void Sink(Game::Unit::CUnit& unit) const
     {
         unit.PositionTimeDeleted = clock.AddSeconds(-60);
@@ -77,11 +77,11 @@ const Case Cases[] = {
          t.CameFrom(*sunk, {0, -5});
          t.Sink(*sunk);
      }},
-    {"Ww2DotOverAShip",
+    {"Ww2SunkDotOverAShip",
      [](PixelBatchPass& t) {
          Game::CurrentSymbolSet = 4;
          t.Ship({0, 0});
-         t.Aircraft({0.4, 0});
+         t.Sink(t.Aircraft({0.4, 0}));
      }},
     {"Ww2SunkShipOverAShip",
      [](PixelBatchPass& t) {
