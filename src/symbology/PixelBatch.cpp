@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace Game::SymbolGenerator {
@@ -68,6 +69,10 @@ PixelBatch::PixelBatch(const std::optional<PixelTarget>& target) : target_(targe
 {
     if (!target_)
         return;
+    if (Open && Open->target_->Row(0) == target_->Row(0) && Open->target_->Clip() == target_->Clip()) {
+        joined_ = true;
+        return;
+    }
     FlushOpen(); // an outer batch's items lie beneath this one's
     outer_ = Open;
     Open = this;
@@ -75,7 +80,7 @@ PixelBatch::PixelBatch(const std::optional<PixelTarget>& target) : target_(targe
 
 PixelBatch::~PixelBatch()
 {
-    if (!target_)
+    if (!target_ || joined_)
         return;
     Flush();
     Open = outer_;
@@ -133,6 +138,21 @@ void PixelBatch::Lines(const PixelTarget& target, QRgb color, const QLineF* line
     }
 }
 
+bool PixelBatch::Copy(const PixelTarget& target, const QImage& picture, const QRect& area)
+{
+    if (!target.Premultiplied() || picture.format() != QImage::Format_ARGB32_Premultiplied ||
+        picture.devicePixelRatio() != 1.0 || picture.size() != target.Device().size() ||
+        !picture.rect().contains(area))
+        return false;
+    PixelBatch* batch = For(target);
+    if (!batch)
+        return false;
+    const QRect cut = area & target.Clip();
+    if (!cut.isEmpty())
+        batch->items_.push_back({cut.top(), cut.bottom(), CopyItem{picture, cut}});
+    return true;
+}
+
 void PixelBatch::AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep)
 {
     items_.push_back({extent.top(), extent.bottom(), SpriteItem{rows, extent, std::move(keep)}});
@@ -155,9 +175,15 @@ void PixelBatch::Set(const QRect& band) const
             BlendSpriteRows(rows);
         } else if (const auto* polyline = std::get_if<PolylineItem>(&item.what)) {
             PixelLines(target, polyline->color).Polyline(points_.data() + polyline->first, polyline->count);
+        } else if (const auto* line = std::get_if<LineItem>(&item.what)) {
+            PixelLines(target, line->color).LineAfter(line->line, line->direction);
         } else {
-            const auto& line = std::get<LineItem>(item.what);
-            PixelLines(target, line.color).LineAfter(line.line, line.direction);
+            const auto& copy = std::get<CopyItem>(item.what);
+            const QRect rows = copy.area & clip;
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                std::memcpy(target.Row(y) + rows.left(),
+                            reinterpret_cast<const QRgb*>(copy.picture.constScanLine(y)) + rows.left(),
+                            size_t(rows.width()) * sizeof(QRgb));
         }
     }
 }

@@ -22,7 +22,8 @@ namespace Game::SymbolGenerator {
 
 class PixelBatch {
 public:
-    // Opens a batch on the painter's picture; with none (the painter does the drawing) nothing is held back.
+    // Opens a batch on the painter's picture; with none (the painter does the drawing) nothing is held back. A
+    // batch opened where one is open on the same picture and clip joins it: what it lays is held there.
     explicit PixelBatch(const std::optional<PixelTarget>& target);
     ~PixelBatch();
     PixelBatch(const PixelBatch&) = delete;
@@ -37,6 +38,11 @@ public:
     // As PixelLines' Polyline and Lines, held back while a batch is open on the picture.
     static void Polyline(const PixelTarget& target, QRgb color, const QPoint* points, int count);
     static void Lines(const PixelTarget& target, QRgb color, const QLineF* lines, int count);
+
+    // Holds back laying the area of a picture the target's size, of the same premultiplied pixels, onto the
+    // target as it is (as a painter in source mode lays it); false, with nothing held, when no batch is open on
+    // the target or the picture is not such a one. A copy of the picture is kept until it is laid.
+    static bool Copy(const PixelTarget& target, const QImage& picture, const QRect& area);
 
     // Holds the rows back; `keep` keeps what they point into until they are blended.
     void AddSprite(const SpriteRows& rows, const QRect& extent, std::shared_ptr<const void> keep);
@@ -59,9 +65,13 @@ private:
         QLineF line;
         int direction; // the one the line before it left
     };
+    struct CopyItem {
+        QImage picture;
+        QRect area;
+    };
     struct Item {
         int top, bottom; // the rows it may set
-        std::variant<SpriteItem, PolylineItem, LineItem> what;
+        std::variant<SpriteItem, PolylineItem, LineItem, CopyItem> what;
     };
     void Set(const QRect& band) const;
 
@@ -69,6 +79,7 @@ private:
     std::vector<Item> items_;
     std::vector<QPoint> points_;
     PixelBatch* outer_ = nullptr;
+    bool joined_ = false; // to the batch open on the same picture, which holds what this one is given
 };
 
 } // namespace Game::SymbolGenerator

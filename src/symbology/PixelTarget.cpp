@@ -25,7 +25,8 @@ std::optional<PixelTarget> PixelTarget::Of(const QPainter& g)
         clip &= region.boundingRect();
     }
     // Written as the painter writes: into the buffer it paints on, without a detach (the picture is not shared).
-    return PixelTarget(const_cast<uchar*>(image->constBits()), image->bytesPerLine(), image->rect(), clip);
+    return PixelTarget(const_cast<uchar*>(image->constBits()), image->bytesPerLine(), image->rect(), clip,
+                       format == QImage::Format_ARGB32_Premultiplied);
 }
 
 bool PixelTarget::IsPlainLine(const QPainter& g, const QColor& color, int width)

@@ -27,11 +27,13 @@ public:
     // Where pixels may be set: the picture cut to the painter's clip.
     const QRect& Clip() const { return clip_; }
     // The same picture with its clip cut to the rectangle as well.
-    PixelTarget CutTo(const QRect& rect) const { return PixelTarget(bits_, stride_, device_, clip_ & rect); }
+    PixelTarget CutTo(const QRect& rect) const { return PixelTarget(bits_, stride_, device_, clip_ & rect, premultiplied_); }
+    // Of premultiplied pixels, rather than opaque ones.
+    bool Premultiplied() const { return premultiplied_; }
 
 private:
-    PixelTarget(uchar* bits, qsizetype stride, QRect device, QRect clip)
-        : bits_(bits), stride_(stride), device_(device), clip_(clip)
+    PixelTarget(uchar* bits, qsizetype stride, QRect device, QRect clip, bool premultiplied)
+        : bits_(bits), stride_(stride), device_(device), clip_(clip), premultiplied_(premultiplied)
     {
     }
 
@@ -39,6 +41,7 @@ private:
     qsizetype stride_;
     QRect device_;
     QRect clip_;
+    bool premultiplied_;
 };
 
 // Each of the four channels of a premultiplied pixel times `a` out of 255, rounded as the raster engine's source

@@ -6,6 +6,8 @@
 #include "sensing/ArcDrawing.h"
 #include "sensing/BearingDrawing.h"
 #include "shell/RepeatingFailures.h"
+#include "symbology/PixelBatch.h"
+#include "symbology/PixelTarget.h"
 #include "symbology/SymbolGenerator.h"
 #include "view/CanvasMarks.h"
 #include "view/Cursor.h"
@@ -43,7 +45,7 @@ const std::vector<CanvasLayer> Layers = {
     {"Game.WayPoint.DrawAll", [](F f) { return f.ShowWaypoints && !f.ReplayMode; },
      [](QPainter& g, F) { WayPoint::DrawAll(g); }, LayerCache::UnitPicture},
     {"Game.SymbolGenerator.Draw", [](F) { return true; }, [](QPainter& g, F) { Game::SymbolGenerator::Draw(g); },
-     LayerCache::UnitPicture},
+     LayerCache::UnitPicture, true},
     // The selected unit's route shows whatever ShowWaypoints says.
     {"Game.WayPoint.DrawSelectedUnitWp", [](F f) { return f.SelectedIsMovable() && !f.ReplayMode; },
      [](QPainter& g, F) { WayPoint::DrawSelectedUnitWp(g); }, LayerCache::None},
@@ -77,6 +79,8 @@ void PaintLayers(QPainter& g, const FrameSnapshot& frame, LayerCache cache)
         Shell::PaintFailures().Guard(layer.Name, [&] {
             if (!layer.Shown(frame))
                 return;
+            if (!layer.Batched)
+                SymbolGenerator::PixelBatch::FlushOpen(); // it draws over what the batch holds
             const SavedPainter saved(g); // also when the layer fails
             layer.Paint(g, frame);
         });
@@ -100,6 +104,10 @@ template <class Draw> void Render(QImage& picture, const FrameSnapshot& frame, D
 
 void Blit(QPainter& g, const QImage& picture, const QRect& exposed)
 {
+    if (const auto target = SymbolGenerator::PixelTarget::Of(g);
+        target && SymbolGenerator::PixelBatch::Copy(*target, picture, exposed))
+        return;
+    SymbolGenerator::PixelBatch::FlushOpen();
     const double r = picture.devicePixelRatio();
     g.save();
     g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -119,6 +127,9 @@ void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
         g.fillRect(QRect(QPoint(0, 0), frame.Canvas), background);
         return;
     }
+    // The map picture laid down and the units over it are set together, band by band, each band's rows in the
+    // cache while the units are set on them.
+    const SymbolGenerator::PixelBatch batch(SymbolGenerator::PixelTarget::Of(g));
     auto& map = caches.map_;
     auto& units = caches.units_;
     const auto renderMap = [&] {
@@ -149,6 +160,7 @@ void PaintFrame(QPainter& g, const FrameSnapshot& frame, CanvasCaches& caches)
             renderMap();
             Blit(g, map.image, frame.Exposed);
         } else {
+            SymbolGenerator::PixelBatch::FlushOpen();
             g.save();
             g.setCompositionMode(QPainter::CompositionMode_Source);
             g.fillRect(frame.Exposed, background);

@@ -26,6 +26,8 @@ struct CanvasLayer {
     bool (*Shown)(const FrameSnapshot&);
     void (*Paint)(QPainter&, const FrameSnapshot&);
     LayerCache Cache;
+    // Sets its own pixels only through the frame's pixel batch, which it may join: the batch is not set before it.
+    bool Batched = false;
 };
 
 // Every layer in painting order.

@@ -9,10 +9,12 @@
 #include "shell/RepeatingFailures.h"
 #include "view/CanvasLayers.h"
 #include "view/CanvasMarks.h"
+#include "view/Cursor.h"
 #include "view/FrameSnapshot.h"
 #include "view/Measurement.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cstring>
 
 namespace {
@@ -350,6 +352,51 @@ TEST_F(CanvasLayersTest, AChangeOfViewPaintsTheMapAgain)
     caches.Forget();
     Frame();
     EXPECT_EQ(caches.MapRenders(), 6);
+}
+
+// A frame while units move lays the kept map picture down and sets the units over it together, band by band:
+// it shows what the painter alone paints, also with the layers drawn between and over them (a route, the
+// selection square, the cursor).
+TEST_F(CanvasLayersTest, AFrameOverTheKeptMapShowsWhatThePainterAlonePaints)
+{
+    D::OffsetX = 463;
+    D::OffsetY = 336;
+    D::ShowGrid = D::ShowTextTags = D::ShowCursor = true;
+    D::ShowSpeedLeaders = true;
+    for (int i = 0; i < 40; ++i) {
+        auto unit = Add(QPointF(-200 + (i % 8) * 50, -150 + (i / 8) * 60), i % 2 ? "Red" : "Blue");
+        unit->Name = QStringLiteral("Unit %1").arg(i);
+        unit->TextTags.Name = true;
+        unit->Course = i * 29;
+        unit->Speed = 10 + i;
+    }
+    Game::Status::SelectedUnit = Game::UnitArray.at(9);
+    D::Cursor::SetPoints(470, 330);
+    // The canvas the window paints on, where the layers may set their own pixels; under a clip of two rectangles
+    // (all but a corner pixel no layer reaches) they may not, and the painter draws everything.
+    const auto frame = [&](D::CanvasCaches& with, bool painterOnly) {
+        QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            if (painterOnly)
+                painter.setClipRegion(QRegion(QRect(QPoint(0, 0), Size)).subtracted(QRegion(0, 0, 1, 1)));
+            D::PaintFrame(painter, D::FrameSnapshot::Take(Size), with);
+        }
+        Shell::PaintFailures().EndPass();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    frame(caches, false);
+    frame(caches, false);
+    caches.UnitsChanged();
+    const int maps = caches.MapRenders();
+    const QImage batched = frame(caches, false);
+    ASSERT_EQ(caches.MapRenders(), maps) << "the map came from its picture";
+
+    D::CanvasCaches fresh;
+    QImage painted = frame(fresh, true);
+    painted.setPixel(0, 0, batched.pixel(0, 0));
+    EXPECT_TRUE(Testing::SamePixels(batched, painted, QRect(QPoint(0, 0), Size)));
 }
 
 // Each canvas keeps its own pictures: two canvases of two sizes never make each other draw again.
