@@ -3,10 +3,11 @@
 // a ruler is dragged over a standing view reuses both pictures.
 #include "support/CanvasScene.h"
 
+#include "canvas/CanvasLayers.h"
+#include "canvas/FrameSnapshot.h"
+#include "scenario/GameReset.h"
 #include "shell/RepeatingFailures.h"
-#include "view/CanvasLayers.h"
 #include "view/Cursor.h"
-#include "view/FrameSnapshot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,18 +1,18 @@
 // Saving and loading a scenario of 1,000 units of every kind with ten turns of tracks: each movable unit has a
 // past waypoint per turn and a route ahead, every unit perceptions of both sides and an arc. The save builds the
 // referee document once and the side files from its text; the load reads, parses and installs it.
-#include "files/GameFolders.h"
 #include "files/ScenarioFiles.h"
 #include "files/ScenarioWriter.h"
 #include "model/Game.h"
-#include "model/GameReset.h"
 #include "model/Perception.h"
-#include "model/ScenarioContent.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
+#include "scenario/ScenarioContent.h"
 #include "sensing/Arc.h"
+#include "shell/GameFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // its text tag, two perceptions and a sensor arc, the warships a weapon arc and every fourth unit a bearing, all in
 // the integer form the program writes. The parse's "bytes" counter is the size of the document's text.
 #include "files/UnitListReader.h"
-#include "model/ScenarioContent.h"
 #include "model/UnitKinds.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/GameTime.h"
 #include "shell/Json.h"
 

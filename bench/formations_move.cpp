@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/RepeatingFailures.h"
 

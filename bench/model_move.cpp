@@ -9,6 +9,7 @@
 #include "model/UnitNumbers.h"
 #include "movement/MoveStep.h"
 #include "movement/WayPoint.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "../tests/symbology/UnitsScene.h"
 
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
 #include "symbology/SymbolGenerator.h"
 #include "view/Colors.h"
 

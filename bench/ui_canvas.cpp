@@ -3,6 +3,7 @@
 // map picture and the frame laid onto the window.
 #include "support/CanvasScene.h"
 
+#include "scenario/GameReset.h"
 #include "ui/main/CanvasMap.h"
 
 #include <QApplication>

@@ -3,15 +3,15 @@
 // '3' a movement orders file imported into that scenario, '4' a unit template: the byte's distance from '0' modulo 5); the rest is
 // the file. A scenario that loads is saved and loaded again, and its second save must give the same bytes as
 // the first: a load never drifts what it read.
-#include "files/GameFolders.h"
 #include "files/MovementOrders.h"
 #include "files/ScenarioFiles.h"
 #include "files/ScenarioWriter.h"
 #include "files/SideFileScramble.h"
 #include "files/UnitTemplates.h"
-#include "model/GameReset.h"
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
+#include "shell/GameFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Korvane: start-up. The core's modules are wired, the home folder becomes the working folder, the application
 // object opens (log, settings, folders), then the main window opens and the event loop runs until the last window
 // closes.
+#include "app/StartUp.h"
 #include "shell/App.h"
 #include "shell/HomeFolder.h"
-#include "shell/StartUp.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Benchmarks paint and lay out text, so they run inside a (usually offscreen) QGuiApplication, wired as the
 // program is at start-up; those of the program's windows inside a QApplication.
+#include "app/StartUp.h"
 #include "shell/App.h"
 #include "shell/Pictures.h"
-#include "shell/StartUp.h"
 
 #ifdef KORVANE_BENCH_WIDGETS
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
 #include "shell/SaveFile.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"

@@ -1,5 +1,6 @@
 #include "files/FileCommands.h"
 
+#include "canvas/CanvasEditors.h"
 #include "files/MovementOrders.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioThreads.h"
@@ -7,7 +8,6 @@
 #include "model/Status.h"
 #include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
-#include "view/CanvasEditors.h"
 
 #include <QFileInfo>
 

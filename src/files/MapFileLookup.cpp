@@ -1,6 +1,5 @@
 #include "files/MapFileLookup.h"
 
-#include "files/GameFolders.h"
 #include "files/JsonFileText.h"
 #include "maps/MercatorPolygon.h"
 #include "maps/MercatorRaster.h"
@@ -8,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
+#include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
 
 #include <QCoreApplication>

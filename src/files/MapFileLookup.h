@@ -5,7 +5,7 @@
 // the load thread; the content it gives is installed with the scenario.
 #pragma once
 
-#include "model/ScenarioContent.h"
+#include "scenario/ScenarioContent.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,5 @@
 #include "files/MovementOrders.h"
 
-#include "files/GameFolders.h"
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Multiplayer.h"
@@ -9,6 +8,7 @@
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
+#include "shell/GameFolders.h"
 #include "shell/SameText.h"
 #include "shell/SaveFile.h"
 #include "shell/WindowMainLink.h"

@@ -1,6 +1,5 @@
 #include "files/PlayerSettings.h"
 
-#include "files/GameFolders.h"
 #include "files/JsonFileText.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
@@ -8,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
+#include "shell/GameFolders.h"
 #include "shell/SameText.h"
 #include "shell/SaveFile.h"
 #include "view/DisplayFileValues.h"

@@ -3,7 +3,7 @@
 // written after every scenario save and read once per scenario load, onto the units just read.
 #pragma once
 
-#include "model/ScenarioContent.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
 #include <QByteArray>

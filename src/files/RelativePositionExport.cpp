@@ -1,10 +1,10 @@
 #include "files/RelativePositionExport.h"
 
-#include "files/GameFolders.h"
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
 
 #include <QDir>

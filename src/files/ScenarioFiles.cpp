@@ -1,6 +1,5 @@
 #include "files/ScenarioFiles.h"
 
-#include "files/GameFolders.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioWriter.h"
 #include "maps/Map.h"
@@ -8,6 +7,7 @@
 #include "model/Status.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
+#include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
 #include "shell/WindowMainLink.h"
 

@@ -6,7 +6,7 @@
 
 #include "files/MapFileLookup.h"
 #include "files/PlayerSettings.h"
-#include "model/ScenarioContent.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "files/ScenarioSaving.h"
 
-#include "files/GameFolders.h"
 #include "model/Status.h"
+#include "shell/GameFolders.h"
 #include "shell/SameText.h"
 #include "shell/WindowMainLink.h"
 

@@ -1,6 +1,5 @@
 #include "files/ScenarioSections.h"
 
-#include "files/GameFolders.h"
 #include "maps/Map.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -8,6 +7,7 @@
 #include "model/UnitNumbers.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
+#include "shell/GameFolders.h"
 
 #include <QSet>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // line and reads on; a section that cannot be read at all is logged and leaves the content as it was.
 #pragma once
 
-#include "model/ScenarioContent.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
 #include <QString>

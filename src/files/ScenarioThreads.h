@@ -2,7 +2,7 @@
 // (the reader touches no module state) and installs the scenario here; a save builds every document here and
 // only writes the bytes on the worker. So the user-interface thread keeps painting while the files are read or
 // written, and no state is shared with the worker. One job runs at a time; while one runs the menus offer no
-// other (view/MenuEnabling.h).
+// other (canvas/MenuEnabling.h).
 #pragma once
 
 #include "files/ScenarioSaving.h"

@@ -6,7 +6,7 @@
 // line and reported; the rest of the section is read.
 #pragma once
 
-#include "model/ScenarioContent.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
 #include <QString>

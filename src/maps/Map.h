@@ -1,8 +1,9 @@
-// The own maps (raster and polygon): the map kind, the module state of Game::Map, its feature records, the reset
+// The own maps (raster and polygon): the module state of Game::Map, its feature records, the reset
 // and the painting frame. The layered map of the sibling map tool lives in NewMap.
 #pragma once
 
 #include "maps/MapFeatures.h"
+#include "view/MapKind.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,8 +19,6 @@
 class QPainter;
 
 namespace Game::Map {
-
-inline constexpr int NoMap = 0, RasterMap = 1, PolygonMap = 2, LayeredMap = 3;
 
 // A map's extent in world miles: Left the western edge, Top the northern one; Width runs east, Height south.
 struct MapRect {
@@ -62,8 +61,6 @@ struct CDepthPolygon {
 using DepthNames = std::array<std::optional<QString>, 5>;
 
 using MapFeatures = Maps::FeatureLists<CLandPolygon, CBorderPolyline, CDepthPolygon, CCountry, CCity, CWater>;
-
-inline int TypeOfMap = NoMap;
 
 // Picture of the canvas's size the polygon map is rendered into, names included; its pixel (x, y) is the
 // canvas's pixel (x, y). Made only for a polygon map, at the size the canvas gave (ResizePicture): null before

@@ -62,7 +62,7 @@ void ClearMapData()
     BackgroundPicture = QImage();
     MapScale = 1.0;
     MapBoundary = Game::Map::MapRect{};
-    DepthLabels = Maps::DefaultDepthLabels();
+    DepthLabels = Game::Display::DefaultDepthLabels();
 }
 
 void Apply(Content content)

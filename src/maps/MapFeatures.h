@@ -33,12 +33,4 @@ struct FeatureLists {
     void Install(FeatureLists&& reading) { *this = std::move(reading); }
 };
 
-// The names of the five depth bands until a map file names them: "Depth1" to "Depth5".
-inline const QStringList& DefaultDepthLabels()
-{
-    static const QStringList labels{QStringLiteral("Depth1"), QStringLiteral("Depth2"), QStringLiteral("Depth3"),
-                                    QStringLiteral("Depth4"), QStringLiteral("Depth5")};
-    return labels;
-}
-
 } // namespace Maps

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maps/Map.h"
+#include "view/DisplaySettings.h"
 
 #include <QImage>
 #include <QPointF>
@@ -77,7 +78,7 @@ inline std::vector<cDepthPolygon>& DepthPolygons = Features.DepthPolygons;
 inline std::vector<cCountry>& Countries = Features.Countries;
 inline std::vector<cCity>& Cities = Features.Cities;
 inline std::vector<cWater>& Waters = Features.Waters;
-inline QStringList DepthLabels = Maps::DefaultDepthLabels();
+inline QStringList DepthLabels = Game::Display::DefaultDepthLabels();
 
 // Empties the map and its overlays, drops the picture (the canvas sizes a new one), depth names back to
 // "Depth1" to "Depth5". HasBackgroundImage is kept.

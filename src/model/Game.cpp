@@ -1,21 +1,12 @@
-// The clearing before a side file and the existence test.
+// The existence test.
 #include "model/Game.h"
 
-#include "model/GameReset.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 
 namespace Game {
-
-void ClearScenario()
-{
-    for (const ResetRow& row : ResetTable())
-        if (row.SideFileClearing)
-            row.Clear();
-    Shell::Changes::Get().ScenarioReset();
-}
 
 bool IsUnitActive(const Unit::CUnit& unit)
 {

@@ -29,12 +29,6 @@ inline std::int64_t CurrentSymbolSet = 0;
 inline bool IsIntegerFile = false;
 inline std::int64_t TypeOfGame = 0;
 
-// Empties the scenario before a side file is installed in its place: every row of the reset table that the
-// side-file clearing clears (counters, status, selection, copied unit, formations, turns, units, maps, units under
-// control), then announces ScenarioReset. The display settings and the player name stay.
-// Failures pass to the caller (the install step's handler).
-void ClearScenario();
-
 // Whether the unit exists at the movement clock: created at or before it and deleted after it.
 // Throws Shell::CheckFailed for a missing unit.
 bool IsUnitActive(const Unit::CUnit& unit);

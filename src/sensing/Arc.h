@@ -2,8 +2,8 @@
 // ring, with its label and colour. A unit's SensorArray and WeaponArray hold these.
 #pragma once
 
+#include "shell/Color.h"
 #include "shell/GameTime.h"
-#include "view/Colors.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "shell/App.h"
 
-#include "files/GameFolders.h"
 #include "shell/Changes.h"
 #include "shell/LogCapture.h"
 #include "shell/WindowSettings.h"
@@ -44,16 +43,6 @@ void ResetControlOptions()
     Game::WindowSettings::MainWindowBounds = QRectF(20, 20, 1125, 850);
     Game::WindowSettings::IsMaximized = false;
     Game::HelpWindowBounds = QRectF(10, 10, 600, 800);
-}
-
-// Every step runs even when the log file could not be created: the log then lives in memory.
-void EventOpen()
-{
-    CreateErrorLog();
-    ResetControlOptions();
-    Randomizer() = Shell::Randomizer();
-    Game::File::CheckGameFolders();
-    LoadControlOptions();
 }
 
 void CreateErrorLog()

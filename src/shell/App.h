@@ -31,11 +31,6 @@ extern bool IsAutoSave;
 // The random source of the track-number counter.
 Shell::Randomizer& Randomizer();
 
-// The application's Open event: log, default rectangles, random source, game folders, settings.
-void EventOpen();
-
-void LoadControlOptions();
-void SaveControlOptions();
 // Sets the control options and the window rectangles back to their first values.
 void ResetControlOptions();
 

@@ -7,10 +7,10 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PixelBatch.h"
-#include "symbology/PixelTarget.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
+#include "view/PixelBatch.h"
+#include "view/PixelTarget.h"
 #include "view/ScreenTransform.h"
 
 #include <algorithm>

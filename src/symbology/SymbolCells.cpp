@@ -1,12 +1,12 @@
 #include "symbology/SymbolCells.h"
 
 #include "symbology/PaintContext.h"
-#include "symbology/PixelBatch.h"
-#include "symbology/PixelTarget.h"
-#include "symbology/Sprite.h"
 #include "symbology/SymbolSheetCache.h"
 #include "symbology/UnitColor.h"
+#include "view/PixelBatch.h"
+#include "view/PixelTarget.h"
 #include "view/ScreenTransform.h"
+#include "view/Sprite.h"
 
 #include <unordered_map>
 #include <utility>

@@ -11,13 +11,13 @@
 #include "symbology/ActiveSensors.h"
 #include "symbology/CwsSymbols.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PixelBatch.h"
 #include "symbology/SpeedLeaders.h"
 #include "symbology/Symbols.h"
 #include "symbology/TextTags.h"
 #include "symbology/TrackHistory.h"
 #include "symbology/WW2Symbols.h"
 #include "view/DisplaySettings.h"
+#include "view/PixelBatch.h"
 
 namespace Game::SymbolGenerator {
 namespace {

@@ -2,10 +2,10 @@
 // repaint blends what is kept, so nothing transparent is kept.
 #include "symbology/TextBlock.h"
 
-#include "symbology/PixelBatch.h"
 #include "symbology/SymbolSheetCache.h"
-#include "symbology/Sprite.h"
 #include "view/Colors.h"
+#include "view/PixelBatch.h"
+#include "view/Sprite.h"
 
 #include <QHash>
 #include <QImage>

@@ -6,11 +6,11 @@
 #include "shell/Pictures.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
-#include "symbology/PixelBatch.h"
-#include "symbology/PixelTarget.h"
 #include "symbology/SymbolCells.h"
-#include "symbology/Sprite.h"
 #include "symbology/SymbolSheetCache.h"
+#include "view/PixelBatch.h"
+#include "view/PixelTarget.h"
+#include "view/Sprite.h"
 
 #include <cmath>
 #include <map>

@@ -4,8 +4,6 @@
 #include "shell/Failure.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace Game::Display::Colors {
 
@@ -58,69 +56,7 @@ const std::array<Entry, 29> Table{{
     {"WaterLabelColor", &WaterLabelColor, Color::Rgb(0xC0, 0xC0, 0xC0), Color::Rgb(0xC0, 0xC0, 0xC0)},
 }};
 
-constexpr long long Lowest = std::numeric_limits<std::int32_t>::min();
-constexpr long long Highest = std::numeric_limits<std::uint32_t>::max();
-
-std::optional<Color> FromWhole(long long value)
-{
-    if (value < Lowest || value > Highest)
-        return std::nullopt;
-    return Color{std::uint32_t(value)}; // a negative value wraps to its 32-bit pattern
-}
-
-// A JSON number stands for its decimal text; other kinds are not colours.
-std::optional<Color> FromValue(const Shell::Json::Value& value)
-{
-    if (value.is_string())
-        return ParseColorText(QString::fromStdString(value.get<std::string>()));
-    if (value.is_number_unsigned()) {
-        const std::uint64_t v = value.get<std::uint64_t>();
-        return v > std::uint64_t(Highest) ? std::nullopt : std::optional<Color>(Color{std::uint32_t(v)});
-    }
-    if (value.is_number_integer())
-        return FromWhole(value.get<long long>());
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= double(Lowest) && d <= double(Highest))
-            return FromWhole((long long)d);
-    }
-    return std::nullopt;
-}
-
 } // namespace
-
-Color Color::FromQColor(const QColor& color)
-{
-    const QRgb rgba = color.rgba();
-    return Color{(std::uint32_t(255 - qAlpha(rgba)) << 24) | (rgba & 0xFFFFFFu)};
-}
-
-QColor Color::ToQColor() const
-{
-    return QColor((Value >> 16) & 0xFF, (Value >> 8) & 0xFF, Value & 0xFF, 255 - int(Value >> 24));
-}
-
-QString Color::ToText() const
-{
-    return QStringLiteral("&h") + QString::number(Value, 16).toUpper().rightJustified(8, u'0');
-}
-
-std::optional<Color> ParseColorText(const QString& text)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    if (t.startsWith(QStringLiteral("&h"), Qt::CaseInsensitive)) {
-        const QString digits = t.mid(2);
-        if (digits.isEmpty() || digits.startsWith(u'+') || digits.startsWith(u'-'))
-            return std::nullopt;
-        const qulonglong value = digits.toULongLong(&ok, 16);
-        if (!ok || value > qulonglong(Highest))
-            return std::nullopt;
-        return Color{std::uint32_t(value)};
-    }
-    const qlonglong value = t.toLongLong(&ok, 10);
-    return ok ? FromWhole(value) : std::nullopt;
-}
 
 const Color* DepthColor(int band)
 {
@@ -144,7 +80,7 @@ void LoadColors(const Shell::Json::Value& colors)
     Shell::Guarded("Game.Display.Colors.LoadColors", [&] {
         Shell::Json::ToObject(colors);
         for (const Entry& e : Table) {
-            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), FromValue))
+            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), ParseColorValue))
                 *e.color = *c;
             else
                 Shell::LogException(QStringLiteral("Game.Display.Colors.LoadColors"));

@@ -1,8 +1,6 @@
 // The map cursor's point and its painters.
 #include "view/Cursor.h"
 
-#include "maps/Map.h"
-#include "maps/NewMap.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -23,20 +21,23 @@ int ScreenX = 0, ScreenY = 0;
 
 namespace {
 
-// The map models' own state: the layered map's, or the raster or polygon map's; nothing while no map is loaded.
-std::optional<DepthMap> MapsInUse(bool useNewMap)
+// The source start-up installs (the map models' own state), and the one a test put in its place.
+DepthMapSource& InstalledSource()
 {
-    if (Game::Map::TypeOfMap == Game::Map::NoMap)
-        return std::nullopt;
-    const Game::Map::MapRect& r = useNewMap ? NewMap::MapBoundary : Game::Map::MapBoundary;
-    return DepthMap{QRectF(r.Left, r.Top, r.Width, r.Height),
-                    useNewMap ? NewMap::PictureColorAt : Game::Map::PictureColorAt};
+    static DepthMapSource source;
+    return source;
 }
 
 DepthMapSource& Source()
 {
-    static DepthMapSource source = MapsInUse;
+    static DepthMapSource source;
     return source;
+}
+
+std::optional<DepthMap> DepthMapInUse(bool useNewMap)
+{
+    const DepthMapSource& source = Source() ? Source() : InstalledSource();
+    return source ? source(useNewMap) : std::nullopt;
 }
 
 QString CoordinateText(double miles)
@@ -54,7 +55,7 @@ bool Inside(const QRectF& world, double x, double y)
 // areas answer rather than the picture's pixels, which the names cover.
 std::optional<QString> DepthLabelUnderCursor()
 {
-    const std::optional<DepthMap> map = Source()(Game::Status::UseNewMap);
+    const std::optional<DepthMap> map = DepthMapInUse(Game::Status::UseNewMap);
     if (!map)
         return std::nullopt; // no map loaded: nothing to read, nothing wrong
     Shell::Check(bool(map->ColorAt), "no map picture");
@@ -165,9 +166,14 @@ void DrawBearingRange(QPainter& painter)
     });
 }
 
+void InstallDepthMapSource(DepthMapSource source)
+{
+    InstalledSource() = std::move(source);
+}
+
 void SetDepthMapSource(DepthMapSource source)
 {
-    Source() = source ? std::move(source) : DepthMapSource(MapsInUse);
+    Source() = std::move(source);
 }
 
 std::optional<QPointF> TakeForNewUnit()

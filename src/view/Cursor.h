@@ -39,7 +39,10 @@ struct DepthMap {
 };
 // Gives the layered map's (useNewMap) or else the raster or polygon map's; nothing when there is none.
 using DepthMapSource = std::function<std::optional<DepthMap>(bool useNewMap)>;
-// Replaces where the readout takes its map (tests); an empty function restores the map models' own state.
+// Where the readout takes its map: the map models' own state, which start-up installs, since the maps sit above
+// the view.
+void InstallDepthMapSource(DepthMapSource source);
+// Replaces the installed source (tests); an empty function restores it.
 void SetDepthMapSource(DepthMapSource source);
 
 // For a unit made by a command: the cursor point when the cursor is shown, which hides it; else nothing.

@@ -1,8 +1,8 @@
 // Display settings: load-time values here, reset values in Reset.
 #include "view/DisplaySettings.h"
 
-#include "maps/Map.h"
 #include "shell/Failure.h"
+#include "view/MapKind.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::Display {
@@ -49,6 +49,13 @@ void ResetSwitches()
 
 } // namespace
 
+const QStringList& DefaultDepthLabels()
+{
+    static const QStringList labels{QStringLiteral("Depth1"), QStringLiteral("Depth2"), QStringLiteral("Depth3"),
+                                    QStringLiteral("Depth4"), QStringLiteral("Depth5")};
+    return labels;
+}
+
 void Reset()
 {
     Shell::Guarded("Game.Display.Reset", [] {
@@ -60,7 +67,7 @@ void Reset()
         SymbolSize = 24;
         SymbolThickness = 1;
         UseFriendSymbols = false;
-        DepthLabels = Maps::DefaultDepthLabels();
+        DepthLabels = DefaultDepthLabels();
         ShowSide = QStringLiteral("All");
         ResetSwitches();
     });

@@ -33,6 +33,8 @@ extern QList<int> GridLines;           // grid spacing in nautical miles per row
 extern QList<double> ScaleBarSegments; // scale-bar segment in nautical miles per row
 
 extern QStringList DepthLabels; // names of the depth bands 1 to 5
+// The names of the five depth bands until a map file names them: "Depth1" to "Depth5".
+const QStringList& DefaultDepthLabels();
 
 inline constexpr int UnitNauticalMiles = 0, UnitYards = 1, UnitMeters = 2;
 

@@ -1,9 +1,9 @@
 #include "view/MapText.h"
 
 #include "shell/NumberFormat.h"
-#include "symbology/PixelBox.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
+#include "view/PixelBox.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "ModelFixture.h"
-#include "files/GameFolders.h"
 #include "files/ScenarioFiles.h"
 #include "files/SideFileScramble.h"
-#include "model/ScenarioContent.h"
 #include "model/Status.h"
+#include "scenario/ScenarioContent.h"
+#include "shell/GameFolders.h"
 #include "shell/Json.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "FilesFixture.h"
 #include "files/JsonFileText.h"
 #include "files/PlayerSettings.h"
-#include "model/Multiplayer.h"
 #include "maps/Map.h"
+#include "model/Multiplayer.h"
 #include "view/DisplaySettings.h"
 
 #include <thread>

@@ -4,8 +4,8 @@
 
 #include "ModelFixture.h"
 #include "files/UnitListReader.h"
-#include "model/ScenarioContent.h"
 #include "model/UnitKinds.h"
+#include "scenario/ScenarioContent.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

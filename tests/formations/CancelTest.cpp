@@ -4,6 +4,7 @@
 #include "movement/MoveStart.h"
 #include "movement/MoveStep.h"
 #include "movement/MoveTimer.h"
+#include "scenario/GameReset.h"
 
 using namespace Game;
 using namespace Formations;

@@ -1,5 +1,6 @@
 // Preparing formations for a move: flags, start waypoints and move vectors, and the column's rejoined routes.
 #include "FormationsFixture.h"
+#include "scenario/GameReset.h"
 
 using namespace Game;
 using namespace Formations;

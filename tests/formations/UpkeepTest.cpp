@@ -1,7 +1,7 @@
 // Memberships kept in step with the units: the click that picks a unit's formation, a paste, and deletions.
 #include "FormationsFixture.h"
 
-#include "model/UnitCopy.h"
+#include "scenario/UnitCopy.h"
 #include "shell/Changes.h"
 
 

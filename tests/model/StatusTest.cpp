@@ -3,6 +3,7 @@
 
 #include "model/UnitNumbers.h"
 #include "movement/WayPoint.h"
+#include "scenario/GameReset.h"
 #include "shell/Failure.h"
 
 using namespace Game;

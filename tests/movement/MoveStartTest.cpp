@@ -4,6 +4,7 @@
 
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
+#include "scenario/GameReset.h"
 #include "sensing/Bearing.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "movement/MoveStart.h"
 #include "movement/MoveStep.h"
 #include "movement/MoveTimer.h"
+#include "scenario/GameReset.h"
 #include "sensing/Bearing.h"
 #include "shell/Changes.h"
 

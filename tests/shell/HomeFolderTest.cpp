@@ -1,8 +1,8 @@
 // Where the program keeps its files, and which outside names may reach a file in a folder.
 #include "TestHome.h"
-#include "files/GameFolders.h"
 #include "shell/App.h"
 #include "shell/FolderLookup.h"
+#include "shell/GameFolders.h"
 #include "shell/HomeFolder.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // disk keeps the old file whole, and only regular files are read.
 #include "FullDisk.h"
 #include "TestHome.h"
+#include "app/ControlOptions.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
 #include "shell/SaveFile.h"

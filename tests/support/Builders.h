@@ -5,9 +5,9 @@
 #include "ProgramFixture.h"
 #include "formations/Formation.h"
 #include "model/Game.h"
-#include "model/ScenarioContent.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
+#include "scenario/ScenarioContent.h"
 
 #include <QPointF>
 #include <QString>

@@ -6,14 +6,14 @@
 
 #include "FakeWindowMain.h"
 #include "TestHome.h"
-#include "files/GameFolders.h"
-#include "model/GameReset.h"
+#include "app/StartUp.h"
 #include "model/Status.h"
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
+#include "shell/GameFolders.h"
 #include "shell/GameTime.h"
-#include "shell/StartUp.h"
 #include "view/ScreenTransform.h"
 
 #include <QDateTime>

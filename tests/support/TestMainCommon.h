@@ -3,8 +3,8 @@
 // person to look at in that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
 #pragma once
 
+#include "app/StartUp.h"
 #include "shell/Pictures.h"
-#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "TestHome.h"
-#include "model/GameReset.h"
+#include "app/StartUp.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
 #include "ui/main/WindowMain.h"

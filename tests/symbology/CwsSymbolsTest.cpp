@@ -3,6 +3,7 @@
 #include "SymbologyFixture.h"
 
 #include "model/UnitKinds.h"
+#include "scenario/GameReset.h"
 #include "symbology/CwsSymbols.h"
 #include "symbology/SymbolGenerator.h"
 

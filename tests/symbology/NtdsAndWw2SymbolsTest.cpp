@@ -3,6 +3,7 @@
 #include "SymbologyFixture.h"
 
 #include "model/UnitKinds.h"
+#include "scenario/GameReset.h"
 #include "symbology/PaintContext.h"
 #include "symbology/Symbols.h"
 #include "symbology/WW2Symbols.h"

@@ -4,9 +4,9 @@
 // paints on a picture the layers cannot set themselves, where the painter draws everything.
 #include "SymbologyFixture.h"
 
-#include "symbology/PixelTarget.h"
 #include "movement/WayPoint.h"
 #include "symbology/SymbolGenerator.h"
+#include "view/PixelTarget.h"
 
 #include <QRegion>
 #include <limits>

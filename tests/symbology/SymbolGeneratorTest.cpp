@@ -3,6 +3,7 @@
 #include "SymbologyFixture.h"
 
 #include "maps/Map.h"
+#include "scenario/GameReset.h"
 #include "symbology/SymbolGenerator.h"
 
 using namespace Testing;

@@ -1,6 +1,7 @@
 // The colour a unit is drawn in for the side shown, by player, side shown, friend colours and record.
 #include "SymbologyFixture.h"
 
+#include "scenario/GameReset.h"
 #include "symbology/UnitColor.h"
 
 using namespace Testing;

@@ -4,6 +4,7 @@
 #include "SymbologyFixture.h"
 #include "UnitsScene.h"
 
+#include "scenario/GameReset.h"
 #include "symbology/SymbolGenerator.h"
 
 using namespace Testing;

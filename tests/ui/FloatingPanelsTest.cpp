@@ -3,8 +3,9 @@
 // partly outside. On the main window they follow the toolbar's switches and keep their place in config.json.
 #include "ImageProbe.h"
 #include "WindowMainFixture.h"
-#include "model/GameReset.h"
+#include "app/StartUp.h"
 #include "model/Status.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Json.h"

@@ -5,18 +5,18 @@
 #include "TestHome.h"
 #include "TestMainCommon.h"
 #include "WindowMainFixture.h"
-#include "shell/Changes.h"
-#include "ui/main/CanvasMap.h"
-#include "model/ScenarioContent.h"
+#include "canvas/CanvasEditors.h"
+#include "canvas/MenuCommands.h"
 #include "model/Status.h"
+#include "scenario/ScenarioContent.h"
+#include "shell/Changes.h"
 #include "shell/WorkerThread.h"
 #include "ui/main/BusyIndicator.h"
+#include "ui/main/CanvasMap.h"
 #include "ui/main/InfoPanel.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
-#include "view/CanvasEditors.h"
 #include "view/DisplaySettings.h"
-#include "view/MenuCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,6 +2,8 @@
 // what config.json holds afterwards, and the log window.
 #include "TestHome.h"
 #include "WindowMainFixture.h"
+#include "app/ControlOptions.h"
+#include "app/StartUp.h"
 #include "model/UnitTypes.h"
 #include "shell/App.h"
 #include "shell/Json.h"

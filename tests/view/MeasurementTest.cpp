@@ -1,10 +1,10 @@
 #include "ImageProbe.h"
 #include "ViewFixture.h"
 #include "TestMainCommon.h"
+#include "shell/Failure.h"
 #include "view/MapText.h"
 #include "view/Measurement.h"
 #include "view/ScreenTransform.h"
-#include "shell/Failure.h"
 
 #include <QPainter>
 

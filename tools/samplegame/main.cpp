@@ -1,12 +1,10 @@
 // The sample game: a referee scenario on the Europe polygon map, a Blue task group with a submarine, aircraft,
 // a sonobuoy, a home base and a commando ashore in the northern North Sea against a Red surface group, submarine and
 // bomber; perceptions, routes, bearings, arcs and a formation, so a new user can load a real scenario at once.
-#include "files/GameFolders.h"
 #include "files/ScenarioFiles.h"
 #include "formations/Formation.h"
 #include "maps/Map.h"
 #include "model/Game.h"
-#include "model/GameReset.h"
 #include "model/Perception.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
@@ -14,9 +12,11 @@
 #include "model/UnitKinds.h"
 #include "model/UnitNumbers.h"
 #include "model/UnitTypes.h"
+#include "scenario/GameReset.h"
 #include "sensing/Arc.h"
 #include "sensing/Bearing.h"
 #include "shell/App.h"
+#include "shell/GameFolders.h"
 #include "view/DisplayFileValues.h"
 #include "view/DisplaySettings.h"
 

@@ -1,12 +1,12 @@
 #include "ui/main/CanvasMap.h"
 
+#include "canvas/CanvasContextMenu.h"
+#include "canvas/FrameSnapshot.h"
 #include "maps/Map.h"
 #include "maps/NewMap.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
-#include "view/CanvasContextMenu.h"
-#include "view/FrameSnapshot.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

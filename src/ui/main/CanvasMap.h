@@ -3,8 +3,8 @@
 // pictures are made at a new size once the size has settled, not on every step of a live resize.
 #pragma once
 
-#include "view/CanvasLayers.h"
-#include "view/CanvasMouse.h"
+#include "canvas/CanvasLayers.h"
+#include "canvas/CanvasMouse.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,10 +1,10 @@
 #include "ui/main/ContainerZoom.h"
 
+#include "canvas/ZoomControl.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
 #include "ui/main/PanelBox.h"
 #include "view/ScreenTransform.h"
-#include "view/ZoomControl.h"
 
 #include <QGroupBox>
 #include <QSignalBlocker>

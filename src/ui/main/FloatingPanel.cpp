@@ -1,7 +1,7 @@
 #include "ui/main/FloatingPanel.h"
 
+#include "canvas/FloatingPanels.h"
 #include "shell/Failure.h"
-#include "view/FloatingPanels.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // One of the two information panels of the right-hand column (SCENARIO INFO, SELECTED UNIT): a framed canvas
-// that paints the text its source gives, afresh on every paint. The texts come from the core (view/InfoPanels.h).
+// that paints the text its source gives, afresh on every paint. The texts come from the core (canvas/InfoPanels.h).
 #pragma once
 
-#include "view/InfoPanels.h"
+#include "canvas/InfoPanels.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "ui/main/MainMenuBar.h"
 
+#include "canvas/MenuItems.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
 #include "shell/SameText.h"
 #include "view/DisplaySettings.h"
-#include "view/MenuItems.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,10 +1,10 @@
 // The main menu bar: File, Customize, Units, Show Side, Turn Replay and Help, built from the menu table of the
-// core (view/MenuItems.h). Items are found by their object name; the names code looks for are named once below.
+// core (canvas/MenuItems.h). Items are found by their object name; the names code looks for are named once below.
 // The check marks that show model state are set from the model, never by it, and the enabling rules of the core
 // are the only thing that enables or disables an item.
 #pragma once
 
-#include "view/MenuEnabling.h"
+#include "canvas/MenuEnabling.h"
 
 #include <QHash>
 #include <QMenuBar>

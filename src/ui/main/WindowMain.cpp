@@ -1,11 +1,13 @@
+#include "app/ControlOptions.h"
 #include "ui/main/WindowMain.h"
 
+#include "canvas/CanvasKeys.h"
 #include "files/ScenarioSaving.h"
 #include "files/ScenarioThreads.h"
-#include "model/GameReset.h"
 #include "model/Status.h"
 #include "model/UnitTypes.h"
 #include "movement/ControlPanels.h"
+#include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -14,17 +16,17 @@
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
-#include "ui/main/InfoPanel.h"
 #include "ui/main/ContainerDepthLevels.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerScalebar.h"
 #include "ui/main/ContainerTimeSelector.h"
 #include "ui/main/ContainerTurn.h"
 #include "ui/main/ContainerZoom.h"
+#include "ui/main/InfoPanel.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MainMenuCommands.h"
 #include "ui/main/MainToolBar.h"
 #include "ui/main/MoveTimer.h"
-#include "view/CanvasKeys.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
@@ -74,7 +76,7 @@ WindowMain::WindowMain()
     setObjectName(QStringLiteral("WindowMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     files_ = new Game::File::ScenarioThreads(this);
-    menus_ = MainMenuBar::Create(this, MenuHandlers(), [this] { return MenuState(); });
+    menus_ = MainMenuBar::Create(this, MainMenuCommands(*this), [this] { return MenuState(); });
     moveTimer_ = new MoveTimer(this);
     setMenuBar(menus_);
     BuildLayout();

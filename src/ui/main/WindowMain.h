@@ -3,9 +3,9 @@
 // what must be saved.
 #pragma once
 
+#include "canvas/MenuEnabling.h"
 #include "shell/WindowMainLink.h"
 #include "ui/main/MainMenuBar.h"
-#include "view/MenuEnabling.h"
 
 #include <QMainWindow>
 
@@ -73,6 +73,11 @@ public:
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
+    // Closes every window but this one, last opened first.
+    void CloseOtherWindows();
+    // Repaints the map canvas.
+    void UpdateCanvasMap();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,13 +93,6 @@ private:
     bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
-    // The command of every menu item, by item name (WindowMainCommands.cpp).
-    MainMenuBar::Handlers MenuHandlers();
-    void SaveMapScreenshot();
-    void QuitScenario();
-    void ShowAbout();
-    // Closes every window but this one, last opened first.
-    void CloseOtherWindows();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -105,7 +103,6 @@ private:
     void UpdateTitle();
     void UpdateMenuChecks();
     void UpdateToolBar();
-    void UpdateCanvasMap();
     // The control panels usable with a referee scenario, set for the phase; the zoom with any scenario.
     void UpdateContainers();
     // The depth key and the scale bar shown while a scenario is loaded and their switches are on.

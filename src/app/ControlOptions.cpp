@@ -1,0 +1,129 @@
+// Reading and writing config.json: the control options, the colours and the window positions.
+#include "app/ControlOptions.h"
+
+#include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/Json.h"
+#include "shell/SaveFile.h"
+#include "shell/WindowSettings.h"
+#include "view/Colors.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace App {
+namespace {
+using Shell::Json::Value;
+namespace Json = Shell::Json;
+namespace WS = Game::WindowSettings;
+
+const QString SettingsFile = QStringLiteral("config.json");
+constexpr qint64 LongestLine = 16 * 1024 * 1024;
+// Screen coordinates and sizes beyond these cannot be a real window position.
+constexpr double MostCoordinate = 1e6;
+constexpr double MostSize = 1e5;
+
+double Coordinate(const Value& value)
+{
+    const double v = Json::ToDouble(value);
+    if (std::abs(v) > MostCoordinate)
+        throw Json::Error("coordinate out of range");
+    return v;
+}
+
+double Size(const Value& value)
+{
+    const double v = Json::ToDouble(value);
+    if (v <= 0 || v > MostSize)
+        throw Json::Error("size out of range");
+    return v;
+}
+
+std::int64_t ScrollValue(const Value& value)
+{
+    return std::clamp<std::int64_t>(Json::ToInt(value), 1, 10000);
+}
+
+QByteArray FirstLine(QFile& file)
+{
+    Shell::OpenRegularFile(file);
+    return file.readLine(LongestLine).trimmed();
+}
+
+void ReadMainWindow(const Value& settings)
+{
+    Json::ToObject(settings);
+    QRectF bounds(10, 10, 1125, 850);
+    bounds.moveLeft(Json::Get(settings, "Left", 10.0, Coordinate));
+    bounds.moveTop(Json::Get(settings, "Top", 10.0, Coordinate));
+    bounds.setWidth(Json::Get(settings, "Width", bounds.width(), Size));
+    bounds.setHeight(Json::Get(settings, "Height", bounds.height(), Size));
+    const bool isMaximized = Json::GetBool(settings, "IsMaximized", false);
+    WS::MainWindowBounds = bounds;
+    WS::IsMaximized = isMaximized;
+}
+
+// A panel keeps its size; only its place is stored.
+void ReadPanelPosition(const Value& panel, QRectF& bounds)
+{
+    Json::ToObject(panel);
+    const double left = Json::Get(panel, "Left", 25.0, Coordinate);
+    const double top = Json::Get(panel, "Top", 25.0, Coordinate);
+    bounds.moveTo(left, top);
+}
+
+Value Position(const QRectF& bounds)
+{
+    Value position = Value::object();
+    position["Left"] = bounds.left();
+    position["Top"] = bounds.top();
+    return position;
+}
+} // namespace
+
+void LoadControlOptions()
+{
+    Shell::Guarded("App.LoadControlOptions()", [] {
+        QFile file(SettingsFile);
+        if (!file.exists())
+            return;
+        const Value doc = Json::Parse(FirstLine(file));
+        Json::ToObject(doc);
+        IsAutoSave = Json::GetBool(doc, "Auto_Save", IsAutoSave);
+        IsScrollWheelActive = Json::GetBool(doc, "Scroll_Wheel_Active", IsScrollWheelActive);
+        MapScrollValue = Json::Get(doc, "Map_Scroll_Value", MapScrollValue, ScrollValue);
+        if (const Value* v = Json::Find(doc, "Colors"))
+            Game::Display::Colors::LoadColors(*v);
+        if (const Value* v = Json::Find(doc, "Window Settings"))
+            ReadMainWindow(*v);
+        if (const Value* v = Json::Find(doc, "Scale Bar"))
+            ReadPanelPosition(*v, WS::ScaleBarBounds);
+        if (const Value* v = Json::Find(doc, "Depth Key"))
+            ReadPanelPosition(*v, WS::DepthKeyBounds);
+    });
+}
+
+void SaveControlOptions()
+{
+    Shell::Guarded("App.SaveControlOptions()", [] {
+        Value doc = Value::object();
+        doc["Auto_Save"] = IsAutoSave;
+        doc["Scroll_Wheel_Active"] = IsScrollWheelActive;
+        doc["Map_Scroll_Value"] = MapScrollValue;
+        doc["Colors"] = Game::Display::Colors::SaveColors();
+        Value window = Value::object();
+        window["Left"] = WS::MainWindowBounds.left();
+        window["Top"] = WS::MainWindowBounds.top();
+        window["Width"] = WS::MainWindowBounds.width();
+        window["Height"] = WS::MainWindowBounds.height();
+        window["IsMaximized"] = WS::IsMaximized;
+        doc["Window Settings"] = window;
+        doc["Scale Bar"] = Position(WS::ScaleBarBounds);
+        doc["Depth Key"] = Position(WS::DepthKeyBounds);
+        QString error;
+        if (!Shell::WriteWholeFile(SettingsFile, Json::Dump(doc) + '\n', &error))
+            throw std::runtime_error(error.toStdString());
+    });
+}
+
+} // namespace App

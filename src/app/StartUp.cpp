@@ -1,0 +1,35 @@
+#include "app/StartUp.h"
+
+#include "app/ControlOptions.h"
+#include "files/DirectSaving.h"
+#include "maps/CursorDepthMap.h"
+#include "model/UnitPlacement.h"
+#include "shell/App.h"
+#include "shell/GameFolders.h"
+#include "view/Colors.h"
+#include "view/Cursor.h"
+
+namespace App {
+
+void StartUp()
+{
+    Game::Display::Colors::Reset();
+    // The model places new units without reading the view: the view hands its cursor in.
+    Game::Unit::SetCursorTaker(&Game::Display::Cursor::TakeForNewUnit);
+    // The view's depth readout reads the maps above it through what they hand in.
+    Game::Display::Cursor::InstallDepthMapSource(&Maps::CursorDepthMap);
+    // Closing the window, quitting a scenario and the turn cycle save through the scenario files.
+    Game::File::InstallSavers();
+}
+
+// Every step runs even when the log file could not be created: the log then lives in memory.
+void EventOpen()
+{
+    CreateErrorLog();
+    ResetControlOptions();
+    Randomizer() = Shell::Randomizer();
+    Game::File::CheckGameFolders();
+    LoadControlOptions();
+}
+
+} // namespace App

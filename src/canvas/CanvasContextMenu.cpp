@@ -1,0 +1,110 @@
+#include "canvas/CanvasContextMenu.h"
+
+#include "canvas/CanvasEditors.h"
+#include "formations/Formation.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "scenario/UnitCopy.h"
+#include "shell/Changes.h"
+#include "shell/Failure.h"
+
+namespace Game::Display {
+namespace {
+
+const QString PasteUnit = QStringLiteral("Paste Unit"), ModifyUnit = QStringLiteral("Modify Unit"),
+              ModifyWaypoints = QStringLiteral("Modify Waypoints"), RelocateUnit = QStringLiteral("Relocate Unit"),
+              CopyUnit = QStringLiteral("Copy Unit"), DeleteUnit = QStringLiteral("Delete Unit"),
+              ExportRelativePositions = QStringLiteral("Export Relative Positions");
+
+// Reference points a player adds in his own file are numbered from here on; he may delete those alone.
+constexpr std::int64_t FirstPlayerTrackNumber = 9000;
+
+// Of a formation only the unit at its centre offers its waypoints.
+bool OffersWaypoints(const Unit::CUnit& unit)
+{
+    if (!dynamic_cast<const Unit::CMovableUnit*>(&unit) || Status::Phase != Status::PlottingPhase)
+        return false;
+    if (!Status::IsRefereeMode && unit.Side.compare(Status::PlayerSide, Qt::CaseInsensitive) != 0)
+        return false;
+    if (!Formations::CurrentFormation)
+        return true;
+    const Formations::MemberPtr& member = Formations::CurrentMember;
+    return member && !member->Positions.empty() && member->Positions.back() &&
+           member->Positions.back()->IsCenterPosition;
+}
+
+} // namespace
+
+QStringList ContextMenuItems()
+{
+    return Shell::Guarded("WindowMain.CanvasMap.ConstructContextualMenu", [] {
+        if (Status::IsCopyMode)
+            return QStringList{PasteUnit};
+        const UnitPtr& unit = Status::SelectedUnit;
+        if (Status::IsRelocateMode || !unit || Status::IsWaypointWindowOpen || Status::IsUnitWindowOpen ||
+            unit->ShowSunk || Formations::IsFormationWindowOpen)
+            return QStringList{};
+        QStringList items{ModifyUnit};
+        if (OffersWaypoints(*unit))
+            items << ModifyWaypoints;
+        if (Status::IsRefereeMode && Status::Phase == Status::PlottingPhase)
+            items << RelocateUnit;
+        if (Status::IsRefereeMode)
+            items << CopyUnit;
+        if (Status::IsRefereeMode || unit->TrackNumber >= FirstPlayerTrackNumber)
+            items << DeleteUnit;
+        if (Status::IsRefereeMode)
+            items << ExportRelativePositions;
+        return items;
+    });
+}
+
+QStringList OfferedContextMenuItems()
+{
+    const CanvasEditorHooks& editors = CanvasEditors();
+    QStringList items = ContextMenuItems();
+    items.removeIf([&](const QString& item) {
+        return (item == ModifyUnit && !editors.OpenUnitEditor) ||
+               (item == ModifyWaypoints && !editors.OpenWaypointEditor) ||
+               (item == ExportRelativePositions && !editors.ExportRelativePositions);
+    });
+    return items;
+}
+
+std::optional<Qt::CursorShape> ContextMenuAction(const QString& item)
+{
+    return Shell::Guarded(
+        "WindowMain.CanvasMap.ContextualMenuAction",
+        [&]() -> std::optional<Qt::CursorShape> {
+            const CanvasEditorHooks& editors = CanvasEditors();
+            const auto run = [](const std::function<void()>& hook) {
+                if (hook)
+                    hook();
+            };
+            if (item == ModifyUnit)
+                run(editors.OpenUnitEditor);
+            else if (item == ModifyWaypoints)
+                run(editors.OpenWaypointEditor);
+            else if (item == ExportRelativePositions)
+                run(editors.ExportRelativePositions);
+            else if (item == RelocateUnit) {
+                Status::IsRelocateMode = true;
+                emit Shell::Changes::Get().GameChanged();
+            } else if (item == CopyUnit) {
+                Status::IsCopyMode = true;
+                Unit::Copy::CopySelectedUnit();
+                return Qt::DragCopyCursor;
+            } else if (item == PasteUnit) {
+                Unit::Copy::PasteNewUnit();
+                return Qt::ArrowCursor;
+            } else if (item == DeleteUnit) {
+                if (const UnitPtr unit = Status::SelectedUnit)
+                    unit->DeleteUnit();
+            }
+            return std::nullopt;
+        },
+        std::optional<Qt::CursorShape>());
+}
+
+} // namespace Game::Display

@@ -1,0 +1,11 @@
+#include "canvas/CanvasEditors.h"
+
+namespace Game::Display {
+
+CanvasEditorHooks& CanvasEditors()
+{
+    static CanvasEditorHooks hooks;
+    return hooks;
+}
+
+} // namespace Game::Display

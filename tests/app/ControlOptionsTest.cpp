@@ -1,0 +1,169 @@
+// config.json: what a written file reads back as, and what a damaged one does (logs once, keeps defaults).
+#include "TestHome.h"
+#include "app/ControlOptions.h"
+#include "shell/App.h"
+#include "shell/Json.h"
+#include "shell/WindowSettings.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+namespace WS = Game::WindowSettings;
+
+class ControlOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App::CreateErrorLog();
+        App::ResetControlOptions();
+    }
+    void TearDown() override { App::ResetControlOptions(); }
+
+    // Loads and returns the messages it logged.
+    QStringList Load()
+    {
+        const int before = Testing::LogSize();
+        App::LoadControlOptions();
+        return Testing::LogMessagesSince(before);
+    }
+
+    void ExpectDefaults() const
+    {
+        EXPECT_FALSE(App::IsAutoSave);
+        EXPECT_TRUE(App::IsScrollWheelActive);
+        EXPECT_EQ(App::MapScrollValue, 100);
+        EXPECT_EQ(WS::MainWindowBounds, QRectF(20, 20, 1125, 850));
+        EXPECT_FALSE(WS::IsMaximized);
+        EXPECT_EQ(WS::ScaleBarBounds, QRectF(25, 25, 192, 65));
+        EXPECT_EQ(WS::DepthKeyBounds, QRectF(25, 25, 165, 127));
+    }
+
+    Testing::TempHome home;
+};
+
+TEST_F(ControlOptionsTest, NoFileReadsNothingAndLogsNothing)
+{
+    EXPECT_TRUE(Load().isEmpty());
+    ExpectDefaults();
+}
+
+TEST_F(ControlOptionsTest, WrittenFileIsOneCompactLineInKeyOrderAndReadsBack)
+{
+    App::IsAutoSave = true;
+    App::IsScrollWheelActive = false;
+    App::MapScrollValue = 250;
+    WS::MainWindowBounds = QRectF(101, 102, 900, 700);
+    WS::IsMaximized = true;
+    WS::ScaleBarBounds.moveTo(400, 410);
+    WS::DepthKeyBounds.moveTo(500, 510);
+    App::SaveControlOptions();
+
+    const QByteArray text = home.Read("config.json");
+    ASSERT_TRUE(text.endsWith('\n'));
+    EXPECT_EQ(text.count('\n'), 1);
+    const Shell::Json::Value doc = Shell::Json::Parse(text);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : doc.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Auto_Save", "Scroll_Wheel_Active", "Map_Scroll_Value", "Colors",
+                                              "Window Settings", "Scale Bar", "Depth Key"}));
+    EXPECT_EQ(Shell::Json::Dump(doc["Window Settings"]),
+              QByteArray(R"({"Left":101.0,"Top":102.0,"Width":900.0,"Height":700.0,"IsMaximized":true})"));
+
+    App::ResetControlOptions();
+    EXPECT_TRUE(Load().isEmpty());
+    EXPECT_TRUE(App::IsAutoSave);
+    EXPECT_FALSE(App::IsScrollWheelActive);
+    EXPECT_EQ(App::MapScrollValue, 250);
+    EXPECT_EQ(WS::MainWindowBounds, QRectF(101, 102, 900, 700));
+    EXPECT_TRUE(WS::IsMaximized);
+    EXPECT_EQ(WS::ScaleBarBounds, QRectF(400, 410, 192, 65));
+    EXPECT_EQ(WS::DepthKeyBounds, QRectF(500, 510, 165, 127));
+}
+
+struct PartialCase {
+    const char* name;
+    const char* text;
+    QRectF mainWindow, scaleBar;
+};
+
+class PartialFiles : public ControlOptionsTest, public ::testing::WithParamInterface<PartialCase> {};
+
+TEST_P(PartialFiles, MissingKeysFallBack)
+{
+    home.Write("config.json", GetParam().text);
+    EXPECT_TRUE(Load().isEmpty());
+    EXPECT_EQ(WS::MainWindowBounds, GetParam().mainWindow);
+    EXPECT_EQ(WS::ScaleBarBounds, GetParam().scaleBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlOptions, PartialFiles,
+    ::testing::Values(
+        PartialCase{"OnlyLeft", R"({"Window Settings":{"Left":300}})", {300, 10, 1125, 850}, {25, 25, 192, 65}},
+        PartialCase{"NoWindowSettings", R"({"Auto_Save":true})", {20, 20, 1125, 850}, {25, 25, 192, 65}},
+        PartialCase{"ScaleBarLeftOnly", R"({"Scale Bar":{"Left":400}})", {20, 20, 1125, 850}, {400, 25, 192, 65}},
+        PartialCase{"OnlyTheFirstLineCounts", "{\"Window Settings\":{\"Top\":42}}\n{\"Auto_Save\":1}",
+                    {10, 42, 1125, 850}, {25, 25, 192, 65}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    QByteArray text;
+};
+
+class BadFiles : public ControlOptionsTest, public ::testing::WithParamInterface<BadCase> {};
+
+// A file that cannot be used as a whole logs one line and changes nothing; the program still starts.
+TEST_P(BadFiles, LogOnceAndKeepEveryDefault)
+{
+    home.Write("config.json", GetParam().text);
+    EXPECT_EQ(Load(), QStringList{"Exception at App.LoadControlOptions()"});
+    ExpectDefaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlOptions, BadFiles,
+    ::testing::Values(BadCase{"Empty", ""}, BadCase{"PrettyPrinted", "{\n  \"Auto_Save\": true\n}\n"},
+                      BadCase{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                      BadCase{"NotAnObject", "[1,2,3]"}, BadCase{"Null", "null"},
+                      BadCase{"WrongTypeFirst", R"({"Auto_Save":"yes"})"},
+                      BadCase{"HugeScroll", R"({"Map_Scroll_Value":1e300})"},
+                      BadCase{"OverflowingScroll", R"({"Map_Scroll_Value":1e400})"},
+                      BadCase{"WindowNotAnObject", R"({"Window Settings":5})"},
+                      BadCase{"HugeLeft", R"({"Window Settings":{"Left":1e300}})"},
+                      BadCase{"ZeroWidth", R"({"Window Settings":{"Width":0}})"},
+                      BadCase{"ScaleBarNotAnObject", R"({"Scale Bar":"left"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlOptionsTest, BadValueStopsReadingAtItsStep)
+{
+    home.Write("config.json", R"({"Auto_Save":true,"Scroll_Wheel_Active":false,"Map_Scroll_Value":"abc",)"
+                              R"("Window Settings":{"Left":300},"Scale Bar":{"Left":400}})");
+    EXPECT_EQ(Load(), QStringList{"Exception at App.LoadControlOptions()"});
+    EXPECT_TRUE(App::IsAutoSave);
+    EXPECT_FALSE(App::IsScrollWheelActive);
+    EXPECT_EQ(App::MapScrollValue, 100);
+    EXPECT_EQ(WS::MainWindowBounds, QRectF(20, 20, 1125, 850));
+    EXPECT_EQ(WS::ScaleBarBounds, QRectF(25, 25, 192, 65));
+}
+
+TEST_F(ControlOptionsTest, ScrollValueIsKeptUsable)
+{
+    home.Write("config.json", R"({"Map_Scroll_Value":-5000000})");
+    Load();
+    EXPECT_EQ(App::MapScrollValue, 1);
+}
+
+TEST_F(ControlOptionsTest, FailedWriteIsLoggedAndChangesNothingInMemory)
+{
+    ASSERT_TRUE(QDir(home.Path()).mkdir("config.json"));
+    App::IsAutoSave = true;
+    const int before = Testing::LogSize();
+    App::SaveControlOptions();
+    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
+    EXPECT_TRUE(App::IsAutoSave);
+}
+
+} // namespace
