@@ -13,6 +13,7 @@
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "shell/WorkerThread.h"
+#include "ui/WindowOpeners.h"
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
@@ -82,6 +83,7 @@ WindowMain::WindowMain()
     BuildLayout();
     ConnectChanges();
     Shell::SetWindowMain(this);
+    Ui::InstallWindowOpeners();
 }
 
 WindowMain::~WindowMain()
