@@ -1,6 +1,5 @@
 #include "shell/NumberFormat.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace Shell {
@@ -50,6 +49,14 @@ QString Group(const QString& digits, const QString& separator)
     return out;
 }
 
+bool HasNonZeroDigit(const QString& digits)
+{
+    for (const QChar c : digits)
+        if (c >= u'1' && c <= u'9')
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString FormatNumber(double value, const QString& pattern, const QLocale& locale)
@@ -68,8 +75,7 @@ QString FormatNumber(double value, const QString& pattern, const QLocale& locale
     while (integer.size() < p.minInt)
         integer.prepend(u'0');
 
-    const bool isZero = !(integer.contains(QRegularExpression(QStringLiteral("[1-9]"))) ||
-                          fraction.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+    const bool isZero = !HasNonZeroDigit(integer) && !HasNonZeroDigit(fraction);
     QString out = p.prefix;
     if (value < 0 && !isZero)
         out += locale.negativeSign();
@@ -77,6 +83,18 @@ QString FormatNumber(double value, const QString& pattern, const QLocale& locale
     if (!fraction.isEmpty())
         out += locale.decimalPoint() + fraction;
     return out + p.suffix;
+}
+
+std::optional<double> ReadNumber(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = locale.toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace Shell

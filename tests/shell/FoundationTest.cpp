@@ -230,3 +230,33 @@ TEST(GameTimeText, ClockRunsThroughDaylightSavingNights)
 }
 
 } // namespace
+
+TEST(NumberReading, TakesGroupedNumbersInTheUserLocaleAndRefusesWhatIsNoNumber)
+{
+    const QLocale english(QLocale::English), german(QLocale::German);
+    const struct {
+        const char* text;
+        const QLocale& locale;
+        std::optional<double> value;
+    } cases[] = {
+        {"12,000", english, 12000},     {"12.000", german, 12000},      {"1,234.5", english, 1234.5},
+        {"1.234,5", german, 1234.5},    {"12.000", english, 12},        {"12,000", german, 12},
+        {" 7 ", english, 7},            {"-3.9", english, -3.9},        {"-3.9", german, -3.9},
+        {"1e3", english, 1000},         {"", english, std::nullopt},    {"abc", english, std::nullopt},
+        {"12 kts", english, std::nullopt}, {"1,2,3", english, std::nullopt}, {"inf", english, std::nullopt},
+        {"nan", german, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Shell::ReadNumber(QString::fromUtf8(c.text), c.locale), c.value)
+            << c.text << " in " << c.locale.name().toStdString();
+}
+
+TEST(NumberReading, ReadsBackWhatThePatternsWrite)
+{
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::German), QLocale(QLocale::French),
+                                  QLocale(QLocale::Swedish)})
+        for (const double value : {1234567.25, -9876.5, 0.125, 12000.0})
+            EXPECT_EQ(Shell::ReadNumber(Shell::FormatNumber(value, QStringLiteral("##,##0.###"), locale), locale),
+                      value)
+                << locale.name().toStdString() << " " << value;
+}
