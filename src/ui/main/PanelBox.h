@@ -22,7 +22,10 @@ template <class Control> Control* Place(Control* control, int left, int top, int
 
 template <class Control> Control* PanelBox::Place(Control* control, int left, int top, int width, int height)
 {
-    control->setFont(QApplication::font());
+    // The application's font as it stands would leave the weight to the box: a plain weight of its own.
+    QFont plain = QApplication::font();
+    plain.setBold(false);
+    control->setFont(plain);
     control->setGeometry(left, top, width, height);
     return control;
 }

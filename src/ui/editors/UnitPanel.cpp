@@ -1,0 +1,84 @@
+#include "ui/editors/UnitPanel.h"
+
+#include "editors/PanelAccess.h"
+#include "editors/UnitEdits.h"
+#include "model/Status.h"
+#include "shell/Failure.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+UnitPanel::UnitPanel(UnitPanelHost& host, Game::UnitPtr unit, const char* className, QWidget* parent)
+    : QWidget(parent), host_(host), unit_(std::move(unit)), className_(className)
+{
+    Shell::Check(unit_ != nullptr, "no unit for the panel");
+    setObjectName(QString::fromLatin1(className_) + u'1');
+}
+
+UnitPanel::~UnitPanel() = default;
+
+void UnitPanel::ApplyAccessRule()
+{
+    switch (Editors::AccessOf(Game::Status::PlayerSide, unit_->Side)) {
+    case Editors::Access::Editable: break;
+    case Editors::Access::ReadOnly: setEnabled(false); break;
+    case Editors::Access::Hidden: setVisible(false); break;
+    }
+}
+
+void UnitPanel::BindText(QLineEdit* field, const QString& shown, TextStore store)
+{
+    field->setText(shown);
+    texts_.push_back({field, shown, std::move(store)});
+    field->installEventFilter(this);
+}
+
+void UnitPanel::ChainTabs(const std::vector<QWidget*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
+}
+
+void UnitPanel::Edit(const QString& control, const char* event,
+                     const std::function<void(const Game::UnitPtr&)>& edit)
+{
+    const QByteArray where = className_ + '.' + control.toLatin1() + '.' + event;
+    Shell::Guarded(where.constData(), [&] {
+        if (Editors::IsInScenario(unit_))
+            edit(unit_);
+    });
+}
+
+void UnitPanel::Leave(BoundText& bound)
+{
+    const QString text = bound.field->text();
+    if (text == bound.written)
+        return;
+    Edit(bound.field->objectName(), "LostFocus", [&](const Game::UnitPtr& unit) {
+        bound.store(unit, text);
+        bound.written = text;
+    });
+}
+
+bool UnitPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        for (BoundText& bound : texts_)
+            if (bound.field == watched)
+                Leave(bound);
+    return QWidget::eventFilter(watched, event);
+}
+
+void UnitPanel::WriteFields()
+{
+    for (BoundText& bound : texts_)
+        Leave(bound);
+}
+
+void UnitPanel::WriteFieldsOf(QWidget* window)
+{
+    if (!window)
+        return;
+    for (UnitPanel* panel : window->findChildren<UnitPanel*>())
+        panel->WriteFields();
+}

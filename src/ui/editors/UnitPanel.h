@@ -1,0 +1,70 @@
+// The ground of every unit editor panel. A panel holds the unit its editor opened for and fills its controls
+// from it once, writing nothing back. A text field writes when it loses the focus and when the editor closes
+// (WriteFields), and only when its text differs from the one it last showed or wrote; every write that changes the
+// unit is one Game::MarkEdited. Once the unit has left the scenario (a reset, a load, an undone move) nothing
+// reaches it any more. Handlers run under the failure convention, named "<panel>.<control>.<event>".
+#pragma once
+
+#include "model/Game.h"
+#include "model/Unit.h"
+#include "shell/Failure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class UnitPanelHost;
+
+class UnitPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `className` names the panel in its failure lines ("ContainerId"). The unit must not be null.
+    UnitPanel(UnitPanelHost& host, Game::UnitPtr unit, const char* className, QWidget* parent);
+    ~UnitPanel() override;
+
+    // The unit as the editor opened it.
+    const Game::UnitPtr& Unit() const { return unit_; }
+    // Writes what every text field holds, as a loss of focus would (the editor's close, so a value confirmed
+    // with Return is kept).
+    void WriteFields();
+    // WriteFields of every panel on the window.
+    static void WriteFieldsOf(QWidget* window);
+
+protected:
+    // The row of the unit's kind, found before the panel is made from it; throws for no unit.
+    template <class Row> static const Row& RowOfUnit(const Game::UnitPtr& unit, const Row& (*rowOf)(Game::Unit::Kind))
+    {
+        Shell::Check(unit != nullptr, "no unit for the panel");
+        return rowOf(unit->GetKind());
+    }
+
+    UnitPanelHost& Host() const { return host_; }
+    // Hides the whole panel, or disables it, as the access rule says for the loaded file's side and the unit's.
+    void ApplyAccessRule();
+
+    // The field shows `shown` and, on leaving it with another text, hands the text to `store`.
+    using TextStore = std::function<void(const Game::UnitPtr&, const QString&)>;
+    void BindText(QLineEdit* field, const QString& shown, TextStore store);
+    // Tab walks the controls in this order.
+    void ChainTabs(const std::vector<QWidget*>& controls);
+    // Runs an edit of the unit while it is in the scenario, under the failure line of the control and event.
+    void Edit(const QString& control, const char* event, const std::function<void(const Game::UnitPtr&)>& edit);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct BoundText {
+        QLineEdit* field;
+        QString written; // what the field showed when filled, or last wrote
+        TextStore store;
+    };
+    void Leave(BoundText& bound);
+
+    UnitPanelHost& host_;
+    Game::UnitPtr unit_;
+    QByteArray className_;
+    std::vector<BoundText> texts_;
+};

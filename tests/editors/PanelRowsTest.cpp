@@ -1,0 +1,45 @@
+// The panels' tables hold together: every kind has its identification and text-tag row, and each row's tab
+// places are a run from 1 with none twice, so Tab reaches every control once.
+#include "editors/IdentificationRows.h"
+#include "editors/TextTagRows.h"
+#include "model/UnitKinds.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+TEST(PanelRowsTest, EveryKindHasOneRowOfEach)
+{
+    for (const auto& info : Game::Unit::Kinds()) {
+        SCOPED_TRACE(info.defaultType);
+        int identification = 0, tags = 0;
+        for (const auto& row : Editors::IdentificationRows())
+            identification += int(std::ranges::count(row.kinds, info.kind));
+        for (const auto& row : Editors::TextTagRows())
+            tags += int(std::ranges::count(row.kinds, info.kind));
+        EXPECT_EQ(identification, 1);
+        EXPECT_EQ(tags, 1);
+    }
+}
+
+TEST(PanelRowsTest, TextTagRowsTabThroughEveryControlOnceAndStandTopToBottom)
+{
+    for (const Editors::TextTagRow& row : Editors::TextTagRows()) {
+        SCOPED_TRACE(row.className);
+        std::set<int> tabs{row.textTab};
+        int top = 0;
+        for (const Editors::TagBoxPlace& place : row.boxes) {
+            tabs.insert(place.tab);
+            EXPECT_GT(place.top, top) << place.box->name;
+            top = place.top;
+        }
+        EXPECT_GT(row.textTop, top);
+        EXPECT_EQ(tabs.size(), row.boxes.size() + 1);
+        EXPECT_EQ(*tabs.begin(), 1);
+        EXPECT_EQ(*tabs.rbegin(), int(row.boxes.size()) + 1);
+        EXPECT_LE(row.textTop + Editors::TextHeight, row.size.height());
+    }
+}
+
+} // namespace
