@@ -12,6 +12,7 @@
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "movement/WayPointTiming.h"
 #include "symbology/RoutePainter.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
@@ -211,25 +212,7 @@ void RecalcWaypoints()
         const double course = Game::CalcBearing(unit->Location, waypoint->Location);
         unit->Course = course;
         waypoint->Course = course;
-        if (waypoint->Speed == 0) {
-            waypoint->PositionTime.reset();
-            return;
-        }
-        const QPointF leg = waypoint->Location - unit->Location;
-        double hours = std::sqrt(leg.x() * leg.x() + leg.y() * leg.y()) / waypoint->Speed;
-        Shell::Check(std::isfinite(hours) && hours >= 0 && hours < 1e9, "arrival time out of range");
-        std::int64_t days = 0;
-        if (hours > 24) {
-            days = std::int64_t(std::floor(hours / 24));
-            hours -= double(days) * 24;
-        }
-        const double wholeHours = std::floor(hours);
-        const double minutes = (hours - wholeHours) * 60;
-        const double wholeMinutes = std::floor(minutes);
-        const double wholeSeconds = std::floor((minutes - wholeMinutes) * 60);
-        waypoint->PositionTime = Status::CurrentPositionTime.AddSeconds(
-            days * 86400 + std::int64_t(wholeHours) * 3600 + std::int64_t(wholeMinutes) * 60 +
-            std::int64_t(wholeSeconds));
+        waypoint->PositionTime = WayPoint::CalcArriveTime(*unit, *waypoint);
     });
 }
 

@@ -17,8 +17,7 @@ constexpr double LongestLegHours = 1e9;
 // Days, hours, minutes and seconds of the leg, each cut down; a leg of exactly 24 hours stays 24 hours.
 std::int64_t LegSeconds(QPointF from, QPointF to, double speed)
 {
-    const QPointF d = to - from;
-    double h = std::sqrt(d.x() * d.x() + d.y() * d.y()) / speed;
+    double h = CalcRange(from.x(), from.y(), to.x(), to.y()) / speed;
     Shell::Check(std::isfinite(h) && std::fabs(h) < LongestLegHours, "leg cannot be timed");
     std::int64_t days = 0;
     if (h > 24) {
@@ -40,20 +39,32 @@ std::optional<Shell::GameTime> Arrival(QPointF from, Shell::GameTime leaving, co
     });
 }
 
+// Only a speed above 0 gets anywhere; a speed that is no number does not either.
+bool Moves(double speed)
+{
+    return speed > 0;
+}
+
 } // namespace
 
 std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint)
 {
-    if (waypoint.Speed == 0)
+    if (!Moves(waypoint.Speed))
         return std::nullopt;
     return Arrival(unit.Location, Status::CurrentPositionTime, waypoint);
 }
 
 std::optional<Shell::GameTime> CalcArriveTime(const CWayPoint& previous, const CWayPoint& waypoint)
 {
-    if (previous.Speed == 0 || !previous.PositionTime || waypoint.Speed == 0)
+    if (!Moves(previous.Speed) || !previous.PositionTime || !Moves(waypoint.Speed))
         return std::nullopt;
     return Arrival(previous.Location, *previous.PositionTime, waypoint);
+}
+
+QPointF CalcLocationOfWaypoint(QPointF from, double distance, double bearing)
+{
+    const double theta = DegreesToRadians(bearing);
+    return from + QPointF(distance * std::sin(theta), distance * std::cos(theta));
 }
 
 void RecalcWaypoints(Unit::CMovableUnit& unit)

@@ -13,11 +13,14 @@ namespace Game::WayPoint {
 // failure is logged and leaves the waypoints not yet reached with their old values.
 void RecalcWaypoints(Unit::CMovableUnit& unit);
 
-// Arrival at the waypoint leaving the unit's position at the movement clock; none at a speed of 0 or on a
-// failure (logged).
+// Arrival at the waypoint leaving the unit's position at the movement clock; none at a speed of 0 or below (a
+// file may hold one: no arrival may fall before its leg starts) or on a failure (logged).
 std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint);
-// Arrival at the waypoint leaving the previous one at its own arrival time; none when either speed is 0,
-// the previous waypoint has no time, or on a failure (logged).
+// Arrival at the waypoint leaving the previous one at its own arrival time; none when either speed is 0 or
+// below, the previous waypoint has no time, or on a failure (logged).
 std::optional<Shell::GameTime> CalcArriveTime(const CWayPoint& previous, const CWayPoint& waypoint);
+
+// The point at a distance (nautical miles) and bearing (degrees clockwise from north) from another.
+QPointF CalcLocationOfWaypoint(QPointF from, double distance, double bearing);
 
 } // namespace Game::WayPoint

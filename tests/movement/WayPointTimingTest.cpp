@@ -21,6 +21,8 @@ TEST_F(WayPointTimingTest, LegSpansAreCutDownPartByPart)
         {24.5, 1, 24 * 3600 + 30 * 60},    // 1 day, 0 hours, 30 minutes
         {0, 12, 0},                        // the same spot: the same time
         {1, 13, 4 * 60 + 36},
+        {23, 10, 2 * 3600 + 17 * 60 + 59}, // 2.3 hours, cut down to 2:17:59
+        {25, 1, 86400 + 3600},             // 1 day and 1 hour
     };
     for (const auto& c : cases) {
         auto ship = Ship(0, 0, QPointF(3, 4));
@@ -102,6 +104,39 @@ TEST_F(WayPointTimingTest, AFromWaypointWithoutATimeOrSpeedGivesNone)
     next->Speed = 1e-300;
     EXPECT_FALSE(WayPoint::CalcArriveTime(*previous, *next).has_value());
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.WayPoint.CalcArriveTime")});
+}
+
+TEST_F(WayPointTimingTest, ASpeedBelowZeroOrNoNumberReachesNothing)
+{
+    auto ship = Ship(0, 0, QPointF(0, 0));
+    auto previous = Point(0, QPointF(0, 0), 0, 10);
+    for (const double knots : {-5.0, -1e-9, std::nan("")}) {
+        const auto point = Point(std::nullopt, QPointF(0, 10), 0, knots);
+        EXPECT_FALSE(WayPoint::CalcArriveTime(*ship, *point).has_value()) << knots;
+        EXPECT_FALSE(WayPoint::CalcArriveTime(*previous, *point).has_value()) << knots;
+        previous->Speed = knots;
+        EXPECT_FALSE(WayPoint::CalcArriveTime(*previous, *Point(0, QPointF(0, 1), 0, 10)).has_value()) << knots;
+        previous->Speed = 10;
+    }
+    EXPECT_TRUE(Logged().isEmpty()) << "no failure: such a leg has no arrival";
+}
+
+TEST_F(WayPointTimingTest, APointAtADistanceAndBearing)
+{
+    const struct {
+        QPointF from;
+        double distance, bearing;
+        QPointF to;
+    } cases[] = {
+        {{0, 0}, 1, 0, {0, 1}},   {{0, 0}, 2, 90, {2, 0}},    {{1, 1}, 1, 180, {1, 0}},
+        {{0, 0}, 3, 270, {-3, 0}}, {{5, 5}, 0, 123, {5, 5}}, {{0, 0}, -1, 0, {0, -1}},
+        {{0, 0}, std::sqrt(2.0), 45, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        const QPointF at = WayPoint::CalcLocationOfWaypoint(c.from, c.distance, c.bearing);
+        EXPECT_NEAR(at.x(), c.to.x(), 1e-9) << c.distance << " at " << c.bearing;
+        EXPECT_NEAR(at.y(), c.to.y(), 1e-9) << c.distance << " at " << c.bearing;
+    }
 }
 
 } // namespace
