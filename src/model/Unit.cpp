@@ -58,18 +58,33 @@ CInstallation::CInstallation(const Identity& identity) : CUnit(identity) { Type(
 CReferencePoint::CReferencePoint(const Identity& identity) : CUnit(identity) { Type(*this, Kind::ReferencePoint); }
 CSonobuoy::CSonobuoy(const Identity& identity) : CUnit(identity) { Type(*this, Kind::Sonobuoy); }
 
-QString Description(const CUnit& unit)
+namespace {
+
+// The track number, the name after `gap` (when set, unless every line names it), the class after `gap`.
+QString Described(const CUnit& unit, const QString& gap, bool alwaysName)
 {
     QString text = QString::number(unit.TrackNumber);
-    if (!unit.Name.isEmpty())
-        text += QLatin1Char(' ') + unit.Name;
+    if (alwaysName || !unit.Name.isEmpty())
+        text += gap + unit.Name;
     if (!unit.UnitClass.isEmpty()) {
-        text += QStringLiteral(" (");
+        text += gap + QLatin1Char('(');
         if (unit.Number > 1)
             text += QString::number(unit.Number) + QStringLiteral("x ");
         text += unit.UnitClass + QLatin1Char(')');
     }
     return text;
+}
+
+} // namespace
+
+QString Description(const CUnit& unit)
+{
+    return Described(unit, QStringLiteral(" "), false);
+}
+
+QString UnitLine(const CUnit& unit)
+{
+    return Described(unit, QStringLiteral("  "), true);
 }
 
 } // namespace Game::Unit

@@ -220,5 +220,9 @@ using MovableUnitPtr = std::shared_ptr<CMovableUnit>;
 // "1234 Rover (2x Castle)": the track number, the name when set, the class when set with the count before it
 // when above 1. The deletion, range and final-waypoint questions put "TN " before it.
 QString Description(const CUnit& unit);
+// The unit line of the dialogs' unit pickers and lists, "1234  Alpha  (3x Frigate)": the track number, two
+// spaces and the name (also when empty), then two spaces and the class when set, with the count before it when
+// above 1. A picker carries the unit itself beside this text, never reads a unit back from it.
+QString UnitLine(const CUnit& unit);
 
 } // namespace Game::Unit

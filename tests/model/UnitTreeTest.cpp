@@ -127,7 +127,7 @@ TEST_F(UnitTreeTest, PlacementWithAGivenCursorPoint)
     EXPECT_EQ(unit->Location, QPointF(0, 0));
 }
 
-TEST_F(UnitTreeTest, DescriptionNamesTrackNameCountAndClass)
+TEST_F(UnitTreeTest, DescriptionAndUnitLineNameTrackNameCountAndClass)
 {
     auto unit = Add<CSurfaceUnit>();
     unit->TrackNumber = 1234;
@@ -136,20 +136,25 @@ TEST_F(UnitTreeTest, DescriptionNamesTrackNameCountAndClass)
         const char* unitClass;
         std::int64_t number;
         const char* text;
+        const char* line;
     } cases[] = {
-        {"Rover", "Castle", 2, "1234 Rover (2x Castle)"},
-        {"Rover", "Castle", 1, "1234 Rover (Castle)"},
-        {"Rover", "Castle", 0, "1234 Rover (Castle)"},
-        {"Rover", "", 3, "1234 Rover"},
-        {"", "Castle", 12, "1234 (12x Castle)"},
-        {"", "", 1, "1234"},
+        {"Rover", "Castle", 2, "1234 Rover (2x Castle)", "1234  Rover  (2x Castle)"},
+        {"Rover", "Castle", 1, "1234 Rover (Castle)", "1234  Rover  (Castle)"},
+        {"Rover", "Castle", 0, "1234 Rover (Castle)", "1234  Rover  (Castle)"},
+        {"Rover", "", 3, "1234 Rover", "1234  Rover"},
+        {"", "Castle", 12, "1234 (12x Castle)", "1234    (12x Castle)"},
+        {"", "", 1, "1234", "1234  "},
     };
     for (const auto& c : cases) {
         unit->Name = QString::fromLatin1(c.name);
         unit->UnitClass = QString::fromLatin1(c.unitClass);
         unit->Number = c.number;
         EXPECT_EQ(Description(*unit), QString::fromLatin1(c.text));
+        EXPECT_EQ(UnitLine(*unit), QString::fromLatin1(c.line));
     }
+    unit->TrackNumber = 123456;
+    unit->Name = QStringLiteral("Alpha");
+    EXPECT_EQ(UnitLine(*unit), QStringLiteral("123456  Alpha")) << "every digit of a long track number";
 }
 
 } // namespace
