@@ -4,12 +4,14 @@
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/Json.h"
+#include "shell/NumberFormat.h"
 #include "shell/SaveFile.h"
 #include "shell/WindowSettings.h"
 #include "view/Colors.h"
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace App {
 namespace {
@@ -41,7 +43,7 @@ double Size(const Value& value)
 
 std::int64_t ScrollValue(const Value& value)
 {
-    return std::clamp<std::int64_t>(Json::ToInt(value), 1, 10000);
+    return std::clamp(Json::ToInt(value), LeastMapScroll, MostMapScroll);
 }
 
 QByteArray FirstLine(QFile& file)
@@ -124,6 +126,22 @@ void SaveControlOptions()
         if (!Shell::WriteWholeFile(SettingsFile, Json::Dump(doc) + '\n', &error))
             throw std::runtime_error(error.toStdString());
     });
+}
+
+std::int64_t ScrollValueFromText(const QString& text, std::int64_t inForce)
+{
+    const std::optional<double> typed = Shell::ReadNumber(text);
+    if (!typed || *typed != std::floor(*typed))
+        return inForce;
+    return std::int64_t(std::clamp(*typed, double(LeastMapScroll), double(MostMapScroll)));
+}
+
+void ApplyControlOptions(bool autoSave, bool scrollWheelActive, const QString& scrollText)
+{
+    IsAutoSave = autoSave;
+    IsScrollWheelActive = scrollWheelActive;
+    MapScrollValue = ScrollValueFromText(scrollText, MapScrollValue);
+    SaveControlOptions();
 }
 
 } // namespace App

@@ -3,17 +3,22 @@
 #include "app/ControlOptions.h"
 #include "files/DirectSaving.h"
 #include "maps/CursorDepthMap.h"
+#include "model/Game.h"
 #include "model/UnitPlacement.h"
 #include "shell/App.h"
 #include "shell/GameFolders.h"
 #include "view/Colors.h"
 #include "view/Cursor.h"
+#include "view/DisplaySettings.h"
 
 namespace App {
 
 void StartUp()
 {
     Game::Display::Colors::Reset();
+    // No reset changes the symbol set or the unit of distance: only a start, the options and a player file do.
+    Game::CurrentSymbolSet = 0;
+    Game::Display::CurrentUnitOfDistance = Game::Display::UnitNauticalMiles;
     // The model places new units without reading the view: the view hands its cursor in.
     Game::Unit::SetCursorTaker(&Game::Display::Cursor::TakeForNewUnit);
     // The view's depth readout reads the maps above it through what they hand in.

@@ -2,6 +2,10 @@
 
 #include "canvas/CanvasEditors.h"
 #include "canvas/MenuCommands.h"
+#include "ui/dialogs/WindowControlOptions.h"
+#include "ui/dialogs/WindowCustomizeColor.h"
+#include "ui/dialogs/WindowCustomizeDisplay.h"
+#include "ui/dialogs/WindowHelp.h"
 
 namespace Ui {
 
@@ -10,6 +14,10 @@ void InstallWindowOpeners()
     [[maybe_unused]] Game::Menus::WindowHooks& menus = Game::Menus::Windows();
     [[maybe_unused]] Game::Display::CanvasEditorHooks& editors = Game::Display::CanvasEditors();
     // One line per window: menus.<Hook> = [] { Window<Role>::Get().Open(); };
+    menus.ControlOptions = [] { WindowControlOptions::Get(); };
+    menus.CustomizeColors = [] { WindowCustomizeColor::Get(); };
+    menus.CustomizeDisplay = [] { WindowCustomizeDisplay::Get(); };
+    menus.Help = [] { WindowHelp::Get(); };
 }
 
 } // namespace Ui

@@ -6,6 +6,7 @@
 #include "shell/WindowSettings.h"
 
 #include <QDir>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,33 @@ TEST_F(ControlOptionsTest, FailedWriteIsLoggedAndChangesNothingInMemory)
     App::SaveControlOptions();
     EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
     EXPECT_TRUE(App::IsAutoSave);
+}
+
+// What a typed scroll value gives: a whole number held to the range config.json reads back, so a value saved
+// never reads back changed; anything else keeps the value in force.
+TEST_F(ControlOptionsTest, ATypedScrollValueIsHeldToWhatReadsBack)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English));
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"250", 250},    {" 250 ", 250},   {"+7", 7},       {"1", 1},        {"10000", 10000},
+        {"0", 1},        {"-50", 1},       {"10001", 10000}, {"12,000", 10000}, {"99999999999999999999", 10000},
+        {"-99999999999999999999", 1},      {"", 33},        {"12.5", 33},    {"abc", 33},
+        {"25 0", 33},    {"inf", 33},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(App::ScrollValueFromText(QString::fromUtf8(typed), 33), expected) << typed;
+
+    for (const auto& [typed, expected] : cases) {
+        App::MapScrollValue = 33;
+        App::ApplyControlOptions(true, false, QString::fromUtf8(typed));
+        App::ResetControlOptions();
+        EXPECT_TRUE(Load().isEmpty()) << typed;
+        EXPECT_EQ(App::MapScrollValue, expected) << typed;
+        EXPECT_TRUE(App::IsAutoSave) << typed;
+        EXPECT_FALSE(App::IsScrollWheelActive) << typed;
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // What every test binary does before its tests: an offscreen platform, the program's start-up wiring, a scratch
-// working folder, and the pictures from the build's program folder. Tests leave the pictures they render for a
-// person to look at in that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
+// working folder, and the pictures and help pages from the build's program folder. Tests leave the pictures they
+// render for a person to look at in that scratch folder, or in the folder KORVANE_TEST_PICTURES names.
 #pragma once
 
 #include "app/StartUp.h"
+#include "shell/HelpPages.h"
 #include "shell/Pictures.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ template <class Application> int RunAllTests(int argc, char** argv)
     QDir::setCurrent(scratch.path());
     ScratchFolder() = scratch.path();
     Pictures::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR));
+    Shell::HelpPages::SetFolder(QStringLiteral(KORVANE_PICTURE_DIR "/Help Files"));
     return RUN_ALL_TESTS();
 }
 

@@ -36,6 +36,7 @@ protected:
     {
         if (now_.isValid())
             Shell::Clock::SetNowSource([now = now_] { return now; });
+        App::StartUp(); // the colours of a first start, whatever the test before chose
         App::EventOpen();
     }
     // Derived fixtures undo what closing would trip over (unsaved work, installed savers) before calling this.

@@ -1,6 +1,8 @@
 // The program as a user drives it: the real main window offscreen loads the sample game through the File menu
 // and the file dialog, a move of the turn runs on the window's move timer, and Save Scenario writes the referee
-// file, the two side files and the player settings into a new folder, which read back as the moved scenario.
+// file, the two side files and the player settings into a new folder, which read back as the moved scenario. A
+// colour chosen in the colour editor outlives a restart.
+#include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
 #include "WindowMainFixture.h"
@@ -12,9 +14,12 @@
 #include "shell/SaveFile.h"
 #include "shell/WorkerThread.h"
 #include "ui/main/BusyIndicator.h"
+#include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/dialogs/WindowCustomizeColor.h"
 #include "ui/main/WindowMain.h"
+#include "view/Colors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +28,13 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+using Testing::AnswerFileDialog;
 
 // Copies a folder's files into another, made when missing.
 void CopyFolder(const QString& from, const QString& to)
@@ -35,21 +42,6 @@ void CopyFolder(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
         QFile::copy(file.filePath(), QDir(to).filePath(file.fileName()));
-}
-
-// Answers the next file dialog the program opens with the path, as a user typing it and pressing Save or Open.
-void AnswerFileDialog(const QString& path, QString* title)
-{
-    QTimer::singleShot(0, [path, title] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QStringLiteral("FileDialog")) {
-            AnswerFileDialog(path, title); // not open yet
-            return;
-        }
-        *title = dialog->windowTitle();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
 }
 
 bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)
@@ -78,6 +70,22 @@ protected:
     }
 
     QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
+
+    // File > Load Scenario with the sample game's referee file, run to its end.
+    void LoadSampleGame()
+    {
+        window->EnableMenuItems();
+        ASSERT_TRUE(Item(MainMenuBar::FileLoadScenario)->isEnabled());
+        AnswerFileDialog(home.File("Scenarios/Sample Game/Referee.json"));
+        Item(MainMenuBar::FileLoadScenario)->trigger();
+        ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy(); }));
+        ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+        QApplication::processEvents();
+    }
+    QImage Shown() const
+    {
+        return window->Canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
 
     WindowMain* window = nullptr;
 };
@@ -165,6 +173,51 @@ TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)
         EXPECT_NEAR(Game::UnitArray[i]->Location.x(), after[i].x(), 1e-3);
         EXPECT_NEAR(Game::UnitArray[i]->Location.y(), after[i].y(), 1e-3);
     }
+}
+
+// A colour chosen in Customize > Color Options and confirmed with OK is in config.json after the program closes,
+// and the map of the next start shows it.
+TEST_F(EndToEndTest, AColourChosenInTheEditorIsKeptAcrossARestart)
+{
+    LoadSampleGame();
+    const QColor land = Game::Display::Colors::MapLandColor.ToQColor();
+    QPoint onLand(-1, -1);
+    const QImage before = Shown();
+    for (int y = 0; y < before.height() && onLand.x() < 0; y += 4)
+        for (int x = 0; x < before.width() && onLand.x() < 0; x += 4)
+            if (before.pixelColor(x, y) == land)
+                onLand = QPoint(x, y);
+    ASSERT_GE(onLand.x(), 0) << "the sample game shows some land";
+
+    window->EnableMenuItems();
+    Item(QStringLiteral("CustomizeColors"))->trigger();
+    WindowCustomizeColor* editor = WindowCustomizeColor::Instance();
+    ASSERT_NE(editor, nullptr);
+    QTableWidget* list = editor->ListboxColors();
+    const QList<QTableWidgetItem*> rows = list->findItems(QStringLiteral("Land Cover"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    QTableWidgetItem* swatch = list->item(rows.front()->row(), 1);
+    list->scrollToItem(swatch);
+    const QPoint at = list->visualItemRect(swatch).center();
+    const QColor chosen(0xFF, 0x00, 0xFF);
+    Testing::AnswerColorDialog(chosen);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown().pixelColor(onLand), chosen) << "the map shows it at once";
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+
+    Testing::CloseWindows();
+    ASSERT_EQ(WindowMain::Instance(), nullptr) << "the program closed";
+    const Shell::Json::Value config = Shell::Json::Parse(home.Read(QStringLiteral("config.json")).trimmed());
+    EXPECT_EQ(config.at("Colors").at("MapLandColor"), "&h00FF00FF");
+
+    // The next start.
+    App::StartUp();
+    App::EventOpen();
+    window = &WindowMain::Get();
+    LoadSampleGame();
+    EXPECT_EQ(Shown().pixelColor(onLand), chosen);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/Failure.h"
 #include "shell/WindowSettings.h"
 #include "shell/WorkerThread.h"
+#include "ui/ScreenAreas.h"
 #include "ui/WindowOpeners.h"
 #include "ui/dialogs/WindowErrorLog.h"
 #include "ui/main/BusyIndicator.h"
@@ -39,23 +40,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
 WindowMain* theWindow = nullptr;
-
-// The areas of the screens that windows may cover, the primary screen first.
-QList<QRect> AvailableScreens()
-{
-    QList<QRect> areas;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        areas << primary->availableGeometry();
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            areas << screen->availableGeometry();
-    return areas;
-}
 } // namespace
 
 WindowMain& WindowMain::Get()
@@ -150,7 +138,7 @@ void WindowMain::Open()
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
         setGeometry(Game::WindowSettings::OnScreen(Game::WindowSettings::MainWindowBounds,
-                                                   minimumSizeHint().expandedTo(minimumSize()), AvailableScreens(),
+                                                   minimumSizeHint().expandedTo(minimumSize()), Ui::AvailableScreens(),
                                                    FrameMargins()));
         if (Game::WindowSettings::IsMaximized)
             showMaximized();

@@ -73,6 +73,8 @@ public:
     QString ChooseOpenFile(const QString& title, const QString& filter) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
+    // Whether shut-down has begun: the windows it closes then leave the focus alone.
+    bool IsClosing() const { return closing_; }
     // Closes every window but this one, last opened first.
     void CloseOtherWindows();
     // Repaints the map canvas.
