@@ -4,6 +4,7 @@
 #include "TestHome.h"
 #include "shell/HelpPages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -48,6 +49,12 @@ TEST_F(HelpPages, ElevenTopicsEachWithItsPage)
                             "tips_tricks.html"};
     EXPECT_EQ(Help::Captions(), captions);
     EXPECT_EQ(Help::FileNames(), files);
+}
+
+TEST_F(HelpPages, ThePagesLieBesideTheProgramUnlessSetOtherwise)
+{
+    Help::SetFolder(QString());
+    EXPECT_EQ(Help::Folder(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help Files")));
 }
 
 TEST_F(HelpPages, APageIsFoundInItsFolderAndAMissingOneIsNone)
