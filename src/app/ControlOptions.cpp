@@ -9,7 +9,11 @@
 #include "shell/WindowSettings.h"
 #include "view/Colors.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +56,20 @@ QByteArray FirstLine(QFile& file)
     return file.readLine(LongestLine).trimmed();
 }
 
+// A save writes "config.json.XXXXXX" and renames it; one killed in between leaves it. A temporary younger than
+// this may be another running copy's save under way, and is left to it.
+constexpr qint64 StaleSeconds = 60;
+
+void RemoveStaleTemporaries()
+{
+    static const QRegularExpression temporary(QStringLiteral("^config\\.json\\.[A-Za-z0-9]{6}$"));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-StaleSeconds);
+    const QFileInfoList files = QDir().entryInfoList({SettingsFile + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files)
+        if (temporary.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < stale)
+            QFile::remove(file.filePath());
+}
+
 void ReadMainWindow(const Value& settings)
 {
     Json::ToObject(settings);
@@ -86,6 +104,7 @@ Value Position(const QRectF& bounds)
 void LoadControlOptions()
 {
     Shell::Guarded("App.LoadControlOptions()", [] {
+        RemoveStaleTemporaries();
         QFile file(SettingsFile);
         if (!file.exists())
             return;

@@ -11,6 +11,7 @@ namespace App {
 // never reads back changed.
 inline constexpr std::int64_t LeastMapScroll = 1, MostMapScroll = 10000;
 
+// Also removes the temporaries ("config.json.XXXXXX") that saves killed before their rename left beside it.
 void LoadControlOptions();
 void SaveControlOptions();
 

@@ -106,13 +106,11 @@ std::optional<SavePlan> PlanSave(const QString& refereePath)
 
 bool WriteSave(const SavePlan& plan)
 {
-    for (const auto& [path, bytes] : plan.Files) {
-        if (!Shell::WriteWholeFile(path, bytes)) {
-            App::SaveErrorLog(plan.FailureLine);
-            return false;
-        }
-    }
-    return true;
+    // One set: the referee file, the side files and the settings hold one turn, or all keep the old one.
+    if (Shell::WriteFileSet(plan.Files))
+        return true;
+    App::SaveErrorLog(plan.FailureLine);
+    return false;
 }
 
 void FinishSave(bool written)

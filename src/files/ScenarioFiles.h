@@ -35,7 +35,8 @@ struct SavePlan {
 // The referee file with "Blue.KvScn" and "Red.KvScn" beside it and the player settings (user-interface thread).
 // Moves the game folder to the file's. Nothing, logged, when a document cannot be built.
 std::optional<SavePlan> PlanSave(const QString& refereePath);
-// Writes the files in order and stops at the first that fails, logging the plan's line (any thread).
+// Writes the files as one set (Shell::WriteFileSet): a failure keeps every old file and logs the plan's line (any
+// thread).
 bool WriteSave(const SavePlan& plan);
 // Marks the scenario saved after a written plan; after a failed one tells the user "Could not save scenario
 // file." and leaves the scenario loaded and unsaved (user-interface thread).

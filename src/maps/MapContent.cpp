@@ -2,17 +2,19 @@
 #include "maps/MapContent.h"
 
 #include "shell/Failure.h"
+#include "shell/ShownText.h"
 #include "shell/WindowMainLink.h"
 #include "view/DisplaySettings.h"
 
 namespace {
 
-// The bands a map names take its names in `labels`; the list keeps its length.
+// The bands a map names take its names in `labels`; the list keeps its length. The names are only ever shown
+// (the depth key, the cursor's readout), so each is kept at a length a screen can hold.
 void PutDepthLabels(const Game::Map::DepthNames& names, QStringList& labels)
 {
     for (std::size_t i = 0; i < names.size() && qsizetype(i) < labels.size(); ++i)
         if (names[i])
-            labels[qsizetype(i)] = *names[i];
+            labels[qsizetype(i)] = Shell::ShownText(*names[i]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "shell/SameText.h"
+#include "shell/ShownText.h"
 #include "view/Colors.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
@@ -38,8 +39,9 @@ public:
         g_.setFont(font_);
     }
 
-    void Paint(const QPointF& location, const QString& name, const QString& position, const Codes& codes)
+    void Paint(const QPointF& location, const QString& whole, const QString& position, const Codes& codes)
     {
+        const QString name = Shell::ShownText(whole);
         const QColor color = C::CityColor.ToQColor();
         const double sx = Game::Display::GetScreenX(location.x()), sy = Game::Display::GetScreenY(location.y());
         // A city whose dot and name, wherever it stands, lie wholly off the device is not drawn.

@@ -1,6 +1,7 @@
 #include "maps/MapPaint.h"
 
 #include "shell/Failure.h"
+#include "shell/ShownText.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
@@ -298,9 +299,11 @@ NameLayouts& LayoutsFor(const QFont& font, const QPaintDevice* device)
 
 } // namespace
 
-void DrawName(QPainter& g, const QString& name, const QFont& font, const QColor& color, double x, double y,
+void DrawName(QPainter& g, const QString& whole, const QFont& font, const QColor& color, double x, double y,
               double degrees)
 {
+    // A name of the map file is shown cut to what a screen holds, however long the file made it.
+    const QString name = Shell::ShownText(whole);
     NameLayouts& layouts = LayoutsFor(font, g.device());
     const QFontMetricsF& metrics = layouts.metrics;
     const QStaticText& text = layouts.Text(name);

@@ -2,6 +2,7 @@
 
 #include "shell/Changes.h"
 #include "shell/LogCapture.h"
+#include "shell/ShownText.h"
 #include "shell/WindowSettings.h"
 
 namespace App {
@@ -52,8 +53,10 @@ void CreateErrorLog()
 
 void SaveErrorLog(const QString& message)
 {
-    Shell::LogCapture::Record(message);
-    Log().Log(message);
+    // Messages carry names read from files: each is one line of a readable length.
+    const QString line = Shell::LogText(message);
+    Shell::LogCapture::Record(line);
+    Log().Log(line);
 }
 
 void SaveErrorLog()

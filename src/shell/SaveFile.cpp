@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <memory>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -20,20 +21,59 @@ namespace {
 }
 } // namespace
 
+namespace {
+// The bytes on the disk, not only handed to the system: the rename that follows must not put a file in place
+// whose content a crash could still lose.
+bool Synced(QSaveFile& file)
+{
+#ifdef Q_OS_UNIX
+    return file.handle() >= 0 && ::fsync(file.handle()) == 0;
+#else
+    return true; // commit() syncs before it renames
+#endif
+}
+
 // Unbuffered, so that a full disk fails the write itself: a buffered write fails only in commit()'s final flush,
 // which QSaveFile does not check, and the empty new file would replace the old one.
+bool WriteTemporary(QSaveFile& file, const QByteArray& bytes)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+           file.flush() && file.error() == QFileDevice::NoError && Synced(file);
+}
+
+void Explain(QString* error, const QSaveFile& file)
+{
+    if (error)
+        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+}
+} // namespace
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError;
-    if (written && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return WriteFileSet({{path, bytes}}, error);
+}
+
+bool WriteFileSet(const FileSet& files, QString* error)
+{
+    std::vector<std::unique_ptr<QSaveFile>> temporaries;
+    temporaries.reserve(files.size());
+    for (const auto& [path, bytes] : files) {
+        temporaries.push_back(std::make_unique<QSaveFile>(path));
+        if (!WriteTemporary(*temporaries.back(), bytes)) {
+            Explain(error, *temporaries.back());
+            for (const auto& temporary : temporaries)
+                temporary->cancelWriting();
+            return false; // the destructors remove the temporaries
+        }
+    }
+    // Only renames from here on: each is one step of the file system, and they follow one another at once.
+    bool all = true;
+    for (const auto& temporary : temporaries)
+        if (!temporary->commit() && all) {
+            Explain(error, *temporary);
+            all = false;
+        }
+    return all;
 }
 
 #ifdef Q_OS_UNIX

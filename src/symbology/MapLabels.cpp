@@ -39,9 +39,10 @@ QSizeF LabelWriter::Measure(const QString& text)
 {
     auto found = sizes_.constFind(text);
     if (found == sizes_.cend()) {
+        const QString shown = SymbolGenerator::TextBlock::Shown(text);
         const double height =
-            fonts_.metrics.boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, text).height();
-        found = sizes_.insert(text, QSizeF(fonts_.metrics.horizontalAdvance(text), height));
+            fonts_.metrics.boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, shown).height();
+        found = sizes_.insert(text, QSizeF(fonts_.metrics.horizontalAdvance(shown), height));
     }
     return *found;
 }

@@ -2,6 +2,7 @@
 // repaint blends what is kept, so nothing transparent is kept.
 #include "symbology/TextBlock.h"
 
+#include "shell/ShownText.h"
 #include "symbology/SymbolSheetCache.h"
 #include "view/Colors.h"
 #include "view/PixelBatch.h"
@@ -24,6 +25,24 @@ namespace {
 // Blocks repeat from one repaint to the next (a tag changes when its unit's values do); a store is emptied when
 // it grows past what a large scenario shows at once.
 constexpr qsizetype MostBlocks = 8192;
+
+// A block of this many characters at most is drawn as it is. A longer one holds a text read from a file that may
+// be of any length: it is drawn as its first lines, each cut to what a screen can hold, so that one tag of
+// megabytes neither stalls the repaint nor asks for a picture larger than memory.
+constexpr qsizetype MostBlockCharacters = 4 * Shell::MostShownCharacters;
+constexpr qsizetype MostBlockLines = 16;
+
+QString CutBlock(const QString& text)
+{
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (lines.size() == MostBlockLines)
+            break;
+        lines << Shell::ShownText(line.toString());
+    }
+    return lines.join(u'\n');
+}
+
 
 struct Raster {
     Sprite sprite; // null when nothing is inked
@@ -158,8 +177,14 @@ void UsePen(QPainter& g, const QColor& color)
         g.setPen(last);
 }
 
-int LineCount(const QString& text)
+QString Shown(const QString& text)
 {
+    return text.size() > MostBlockCharacters ? CutBlock(text) : text;
+}
+
+int LineCount(const QString& whole)
+{
+    const QString text = Shown(whole);
     // Eight code units compared at a time: every tag of a repaint is counted for its height.
     const ushort* units = text.utf16();
     const qsizetype size = text.size();
@@ -184,16 +209,18 @@ double Height(const Fonts& fonts, int lines)
 
 double Width(const Fonts& fonts, const QString& text)
 {
+    const QString shown = Shown(text);
     double width = 0;
-    for (const QStringView line : QStringView(text).split(u'\n'))
+    for (const QStringView line : QStringView(shown).split(u'\n'))
         width = std::max(width, fonts.metrics.horizontalAdvance(line.toString()));
     return width;
 }
 
-void Draw(QPainter& g, const QPointF& baseline, const QString& text, const Fonts& fonts)
+void Draw(QPainter& g, const QPointF& baseline, const QString& whole, const Fonts& fonts)
 {
-    if (text.isEmpty())
+    if (whole.isEmpty())
         return;
+    const QString text = Shown(whole);
     const QColor color = g.pen().color();
     const qreal pixelRatio = PixelRatioOf(g);
     Store& store = StoreFor(g.font(), color.rgba(), pixelRatio);

@@ -30,6 +30,11 @@ void UseFont(QPainter& g, int pixels);
 // one colour: a new pen per text is the dearest part of a text already rasterised).
 void UsePen(QPainter& g, const QColor& color);
 
+// The text as a block shows it: the text itself, unless it is too long to show (a text read from a file may be of
+// any length), then its first lines, each cut to what a screen can hold. Every function below measures and
+// draws this text.
+QString Shown(const QString& text);
+
 // Lines of a text whose lines are separated by "\n".
 int LineCount(const QString& text);
 // The height of a block of this many lines as the font lays them out.

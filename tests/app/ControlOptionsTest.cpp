@@ -5,7 +5,9 @@
 #include "shell/Json.h"
 #include "shell/WindowSettings.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,29 @@ protected:
 
     Testing::TempHome home;
 };
+
+// A save killed between writing its temporary and the rename leaves the temporary: the next start removes it,
+// but not another running copy's save under way, nor files of other names.
+TEST_F(ControlOptionsTest, StartRemovesTheTemporariesOfKilledSaves)
+{
+    const QStringList stale{"config.json.aB3dE9", "config.json.ZZZZZZ"};
+    const QStringList kept{"config.json.young1", "config.json.toolong7", "config.json.bak", "other.json.aB3dE9",
+                           "config.json"};
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& name : stale + kept) {
+        home.Write(name, "{}\n");
+        if (name != QStringLiteral("config.json.young1")) {
+            QFile file(home.File(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    EXPECT_TRUE(Load().isEmpty());
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFile::exists(home.File(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(home.File(name))) << name.toStdString();
+}
 
 TEST_F(ControlOptionsTest, NoFileReadsNothingAndLogsNothing)
 {

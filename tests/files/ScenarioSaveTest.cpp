@@ -36,10 +36,16 @@ TEST_F(ScenarioSave, WritesTheRefereeFileTheSideFilesAndThePlayerSettings)
     EXPECT_TRUE(Logged().isEmpty());
 }
 
-TEST_F(ScenarioSave, AFileThatCannotBeWrittenFailsTheSave)
+TEST_F(ScenarioSave, AFileThatCannotBeWrittenFailsTheSaveAndKeepsEveryOldFile)
 {
+    WriteFile(GamePath("Referee.json"), "the old referee file\n");
+    WriteFile(GamePath("Blue.KvScn"), "the old Blue file\n");
     QDir(home.File("Game")).mkpath(QStringLiteral("Red.KvScn")); // a folder where a side file goes
     EXPECT_FALSE(Game::File::SaveFile(GamePath("Referee.json")));
+    EXPECT_EQ(Bytes(GamePath("Referee.json")), "the old referee file\n") << "the set is not saved in part";
+    EXPECT_EQ(Bytes(GamePath("Blue.KvScn")), "the old Blue file\n");
+    EXPECT_EQ(QDir(home.File("Game")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Blue.KvScn", "Referee.json"})) << "no temporary left behind";
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     EXPECT_TRUE(Game::Status::IsScenarioLoaded);
     EXPECT_EQ(window.messages, QStringList{"Could not save scenario file."});

@@ -6,6 +6,7 @@
 #include "files/ScenarioThreads.h"
 #include "model/Edits.h"
 #include "shell/Json.h"
+#include "shell/ShownText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,8 +48,9 @@ TEST_F(ScenarioThreadsTest, ASavedScenarioLoadsBackOnTheThread)
 {
     SaveRich(GamePath("Referee.json"));
     const QString name = Game::Status::ScenarioName;
+    ASSERT_TRUE(name.contains(u'\n'));
     EXPECT_TRUE(Game::Status::IsScenarioSaved);
-    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 has been saved.").arg(name));
+    EXPECT_EQ(Logged().last(), Shell::LogText(QStringLiteral("Scenario %1 has been saved.").arg(name)));
     for (const char* file : {"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
         EXPECT_TRUE(QFileInfo::exists(GamePath(file))) << file;
     const std::size_t units = Game::UnitArray.size();
@@ -63,7 +65,7 @@ TEST_F(ScenarioThreadsTest, ASavedScenarioLoadsBackOnTheThread)
     EXPECT_TRUE(finished);
     EXPECT_TRUE(Game::Status::IsScenarioLoaded);
     EXPECT_EQ(Game::UnitArray.size(), units);
-    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 successfully loaded.").arg(name));
+    EXPECT_EQ(Logged().last(), Shell::LogText(QStringLiteral("Scenario %1 successfully loaded.").arg(name)));
     EXPECT_TRUE(window.messages.isEmpty()) << "nothing was skipped";
 }
 
@@ -102,7 +104,7 @@ TEST_F(ScenarioThreadsTest, AFailedSaveKeepsTheScenarioLoadedAndUnsaved)
     Settle();
     EXPECT_TRUE(Game::Status::IsScenarioLoaded);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
-    EXPECT_EQ(Logged().last(), QStringLiteral("Scenario %1 was not saved.").arg(name));
+    EXPECT_EQ(Logged().last(), Shell::LogText(QStringLiteral("Scenario %1 was not saved.").arg(name)));
     EXPECT_EQ(window.messages.size(), 1);
 
     // Closing or quitting goes through the saver, which reports the failure so nothing is reset.

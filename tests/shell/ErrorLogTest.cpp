@@ -3,6 +3,7 @@
 #include "TestHome.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
+#include "shell/ShownText.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,42 @@ TEST_F(ErrorLogTest, EachStartForgetsTheEarlierRun)
     App::SaveErrorLog("first run");
     App::CreateErrorLog();
     EXPECT_EQ(FileLines(), QStringList{" - 2026-12-26 10:11:12 // Korvane 2.3 launched"});
+}
+
+// A message carries names read from files: twenty megabytes of one, or a line break in it, stay one line of a
+// readable length in the list and the file.
+TEST_F(ErrorLogTest, AMessageIsOneLineOfAReadableLength)
+{
+    App::CreateErrorLog();
+    App::SaveErrorLog(QStringLiteral("Scenario ") + QString(20 << 20, u'n') + QStringLiteral(" loaded."));
+    App::SaveErrorLog(QStringLiteral("Scenario North\n - 2026-12-26 10:11:12 // forged\r\tline"));
+    const QStringList file = FileLines();
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_LE(file[1].size(), 1100);
+    EXPECT_TRUE(file[1].endsWith(QChar(0x2026)));
+    EXPECT_EQ(file[2], QStringLiteral(" - 2026-12-26 10:11:12 // Scenario North  - 2026-12-26 10:11:12 // forged  line"));
+    EXPECT_EQ(App::ErrorLog().mid(1), file.mid(1));
+}
+
+TEST(ShownText, CutsLongTextsToTheirFirstCharactersAndAnEllipsis)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two code units
+    const struct {
+        QString text;
+        qsizetype most;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("North Cape"), 10, QStringLiteral("North Cape")},
+        {QStringLiteral("North Cape"), 9, QStringLiteral("North Ca") + QChar(0x2026)},
+        {QString(), 5, QString()},
+        {QStringLiteral("abc") + smile + QStringLiteral("def"), 5, QStringLiteral("abc") + QChar(0x2026)},
+        {QStringLiteral("abcdef"), 0, QString(QChar(0x2026))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(Shell::ShownText(c.text, c.most), c.shown);
+    }
+    EXPECT_EQ(Shell::ShownText(QString(20 << 20, u'x')).size(), Shell::MostShownCharacters);
 }
 
 TEST_F(ErrorLogTest, EmptyMessageKeepsItsTrailingBlank)

@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(SaveFile, SaveOnFullDisk,
                                            FillCase{"RoomForAPartOnly", 16384, 60000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A set whose last file finds no room: every file of the set keeps its old content, none is half new.
+TEST_F(FullDiskTest, ASetThatDoesNotFitKeepsEveryOldFile)
+{
+    const QStringList names{"referee.json", "Blue.KvScn", "Red.KvScn"};
+    for (const QString& name : names)
+        disk.Write(name, OldText);
+    disk.Fill(3 * 4096);
+    const Shell::FileSet set{{disk.File("referee.json"), QByteArray(2000, 'r')},
+                             {disk.File("Blue.KvScn"), QByteArray(2000, 'b')},
+                             {disk.File("Red.KvScn"), QByteArray(60000, 'x')}};
+    QString error;
+    EXPECT_FALSE(Shell::WriteFileSet(set, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Red.KvScn"))) << error.toStdString();
+    for (const QString& name : names)
+        EXPECT_EQ(disk.Read(name), OldText) << name.toStdString();
+    QStringList left = disk.Names();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"Blue.KvScn", "Red.KvScn", "referee.json"})) << "no temporary left behind";
+
+    disk.Free();
+    EXPECT_TRUE(Shell::WriteFileSet(set));
+    for (const auto& [path, bytes] : set)
+        EXPECT_EQ(Shell::ReadWholeFile(path), bytes);
+}
+
 TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
 {
     App::CreateErrorLog();

@@ -1,6 +1,7 @@
 #include "ui/main/InfoPanel.h"
 
 #include "shell/Failure.h"
+#include "shell/ShownText.h"
 
 #include <QPainter>
 
@@ -34,7 +35,8 @@ void InfoPanel::paintEvent(QPaintEvent*)
         font.setBold(false);
         g.setFont(font);
         int y = h;
+        // A name read from a file may be of any length; the panel has room for a few words of it.
         for (const QString& line : text.Lines)
-            g.drawText(5, y += h, line);
+            g.drawText(5, y += h, Shell::ShownText(line));
     });
 }

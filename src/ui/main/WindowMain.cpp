@@ -11,6 +11,7 @@
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/ShownText.h"
 #include "shell/WindowSettings.h"
 #include "shell/WorkerThread.h"
 #include "ui/ScreenAreas.h"
@@ -237,7 +238,7 @@ void WindowMain::UpdateTitle()
         QString title = QStringLiteral("Korvane ") + App::Version + App::StageText() +
                         QString::number(App::NonReleaseVersion);
         if (Game::Status::IsScenarioLoaded) {
-            title += QStringLiteral(" | ") + Game::Status::ScenarioName;
+            title += QStringLiteral(" | ") + Shell::ShownText(Game::Status::ScenarioName);
             if (Game::Display::ShowSide.compare(QStringLiteral("Blue"), Qt::CaseInsensitive) == 0)
                 title += QStringLiteral(" | Showing Blue Side");
             else if (Game::Display::ShowSide.compare(QStringLiteral("Red"), Qt::CaseInsensitive) == 0)
@@ -342,7 +343,7 @@ Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 
 void WindowMain::ShowMessage(const QString& text)
 {
-    QMessageBox::information(this, windowTitle(), text);
+    QMessageBox::information(this, windowTitle(), Shell::ShownText(text, 4 * Shell::MostShownCharacters));
 }
 
 QSize WindowMain::CanvasSize() const
