@@ -17,7 +17,8 @@ void LoadScenario(ScenarioThreads& threads)
 {
     Status::IsScenarioSaved = false;
     const QString file = Shell::WindowMain().ChooseOpenFile(QStringLiteral("Load Scenario"), QString());
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    // What exists but is no file (a pipe, a folder, a device) is refused by the load with its reason.
+    if (file.isEmpty() || !QFileInfo::exists(file))
         return;
     threads.StartLoad(file);
 }

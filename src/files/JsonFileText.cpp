@@ -7,12 +7,21 @@
 #include <stdexcept>
 
 namespace Game::File {
+namespace {
+// A file opened from its descriptor has no name of its own: the path is given.
+void ThrowOnReadError(const QFile& file, const QString& path)
+{
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(path.toStdString() + ": " + file.errorString().toStdString());
+}
+} // namespace
 
 FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
 {
     QFile file(path);
     Shell::OpenRegularFile(file);
     QByteArray first = file.read(1);
+    ThrowOnReadError(file, path);
     if (sideFile)
         first = Unscramble(first);
     if (first != "{")
@@ -20,8 +29,7 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
     if (file.size() > maxSize)
         return {FirstLine::Problem::TooLarge, {}};
     QByteArray bytes = first + file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error("cannot read the file");
+    ThrowOnReadError(file, path);
     // A side file's line end is not shifted, so the line is cut before it is unscrambled.
     if (const qsizetype end = bytes.indexOf('\n'); end >= 0)
         bytes.truncate(end);
@@ -29,6 +37,8 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
         bytes = first + Unscramble(bytes.mid(1));
     if (bytes.endsWith('\r'))
         bytes.chop(1);
+    if (bytes.contains('\0'))
+        return {FirstLine::Problem::HoldsNul, {}};
     return {FirstLine::Problem::None, std::move(bytes)};
 }
 

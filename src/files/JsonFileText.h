@@ -14,17 +14,18 @@ namespace Game::File {
 inline constexpr qint64 MaxJsonFileSize = qint64(256) << 20;
 
 struct FirstLine {
-    enum class Problem { None, NotJson, TooLarge };
+    // HoldsNul: a NUL byte in the line, which no file of ours holds (the writer escapes every control character).
+    enum class Problem { None, NotJson, TooLarge, HoldsNul };
     Problem Found = Problem::None;
     QByteArray Text; // the first line without its line end; empty when there is a problem
 };
 
 // Reads a regular file's first line, unscrambled for a side file. Throws std::runtime_error when the file cannot
-// be opened or read.
+// be opened or read; its text is the path, ": " and the reason.
 FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
 
 // The first line parsed as a JSON object; throws when the file cannot be read, does not begin with "{", is too
-// large or does not parse: for readers whose one failure line covers all of these.
+// large, holds a NUL or does not parse: for readers whose one failure line covers all of these.
 Shell::Json::Value ReadJsonObject(const QString& path);
 
 // A value's one-line text with its line end.

@@ -20,24 +20,30 @@ using namespace Shell::Json;
 const QString NotJson = QStringLiteral("The selected file is not a valid JSON file.");
 const QString NotScenario = QStringLiteral("The selected file is not a Korvane scenario file.");
 const QString TooLarge = QStringLiteral("The selected file is too large to be a Korvane scenario file.");
+const QString NotOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
+const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
 
-// The document's text, or nothing with the refusal logged.
+// The document's text, or nothing with the refusal and its reason logged.
 std::optional<QByteArray> DocumentText(const QString& path)
 {
-    return Shell::Guarded("Game.File.LoadFile", [&]() -> std::optional<QByteArray> {
+    try {
         FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()));
         switch (line.Found) {
-        case FirstLine::Problem::NotJson:
-            App::SaveErrorLog(NotJson);
-            return std::nullopt;
-        case FirstLine::Problem::TooLarge:
-            App::SaveErrorLog(TooLarge);
-            return std::nullopt;
-        case FirstLine::Problem::None:
-            break;
+        case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
+        case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;
+        case FirstLine::Problem::HoldsNul: App::SaveErrorLog(HoldsNul); return std::nullopt;
+        case FirstLine::Problem::None: break;
         }
         return std::move(line.Text);
-    });
+    } catch (const std::exception& problem) {
+        // A pipe, a folder, a file the user may not read, a disk that fails: the reason is the system's.
+        Shell::LogException(QStringLiteral("Game.File.LoadFile"));
+        App::SaveErrorLog(QStringLiteral("The selected file could not be read: %1.")
+                              .arg(QString::fromLocal8Bit(problem.what())));
+    } catch (...) {
+        Shell::LogException(QStringLiteral("Game.File.LoadFile"));
+    }
+    return std::nullopt;
 }
 
 template <class Read> void ReadSection(const Value& document, const char* key, Read&& read)
@@ -93,10 +99,14 @@ std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
     const std::optional<QByteArray> text = DocumentText(request.Path);
     if (!text)
         return std::nullopt;
-    const std::optional<Value> document =
-        Shell::Guarded("Game.File.LoadFile", [&] { return std::optional<Value>(Parse(*text)); });
-    if (!document)
+    std::optional<Value> document;
+    try {
+        document = Parse(*text);
+    } catch (...) {
+        Shell::LogException(QStringLiteral("Game.File.LoadFile"));
+        App::SaveErrorLog(NotOneLine);
         return std::nullopt;
+    }
     const std::optional<QString> side = DocumentSide(*document);
     if (!side) {
         App::SaveErrorLog(NotScenario);

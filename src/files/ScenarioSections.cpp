@@ -36,7 +36,7 @@ Shell::GameTime ReadTime(const Value& object, std::string_view key)
 // Logs a bad element of a list section and reads on.
 void SkipElement(const char* section, std::size_t index)
 {
-    App::SaveErrorLog(QStringLiteral("Element %1 of \"%2\" in the scenario file could not be read and is skipped.")
+    App::LogSkipped(QStringLiteral("Element %1 of \"%2\" in the scenario file could not be read and is skipped.")
                           .arg(index + 1)
                           .arg(QLatin1String(section)));
 }
@@ -186,7 +186,7 @@ void LoadObjects(const Value& section, ScenarioContent& content)
             if (!Unit::KindOfIdNum(idNum))
                 continue; // a letter that names no kind: no unit, no counter moved
             if (listed.contains(idNum.toUpper())) {
-                App::SaveErrorLog(
+                App::LogSkipped(
                     QStringLiteral("Unit %1 is listed twice in the scenario file; the second is skipped.").arg(idNum));
                 continue;
             }

@@ -10,28 +10,22 @@
 namespace Game::File {
 namespace {
 
-// Lines a reading logs that lose nothing of the document.
-const QStringList Notices = {QStringLiteral("Could not find a Player Settings file.")};
+const QString LoadFailedMessage = QStringLiteral("Could not load scenario file.");
 
 struct Reading {
     std::optional<LoadedScenario> Loaded;
-    qsizetype Problems = 0;
+    qsizetype Skipped = 0; // entries of the file left out, each named in the log
+    QString Refusal;       // the first line the reading logged that says why, for a file refused
 };
 
-// One problem per line that names what was skipped; a failure caught on the way ("Exception at ...") comes with
-// such a line, and counts on its own only where nothing else was said.
-qsizetype ProblemCount(const QStringList& lines)
+// A refused file logs its reason in a sentence; the failure convention's "Exception at" line beside it says only
+// where.
+QString RefusalIn(const QStringList& lines)
 {
-    qsizetype named = 0, caught = 0;
-    for (const QString& line : lines) {
-        if (Notices.contains(line))
-            continue;
-        if (line.startsWith(QStringLiteral("Exception at ")))
-            ++caught;
-        else
-            ++named;
-    }
-    return named > 0 ? named : caught;
+    for (const QString& line : lines)
+        if (!line.startsWith(QStringLiteral("Exception at ")))
+            return line;
+    return {};
 }
 
 } // namespace
@@ -69,7 +63,9 @@ bool ScenarioThreads::StartLoad(const QString& path)
             Shell::LogCapture capture;
             Reading reading;
             reading.Loaded = ReadScenarioFile(request);
-            reading.Problems = ProblemCount(capture.Messages());
+            reading.Skipped = capture.Skipped();
+            if (!reading.Loaded)
+                reading.Refusal = RefusalIn(capture.Messages());
             return reading;
         },
         [this, request](std::optional<Reading> reading) {
@@ -77,10 +73,14 @@ bool ScenarioThreads::StartLoad(const QString& path)
                 reading && InstallLoadedScenario(std::move(reading->Loaded), request);
             if (installed) {
                 App::SaveErrorLog(QStringLiteral("Scenario %1 successfully loaded.").arg(Status::ScenarioName));
-                if (const QString skipped = SkippedEntriesMessage(reading->Problems); !skipped.isEmpty())
+                if (const QString skipped = SkippedEntriesMessage(reading->Skipped); !skipped.isEmpty())
                     Shell::WindowMain().ShowMessage(skipped);
             } else {
                 App::SaveErrorLog(QStringLiteral("Scenario did not load."));
+                // As a failed save does: the user sees why, not only the log.
+                const QString refusal = reading ? reading->Refusal : QString();
+                Shell::WindowMain().ShowMessage(refusal.isEmpty() ? LoadFailedMessage
+                                                                  : LoadFailedMessage + QStringLiteral("\n\n") + refusal);
             }
             emit LoadFinished(installed);
         });

@@ -21,7 +21,8 @@ public:
     ~ScenarioThreads() override;
 
     // Loads the file. Logs "Scenario <name> successfully loaded." or "Scenario did not load."; a load that had to
-    // skip entries tells the user once how many (the log names each). False when a job is busy.
+    // skip entries tells the user once how many (the log names each), and one that did not load tells the user
+    // "Could not load scenario file." with the reason the reader logged. False when a job is busy.
     bool StartLoad(const QString& path);
     // Saves the referee file with its side files and the player settings. Logs "Scenario <name> has been saved."
     // and marks the scenario saved, unless it was edited while the files were written; a failure logs
@@ -47,7 +48,7 @@ private:
     IScenarioSaving* previous_ = nullptr; // the saver this one stands in for while it lives
 };
 
-// The "skipped" message of a load that logged `count` problems: empty for none.
+// The "skipped" message of a load that skipped `count` entries of its file: empty for none.
 QString SkippedEntriesMessage(qsizetype count);
 
 } // namespace Game::File

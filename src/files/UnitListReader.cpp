@@ -54,13 +54,17 @@ void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::Uni
     loss.Entry = index;
     const char* failedKey = nullptr;
     std::vector<UnitFields::DroppedElement> dropped;
+    // Each loss names what was lost in its own log line.
+    const auto lose = [&reading](UnitListLoss lost) {
+        App::LogSkipped(lost.Text());
+        reading.Losses.push_back(std::move(lost));
+    };
     try {
         loss.IdNum = Shell::Json::GetString(entry, "IdNum", QString());
         const UnitPtr unit = units.Find(loss.IdNum);
         if (!unit) {
             loss.Kind = What::NoUnit;
-            App::SaveErrorLog(loss.Text());
-            reading.Losses.push_back(std::move(loss));
+            lose(std::move(loss));
             return;
         }
         Fill(entry, unit, units, source, dropped, failedKey);
@@ -68,7 +72,7 @@ void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::Uni
         Shell::LogException(QString::fromLatin1(Where));
         if (failedKey)
             loss.Key = QString::fromLatin1(failedKey);
-        reading.Losses.push_back(std::move(loss));
+        lose(std::move(loss));
         return;
     }
     ++reading.EntriesRead;
@@ -76,7 +80,7 @@ void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::Uni
         loss.Kind = What::Element;
         loss.Key = QString::fromLatin1(element.Key);
         loss.Index = element.Index;
-        reading.Losses.push_back(loss);
+        lose(loss);
     }
 }
 
@@ -121,6 +125,7 @@ UnitListReading LoadUnits(const Value& units, const UnitListSource& source)
     if (!read) {
         UnitListLoss loss;
         loss.Kind = UnitListLoss::What::Section;
+        App::LogSkipped(loss.Text());
         reading.Losses.push_back(std::move(loss));
     }
     return reading;

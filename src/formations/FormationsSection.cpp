@@ -4,6 +4,7 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "shell/App.h"
 #include "shell/Failure.h"
 
 #include <QHash>
@@ -156,11 +157,17 @@ FormationPtr ReadFormation(const Value& value, const UnitIndex& units, const She
     formation->Distance =
         ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance,
                  {Distances::Nmi, Distances::Yards, Distances::Meters});
+    std::size_t index = 0;
     for (const Value& member : J::GetArray(object, "Members")) {
+        ++index;
         try {
             formation->Members.push_back(ReadMember(member, units, clock));
         } catch (...) {
             Shell::LogException(QString::fromLatin1(Where));
+            App::LogSkipped(QStringLiteral("Member %1 of formation \"%2\" in the scenario file could not be read "
+                                           "and is skipped.")
+                                .arg(index)
+                                .arg(formation->Name));
         }
     }
     return formation;
@@ -184,11 +191,16 @@ std::vector<FormationPtr> ReadFormations(const Value& section, const std::vector
     if (!elements)
         return formations;
     const UnitIndex index(units);
+    std::size_t number = 0;
     for (const Value& element : *elements) {
+        ++number;
         try {
             formations.push_back(ReadFormation(element, index, clock));
         } catch (...) {
             Shell::LogException(QString::fromLatin1(Where));
+            App::LogSkipped(
+                QStringLiteral("Element %1 of \"Formations\" in the scenario file could not be read and is skipped.")
+                    .arg(number));
         }
     }
     return formations;

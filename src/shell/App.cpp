@@ -59,6 +59,12 @@ void SaveErrorLog(const QString& message)
     Log().Log(line);
 }
 
+void LogSkipped(const QString& message)
+{
+    Shell::LogCapture::RecordSkipped();
+    SaveErrorLog(message);
+}
+
 void SaveErrorLog()
 {
     Log().Rewrite();

@@ -36,6 +36,9 @@ void ResetControlOptions();
 
 void CreateErrorLog();
 void SaveErrorLog(const QString& message);
+// Logs the line that names an entry of a file its reader skipped (a unit by its identity, a list element by its
+// list and index); a load counts these lines to tell the user how many entries it skipped.
+void LogSkipped(const QString& message);
 // Rewrites the log file from the whole log and announces LogChanged, so the log window lists every line again.
 // Any thread may call it; the window refreshes on the user-interface thread.
 void SaveErrorLog();

@@ -21,4 +21,10 @@ void LogCapture::Record(const QString& message)
         current->messages_.append(message);
 }
 
+void LogCapture::RecordSkipped()
+{
+    if (current)
+        ++current->skipped_;
+}
+
 } // namespace Shell

@@ -16,12 +16,17 @@ public:
 
     // The messages logged on this thread since the capture began, unstamped.
     const QStringList& Messages() const { return messages_; }
+    // How many of them named an entry of a file that its reader skipped (App::LogSkipped).
+    qsizetype Skipped() const { return skipped_; }
 
     // Called by the log for each message: hands it to the calling thread's capture, if any.
     static void Record(const QString& message);
+    // Called for each skipped entry's line, before the line itself is recorded.
+    static void RecordSkipped();
 
 private:
     QStringList messages_;
+    qsizetype skipped_ = 0;
     LogCapture* outer_;
 };
 

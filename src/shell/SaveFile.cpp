@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -15,13 +17,17 @@
 
 namespace Shell {
 namespace {
-[[noreturn]] void CannotRead(const QFile& file, const char* why)
+[[noreturn]] void CannotRead(const QString& path, const std::string& why)
 {
-    throw std::runtime_error(file.fileName().toStdString() + ": " + why);
+    throw std::runtime_error(path.toStdString() + ": " + why);
 }
-} // namespace
 
-namespace {
+// The system's words for why an open failed ("Permission denied").
+std::string OpenFailure()
+{
+    return std::strerror(errno);
+}
+
 // The bytes on the disk, not only handed to the system: the rename that follows must not put a file in place
 // whose content a crash could still lose.
 bool Synced(QSaveFile& file)
@@ -81,28 +87,29 @@ bool WriteFileSet(const FileSet& files, QString* error)
 // non-blocking open keeps a pipe without a writer from holding it.
 void OpenRegularFile(QFile& file)
 {
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QString path = file.fileName();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        CannotRead(file, "cannot open");
+        CannotRead(path, OpenFailure());
     struct stat status {};
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
-        CannotRead(file, "not a regular file");
+        CannotRead(path, "not a regular file");
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        CannotRead(file, "cannot open");
+        CannotRead(path, file.errorString().toStdString());
     }
 }
 #else
 void OpenRegularFile(QFile& file)
 {
     if (!QFileInfo(file.fileName()).isFile())
-        CannotRead(file, "not a regular file");
+        CannotRead(file.fileName(), "not a regular file");
     if (!file.open(QIODevice::ReadOnly))
-        CannotRead(file, "cannot open");
+        CannotRead(file.fileName(), file.errorString().toStdString());
 }
 #endif
 
@@ -110,7 +117,10 @@ QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
     OpenRegularFile(file);
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        CannotRead(path, file.errorString().toStdString());
+    return bytes;
 }
 
 } // namespace Shell

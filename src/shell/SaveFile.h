@@ -23,10 +23,11 @@ using FileSet = std::vector<std::pair<QString, QByteArray>>;
 bool WriteFileSet(const FileSet& files, QString* error = nullptr);
 
 // Opens the file for reading when it is a regular file (a link to one counts); throws std::runtime_error when
-// it is missing, cannot be opened or is anything else (a folder, a pipe, a device).
+// it is missing, cannot be opened or is anything else (a folder, a pipe, a device). The error's text is the path,
+// ": " and the reason ("Permission denied", "not a regular file").
 void OpenRegularFile(QFile& file);
 
-// Reads a whole regular file; throws std::runtime_error as OpenRegularFile does.
+// Reads a whole regular file; throws std::runtime_error as OpenRegularFile does, and when reading fails.
 QByteArray ReadWholeFile(const QString& path);
 
 } // namespace Shell

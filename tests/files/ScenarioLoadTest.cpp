@@ -3,10 +3,12 @@
 #include "FilesFixture.h"
 #include "files/JsonFileText.h"
 #include "files/PlayerSettings.h"
+#include "files/SideFileScramble.h"
 #include "maps/Map.h"
 #include "model/Multiplayer.h"
 #include "view/DisplaySettings.h"
 
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -30,36 +32,61 @@ protected:
 
 TEST_F(ScenarioLoad, FilesThatAreNoScenarioAreRefusedWithTheirLine)
 {
+    const QString notOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
+    const QString nul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
     struct Case {
         const char* name;
         QByteArray bytes;
-        const char* line;
+        QStringList lines;
     };
     const Case cases[] = {
-        {"Empty.json", "", "The selected file is not a valid JSON file."},
-        {"Blank.json", "\n{\"File\":\"Referee\"}\n", "The selected file is not a valid JSON file."},
-        {"Binary.json", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "The selected file is not a valid JSON file."},
-        {"Pretty.json", "{\n  \"File\": \"Referee\"\n}\n", "Exception at Game.File.LoadFile"},
-        {"Truncated.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cut", "Exception at Game.File.LoadFile"},
-        {"NoFile.json", "{\"Scenario\":{}}\n", "The selected file is not a Korvane scenario file."},
-        {"Orders.json", "{\"File\":\"Movement Orders\",\"Units\":[]}\n", "The selected file is not a Korvane scenario file."},
-        {"Plain.KvScn", "{\"File\":\"Blue\"}\n", "The selected file is not a valid JSON file."},
-        {"Array.json", "[1,2]\n", "The selected file is not a valid JSON file."},
+        {"Empty.json", "", {"The selected file is not a valid JSON file."}},
+        {"Blank.json", "\n{\"File\":\"Referee\"}\n", {"The selected file is not a valid JSON file."}},
+        {"Binary.json", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), {"The selected file is not a valid JSON file."}},
+        {"Pretty.json", "{\n  \"File\": \"Referee\"\n}\n", {"Exception at Game.File.LoadFile", notOneLine}},
+        {"Truncated.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cut",
+         {"Exception at Game.File.LoadFile", notOneLine}},
+        {"Nul.json", QByteArray("{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"N\0\"}}\n", 51), {nul}},
+        {"Nul.KvScn", Game::File::Scramble(QByteArray("{\"File\":\"Blue\",\"X\":\"\0\"}", 23)) + '\n', {nul}},
+        {"NoFile.json", "{\"Scenario\":{}}\n", {"The selected file is not a Korvane scenario file."}},
+        {"Orders.json", "{\"File\":\"Movement Orders\",\"Units\":[]}\n",
+         {"The selected file is not a Korvane scenario file."}},
+        {"Plain.KvScn", "{\"File\":\"Blue\"}\n", {"The selected file is not a valid JSON file."}},
+        {"Array.json", "[1,2]\n", {"The selected file is not a valid JSON file."}},
     };
     for (const Case& c : cases) {
         const int from = LogSize();
         WriteFile(GamePath(c.name), c.bytes);
         EXPECT_FALSE(Game::File::LoadFile(GamePath(c.name))) << c.name;
-        EXPECT_EQ(LogMessagesSince(from), QStringList{c.line}) << c.name;
+        EXPECT_EQ(LogMessagesSince(from), c.lines) << c.name;
         EXPECT_FALSE(Game::Status::IsScenarioLoaded) << c.name;
     }
 }
 
-TEST_F(ScenarioLoad, AFileThatCannotBeOpenedIsLogged)
+// What is not a file, or cannot be read, is refused at once with the system's reason: a pipe with no writer
+// neither hangs the load nor passes it by in silence.
+TEST_F(ScenarioLoad, AFileThatCannotBeReadIsLoggedWithItsReason)
 {
-    EXPECT_FALSE(Game::File::LoadFile(home.File("Game")));       // a folder
-    EXPECT_FALSE(Game::File::LoadFile(GamePath("Nowhere.json"))); // gone since it was picked
-    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.LoadFile", "Exception at Game.File.LoadFile"}));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(GamePath("Pipe.json")).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {home.File("Game"), "not a regular file"},
+        {GamePath("Pipe.json"), "not a regular file"},
+        {GamePath("Nowhere.json"), "No such file or directory"}, // gone since it was picked
+        {QStringLiteral("/proc/self/mem"), "Input/output error"},  // opens, but its first byte cannot be read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const int from = LogSize();
+        EXPECT_FALSE(Game::File::LoadFile(c.path));
+        const QStringList lines = LogMessagesSince(from);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QStringLiteral("Exception at Game.File.LoadFile"));
+        EXPECT_EQ(lines[1].toStdString(),
+                  QStringLiteral("The selected file could not be read: %1: %2.").arg(c.path, c.reason).toStdString());
+    }
 }
 
 TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)

@@ -77,6 +77,28 @@ TEST_F(ScenarioThreadsTest, ARefusedFileDoesNotLoad)
     EXPECT_FALSE(Game::Status::IsScenarioLoaded);
     EXPECT_EQ(Logged().mid(Logged().size() - 2),
               (QStringList{"The selected file is not a valid JSON file.", "Scenario did not load."}));
+    EXPECT_EQ(window.messages,
+              QStringList{"Could not load scenario file.\n\nThe selected file is not a valid JSON file."})
+        << "the user is told once, with the reason";
+}
+
+// Only entries of the file left out are counted: a map that is not found and a settings file that holds nothing
+// are logged, but lose nothing of the scenario file.
+TEST_F(ScenarioThreadsTest, ALoadThatSkippedNothingSaysNothing)
+{
+    SaveRich(GamePath("Referee.json"));
+    Shell::Json::Value document = Document(GamePath("Referee.json"));
+    document["Scenario"]["TypeOfMap"] = 2;
+    document["Scenario"]["MapFileName"] = "Nowhere.json";
+    WriteFile(GamePath("Referee.json"), Shell::Json::Dump(document) + "\n");
+    WriteFile(GamePath("player_settings.json"), "");
+    Game::Reset();
+    const int from = LogSize();
+    ASSERT_TRUE(threads.StartLoad(GamePath("Referee.json")));
+    Settle();
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_GT(LogMessagesSince(from).size(), 1) << "the map and the settings are logged";
+    EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join('|').toStdString();
 }
 
 TEST_F(ScenarioThreadsTest, ALoadThatSkippedEntriesSaysSoOnceWithTheCount)
@@ -93,6 +115,12 @@ TEST_F(ScenarioThreadsTest, ALoadThatSkippedEntriesSaysSoOnceWithTheCount)
     ASSERT_EQ(window.messages.size(), 1);
     EXPECT_EQ(window.messages.first(), Game::File::SkippedEntriesMessage(2));
     EXPECT_TRUE(window.messages.first().contains(QStringLiteral(" 2 entries ")));
+    // The log names each.
+    const QStringList logged = Logged();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Unit S999 is not among the scenario's objects and was skipped.")));
+    EXPECT_TRUE(logged.contains(
+        QStringLiteral("Element %1 of \"Turns\" in the scenario file could not be read and is skipped.")
+            .arg(document["Turns"].size())));
 }
 
 TEST_F(ScenarioThreadsTest, AFailedSaveKeepsTheScenarioLoadedAndUnsaved)

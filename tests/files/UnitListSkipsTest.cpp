@@ -84,10 +84,11 @@ TEST_F(UnitListSkipsTest, ABadEntryIsSkippedWholeAndTheRestIsRead)
         EXPECT_EQ(ship->Location, QPointF(0, 0));
         EXPECT_EQ(ship->PositionTimeCreated, DocumentClock());
         EXPECT_TRUE(ship->PerceptionArray.empty());
-        // One log line for the entry: the reader's failure, or the identity that matches nothing.
+        // The entry's line names it; a failure of the reader says first where it failed.
         const QStringList logged = Testing::LogMessagesSince(logStart);
-        ASSERT_EQ(logged.size(), 1);
-        EXPECT_EQ(logged.front(), bad.loss == UnitListLoss::What::NoUnit ? loss.Text() : ReaderFailure);
+        const QStringList expected = bad.loss == UnitListLoss::What::NoUnit ? QStringList{loss.Text()}
+                                                                            : QStringList{ReaderFailure, loss.Text()};
+        EXPECT_EQ(logged, expected);
     }
 }
 
@@ -117,7 +118,7 @@ TEST_F(UnitListSkipsTest, ASectionThatIsNoListFillsNothingAndAnEmptyOneIsWhole)
     ASSERT_EQ(broken.Losses.size(), 1u);
     EXPECT_EQ(broken.Losses.front().Kind, UnitListLoss::What::Section);
     EXPECT_EQ(UnitAt(0)->Side, "Neutral");
-    EXPECT_EQ(Logged(), QStringList{ReaderFailure});
+    EXPECT_EQ(Logged(), (QStringList{ReaderFailure, "The unit list could not be read."}));
 
     for (const char* empty : {"[]", "{}"}) {
         const auto reading = Read(empty);

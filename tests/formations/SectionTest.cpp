@@ -159,9 +159,18 @@ TEST_F(FormationsSection, BadEntriesAreLeftOutAndTheReadingGoesOn)
     ASSERT_EQ(read[0]->Members.size(), 1u);
     EXPECT_EQ(read[0]->Members[0]->Unit.lock(), ship);
     EXPECT_EQ(read[1]->Name, QStringLiteral("D"));
-    EXPECT_EQ(Logged().size(), 6) << Logged().join('\n').toStdString();
-    for (const QString& line : Logged())
-        EXPECT_EQ(line, QStringLiteral("Exception at Formations.LoadFormations"));
+    // Each entry left out: where it failed, then which it was.
+    QStringList expected;
+    const auto skipped = [&](const QString& line) {
+        expected << QStringLiteral("Exception at Formations.LoadFormations") << line;
+    };
+    for (int member : {1, 2, 3})
+        skipped(QStringLiteral("Member %1 of formation \"A\" in the scenario file could not be read and is skipped.")
+                    .arg(member));
+    for (int element : {2, 3, 4})
+        skipped(QStringLiteral("Element %1 of \"Formations\" in the scenario file could not be read and is skipped.")
+                    .arg(element));
+    EXPECT_EQ(Logged(), expected);
 }
 
 TEST_F(FormationsSection, TheSectionItself)

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace Testing {
 
@@ -63,6 +66,36 @@ inline void AnswerColorDialog(const QColor& color, PickerSeen* seen = nullptr,
         dialog->setCurrentColor(color);
         dialog->accept();
     }, deadline);
+}
+
+// While it lives, presses OK on every message box the program shows, keeping its text.
+class MessageBoxAnswers {
+public:
+    MessageBoxAnswers() : timer_(std::make_unique<QTimer>())
+    {
+        QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer_->start(5);
+    }
+
+    QStringList texts;
+
+private:
+    std::unique_ptr<QTimer> timer_;
+};
+
+// Runs the event loop until `done` holds or the time is up; whether it holds.
+inline bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }
 
 } // namespace Testing

@@ -35,6 +35,7 @@
 
 namespace {
 using Testing::AnswerFileDialog;
+using Testing::RunUntil;
 
 // Copies a folder's files into another, made when missing.
 void CopyFolder(const QString& from, const QString& to)
@@ -42,15 +43,6 @@ void CopyFolder(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
         QFile::copy(file.filePath(), QDir(to).filePath(file.fileName()));
-}
-
-bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 class EndToEndTest : public Testing::WindowMainTest {
