@@ -15,7 +15,7 @@ struct ThreeButtonQuestion {
     QString Message;     // the question in bold
     QString Explanation; // the smaller text under it
     QString ActionButton;
-    QString AlternateButton;
+    QString AlternateButton; // empty: a question of two buttons
     QString CancelButton;
 };
 

@@ -3,8 +3,10 @@
 #include "canvas/CanvasEditors.h"
 #include "canvas/MenuCommands.h"
 #include "ui/dialogs/WindowControlOptions.h"
+#include "ui/dialogs/WindowConvoy.h"
 #include "ui/dialogs/WindowCustomizeColor.h"
 #include "ui/dialogs/WindowCustomizeDisplay.h"
+#include "ui/dialogs/WindowFormation.h"
 #include "ui/dialogs/WindowHelp.h"
 
 namespace Ui {
@@ -18,6 +20,8 @@ void InstallWindowOpeners()
     menus.CustomizeColors = [] { WindowCustomizeColor::Get(); };
     menus.CustomizeDisplay = [] { WindowCustomizeDisplay::Get(); };
     menus.Help = [] { WindowHelp::Get(); };
+    menus.FormationEditor = [] { WindowFormation::Get(); };
+    menus.Convoy = [] { WindowConvoy::Get(); };
 }
 
 } // namespace Ui

@@ -1,8 +1,10 @@
 // Answers the modal windows the program opens while a test drives it, as a user would: a file dialog filled in
-// and accepted, a colour picker given a colour or cancelled. The answer waits for its window on each pass of the
-// event loop, and gives up after a while, so a window that never opens does not leave a stray answer behind.
+// and accepted, a colour picker given a colour or cancelled, a message box or question answered with one of its
+// buttons. The answer waits for its window on each pass of the event loop, and gives up after a while, so a window
+// that never opens does not leave a stray answer behind. And the event loop run until what a test waits for is done.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDeadlineTimer>
@@ -87,6 +89,18 @@ public:
 private:
     std::unique_ptr<QTimer> timer_;
 };
+
+// The next message box or question pressed at the button with that caption; its text is kept in `text`.
+inline void AnswerMessageBox(const QString& press, QString* text = nullptr)
+{
+    AnswerModal<QMessageBox>([press, text](QMessageBox* box) {
+        if (text)
+            *text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == press)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+    });
+}
 
 // Runs the event loop until `done` holds or the time is up; whether it holds.
 inline bool RunUntil(const std::function<bool()>& done, int milliseconds = 20000)

@@ -1,5 +1,5 @@
-// The main window's three-button questions (deleting a unit, the end of a range, a final waypoint): an empty
-// title, the three buttons, and the answer of the one pressed.
+// The main window's questions (deleting a unit, the end of a range, a final waypoint; deleting a formation with
+// two buttons): an empty title, the buttons, and the answer of the one pressed.
 #include "TestHome.h"
 #include "shell/App.h"
 #include "ui/main/WindowMain.h"
@@ -55,6 +55,15 @@ TEST(Question, HasNoTitleAndAnswersWithTheButtonPressed)
         EXPECT_EQ(asked.title, QString()) << press.toStdString();
         EXPECT_EQ(asked.answer, answer) << press.toStdString();
         EXPECT_EQ(asked.buttons.size(), 3) << press.toStdString();
+    }
+    // A question without a middle button shows two.
+    const Shell::ThreeButtonQuestion twoButtons{QStringLiteral("Do you want to delete formation TF 1?"), QString(),
+                                                QStringLiteral("OK"), QString(), QStringLiteral("Cancel")};
+    for (const auto& [press, answer] : {std::pair{QStringLiteral("OK"), Shell::Answer::Action},
+                                        std::pair{QStringLiteral("Cancel"), Shell::Answer::Cancel}}) {
+        const Asked asked = AskAndPress(window, twoButtons, press);
+        EXPECT_EQ(asked.answer, answer) << press.toStdString();
+        EXPECT_EQ(asked.buttons.size(), 2) << press.toStdString();
     }
     window.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

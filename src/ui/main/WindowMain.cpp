@@ -329,14 +329,17 @@ Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
     QMessageBox box(QMessageBox::Question, QString(), question.Message, QMessageBox::NoButton, this);
     box.setInformativeText(question.Explanation);
     QPushButton* action = box.addButton(question.ActionButton, QMessageBox::AcceptRole);
-    QPushButton* alternate = box.addButton(question.AlternateButton, QMessageBox::DestructiveRole);
+    // A question of two buttons leaves the middle one out.
+    QPushButton* alternate = question.AlternateButton.isEmpty()
+                                 ? nullptr
+                                 : box.addButton(question.AlternateButton, QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(question.CancelButton, QMessageBox::RejectRole);
     box.setDefaultButton(action);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == action)
         return Shell::Answer::Action;
-    if (box.clickedButton() == alternate)
+    if (alternate && box.clickedButton() == alternate)
         return Shell::Answer::Alternate;
     return Shell::Answer::Cancel;
 }

@@ -1,0 +1,62 @@
+#include "movement/ConvoyEntry.h"
+
+#include "shell/NumberFormat.h"
+#include "shell/WindowMainLink.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Game::Convoy {
+namespace {
+
+// Whole numbers far beyond any grid, course or speed, yet well inside what the builder's sums can hold.
+constexpr double LargestEntry = 1e12;
+
+std::optional<std::int64_t> WholeNumber(const QString& text)
+{
+    const std::optional<double> value = Shell::ReadNumber(text);
+    if (!value || std::trunc(*value) != *value || std::fabs(*value) > LargestEntry)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*value);
+}
+
+} // namespace
+
+std::optional<QString> ReadConvoyFields(const ConvoyFields& fields, cConvoy& convoy)
+{
+    cConvoy read = convoy;
+    const std::vector<std::pair<const QString*, std::int64_t*>> entries{
+        {&fields.NumColumns, &read.NumColumns},        {&fields.NumRows, &read.NumRows},
+        {&fields.SpaceColumns, &read.DistBetweenCols}, {&fields.SpaceRows, &read.DistBetweenRows},
+        {&fields.Course, &read.Course},                {&fields.Speed, &read.Speed}};
+    const char* const labels[] = {"Number of Columns",          "Number of Rows", "Space Between Columns (yards)",
+                                  "Space Between Rows (yards)", "Course",         "Speed"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto value = WholeNumber(*entries[i].first);
+        if (!value)
+            return QStringLiteral("%1 must be a whole number.").arg(QString::fromLatin1(labels[i]));
+        *entries[i].second = *value;
+    }
+    if (read.Speed < 0)
+        return QStringLiteral("The speed must be 0 knots or more.");
+    if (auto refusal = RefuseConvoy(read))
+        return refusal;
+    convoy = std::move(read);
+    return std::nullopt;
+}
+
+bool ConfirmConvoy(const ConvoyFields& fields)
+{
+    auto convoy = std::make_shared<cConvoy>();
+    if (const auto refusal = ReadConvoyFields(fields, *convoy)) {
+        Shell::WindowMain().ShowMessage(*refusal);
+        return false;
+    }
+    // Kept only once its ships stand in the scenario: a failed build leaves no record of a convoy that is not there.
+    if (!BuildConvoy(*convoy))
+        return false;
+    ConvoyArray.push_back(convoy);
+    return true;
+}
+
+} // namespace Game::Convoy
