@@ -4,6 +4,7 @@
 #include "shell/WindowMainLink.h"
 
 #include <cmath>
+#include <variant>
 #include <vector>
 
 namespace Game::Convoy {
@@ -12,11 +13,14 @@ namespace {
 // Whole numbers far beyond any grid, course or speed, yet well inside what the builder's sums can hold.
 constexpr double LargestEntry = 1e12;
 
-std::optional<std::int64_t> WholeNumber(const QString& text)
+// The whole number typed, or why it is none.
+std::variant<std::int64_t, QString> WholeNumber(const QString& text, const QString& label)
 {
     const std::optional<double> value = Shell::ReadNumber(text);
-    if (!value || std::trunc(*value) != *value || std::fabs(*value) > LargestEntry)
-        return std::nullopt;
+    if (!value || std::trunc(*value) != *value)
+        return QStringLiteral("%1 must be a whole number.").arg(label);
+    if (std::fabs(*value) > LargestEntry)
+        return QStringLiteral("%1 is far too large.").arg(label);
     return static_cast<std::int64_t>(*value);
 }
 
@@ -32,10 +36,10 @@ std::optional<QString> ReadConvoyFields(const ConvoyFields& fields, cConvoy& con
     const char* const labels[] = {"Number of Columns",          "Number of Rows", "Space Between Columns (yards)",
                                   "Space Between Rows (yards)", "Course",         "Speed"};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto value = WholeNumber(*entries[i].first);
-        if (!value)
-            return QStringLiteral("%1 must be a whole number.").arg(QString::fromLatin1(labels[i]));
-        *entries[i].second = *value;
+        const auto value = WholeNumber(*entries[i].first, QString::fromLatin1(labels[i]));
+        if (const auto* refusal = std::get_if<QString>(&value))
+            return *refusal;
+        *entries[i].second = std::get<std::int64_t>(value);
     }
     if (read.Speed < 0)
         return QStringLiteral("The speed must be 0 knots or more.");
