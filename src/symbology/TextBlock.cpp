@@ -232,6 +232,9 @@ void Draw(QPainter& g, const QPointF& baseline, const QString& whole, const Font
     }
     if (found->sprite.IsNull())
         return;
+    // A baseline this far out is off any picture; nearer, the sums of whole pixels stay well inside an int.
+    if (!(std::abs(baseline.x()) < 1e9 && std::abs(baseline.y()) < 1e9))
+        return;
     const QPoint point(int(std::lround(baseline.x())), int(std::lround(baseline.y())));
     found->sprite.Draw(g, point + found->origin);
 }

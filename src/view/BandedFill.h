@@ -11,7 +11,7 @@
 namespace Game::Sensing {
 
 // Fills the polygon (odd-even) with the painter's brush and no outline, row band by row band; only the rows
-// inside `reach` are filled when it is given.
+// inside `reach` are filled when it is given. A polygon with a point that is no number fills nothing.
 void FillInBands(QPainter& g, const QPolygonF& polygon, const std::optional<QRectF>& reach);
 
 } // namespace Game::Sensing

@@ -46,8 +46,8 @@ int BandCount(const QRect& clip, size_t items)
 // The rows a line through this point may set: the walk never sets a pixel beyond the rounded ends.
 void Widen(int y, int& top, int& bottom)
 {
-    top = std::min(top, y - 2);
-    bottom = std::max(bottom, y + 2);
+    top = std::min(top, std::max(y, INT_MIN + 2) - 2);
+    bottom = std::max(bottom, std::min(y, INT_MAX - 2) + 2);
 }
 
 // An end that is no number leaves the line to the walk in every band, which cuts it as it cuts it alone.
@@ -130,10 +130,13 @@ void PixelBatch::Lines(const PixelTarget& target, QRgb color, const QLineF* line
     PixelLines walk(target.CutTo(QRect()), color);
     int direction = 0;
     for (int i = 0; i < count; ++i) {
-        Item item{INT_MAX, INT_MIN, LineItem{color, lines[i], direction}};
-        Widen(lines[i].y1(), item.top, item.bottom);
-        Widen(lines[i].y2(), item.top, item.bottom);
-        batch->items_.push_back(item);
+        // The rows are those of the line as the walk cuts it: a far end can be cut to anywhere on the picture.
+        if (const std::optional<QLineF> cut = walk.Cut(lines[i])) {
+            Item item{INT_MAX, INT_MIN, LineItem{color, lines[i], direction}};
+            Widen(cut->y1(), item.top, item.bottom);
+            Widen(cut->y2(), item.top, item.bottom);
+            batch->items_.push_back(item);
+        }
         direction = walk.LineAfter(lines[i], direction);
     }
 }
@@ -196,8 +199,9 @@ void PixelBatch::Flush()
     // and leaves: the flush waits for the bands, not for the helpers, so it never costs more than setting them
     // all here. What a late helper reads lives on with it.
     struct Bands {
-        QRect clip;
-        int count;
+        Bands(const QRect& clip, int count) : clip(clip), count(count) {}
+        const QRect clip;
+        const int count;
         std::atomic<int> next = 0, done = 0;
     };
     const auto bands = std::make_shared<Bands>(target_->Clip(), BandCount(target_->Clip(), items_.size()));

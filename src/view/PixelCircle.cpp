@@ -56,18 +56,27 @@ private:
     const int midx_, midy_;
 };
 
+// Whole corners, even sides, all well within an int: false for what is no number.
+bool IsPlainSquare(const QRectF& square)
+{
+    const auto whole = [](double v) { return std::fabs(v) < 1e6 && std::floor(v) == v; };
+    const auto even = [](double side) { return side >= 2 && side < MostSide && std::fmod(side, 2.0) == 0; };
+    return whole(square.x()) && whole(square.y()) && even(square.width()) && even(square.height());
+}
+
 } // namespace
 
 bool IsPlainCircle(const QPainter& g, const QRectF& square, const QColor& color, double width)
 {
-    const auto whole = [](double v) { return std::fabs(v) < 1e6 && std::floor(v) == v; };
-    const auto even = [](double side) { return side >= 2 && side < MostSide && std::fmod(side, 2.0) == 0; };
-    return width == 1.0 && SymbolGenerator::PixelTarget::IsPlainLine(g, color, 1) && whole(square.x()) &&
-           whole(square.y()) && even(square.width()) && even(square.height());
+    return width == 1.0 && SymbolGenerator::PixelTarget::IsPlainLine(g, color, 1) && IsPlainSquare(square);
 }
 
 void SetCircle(const SymbolGenerator::PixelTarget& target, const QRectF& square, QRgb color)
 {
+    // Cut in floating point first: only a square the painter would walk, and that reaches the clip, is walked.
+    const QRect& clip = target.Clip();
+    if (!IsPlainSquare(square) || !square.intersects(QRectF(clip).adjusted(-1, -1, 1, 1)))
+        return;
     const QRect rect = square.toRect();
     const Runs runs(target, rect, color);
     const double a = double(rect.width()) / 2, b = double(rect.height()) / 2;

@@ -16,7 +16,8 @@ namespace Game::Sensing {
 // pixels within its coordinate range) with a pen that sets plain pixels: only then is the outline set here.
 bool IsPlainCircle(const QPainter& g, const QRectF& square, const QColor& color, double width);
 
-// Sets the outline of the ellipse in the square, as QPainter::drawEllipse(square) does there.
+// Sets the outline of the ellipse in the square, as QPainter::drawEllipse(square) does there; nothing for a
+// square IsPlainCircle refuses. Nothing is set outside the target's clip.
 void SetCircle(const SymbolGenerator::PixelTarget& target, const QRectF& square, QRgb color);
 
 } // namespace Game::Sensing

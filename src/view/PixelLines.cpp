@@ -34,6 +34,14 @@ int Divide16(int x, int y)
     return x * (1 << 16) / y;
 }
 
+// A dash in 1/64 pixel: at least one (also for what is no number), and short enough that a pattern's sum stays
+// an int.
+int DashUnits(qreal dash)
+{
+    const double units = dash * 64.;
+    return units >= 1. ? int(std::min(units, 1e6)) : 1;
+}
+
 } // namespace
 
 // The engine counts dashes in 1/64 pixel from the middle of a segment's first pixel; a pixel is set where the
@@ -54,17 +62,18 @@ struct PixelLines::Dasher {
     }
 };
 
+
 void PixelLines::SetDashes(const QList<qreal>& pattern, qreal offset)
 {
     dashEnds_.clear();
     backDashEnds_.clear();
     dashLength_ = 0;
     for (const qreal dash : pattern)
-        dashEnds_.push_back(dashLength_ += int(std::max(1., dash * 64.)));
+        dashEnds_.push_back(dashLength_ += DashUnits(dash));
     int back = 0;
     for (auto dash = pattern.rbegin(); dash != pattern.rend(); ++dash)
-        backDashEnds_.push_back(back += int(std::max(1., *dash * 64.)));
-    dashOffset_ = dashStart_ = int(offset * 64);
+        backDashEnds_.push_back(back += DashUnits(*dash));
+    dashOffset_ = dashStart_ = std::isfinite(offset) ? int(std::fmod(offset * 64, 1e9)) : 0;
 }
 
 PixelLines::Dasher PixelLines::DashesFor(int pixels, bool back)
@@ -86,7 +95,9 @@ PixelLines::PixelLines(const PixelTarget& target, QRgb color)
 {
 }
 
-bool PixelLines::Cut(double& x1, double& y1, double& x2, double& y2)
+// The engine's cut, in floating point: x first, then y. Far ends lose digits here (an end at 1e300 can be cut to
+// anywhere along the picture's edge), as they do in the engine; the ends it leaves are what the walk sets.
+bool PixelLines::CutLine(double& x1, double& y1, double& x2, double& y2, bool* endCut) const
 {
     const auto cut = [&](double& a1, double& b1, double& a2, double& b2, double low, double high) {
         if (a1 < low) {
@@ -101,11 +112,11 @@ bool PixelLines::Cut(double& x1, double& y1, double& x2, double& y2)
             a1 = high;
         }
         if (a2 < low) {
-            last_.x = INT_MIN;
+            *endCut = true;
             b2 += (b2 - b1) / (a2 - a1) * (low - a2);
             a2 = low;
         } else if (a2 > high) {
-            last_.x = INT_MIN;
+            *endCut = true;
             b2 += (b2 - b1) / (a2 - a1) * (high - a2);
             a2 = high;
         }
@@ -114,10 +125,30 @@ bool PixelLines::Cut(double& x1, double& y1, double& x2, double& y2)
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return false;
     if (!cut(x1, y1, x2, y2, left_, right_) || !cut(y1, x1, y2, x2, top_, bottom_)) {
-        last_.x = INT_MIN;
+        *endCut = true;
         return false;
     }
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+bool PixelLines::Cut(double& x1, double& y1, double& x2, double& y2)
+{
+    bool endCut = false;
+    const bool left = CutLine(x1, y1, x2, y2, &endCut);
+    if (endCut)
+        last_.x = INT_MIN;
+    return left;
+}
+
+std::optional<QLineF> PixelLines::Cut(const QLineF& line) const
+{
+    if (line.p1() == line.p2())
+        return line;
+    double x1 = line.x1(), y1 = line.y1(), x2 = line.x2(), y2 = line.y2();
+    bool endCut = false;
+    if (!CutLine(x1, y1, x2, y2, &endCut))
+        return std::nullopt;
+    return QLineF(x1, y1, x2, y2);
 }
 
 bool PixelLines::Stroke(double x1, double y1, double x2, double y2)

@@ -9,19 +9,23 @@
 // nothing leaves the next one starting where it started; a line whose ends are equal is a single point.
 #pragma once
 
+#include "view/PixelTarget.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QList>
 #include <QPoint>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace Game::SymbolGenerator {
 
-class PixelTarget;
-
+// Safe for any input: ends are cut to the picture in floating point before they become whole pixels (an end
+// that is no number, or a line cut to nothing, sets nothing), and no pixel is set outside the target's clip.
 class PixelLines {
 public:
+    // The target is kept as it is given: one made for the call may end before the lines do.
     PixelLines(const PixelTarget& target, QRgb color);
 
     // Dashes as a dashed one-pixel pen's pattern and offset: each line of Lines starts the pattern anew, a
@@ -35,6 +39,9 @@ public:
     // One line of such a call, the line before it having left `direction` (0 for the first); the direction
     // this one leaves. Lines can so be set one by one, out of their call.
     int LineAfter(const QLineF& line, int direction);
+    // The line as it is cut before any pixel of it is set (a point as it is), or none when nothing of it is left:
+    // no pixel it sets lies more than a pixel or two beyond these ends.
+    std::optional<QLineF> Cut(const QLineF& line) const;
 
 private:
     struct Pixel {
@@ -43,6 +50,7 @@ private:
 
     // Cuts the line to the rectangle the engine walks in; false when nothing of it is left.
     bool Cut(double& x1, double& y1, double& x2, double& y2);
+    bool CutLine(double& x1, double& y1, double& x2, double& y2, bool* endCut) const;
     // Walks one segment; false when it set nothing and was too short to move the start of the next one.
     bool Stroke(double x1, double y1, double x2, double y2);
     template <bool Vertical> bool Walk(int x1, int y1, int x2, int y2, bool shortOne);
@@ -54,7 +62,7 @@ private:
     struct Dasher;
     Dasher DashesFor(int pixels, bool back);
 
-    const PixelTarget& target_;
+    const PixelTarget target_;
     const QRgb color_;
     const double left_, right_, top_, bottom_;
     Pixel last_;

@@ -15,7 +15,8 @@ std::optional<PixelTarget> PixelTarget::Of(const QPainter& g)
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     const QImage::Format format = image->format();
-    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) || !image->isDetached())
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) || !image->isDetached() ||
+        image->width() > MostSide || image->height() > MostSide)
         return std::nullopt;
     QRect clip = image->rect();
     if (g.hasClipping()) {

@@ -1,6 +1,10 @@
 // The picture behind a painter, when the unit layers may set its pixels themselves: a 32-bit picture of
 // premultiplied or opaque pixels that the painter paints on untransformed, source over, cut to one rectangle at
 // most. What is set there must be what the painter would have set: the setters follow its rules to the pixel.
+//
+// Its clip always lies inside the picture, and the picture is at most MostSide pixels a side: a setter that
+// keeps to the clip never writes outside the picture, and whole pixel coordinates near the picture never come
+// near the limits of an int.
 #pragma once
 
 #include <QColor>
@@ -21,20 +25,25 @@ public:
     // engine sets with its fast pen: one pixel wide, opaque, at full strength, without antialiasing.
     static bool IsPlainLine(const QPainter& g, const QColor& color, int width);
 
+    // Larger pictures are left to the painter.
+    static constexpr int MostSide = 16384;
+
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
     // The picture's rectangle, where the engine cuts lines before it walks them.
     const QRect& Device() const { return device_; }
     // Where pixels may be set: the picture cut to the painter's clip.
     const QRect& Clip() const { return clip_; }
-    // The same picture with its clip cut to the rectangle as well.
+    // The same picture with its clip cut to the rectangle as well (empty: nothing may be set).
     PixelTarget CutTo(const QRect& rect) const { return PixelTarget(bits_, stride_, device_, clip_ & rect, premultiplied_); }
     // Of premultiplied pixels, rather than opaque ones.
     bool Premultiplied() const { return premultiplied_; }
 
 private:
     PixelTarget(uchar* bits, qsizetype stride, QRect device, QRect clip, bool premultiplied)
-        : bits_(bits), stride_(stride), device_(device), clip_(clip), premultiplied_(premultiplied)
+        : bits_(bits), stride_(stride), device_(device), clip_(clip & device), premultiplied_(premultiplied)
     {
+        if (clip_.isEmpty())
+            clip_ = QRect(); // (0, 0) to (-1, -1): every test against it fails
     }
 
     uchar* bits_;

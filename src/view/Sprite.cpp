@@ -249,6 +249,12 @@ void Sprite::Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>&
         return;
     }
     const QRect& clip = target->Clip();
+    // Cut wide first, as the corner may lie anywhere an int reaches: what is left lies near the clip, inside the
+    // picture, where no sum below overflows.
+    const qint64 left = topLeft.x(), top = topLeft.y();
+    if (left > clip.right() || top > clip.bottom() || left + paddedWidth_ <= clip.left() ||
+        top + size_.height() <= clip.top())
+        return;
     SpriteRows rows = Rows(&*target, clip, topLeft);
     const QRect extent(topLeft, QSize(paddedWidth_, size_.height()));
     if (PixelBatch* batch = PixelBatch::For(*target)) {

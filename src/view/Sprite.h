@@ -44,7 +44,8 @@ public:
     bool IsCoverage() const { return ink_ && !ink_->coverage.empty(); }
 
     // Draws the picture with its top left corner at the point, as QPainter::drawImage(point, picture) would; into
-    // the pixel batch open on the painter's picture, when there is one.
+    // the pixel batch open on the painter's picture, when there is one. Any point is safe: nothing is set outside
+    // the painter's clip.
     void Draw(QPainter& g, QPoint topLeft) const;
     void Draw(QPainter& g, QPoint topLeft, const std::optional<PixelTarget>& target) const;
 

@@ -2,6 +2,7 @@
 // and the file dialog, a move of the turn runs on the window's move timer, and Save Scenario writes the referee
 // file, the two side files and the player settings into a new folder, which read back as the moved scenario. A
 // colour chosen in the colour editor outlives a restart.
+#include "ImageProbe.h"
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
@@ -16,16 +17,20 @@
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
+#include "ui/main/ContainerTimeSelector.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/dialogs/WindowCustomizeColor.h"
 #include "ui/main/WindowMain.h"
 #include "view/Colors.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -209,6 +214,49 @@ TEST_F(EndToEndTest, AColourChosenInTheEditorIsKeptAcrossARestart)
     window = &WindowMain::Get();
     LoadSampleGame();
     EXPECT_EQ(Shown().pixelColor(onLand), chosen);
+}
+
+// The sample game with 480-minute leaders, zoomed step by step to the largest scale around a ship under way, as
+// a user types the interval, clicks near the units and presses "+" (one step of zoom a press): every frame
+// paints, and the leaders run off the canvas at the largest scale (a leader once ran through memory outside the
+// picture).
+TEST_F(EndToEndTest, TheSampleGameAtTheLargestZoomWithLongLeadersPaintsEveryFrame)
+{
+    LoadSampleGame();
+
+    QLineEdit* minutes = window->ContainerTimeSelector1()->TextMinutes();
+    ASSERT_TRUE(minutes->isEnabled());
+    minutes->selectAll();
+    QTest::keyClicks(minutes, QStringLiteral("480"));
+    ASSERT_EQ(Game::Status::CurrentTurnInterval.Minutes, 480);
+    Game::Display::ShowSpeedLeaders = true;
+
+    Game::UnitPtr ship;
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        if (const auto* movable = dynamic_cast<const Game::Unit::CMovableUnit*>(unit.get());
+            movable && movable->Speed > 10 && !ship)
+            ship = unit;
+    ASSERT_TRUE(ship) << "the sample game has a ship under way";
+    CanvasMap* canvas = window->Canvas();
+    const QColor leader = Game::Display::Colors::SpeedLeaderColor.ToQColor();
+    const QRect whole(QPoint(0, 0), canvas->size());
+    int steps = 0;
+    while (Game::Display::ZoomScale < Game::Display::MaxZoom && steps++ < 300) {
+        const QPoint at(Game::Display::GetScreenX(ship->Location.x()), Game::Display::GetScreenY(ship->Location.y()));
+        ASSERT_TRUE(whole.contains(at)) << "zoom " << Game::Display::ZoomScale;
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at + QPoint(3, 3));
+        QTest::keyClicks(canvas, QStringLiteral("+"));
+        canvas->repaint();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(Game::Display::ZoomScale, Game::Display::MaxZoom);
+    const QImage shown = Shown();
+    shown.save(Testing::PictureFile(QStringLiteral("sample_game_largest_zoom.png")));
+    const QRect ink = Testing::InkBox(shown, leader, whole);
+    ASSERT_FALSE(ink.isEmpty()) << "the leaders show at the largest zoom";
+    EXPECT_TRUE(ink.left() <= 1 || ink.top() <= 1 || ink.right() >= whole.right() - 1 ||
+                ink.bottom() >= whole.bottom() - 1)
+        << "a 480-minute leader runs off the canvas at the largest zoom";
 }
 
 } // namespace

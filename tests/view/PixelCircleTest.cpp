@@ -2,6 +2,7 @@
 // from two pixels up, squares and ellipses, near and across the picture's edges and a clip.
 #include "view/PixelCircle.h"
 
+#include "PixelCases.h"
 #include "ReferencePictures.h"
 
 #include <QImage>
@@ -66,6 +67,65 @@ TEST(PixelCircle, OnlyWholeEvenSquaresWithAPlainPen)
     EXPECT_FALSE(Game::Sensing::IsPlainCircle(g, QRectF(1, 2, 4, 4), QColor(0xF2, 0xF2, 0x05, 128), 1));
     g.setRenderHint(QPainter::Antialiasing);
     EXPECT_FALSE(Game::Sensing::IsPlainCircle(g, QRectF(1, 2, 4, 4), Ink, 1));
+}
+
+// Squares anywhere, of any size (odd, of none, negative, no number), under no clip, a clip of one pixel or of
+// nothing: the outline the painter walks is set straight where it can be (as the arcs set it), nothing is set
+// for a square it would not walk, and nothing outside the picture or its clip.
+TEST(PixelCircle, SquaresAnywhereAreThePaintersEllipsesInsideTheirClip)
+{
+    std::mt19937 random(37);
+    const QSize size(48, 40);
+    std::uniform_int_distribution<int> kind(0, 3), even(1, 40);
+    for (int trial = 0; trial < 6000; ++trial) {
+        const auto corner = [&](int side) {
+            const double v = Testing::AnyCoordinate(random, side);
+            return kind(random) == 0 ? v : std::round(std::clamp(v, -1e7, 1e7));
+        };
+        const auto length = [&](int side) {
+            return kind(random) == 0 ? Testing::AnyCoordinate(random, side) : 2.0 * even(random);
+        };
+        const QRectF square(corner(size.width()), corner(size.height()), length(size.width()), length(size.height()));
+        const QRect clip = Testing::AnyClip(random, size);
+        Testing::GuardedPicture painted(size, Ground.rgba()), set = painted, refused = painted;
+        const bool plain = [&] {
+            QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+            QPainter g(&image);
+            return Game::Sensing::IsPlainCircle(g, square, Ink, 1);
+        }();
+        const auto pen = [](QPainter& g) {
+            g.setPen(QPen(Ink, 1));
+            g.setBrush(Qt::NoBrush);
+        };
+        // The painter is not asked to walk what is no number, or too far out to be on the picture.
+        const bool painterSafe = std::abs(square.x()) < 1e7 && std::abs(square.y()) < 1e7 &&
+                                 std::abs(square.width()) < 1e5 && std::abs(square.height()) < 1e5;
+        if (painterSafe)
+            Testing::PaintOn(painted, clip, [&](QPainter& g) {
+                pen(g);
+                g.drawEllipse(square);
+            });
+        Testing::SetOn(set, clip, [&](QPainter& g, const Game::SymbolGenerator::PixelTarget& target) {
+            pen(g);
+            if (plain)
+                Game::Sensing::SetCircle(target, square, Ink.rgba());
+            else if (painterSafe) {
+                if (!clip.isNull())
+                    g.setClipRect(clip);
+                g.drawEllipse(square);
+            }
+        });
+        const std::string what = std::to_string(square.x()) + ", " + std::to_string(square.y()) + " " +
+                                 std::to_string(square.width()) + " x " + std::to_string(square.height());
+        ASSERT_TRUE(set.GuardsKept()) << "trial " << trial << ": " << what;
+        ASSERT_EQ(set.Differing(painted), 0) << "trial " << trial << ": " << what;
+        if (!plain) {
+            Testing::SetOn(refused, clip, [&](QPainter&, const Game::SymbolGenerator::PixelTarget& target) {
+                Game::Sensing::SetCircle(target, square, Ink.rgba());
+            });
+            ASSERT_TRUE(refused == Testing::GuardedPicture(size, Ground.rgba())) << "trial " << trial << ": " << what;
+        }
+    }
 }
 
 } // namespace

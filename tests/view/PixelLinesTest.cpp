@@ -4,6 +4,8 @@
 #include "view/PixelLines.h"
 #include "view/PixelTarget.h"
 
+#include "PixelCases.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <vector>
 
 using Game::SymbolGenerator::PixelLines;
@@ -193,5 +196,62 @@ TEST(PixelLines, DashedLinesAndPolylinesAreThePaintersDashes)
             clip, Describe(described, clip));
         if (HasFailure())
             return;
+    }
+}
+
+namespace {
+
+std::string Described(const std::vector<QLineF>& lines, const QRect& clip)
+{
+    std::ostringstream text;
+    text.precision(17);
+    text << "clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x" << clip.height() << (clip.isNull() ? " (none)" : "") << ";";
+    for (const QLineF& l : lines)
+        text << " (" << l.x1() << ", " << l.y1() << ")-(" << l.x2() << ", " << l.y2() << ")";
+    return text.str();
+}
+
+} // namespace
+
+// Whatever the ends (far outside, the largest doubles, no numbers, infinities, vertical, of no length) and the
+// clip (none, one pixel, nothing of the picture), lines set straight are the painter's lines, and nothing is set
+// outside the picture or its clip: the picture's guards stay as they were.
+TEST(PixelLines, LinesAndPolylinesWithEndsAnywhereAreThePaintersAndStayInTheirClip)
+{
+    std::mt19937 random(29);
+    const QSize size(48, 40);
+    const QPen pen(Ink, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::vector<QLineF> lines;
+        for (int i = std::uniform_int_distribution<int>(1, 4)(random); i > 0; --i) {
+            const QPointF a(Testing::AnyCoordinate(random, size.width()), Testing::AnyCoordinate(random, size.height()));
+            QPointF b(Testing::AnyCoordinate(random, size.width()), Testing::AnyCoordinate(random, size.height()));
+            const int shape = std::uniform_int_distribution<int>(0, 5)(random);
+            if (shape == 0)
+                b = a; // of no length
+            else if (shape == 1)
+                b.setX(a.x()); // vertical
+            else if (shape == 2)
+                b.setY(a.y()); // horizontal
+            lines.emplace_back(a, b);
+        }
+        QPolygon polygon;
+        for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i)
+            polygon << QPoint(Testing::AnyWhole(random, size.width()), Testing::AnyWhole(random, size.height()));
+        const QRect clip = Testing::AnyClip(random, size);
+        Testing::GuardedPicture painted(size, qRgb(0x46, 0x46, 0x46)), set = painted;
+        Testing::PaintOn(painted, clip, [&](QPainter& g) {
+            g.setPen(pen);
+            g.drawLines(lines.data(), int(lines.size()));
+            g.drawPolyline(polygon);
+        });
+        Testing::SetOn(set, clip, [&](QPainter&, const PixelTarget& target) {
+            PixelLines straight(target, Ink.rgba());
+            straight.Lines(lines.data(), int(lines.size()));
+            straight.Polyline(polygon.constData(), int(polygon.size()));
+        });
+        ASSERT_TRUE(set.GuardsKept()) << "trial " << trial << ": " << Described(lines, clip);
+        ASSERT_EQ(set.Differing(painted), 0) << "trial " << trial << ": " << Described(lines, clip)
+                                             << "; polyline of " << polygon.size();
     }
 }

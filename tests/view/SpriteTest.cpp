@@ -5,6 +5,8 @@
 #include "view/PixelTarget.h"
 #include "view/Sprite.h"
 
+#include "PixelCases.h"
+
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -186,5 +188,32 @@ TEST(Sprite, ABatchPaintsWhatSpritesDrawnOneByOnePaint)
             });
         };
         EXPECT_EQ(paint(true), paint(false));
+    }
+}
+
+// A sprite's corner anywhere an int reaches, under no clip, a clip of one pixel or of nothing of the picture: it
+// blends what the painter draws, and nothing outside the picture or its clip.
+TEST(Sprite, AtAnyCornerBlendsThePaintersPixelsInsideItsClip)
+{
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> side(1, 40), channel(0, 255);
+    const QSize size(56, 44);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const QRgb color = qRgb(channel(random), channel(random), channel(random));
+        const QSize pictureSize(side(random), side(random));
+        const QImage picture = trial % 2 ? CoveragePicture(random, pictureSize, color, false)
+                                         : RandomPicture(random, pictureSize, false);
+        const Sprite sprite(picture);
+        QPoint at(Testing::AnyWhole(random, size.width()), Testing::AnyWhole(random, size.height()));
+        const QRect clip = Testing::AnyClip(random, size);
+        Testing::GuardedPicture painted(size, qRgb(0x46, 0x46, 0x46)), set = painted;
+        // The painter's own drawImage is not safe past the ends of an int: it is shown only points it can take.
+        const bool painterSafe = std::abs(qint64(at.x())) < 1000000000 && std::abs(qint64(at.y())) < 1000000000;
+        if (painterSafe)
+            Testing::PaintOn(painted, clip, [&](QPainter& g) { g.drawImage(at, picture); });
+        Testing::SetOn(set, clip, [&](QPainter& g, const PixelTarget& target) { sprite.Draw(g, at, target); });
+        ASSERT_TRUE(set.GuardsKept()) << "trial " << trial << " at " << at.x() << ", " << at.y();
+        ASSERT_EQ(set.Differing(painted), 0) << "trial " << trial << ": a " << picture.width() << " x "
+                                             << picture.height() << " picture at " << at.x() << ", " << at.y();
     }
 }
