@@ -41,18 +41,24 @@ protected:
     {
         std::mt19937 random(5);
         const auto pick = [&](int low, int high) { return low + int(random() % unsigned(high - low + 1)); };
+        // Its y drawn before its x, in two statements: the order of a call's arguments is the compiler's own, and
+        // the pictures in data/ were drawn from this one.
+        const auto point = [&](int lowX, int highX, int lowY, int highY) {
+            const int y = pick(lowY, highY);
+            return QPoint(pick(lowX, highX), y);
+        };
         const char* sides[] = {"Blue", "Red", "Neutral", "Pirate"};
         for (int i = 0; i < 160; ++i) {
-            QPoint at(pick(-40, Canvas.width() + 40), pick(-40, Canvas.height() + 40));
+            QPoint at = point(-40, Canvas.width() + 40, -40, Canvas.height() + 40);
             std::vector<WayPoint::WayPointPtr> route;
-            QPoint step(pick(-40, 40), pick(-40, 40));
+            QPoint step = point(-40, 40, -40, 40);
             for (int leg = pick(i == 7 ? 3 : 0, 9); leg > 0; --leg) {
                 switch (pick(0, 9)) {
                 case 0: step = QPoint(0, 0); break;
                 case 1: step = -step; break;
-                case 2: step = QPoint(pick(-400, 400), pick(-400, 400)); break;
-                case 3: step = QPoint(pick(-3, 3), pick(-3, 3)); break;
-                default: step = QPoint(pick(-40, 40), pick(-40, 40)); break;
+                case 2: step = point(-400, 400, -400, 400); break;
+                case 3: step = point(-3, 3, -3, 3); break;
+                default: step = point(-40, 40, -40, 40); break;
                 }
                 at += step;
                 route.push_back(Point(60 * leg, QPointF(at.x(), -at.y())));
@@ -60,7 +66,7 @@ protected:
             auto ship = Ship(10, 0, QPointF(at.x(), -at.y()), std::move(route));
             ship->Side = QString::fromLatin1(sides[i % 4]);
             if (!ship->FutureWaypoints.empty())
-                ship->Location = ship->FutureWaypoints.front()->Location - QPointF(pick(-20, 20), pick(-20, 20));
+                ship->Location = ship->FutureWaypoints.front()->Location - QPointF(point(-20, 20, -20, 20));
             if (i == 7) {
                 Status::SelectedUnit = ship;
                 Status::SelectedWaypoint = ship->FutureWaypoints.at(1);

@@ -95,7 +95,7 @@ MainMenuBar::Handlers MainMenuCommands(WindowMain& window)
         {"UnitsSonobuoy", Kind::Sonobuoy},
     };
     for (const auto& [item, kind] : newUnits)
-        h.insert(QString::fromLatin1(item), [kind] { Menus::NewUnit(kind); });
+        h.insert(QString::fromLatin1(item), [kind = kind] { Menus::NewUnit(kind); });
     h.insert(QStringLiteral("UnitsConvoy"), open(&Menus::WindowHooks::Convoy));
     h.insert(QStringLiteral("UnitsFormationEditor"), open(&Menus::WindowHooks::FormationEditor));
     h.insert(QStringLiteral("UnitsImportUnit"), [w] {
