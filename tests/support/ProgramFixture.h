@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FakeWindowMain.h"
+#include "FreshProgram.h"
 #include "TestHome.h"
 #include "app/StartUp.h"
 #include "model/Status.h"
@@ -37,6 +38,7 @@ protected:
         Shell::Clock::SetNowSource([] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0)); });
         App::Randomizer().Seed(42);
         QLocale::setDefault(QLocale(QLocale::English));
+        RestoreKeptState();
         App::StartUp();
         // No reset clears the folders of the scenario files: a fresh program has none yet.
         Game::File::GameFolder.clear();

@@ -1,8 +1,10 @@
 // The start and end of the tests of the real main window, offscreen: a scratch home folder, the wall clock fixed
-// where a fixture asks for it, and the program's open event; at the end every window closed and deleted, a fresh
-// game, the machine's clock back and the control options of a first start. For the ui test binary only.
+// where a fixture asks for it, what no reset clears as a fresh program has it, and the program's open event; at
+// the end every window closed and deleted, a fresh game, the machine's clock back and the control options of a
+// first start. For the ui test binary only.
 #pragma once
 
+#include "FreshProgram.h"
 #include "TestHome.h"
 #include "app/StartUp.h"
 #include "scenario/GameReset.h"
@@ -36,6 +38,7 @@ protected:
     {
         if (now_.isValid())
             Shell::Clock::SetNowSource([now = now_] { return now; });
+        RestoreKeptState();
         App::StartUp(); // the colours of a first start, whatever the test before chose
         App::EventOpen();
     }
