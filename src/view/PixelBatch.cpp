@@ -1,11 +1,10 @@
 #include "view/PixelBatch.h"
 
+#include "view/BandHelpers.h"
 #include "view/PixelLines.h"
 
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -18,29 +17,25 @@ thread_local PixelBatch* Open = nullptr;
 
 // Below this many rows a band is not worth a thread.
 constexpr int LeastBandRows = 64;
-constexpr int MostBands = 8;
+// A flush the painting thread would take longer than this over alone is shared with the helpers: the rest of
+// the frame must still fit in the 16 ms of a frame at sixty a second. Below it, waking them would cost more
+// processor time than it saves, for elapsed time the display does not need.
+constexpr double HelpersFromMilliseconds = 6;
 
-// The batches' own threads: a band never waits behind other work handed to Qt's shared pool.
-QThreadPool& Helpers()
-{
-    static QThreadPool pool;
-    static const bool sized = (pool.setMaxThreadCount(MostBands - 1), true);
-    (void)sized;
-    return pool;
-}
-
-int Threads()
-{
-    return std::clamp(QThread::idealThreadCount(), 1, MostBands);
-}
+// What setting an item cost the painting thread, in milliseconds, as the last flush found it: the frames of a
+// move hold much the same items one after another.
+thread_local double MillisecondsPerItem = 0;
 
 // Bands are taken in turn by whichever thread is free, so a band crowded with tags holds up no other: a few more
 // bands than threads.
-int BandCount(const QRect& clip, size_t items)
+int BandCount(const QRect& clip, int threads)
 {
-    if (items < 16)
-        return 1;
-    return std::clamp(clip.height() / LeastBandRows, 1, 3 * Threads());
+    return std::clamp(clip.height() / LeastBandRows, 1, 3 * threads);
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
 // The rows a line through this point may set: the walk never sets a pixel beyond the rounded ends.
@@ -195,31 +190,31 @@ void PixelBatch::Flush()
 {
     if (items_.empty())
         return;
-    // A helper that wakes late (an idle processor of a virtual machine can take a while) finds every band taken
-    // and leaves: the flush waits for the bands, not for the helpers, so it never costs more than setting them
-    // all here. What a late helper reads lives on with it.
-    struct Bands {
-        Bands(const QRect& clip, int count) : clip(clip), count(count) {}
-        const QRect clip;
-        const int count;
-        std::atomic<int> next = 0, done = 0;
-    };
-    const auto bands = std::make_shared<Bands>(target_->Clip(), BandCount(target_->Clip(), items_.size()));
-    const auto setBands = [this, bands] {
-        for (int k; (k = bands->next.fetch_add(1)) < bands->count;) {
-            QRect rows = bands->clip;
-            rows.setTop(bands->clip.top() + bands->clip.height() * k / bands->count);
-            rows.setBottom(bands->clip.top() + bands->clip.height() * (k + 1) / bands->count - 1);
+    const QRect& clip = target_->Clip();
+    BandHelpers& helpers = BandHelpers::Get();
+    const int count = BandCount(clip, helpers.Threads());
+    const bool alone = helpers.Threads() == 1 || count == 1 ||
+                       MillisecondsPerItem * double(items_.size()) < HelpersFromMilliseconds;
+    if (alone) {
+        const auto start = std::chrono::steady_clock::now();
+        Set(clip);
+        MillisecondsPerItem = Milliseconds(std::chrono::steady_clock::now() - start) / double(items_.size());
+    } else {
+        // Each band's time, summed: what the painting thread alone would have spent.
+        std::vector<std::chrono::steady_clock::duration> spent(static_cast<std::size_t>(count));
+        helpers.Run(count, [&](int k) {
+            const auto start = std::chrono::steady_clock::now();
+            QRect rows = clip;
+            rows.setTop(clip.top() + clip.height() * k / count);
+            rows.setBottom(clip.top() + clip.height() * (k + 1) / count - 1);
             Set(rows);
-            if (bands->done.fetch_add(1) + 1 == bands->count)
-                bands->done.notify_all();
-        }
-    };
-    for (int k = std::min(bands->count, Threads()) - 1; k > 0; --k)
-        Helpers().start(setBands);
-    setBands();
-    for (int done; (done = bands->done.load()) < bands->count;)
-        bands->done.wait(done);
+            spent[std::size_t(k)] = std::chrono::steady_clock::now() - start;
+        });
+        std::chrono::steady_clock::duration total{};
+        for (const auto& band : spent)
+            total += band;
+        MillisecondsPerItem = Milliseconds(total) / double(items_.size());
+    }
     items_.clear();
     points_.clear();
 }

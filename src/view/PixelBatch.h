@@ -1,8 +1,8 @@
 // What the unit layers set straight into a picture (sprites and one-pixel lines), held back in order and set
-// when the batch ends: the picture is cut into bands of rows, and each band is set on a thread of its own, with
-// every item in the order it was laid. A pixel lies in one band only and gets its items in their order, cut to
-// the band as the painter's clip would cut them, so it ends as it would have one item at a time. A thousand
-// tags and tracks mostly wait on memory, and several threads wait on it side by side.
+// when the batch ends. The painting thread sets it alone, unless it would take so long that the frame missed
+// its time: then the picture is cut into bands of rows, and the bands are set side by side on the helper
+// threads, with every item in the order it was laid. A pixel lies in one band only and gets its items in their
+// order, cut to the band as the painter's clip would cut them, so it ends as it would have one item at a time.
 //
 // A batch is open on its picture from its making to its end, on the thread that paints. Anything drawn through
 // the painter while it is open must call FlushOpen first, or it would land beneath what was laid before it.
