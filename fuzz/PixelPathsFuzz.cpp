@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <variant>
 #include <vector>
@@ -152,18 +153,24 @@ bool PainterTakes(const QRectF& square)
     return std::abs(square.x()) < 1e7 && std::abs(square.y()) < 1e7 && std::abs(square.width()) < 1e5 &&
            std::abs(square.height()) < 1e5;
 }
-bool Finite(const QPolygonF& polygon)
+// A fill the painter is shown: one of finite points that reaches the rows it may fill (with the frame's reach,
+// the picture's). A shape wholly beyond them has no pixel there, though the painter's own sums can give it some.
+bool PainterTakes(const Fill& fill, QSize size)
 {
-    for (const QPointF& p : polygon)
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const QPointF& p : fill.polygon) {
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             return false;
-    return true;
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return !fill.reach || (bottom > 0 && top < size.height());
 }
 
 const QBrush FillBrush(QColor(40, 220, 90, 77));
 const QColor CircleInk(0xF2, 0xF2, 0x05);
 
-void Painted(QPainter& g, const Item& item)
+void Painted(QPainter& g, const Item& item, QSize size)
 {
     if (const auto* line = std::get_if<Line>(&item)) {
         g.setPen(QPen(QColor(line->color), 1, Qt::SolidLine, Qt::FlatCap));
@@ -181,7 +188,7 @@ void Painted(QPainter& g, const Item& item)
         g.setBrush(Qt::NoBrush);
         if (PainterTakes(circle->square))
             g.drawEllipse(circle->square);
-    } else if (const auto* fill = std::get_if<Fill>(&item); Finite(fill->polygon)) {
+    } else if (const auto* fill = std::get_if<Fill>(&item); PainterTakes(*fill, size)) {
         g.setPen(Qt::NoPen);
         g.setBrush(FillBrush);
         g.drawPolygon(fill->polygon, Qt::OddEvenFill);
@@ -212,6 +219,33 @@ void Set(QPainter& g, const PixelTarget& target, const Item& item, QSize size)
         g.setBrush(FillBrush);
         Game::Sensing::FillInBands(g, fill->polygon,
                                    fill->reach ? std::optional<QRectF>(QRectF(QPointF(0, 0), QSizeF(size))) : std::nullopt);
+    }
+}
+
+void Describe(const Item& item)
+{
+    if (const auto* line = std::get_if<Line>(&item))
+        std::fprintf(stderr, "  line %.17g, %.17g to %.17g, %.17g\n", line->line.x1(), line->line.y1(), line->line.x2(),
+                     line->line.y2());
+    else if (const auto* polyline = std::get_if<Polyline>(&item)) {
+        std::fprintf(stderr, "  polyline");
+        for (const QPoint& p : polyline->points)
+            std::fprintf(stderr, " %d, %d;", p.x(), p.y());
+        std::fprintf(stderr, "\n");
+    } else if (const auto* picture = std::get_if<Picture>(&item))
+        std::fprintf(stderr, "  sprite %d x %d at %d, %d\n", picture->image.width(), picture->image.height(),
+                     picture->at.x(), picture->at.y());
+    else if (const auto* box = std::get_if<Box>(&item))
+        std::fprintf(stderr, "  box %.17g, %.17g, %.17g x %.17g\n", box->box.x(), box->box.y(), box->box.width(),
+                     box->box.height());
+    else if (const auto* circle = std::get_if<Circle>(&item))
+        std::fprintf(stderr, "  circle %.17g, %.17g, %.17g x %.17g\n", circle->square.x(), circle->square.y(),
+                     circle->square.width(), circle->square.height());
+    else {
+        std::fprintf(stderr, "  fill%s", std::get<Fill>(item).reach ? " (reach)" : "");
+        for (const QPointF& p : std::get<Fill>(item).polygon)
+            std::fprintf(stderr, " %.17g, %.17g;", p.x(), p.y());
+        std::fprintf(stderr, "\n");
     }
 }
 
@@ -255,7 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Testing::GuardedPicture painted(pictureSize, qRgb(0x46, 0x46, 0x46)), set = painted;
     Testing::PaintOn(painted, clip, [&](QPainter& g) {
         for (const Item& item : items)
-            Painted(g, item);
+            Painted(g, item, pictureSize);
     });
     // Straight, through the painter's clip as the layers meet it; in a batch, through a target cut to the clip
     // as a band is.
@@ -272,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (target)
                     Set(g, *target, item, pictureSize);
                 else
-                    Painted(g, item);
+                    Painted(g, item, pictureSize);
             }
         });
     }
@@ -281,7 +315,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (const int differing = set.Differing(painted)) {
-        std::fprintf(stderr, "%d pixels differ from the painter's\n", differing);
+        std::fprintf(stderr, "%d pixels differ from the painter's on a %d x %d picture, clip %d, %d, %d x %d%s:\n",
+                     differing, pictureSize.width(), pictureSize.height(), clip.x(), clip.y(), clip.width(),
+                     clip.height(), batched ? ", batched" : "");
+        for (const Item& item : items)
+            Describe(item);
         std::abort();
     }
     return 0;
