@@ -1,6 +1,7 @@
 #include "formations/FormationEditor.h"
 
 #include "formations/FormationRoster.h"
+#include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Changes.h"
@@ -92,8 +93,8 @@ double DistanceFactor(Distances unit)
 {
     switch (unit) {
     case Distances::Nmi: return 1;
-    case Distances::Yards: return 2025.37;
-    case Distances::Meters: return 1852;
+    case Distances::Yards: return Game::YardsPerMile;
+    case Distances::Meters: return Game::MetresPerMile;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointF>
+#include <cstdint>
 #include <memory>
 
 namespace Game::Unit {
@@ -13,6 +14,17 @@ namespace Game {
 
 // The program's degree factor: this 14-decimal value, not the full-precision pi / 180.
 inline constexpr double DegreeFactor = 0.01745329251994;
+
+// Yards and metres to the nautical mile, wherever a distance is shown or typed in them.
+inline constexpr double YardsPerMile = 2025.37;
+inline constexpr double MetresPerMile = 1852;
+
+// How many of a distance unit make one nautical mile, by the code the files store for a unit's waypoint distance
+// and a formation's distance: 0 nautical miles, 1 yards, 2 metres; 1 for a code that names no unit.
+constexpr double PerMile(std::int64_t unitCode)
+{
+    return unitCode == 1 ? YardsPerMile : unitCode == 2 ? MetresPerMile : 1;
+}
 
 constexpr double DegreesToRadians(double degrees) { return degrees * DegreeFactor; }
 constexpr double RadiansToDegrees(double radians) { return radians / DegreeFactor; }

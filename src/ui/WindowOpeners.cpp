@@ -8,6 +8,7 @@
 #include "ui/dialogs/WindowCustomizeDisplay.h"
 #include "ui/dialogs/WindowFormation.h"
 #include "ui/dialogs/WindowHelp.h"
+#include "ui/dialogs/WindowWaypoints.h"
 
 namespace Ui {
 
@@ -22,6 +23,7 @@ void InstallWindowOpeners()
     menus.Help = [] { WindowHelp::Get(); };
     menus.FormationEditor = [] { WindowFormation::Get(); };
     menus.Convoy = [] { WindowConvoy::Get(); };
+    editors.OpenWaypointEditor = [] { WindowWaypoints::Get(); };
 }
 
 } // namespace Ui

@@ -1,5 +1,6 @@
 #include "view/MapText.h"
 
+#include "model/RangeBearing.h"
 #include "shell/NumberFormat.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace Game::Display {
-
-namespace {
-constexpr double YardsPerMile = 2025.37;
-constexpr double MetresPerMile = 1852;
-} // namespace
 
 QFont MapFont(const QPainter& painter, double pixels)
 {

@@ -16,6 +16,15 @@ void Apply(Game::Unit::CUnit& unit, const UnitSpec& wanted)
     }
 }
 
+Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& name)
+{
+    auto point = std::make_shared<Game::WayPoint::CWayPoint>(std::nullopt);
+    point->Location = at;
+    point->Speed = speed;
+    point->Name = name;
+    return point;
+}
+
 Formations::FormationPtr MakeFormation(const QString& name, const std::vector<StationSpec>& members,
                                        Shell::GameTime from, Shell::GameTime to, Formations::FormationTypes type)
 {

@@ -46,6 +46,9 @@ template <class T> std::shared_ptr<T> AddUnit(const UnitSpec& wanted = {})
     return unit;
 }
 
+// A route waypoint at a place, with the speed of the leg that ends there; no time until a route is timed.
+Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& name = {});
+
 // One member of a formation: the centre, or a station at a bearing and distance (nautical miles) from it.
 struct StationSpec {
     Game::UnitPtr Unit;

@@ -1,0 +1,44 @@
+// The waypoint list's ten columns: their headings for each movable kind and the patterns of their numbers, so
+// the editor and anything that lists a route write the cells alike.
+#pragma once
+
+#include "model/Unit.h"
+#include "shell/GameTime.h"
+
+#include <QString>
+#include <optional>
+
+namespace Editors {
+
+enum WaypointColumn : int {
+    NameColumn,
+    XColumn,
+    YColumn,
+    DistanceColumn,
+    CourseColumn,
+    SpeedColumn,
+    AssignedColumn, // the assigned altitude or depth
+    AscentColumn,
+    DescentColumn,
+    ArriveColumn,
+    WaypointColumnCount
+};
+
+inline const QString PositionPattern = QStringLiteral("##,##0.####");
+inline const QString DistancePattern = QStringLiteral("##,##0.###");
+inline const QString CoursePattern = QStringLiteral("000.###");
+inline const QString SpeedPattern = QStringLiteral("#,##0.#");
+inline const QString AssignedPattern = QStringLiteral("###,##0");
+inline const QString RatePattern = QStringLiteral("##,##0");
+
+// The heading of a column over the waypoints of a unit of the kind: aircraft and subsurface units name their
+// assigned altitude or depth, the other movable kinds put "-" over the three vertical columns.
+QString WaypointHeading(int column, Game::Unit::Kind kind);
+
+// Whether the list shows the kind's assigned altitude or depth (aircraft and subsurface units).
+bool ShowsAssigned(Game::Unit::Kind kind);
+
+// An arrival as the list shows it: the SQL date-time, or "None".
+QString ArriveText(const std::optional<Shell::GameTime>& time);
+
+} // namespace Editors

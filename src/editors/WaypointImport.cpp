@@ -1,0 +1,38 @@
+#include "editors/WaypointImport.h"
+
+#include "model/Game.h"
+#include "model/UnitKinds.h"
+
+namespace Editors {
+
+std::vector<Game::Unit::MovableUnitPtr> ImportCandidates(const Game::Unit::CMovableUnit& edited)
+{
+    std::vector<Game::Unit::MovableUnitPtr> units;
+    for (const Game::UnitPtr& unit : Game::UnitArray) {
+        if (!Game::Unit::AsMovable(unit.get()) || unit->Side.compare(edited.Side, Qt::CaseInsensitive) != 0 ||
+            unit->TrackNumber == edited.TrackNumber)
+            continue;
+        units.push_back(std::static_pointer_cast<Game::Unit::CMovableUnit>(unit));
+    }
+    return units;
+}
+
+std::vector<Game::WayPoint::WayPointPtr> CopiedRoute(const Game::Unit::CMovableUnit& lender, QPointF offset)
+{
+    std::vector<Game::WayPoint::WayPointPtr> route;
+    for (const Game::WayPoint::WayPointPtr& source : lender.FutureWaypoints) {
+        // A waypoint that cannot be copied is left out (its failure is logged), never put in as an empty entry.
+        if (Game::WayPoint::WayPointPtr copy = Game::WayPoint::CopyWayPoint(source)) {
+            copy->Location += offset;
+            route.push_back(std::move(copy));
+        }
+    }
+    return route;
+}
+
+QPointF RouteOffset(const Game::Unit::CMovableUnit& edited, const Game::Unit::CMovableUnit& lender)
+{
+    return edited.Location - lender.Location;
+}
+
+} // namespace Editors
