@@ -194,6 +194,16 @@ TEST_F(WaypointWindowsTest, OpeningPutsTheProgramInWaypointModeAndOkTakesItOut)
     EXPECT_TRUE(window->ContainerMove1()->isEnabled());
     window->EnableMenuItems();
     EXPECT_TRUE(Item("FileSaveScenario")->isEnabled());
+
+    // Opened again before the closed one is deleted: a new editor, in waypoint mode again.
+    WindowWaypoints* first = OpenEditor(ship);
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(first->PushOK(), Qt::LeftButton);
+    WindowWaypoints* second = OpenEditor(ship);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->isVisible() && Status::IsWaypointWindowOpen);
+    QTest::mouseClick(second->PushOK(), Qt::LeftButton);
 }
 
 TEST_F(WaypointWindowsTest, AClickOpensOneCellAndItsCommitGoesIntoTheWaypoint)

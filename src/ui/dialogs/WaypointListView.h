@@ -4,11 +4,10 @@
 // outside the waypoint rows is no drop at all.
 #pragma once
 
-#include <QTableView>
+#include "editors/WaypointEditor.h"
 
-namespace Editors {
-class WaypointEditor;
-}
+#include <QPointer>
+#include <QTableView>
 
 class WaypointListView : public QTableView {
     Q_OBJECT
@@ -33,7 +32,7 @@ private:
     void ShowSelectedRow(int row);
     void EndDrag();
 
-    Editors::WaypointEditor* editor_ = nullptr;
+    QPointer<Editors::WaypointEditor> editor_;
     int dragRow_ = -1;
     QPoint pressAt_;
     bool dragging_ = false;

@@ -52,11 +52,13 @@ WindowImportWaypoints::WindowImportWaypoints(QWidget* parent)
     Game::Status::IsImportWaypointsOpen = true;
 }
 
+// Deleted without closing (with the main window at the end of the run): the flag goes, nothing is shown.
 WindowImportWaypoints::~WindowImportWaypoints()
 {
-    Closed();
     if (openDialog == this)
         openDialog = nullptr;
+    if (!closed_)
+        Game::Status::IsImportWaypointsOpen = false;
 }
 
 void WindowImportWaypoints::CreateControls()
@@ -155,6 +157,8 @@ void WindowImportWaypoints::Closed()
     if (closed_)
         return;
     closed_ = true;
+    if (openDialog == this)
+        openDialog = nullptr;
     Game::Status::IsImportWaypointsOpen = false;
     if (WindowWaypoints* editor = WindowWaypoints::Instance(); editor && !editor->IsClosing())
         editor->show();

@@ -74,10 +74,13 @@ WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget
         parent->installEventFilter(this);
 }
 
+// The editor goes first, while this window can still take what it announces on its way out.
 WindowWaypoints::~WindowWaypoints()
 {
     if (openWindow == this)
         openWindow = nullptr;
+    disconnect(editor_, nullptr, this, nullptr);
+    delete editor_;
 }
 
 Game::Unit::MovableUnitPtr WindowWaypoints::MoveUnit() const
@@ -191,6 +194,9 @@ void WindowWaypoints::PushImport_Action()
 void WindowWaypoints::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
+    // Gone at once, not when its deferred delete comes: the next opening makes a new editor.
+    if (openWindow == this)
+        openWindow = nullptr;
     Shell::Guarded("WindowWaypoints.CancelClose", [this] {
         if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
             main->activateWindow();
