@@ -207,11 +207,25 @@ TEST_F(PerceptionTest, NewVersionEndsTheOldOneAndKeepsTheDetection)
 
 #include "model/PerceptionVersions.h"
 
+#include "shell/Failure.h"
+
+#include <functional>
+
 namespace {
 
 class PerceptionVersionTest : public Testing::ModelTest {
-protected:
+public:
     void Tick(int seconds) { Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(seconds); }
+    // A record of the side read from a file, from `since` seconds before the clock for a year.
+    PerceptionPtr Read(const char* side, int since)
+    {
+        auto record = std::make_shared<CPerception>(QString::fromLatin1(side));
+        record->PositionTimeStart = Status::CurrentPositionTime.AddSeconds(-since);
+        record->PositionTimeEnd = record->PositionTimeStart.AddYears(1);
+        record->DetectionTime = record->PositionTimeStart;
+        unit->PerceptionArray.push_back(record);
+        return record;
+    }
     std::shared_ptr<Unit::CSurfaceUnit> unit = Add<Unit::CSurfaceUnit>();
     const QString blue = QStringLiteral("Blue");
 };
@@ -220,7 +234,7 @@ TEST_F(PerceptionVersionTest, ChangeAtTheRecordsOwnStartIsMadeInPlace)
 {
     auto shown = ShowToSide(*unit, blue, QStringLiteral("Frigate"));
     EXPECT_EQ(shown->ShowAsType, QStringLiteral("Frigate"));
-    EXPECT_EQ(VersionForChange(*unit, blue), shown);
+    EXPECT_EQ(VersionForChange(*unit, shown), shown);
     EXPECT_EQ(unit->PerceptionArray.size(), 1u);
 }
 
@@ -230,7 +244,7 @@ TEST_F(PerceptionVersionTest, LaterChangeStartsANewVersion)
     first->ShowName = true;
     const auto detected = first->DetectionTime;
     Tick(1);
-    auto next = VersionForChange(*unit, blue);
+    auto next = VersionForChange(*unit, first);
     ASSERT_NE(next, first);
     next->ShowClass = true;
     EXPECT_EQ(unit->PerceptionArray.size(), 2u);
@@ -243,48 +257,178 @@ TEST_F(PerceptionVersionTest, LaterChangeStartsANewVersion)
     EXPECT_EQ(unit->GetCurrentPerception(blue, false), next);
 }
 
-TEST_F(PerceptionVersionTest, HiddenSideHasNothingToChange)
+TEST_F(PerceptionVersionTest, TheHeldRecordIsVersionedWhereAFileLeftTwoInForce)
 {
-    EXPECT_EQ(VersionForChange(*unit, blue), nullptr);
+    auto older = Read("Blue", 600);
+    auto held = Read("Blue", 300);
+    auto next = VersionForChange(*unit, held);
+    EXPECT_EQ(held->PositionTimeEnd, Status::CurrentPositionTime);
+    EXPECT_EQ(older->PositionTimeEnd, older->PositionTimeStart.AddYears(1)) << "the record not shown is left alone";
+    EXPECT_EQ(VersionForChange(*unit, next), next) << "the version goes on being changed in place";
+    EXPECT_EQ(unit->PerceptionArray.size(), 3u);
+}
+
+TEST_F(PerceptionVersionTest, ARecordThatCannotBeChangedIsRefused)
+{
+    const struct {
+        const char* what;
+        const char* unitSide;
+        std::function<PerceptionPtr(PerceptionVersionTest&)> held;
+        std::size_t records; // the unit's, untouched
+    } cases[] = {
+        {"no record", "Red", [](PerceptionVersionTest&) { return PerceptionPtr(); }, 0},
+        {"another unit's", "Red", [](PerceptionVersionTest&) { return std::make_shared<CPerception>("Blue"); }, 0},
+        {"ended at the clock", "Red",
+         [](PerceptionVersionTest& t) {
+             auto record = t.Read("Blue", 60);
+             record->PositionTimeEnd = Status::CurrentPositionTime;
+             return record;
+         },
+         1},
+        {"of the unit's own side", "blue", [](PerceptionVersionTest& t) { return t.Read("Blue", 60); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unit->PerceptionArray.clear();
+        unit->Side = QString::fromLatin1(c.unitSide);
+        const PerceptionPtr held = c.held(*this);
+        const CPerception before = held ? *held : CPerception(blue);
+        EXPECT_THROW(VersionForChange(*unit, held), Shell::CheckFailed);
+        EXPECT_THROW(HideFromSide(*unit, held), Shell::CheckFailed);
+        if (held) {
+            EXPECT_EQ(held->PositionTimeEnd, before.PositionTimeEnd);
+        }
+        EXPECT_EQ(unit->PerceptionArray.size(), c.records);
+    }
+}
+
+TEST_F(PerceptionVersionTest, TheUnitsOwnSideIsNeverShownIt)
+{
+    unit->Side = QStringLiteral("Red");
+    EXPECT_THROW(ShowToSide(*unit, QStringLiteral("red"), QString()), Shell::CheckFailed);
     EXPECT_TRUE(unit->PerceptionArray.empty());
+    for (const char* side : {"Neutral", "Unknown", "Pirate"}) {
+        unit->Side = QString::fromLatin1(side);
+        EXPECT_NE(ShowToSide(*unit, blue, QString()), nullptr) << side << " has no own side among Blue and Red";
+    }
 }
 
 TEST_F(PerceptionVersionTest, HidingRemovesARecordOfNowAndEndsAnOlderOne)
 {
-    ShowToSide(*unit, blue, QString());
-    HideFromSide(*unit, blue);
+    auto fresh = ShowToSide(*unit, blue, QString());
+    EXPECT_EQ(HideFromSide(*unit, fresh), std::nullopt);
     EXPECT_TRUE(unit->PerceptionArray.empty());
 
     auto record = ShowToSide(*unit, blue, QString());
+    const auto end = record->PositionTimeEnd;
     Tick(60);
-    HideFromSide(*unit, blue);
+    const auto hidden = HideFromSide(*unit, record);
+    ASSERT_TRUE(hidden.has_value());
+    EXPECT_EQ(hidden->record, record);
+    EXPECT_EQ(hidden->endBefore, end);
     ASSERT_EQ(unit->PerceptionArray.size(), 1u);
     EXPECT_EQ(record->PositionTimeEnd, Status::CurrentPositionTime);
     EXPECT_EQ(unit->GetCurrentPerception(blue, false), nullptr);
 }
 
-TEST_F(PerceptionVersionTest, ShowingAgainAtTheSameClockReopensTheRecord)
+TEST_F(PerceptionVersionTest, ShowingAgainAtTheSameClockReopensTheRecordAsItWas)
 {
     auto record = ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
+    record->PositionTimeEnd = record->PositionTimeStart.AddSeconds(3600); // as a file may end it
     Tick(60);
-    HideFromSide(*unit, blue);
-    EXPECT_EQ(ShowToSide(*unit, blue, QStringLiteral("Cruiser")), record);
-    EXPECT_EQ(record->PositionTimeEnd, record->PositionTimeStart.AddYears(1));
+    const auto hidden = HideFromSide(*unit, record);
+    EXPECT_EQ(ShowToSide(*unit, blue, QStringLiteral("Cruiser"), hidden), record);
+    EXPECT_EQ(record->PositionTimeEnd, record->PositionTimeStart.AddSeconds(3600)) << "the end it had, not a year";
     EXPECT_EQ(unit->PerceptionArray.size(), 1u);
     EXPECT_EQ(record->ShowAsType, QStringLiteral("Destroyer"));
 }
 
+// After an undone move took the clock back into an older version, a hide and a show there give that version back
+// its end, so the later version stays the one in force after it.
+TEST_F(PerceptionVersionTest, AReopenedVersionEndsWhereItsSuccessorBegins)
+{
+    auto older = ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
+    Tick(180);
+    auto later = VersionForChange(*unit, older);
+    later->ShowName = true;
+    const auto laterStart = later->PositionTimeStart;
+    Tick(-120); // the move undone
+    ASSERT_EQ(unit->GetCurrentPerception(blue, false), older);
+
+    const auto hidden = HideFromSide(*unit, older);
+    EXPECT_EQ(ShowToSide(*unit, blue, QString(), hidden), older);
+
+    EXPECT_EQ(older->PositionTimeEnd, laterStart);
+    Status::CurrentPositionTime = laterStart;
+    EXPECT_EQ(unit->GetCurrentPerception(blue, false), later);
+}
+
+TEST_F(PerceptionVersionTest, ShowingReopensOnlyTheRecordTheEditorHid)
+{
+    // An edit at the clock versions the record; the hide then withdraws the new version, which began now.
+    auto older = Read("Blue", 60);
+    auto version = VersionForChange(*unit, older);
+    EXPECT_EQ(HideFromSide(*unit, version), std::nullopt);
+
+    auto shown = ShowToSide(*unit, blue, QStringLiteral("Cruiser"), std::nullopt);
+
+    EXPECT_NE(shown, older) << "the older record, ended now by the edit, stays ended";
+    EXPECT_EQ(older->PositionTimeEnd, Status::CurrentPositionTime);
+    EXPECT_EQ(shown->ShowAsSide, QStringLiteral("Unknown"));
+    EXPECT_EQ(shown->ShowAsType, QStringLiteral("Cruiser"));
+    EXPECT_EQ(unit->PerceptionArray.size(), 2u);
+}
+
+TEST_F(PerceptionVersionTest, AHideThatNoLongerHoldsMakesANewRecord)
+{
+    const struct {
+        const char* what;
+        std::function<void(PerceptionVersionTest&, const HiddenRecord&)> after;
+    } cases[] = {
+        {"the clock moved on", [](PerceptionVersionTest& t, const HiddenRecord&) { t.Tick(60); }},
+        {"the record went",
+         [](PerceptionVersionTest& t, const HiddenRecord& hidden) { std::erase(t.unit->PerceptionArray, hidden.record); }},
+        {"another edit ended it elsewhere",
+         [](PerceptionVersionTest&, const HiddenRecord& hidden) {
+             hidden.record->PositionTimeEnd = hidden.record->PositionTimeEnd.AddSeconds(-1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unit->PerceptionArray.clear();
+        auto record = Read("Blue", 60);
+        const auto hidden = HideFromSide(*unit, record);
+        ASSERT_TRUE(hidden.has_value());
+        c.after(*this, *hidden);
+        const auto end = record->PositionTimeEnd;
+
+        auto shown = ShowToSide(*unit, blue, QStringLiteral("Cruiser"), hidden);
+
+        EXPECT_NE(shown, record);
+        EXPECT_EQ(shown->PositionTimeStart, Status::CurrentPositionTime);
+        EXPECT_EQ(record->PositionTimeEnd, end);
+    }
+}
+
 TEST_F(PerceptionVersionTest, ShowingAgainLaterMakesANewRecordWithTheShownType)
 {
-    ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
+    auto first = ShowToSide(*unit, blue, QStringLiteral("Destroyer"));
     Tick(60);
-    HideFromSide(*unit, blue);
+    const auto hidden = HideFromSide(*unit, first);
     Tick(60);
-    auto again = ShowToSide(*unit, blue, QStringLiteral("Cruiser"));
+    auto again = ShowToSide(*unit, blue, QStringLiteral("Cruiser"), hidden);
     EXPECT_EQ(unit->PerceptionArray.size(), 2u);
     EXPECT_EQ(again->ShowAsType, QStringLiteral("Cruiser"));
     EXPECT_EQ(again->ShowAsSide, QStringLiteral("Unknown"));
+    EXPECT_EQ(first->PositionTimeEnd, Status::CurrentPositionTime.AddSeconds(-60));
     EXPECT_EQ(unit->GetCurrentPerception(QStringLiteral("Red"), true), nullptr);
+}
+
+TEST_F(PerceptionVersionTest, ASideShownAlreadyKeepsItsRecord)
+{
+    auto record = Read("Blue", 60);
+    EXPECT_EQ(ShowToSide(*unit, blue, QStringLiteral("Cruiser")), record);
+    EXPECT_EQ(unit->PerceptionArray.size(), 1u);
 }
 
 } // namespace

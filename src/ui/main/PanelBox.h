@@ -2,6 +2,7 @@
 // group box with a bold caption, whose controls keep the plain font.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace PanelBox {
 
 // Gives the panel its size and a group box with the caption over all of it; returns the box.
 QGroupBox* Make(QWidget* panel, const QString& caption, QSize size);
+// A group box with the bold caption at its place in the panel.
+QGroupBox* Group(QWidget* panel, const QString& caption, const QRect& place);
 // Puts a control of the box at its place (left, top, width, height) in the plain font.
 template <class Control> Control* Place(Control* control, int left, int top, int width, int height);
 

@@ -1,6 +1,7 @@
 // The Identification tab's panels as the user finds them: each row's controls by name, kind, place, caption and
 // placeholder, and the order Tab walks them. The expected tables are the panels' own design, written out here
 // apart from the code's rows. Each panel is also left as a picture for a person to look at.
+#include "ControlWalk.h"
 #include "EditorPanelsFixture.h"
 #include "TestMainCommon.h"
 
@@ -106,17 +107,6 @@ const std::vector<PanelDesign>& Designs()
     return designs;
 }
 
-QString TextOf(QWidget* control)
-{
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* box = qobject_cast<QAbstractButton*>(control))
-        return box->text();
-    if (auto* field = qobject_cast<QLineEdit*>(control))
-        return field->placeholderText();
-    return {};
-}
-
 class PanelLayoutTest : public Testing::EditorPanelsTest {};
 
 TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
@@ -144,21 +134,12 @@ TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
             ASSERT_NE(widget, nullptr);
             EXPECT_TRUE(widget->inherits(control.kind)) << widget->metaObject()->className();
             EXPECT_EQ(widget->geometry(), control.place);
-            EXPECT_EQ(TextOf(widget), QString::fromLatin1(control.text));
+            EXPECT_EQ(Testing::ShownText(widget), QString::fromLatin1(control.text));
             EXPECT_FALSE(widget->font().bold());
         }
 
         QWidget* first = group->findChild<QWidget*>(QString::fromLatin1(design.tabs.front()));
-        first->setFocus(Qt::TabFocusReason);
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (std::size_t i = 1; i < design.tabs.size(); ++i) {
-            Leave();
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QStringList wanted;
-        for (const char* name : design.tabs)
-            wanted << QString::fromLatin1(name);
-        EXPECT_EQ(walked, wanted);
+        EXPECT_EQ(Testing::WalkTabs(first, design.tabs.size()), Testing::Names(design.tabs));
 
         panel->grab().save(Testing::PictureFile(QString::fromLatin1(design.className) + u'-' +
                                                 Game::Unit::InfoOf(design.kind).letter + QStringLiteral(".png")));
