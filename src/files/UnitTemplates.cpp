@@ -2,6 +2,7 @@
 
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
+#include "model/Sides.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
@@ -185,10 +186,7 @@ bool JsonToUnit(const Value& object, Unit::CUnit& unit)
 
 bool IsKnownSide(const QString& side)
 {
-    for (const char* known : {"Blue", "Red", "Neutral", "Unknown"})
-        if (Shell::SameText(side, QString::fromLatin1(known)))
-            return true;
-    return false;
+    return KnownSide(side).has_value();
 }
 
 UnitPtr AddUnitFromTemplate(const Value& object)
@@ -197,6 +195,17 @@ UnitPtr AddUnitFromTemplate(const Value& object)
         const std::optional<Kind> kind = KindOfDomain(GetString(object, "Domain", QStringLiteral("Surface")));
         if (!kind)
             return nullptr;
+        // The template is read whole into a unit that draws no identity first: one that fails part way, or names
+        // a side the program does not know, takes no identity or track number and adds nothing.
+        const UnitPtr trial = Unit::MakeUnit(Unit::Identity{QString(Unit::InfoOf(*kind).letter), 0, {}});
+        if (!trial || !JsonToUnit(object, *trial))
+            return nullptr;
+        const std::optional<QString> side = KnownSide(trial->Side);
+        if (!side) {
+            App::SaveErrorLog(QStringLiteral("The unit template's side \"%1\" is not Blue, Red, Neutral or Unknown.")
+                                  .arg(trial->Side));
+            return nullptr;
+        }
         const UnitPtr unit = Unit::MakeUnit(*kind);
         Unit::PlaceNewUnit(*unit);
         const UnitPtr& selected = Status::SelectedUnit;
@@ -206,15 +215,9 @@ UnitPtr AddUnitFromTemplate(const Value& object)
         if (auto* boat = dynamic_cast<Unit::CSubsurfaceUnit*>(unit.get()))
             if (auto* from = dynamic_cast<const Unit::CSubsurfaceUnit*>(selected.get()))
                 boat->Depth = from->Depth;
-        // Built and checked whole before it joins the scenario: a template that fails part way, or names a side
-        // the program does not know, adds nothing.
         if (!JsonToUnit(object, *unit))
             return nullptr;
-        if (!IsKnownSide(unit->Side)) {
-            App::SaveErrorLog(
-                QStringLiteral("The unit template's side \"%1\" is not Blue, Red, Neutral or Unknown.").arg(unit->Side));
-            return nullptr;
-        }
+        unit->Side = *side;
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
         MarkEdited(unit);

@@ -37,8 +37,9 @@ bool IsKnownSide(const QString& side);
 
 // The import command's unit: a new unit of the template's kind (none for an unknown "Domain"), placed as a new
 // unit is, appended to the unit list with the selected unit's altitude or depth when of its kind, filled from
-// the template, then selected; the scenario is marked unsaved. A template that fails part way or whose side is
-// none of the four adds nothing (nullptr, with its log line).
+// the template, then selected; the scenario is marked unsaved. Its side is kept in the program's spelling ("red"
+// is "Red"). The template is checked whole first: one that fails part way or whose side is none of the four
+// adds nothing and draws no identity or track number (nullptr, with its log line).
 UnitPtr AddUnitFromTemplate(const Shell::Json::Value& object);
 
 } // namespace Game::File::UnitFiles

@@ -1,6 +1,8 @@
 // Unit templates: what a unit's template holds by its kind and type, and what a unit made from one gets.
 #include "FilesFixture.h"
+#include "files/ScenarioFiles.h"
 #include "files/UnitTemplates.h"
+#include "model/UnitNumbers.h"
 #include "sensing/Arc.h"
 
 namespace {
@@ -114,18 +116,36 @@ TEST_F(UnitTemplates, AnUnknownDomainMakesNoUnit)
     EXPECT_EQ(Game::UnitArray.size(), count);
 }
 
+// A template is checked whole before it takes anything: a refused one leaves the unit list, the selection and
+// the identity and track-number counters as they were.
 TEST_F(UnitTemplates, ATemplateJoinsTheScenarioOnlyWholeAndWithASideOfTheFour)
 {
     const auto count = Game::UnitArray.size();
     const Game::UnitPtr selected = Game::Status::SelectedUnit;
+    const Game::Unit::Numbers numbers = Game::Unit::CurrentNumbers();
     for (const char* text : {R"({"Domain":"Surface","Type":"Missile Boat"})", R"({"Domain":"Air","Number":"two"})",
-                             R"({"Domain":"Land","Side":"Purple"})", R"({"Domain":"Air","Side":"../Red"})"}) {
+                             R"({"Domain":"Land","Side":"Purple"})", R"({"Domain":"Air","Side":"../Red"})",
+                             R"({"Domain":"Surface","Side":"Green"})", R"({"Domain":"Surface","Side":5})",
+                             R"({"Domain":"Air","SensorArray":7})"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(UF::AddUnitFromTemplate(Value::parse(text)), nullptr);
         EXPECT_EQ(Game::UnitArray.size(), count);
         EXPECT_EQ(Game::Status::SelectedUnit, selected);
+        EXPECT_EQ(Game::Unit::CurrentNumbers().LastId, numbers.LastId);
+        EXPECT_EQ(Game::Unit::CurrentNumbers().CurrentTrackNumber, numbers.CurrentTrackNumber);
     }
     EXPECT_TRUE(UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Land","Side":"unknown"})")));
+}
+
+// A side in any letter case is kept in the program's spelling, in the unit and in every file of its save.
+TEST_F(UnitTemplates, ASideInAnyCaseIsStoredInTheProgramsSpelling)
+{
+    const Game::UnitPtr unit = UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Surface","Side":"red"})"));
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->Side, QStringLiteral("Red"));
+    ASSERT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
+    for (const char* file : {"Referee.json", "Blue.KvScn", "Red.KvScn"})
+        EXPECT_EQ(Document(GamePath(file))["Units"].back()["Side"], "Red") << file;
 }
 
 TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
