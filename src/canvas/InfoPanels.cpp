@@ -116,7 +116,7 @@ QString LineText(Line line, const Unit::CUnit& unit, const CPerception* record)
     const bool t = record == nullptr;
     switch (line) {
     case Line::Track: return QStringLiteral("TN ") + QString::number(unit.TrackNumber);
-    case Line::Side: return QStringLiteral("Side: ") + (t ? unit.Side : record->ShowAsSide);
+    case Line::Side: return QStringLiteral("Side: ") + (t ? unit.Side : SymbolGenerator::ShownAsSide(*record));
     case Line::Class: return ClassLine(unit, t || record->ShowClass);
     case Line::Name:
         return QStringLiteral("Name: ") + (t || record->ShowName ? unit.Name : QStringLiteral("Unknown"));

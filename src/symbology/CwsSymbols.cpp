@@ -44,10 +44,11 @@ QString SheetSide(const UnitView& view, const PaintContext& context)
     const Perception::CPerception* record = view.Record();
     if (!record)
         return {};
+    const QString shownAs = ShownAsSide(*record);
     if (!context.friendSymbols)
-        return record->ShowAsSide;
-    if (const int seen = SideIndex(record->ShowAsSide); seen == 2 || seen == 3)
-        return record->ShowAsSide;
+        return shownAs;
+    if (const int seen = SideIndex(shownAs); seen == 2 || seen == 3)
+        return shownAs;
     return QStringLiteral("Red");
 }
 

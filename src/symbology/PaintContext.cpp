@@ -135,6 +135,13 @@ bool SameSide(const QString& a, const QString& b)
     return a == b || Shell::SameText(a, b);
 }
 
+QString ShownAsSide(const Perception::CPerception& record)
+{
+    if (SideIndex(record.ShowAsSide) >= 0)
+        return record.ShowAsSide;
+    return QStringLiteral("Unknown");
+}
+
 int SideIndex(const QString& side)
 {
     static const QString names[] = {QStringLiteral("Blue"), QStringLiteral("Red"), QStringLiteral("Neutral"),

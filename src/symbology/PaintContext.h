@@ -119,6 +119,9 @@ private:
 bool SameSide(const QString& a, const QString& b);
 // 0 to 3 for "Blue", "Red", "Neutral" and "Unknown" (the order of the sheets and colours by side), else -1.
 int SideIndex(const QString& side);
+// The side a record shows its unit as, one of the four: a record read with any other side ("Hostile", or none)
+// shows it as "Unknown", the side its perception panel shows for it, so every record in force is drawn.
+QString ShownAsSide(const Perception::CPerception& record);
 
 // Tests 1 to 3 of the symbols and tracks: created at or before the clock; after its deletion only when shown as
 // sunk; at the very instant of its deletion only during a turn replay.

@@ -36,7 +36,7 @@ QString ShownSide(const UnitView& view, const PaintContext& context)
     if (view.neutralReference)
         return QStringLiteral("Neutral");
     const Perception::CPerception* record = view.Record();
-    return record ? record->ShowAsSide : QString();
+    return record ? ShownAsSide(*record) : QString();
 }
 
 } // namespace

@@ -18,14 +18,14 @@ QString SeenSide(const UnitView& view, const PaintContext& context)
             return QStringLiteral("Blue");
         if (view.neutralReference)
             return neutral;
-        const QString seen = view.RequiredRecord().ShowAsSide;
+        const QString seen = ShownAsSide(view.RequiredRecord());
         return Shell::SameText(seen, QStringLiteral("Blue")) ? QStringLiteral("Red") : seen;
     }
     if (!view.otherSide)
         return view.unit.Side;
     if (view.neutralReference)
         return neutral;
-    return view.RequiredRecord().ShowAsSide;
+    return ShownAsSide(view.RequiredRecord());
 }
 
 QColor ColorOfSide(const QString& side)

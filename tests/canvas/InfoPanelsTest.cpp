@@ -132,12 +132,14 @@ TEST_F(InfoPanelsTest, ASideShownSeesAnotherSidesUnitOnlyThroughItsRecordInForce
     EXPECT_TRUE(UnitLines(red).isEmpty()) << "only another side's record, and Blue's not yet or no longer in force";
 
     auto record = SeenBy(*red, "Blue", 0, 60);
-    record->ShowAsSide = QStringLiteral("Hostile");
+    record->ShowAsSide = QStringLiteral("Red");
     auto later = SeenBy(*red, "Blue");
     later->ShowClass = true;
-    EXPECT_EQ(UnitLines(red), (QStringList{"TN 5", "Side: Hostile", "Class: 3x Unknown", "Type: Seen Type", "X: 3.0",
+    EXPECT_EQ(UnitLines(red), (QStringList{"TN 5", "Side: Red", "Class: 3x Unknown", "Type: Seen Type", "X: 3.0",
                                            "Y: 4.0", "Course: Unknown", "Speed: Unknown"}))
         << "the first record in force is used; its start counts";
+    record->ShowAsSide = QStringLiteral("Hostile");
+    EXPECT_EQ(UnitLines(red).at(1), QStringLiteral("Side: Unknown")) << "a side of no known name, as the map draws it";
     record->ShowCourseSpeed = true;
     red->Number = 1;
     EXPECT_EQ(UnitLines(red).mid(2), (QStringList{"Class: Unknown", "Type: Seen Type", "X: 3.0", "Y: 4.0",

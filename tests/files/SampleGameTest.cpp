@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 #include "formations/Formation.h"
 #include "maps/Map.h"
+#include "sensing/Bearing.h"
 
 #include <set>
 
@@ -47,6 +48,24 @@ TEST_F(SampleGame, LoadsWithItsMapUnitsRoutesAndFormation)
     EXPECT_GE(routes, 6);
     ASSERT_EQ(Formations::FormationArray.size(), 1u);
     EXPECT_EQ(Formations::FormationArray.front()->Members.size(), 2u);
+}
+
+// Every side the sample names is a word the program draws: a unit's side and the side a record shows it as are
+// among the four, the side a record is of is Blue or Red, and a bearing's shown side is the observer's word.
+TEST_F(SampleGame, HoldsOnlySidesTheProgramKnows)
+{
+    ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+    const QStringList four{"Blue", "Red", "Neutral", "Unknown"};
+    for (const auto& unit : Game::UnitArray) {
+        SCOPED_TRACE(unit->IdNum.toStdString());
+        EXPECT_TRUE(four.contains(unit->Side)) << unit->Side.toStdString();
+        for (const auto& record : unit->PerceptionArray) {
+            EXPECT_TRUE(QStringList({"Blue", "Red"}).contains(record->SeenBySide));
+            EXPECT_TRUE(four.contains(record->ShowAsSide)) << record->ShowAsSide.toStdString();
+        }
+        for (const auto& bearing : unit->BearingArray)
+            EXPECT_TRUE(QStringList({"Friendly", "Hostile", "Neutral", "Unknown"}).contains(bearing->ShowAsSide));
+    }
 }
 
 TEST_F(SampleGame, IsInTheFormatTheProgramWrites)

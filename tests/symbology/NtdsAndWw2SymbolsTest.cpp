@@ -47,6 +47,7 @@ TEST_F(SymbologyTest, NtdsCellBySideShownAndOwnType)
         // The side follows the record, the category the unit's own type.
         {"Blue", K::Subsurface, "Red", "U009", "Torpedo", "Unknown", 6, 6},
         {"Blue", K::Subsurface, "Red", "U009", "Torpedo", nullptr, -1, 6},
+        {"Blue", K::Subsurface, "Red", "U009", "Torpedo", "Hostile", 6, 6}, // a record of no known side: unknown
         {"Blue", K::ReferencePoint, "Neutral", "R010", "Datum", nullptr, 4, 11},
         {"Red", K::ReferencePoint, "Neutral", "R010", "Datum", nullptr, 4, 11},
         {"Blue", K::Surface, "Blue", "S011", "Frigate", nullptr, 0, 1},

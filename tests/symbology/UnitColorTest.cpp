@@ -26,6 +26,8 @@ TEST_F(SymbologyTest, UnitColourBySeenSide)
         {"own side in lower case", "Referee", "All", false, "blue", false, nullptr, blue},
         {"a side outside the four", "Referee", "All", false, "Green", false, nullptr, QColor(Qt::black)},
         {"blue sees red as unknown", "Referee", "Blue", false, "Red", false, "Unknown", unknown},
+        {"a record of no known side shows unknown", "Blue", "Blue", false, "Red", false, "Hostile", unknown},
+        {"so it does with friend colours", "Red", "Red", true, "Blue", false, "Hostile", unknown},
         {"blue's own unit without a record", "Blue", "Blue", false, "Blue", false, nullptr, blue},
         {"neutral reference point without a record", "Blue", "Blue", false, "Neutral", true, nullptr, neutral},
         {"red player, friend colours: own unit", "Red", "Red", true, "Red", false, nullptr, blue},

@@ -146,7 +146,7 @@ void BuildScenario()
     auto cruiser = Add<CSurfaceUnit>("Red", "Kirov", "Kirov", {-140, 820});
     Steer(*cruiser, 200, 20, {{-170, 740}, {-200, 690}});
     cruiser->SensorArray.push_back(Arc("Top Pair", 160, false));
-    Seen(*cruiser, "Blue", "Hostile", "Cruiser");
+    Seen(*cruiser, "Blue", "Red", "Cruiser");
     auto destroyer = Add<CSurfaceUnit>("Red", "Sovremennyy", "Sovremennyy", {-136, 816});
     Steer(*destroyer, 200, 20, {{-166, 736}});
     auto boat = Add<CSubsurfaceUnit>("Red", "K-219", "Yankee I", {-205, 655});
@@ -156,8 +156,8 @@ void BuildScenario()
     auto bomber = Add<CAirUnit>("Red", "Badger 1", "Tu-16", {-40, 900});
     bomber->Altitude = 9000;
     Steer(*bomber, 220, 420, {{-220, 640}});
-    Seen(*bomber, "Blue", "Hostile", "Aircraft");
-    Seen(*carrier, "Red", "Hostile", "Carrier");
+    Seen(*bomber, "Blue", "Red", "Aircraft");
+    Seen(*carrier, "Red", "Blue", "Carrier");
 
     auto bearing = std::make_shared<Game::PassiveBearings::CBearing>();
     bearing->Observer = buoy;
