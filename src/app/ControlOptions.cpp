@@ -83,12 +83,12 @@ void ReadMainWindow(const Value& settings)
     WS::IsMaximized = isMaximized;
 }
 
-// A panel keeps its size; only its place is stored.
+// A panel keeps its size; only its place is stored. A coordinate not stored keeps the panel's first one.
 void ReadPanelPosition(const Value& panel, QRectF& bounds)
 {
     Json::ToObject(panel);
-    const double left = Json::Get(panel, "Left", 25.0, Coordinate);
-    const double top = Json::Get(panel, "Top", 25.0, Coordinate);
+    const double left = Json::Get(panel, "Left", bounds.left(), Coordinate);
+    const double top = Json::Get(panel, "Top", bounds.top(), Coordinate);
     bounds.moveTo(left, top);
 }
 

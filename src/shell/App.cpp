@@ -39,8 +39,8 @@ void ResetControlOptions()
     IsScrollWheelActive = true;
     MapScrollValue = 100;
     IsAutoSave = false;
-    Game::WindowSettings::DepthKeyBounds = QRectF(25, 25, 165, 127);
-    Game::WindowSettings::ScaleBarBounds = QRectF(25, 25, 192, 65);
+    Game::WindowSettings::DepthKeyBounds = Game::WindowSettings::FirstDepthKeyBounds;
+    Game::WindowSettings::ScaleBarBounds = Game::WindowSettings::FirstScaleBarBounds;
     Game::WindowSettings::MainWindowBounds = QRectF(20, 20, 1125, 850);
     Game::WindowSettings::IsMaximized = false;
     Game::HelpWindowBounds = QRectF(10, 10, 600, 800);

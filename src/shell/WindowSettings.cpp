@@ -5,8 +5,8 @@
 #include <limits>
 
 namespace Game::WindowSettings {
-QRectF DepthKeyBounds(25, 25, 165, 127);
-QRectF ScaleBarBounds(25, 25, 192, 65);
+QRectF DepthKeyBounds = FirstDepthKeyBounds;
+QRectF ScaleBarBounds = FirstScaleBarBounds;
 QRectF MainWindowBounds(20, 20, 1125, 850);
 bool IsMaximized = false;
 

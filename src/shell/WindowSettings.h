@@ -9,6 +9,12 @@
 
 namespace Game::WindowSettings {
 
+// Where the floating panels first stand: the scale bar at the canvas's top left corner, the depth key below it
+// and clear of it at every display scale (the bar is 65 pixels high at 1.0, about 90 at 2.0), so that neither
+// covers the other.
+inline const QRectF FirstScaleBarBounds{25, 25, 192, 65};
+inline const QRectF FirstDepthKeyBounds{25, 130, 165, 127};
+
 extern QRectF DepthKeyBounds;
 extern QRectF ScaleBarBounds;
 extern QRectF MainWindowBounds;

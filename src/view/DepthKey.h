@@ -23,7 +23,8 @@ struct DepthKeyLayout {
 };
 
 // The key for the display scale, the depth colours and the depth band names in force (a band without a name
-// shows none).
+// shows none). The boxes have the design's sizes grown by the scale, and are wider where the font needs more room
+// for the title or a name, the card with them.
 DepthKeyLayout DepthKeyNow();
 
 // Paints the panel's face at the painter's origin.

@@ -20,6 +20,14 @@ QFont MapFont(const QPainter& painter, double pixels)
     return font;
 }
 
+QFont PanelFont(double points, bool bold)
+{
+    QFont font;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 double TextWidth(const QFont& font, const QString& text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);

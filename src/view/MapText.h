@@ -26,6 +26,9 @@ private:
 
 // The painter's font at `pixels` pixels, not bold.
 QFont MapFont(const QPainter& painter, double pixels);
+// The application's font at `points` points, for the texts of the panels that float over the map: laid out and
+// painted in the same font, so every text fits the box made for it.
+QFont PanelFont(double points, bool bold = false);
 double TextWidth(const QFont& font, const QString& text);
 // The height of the text laid out in a width of 1000 pixels (one line for the map's labels).
 double TextHeight(const QFont& font, const QString& text);

@@ -3,19 +3,30 @@
 #include "shell/NumberFormat.h"
 #include "view/DisplaySettings.h"
 #include "view/Grid.h"
+#include "view/MapText.h"
 #include "view/ScreenTransform.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace Game::Display {
 namespace {
 
-constexpr int BarTop = 25, BarHeight = 15, LabelHeight = 25, NumberWidth = 50;
+// The design: the numbers in a row 25 pixels high, the bar under them 15 high, "Nautical Miles" under it.
+constexpr int BarHeight = 15, LabelHeight = 25, NumberWidth = 50;
 
 double UsableScale(double scale)
 {
     return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+}
+
+// A number's box: the design's width, or the text's when wider, centred on its mark.
+QRect NumberBox(int mark, int textWidth, int height)
+{
+    const int width = std::max(NumberWidth, textWidth);
+    return QRect(mark - width / 2, 0, width, height);
 }
 
 void DrawLabel(QPainter& painter, const QRect& box, int align, const QString& text)
@@ -34,18 +45,26 @@ std::optional<ScaleBarLayout> ScaleBarNow(const QLocale& locale)
     ScaleBarLayout bar;
     bar.SegmentMiles = *segment;
     bar.SegmentWidth = int(*segment * double(EffectiveZoom()));
-    const int w = bar.SegmentWidth;
-    for (int i = 0; i < 4; ++i)
-        bar.Segments.at(std::size_t(i)) = QRect(ScaleBarLayout::Left + i * w, BarTop, w, BarHeight);
-    const int end = ScaleBarLayout::Left + 4 * w;
-    bar.ZeroLabel = QRect(ScaleBarLayout::Left, 0, 20, LabelHeight);
-    bar.MiddleLabel = QRect(bar.Segments[2].left() - NumberWidth / 2, 0, NumberWidth, LabelHeight);
-    bar.EndLabel = QRect(end - NumberWidth / 2, 0, NumberWidth, LabelHeight);
-    bar.UnitLabel = QRect(ScaleBarLayout::Left, BarTop + BarHeight, 4 * w, LabelHeight);
     bar.MiddleText = Shell::FormatNumber(2 * *segment, QStringLiteral("0.##"), locale);
     bar.EndText = Shell::FormatNumber(4 * *segment, QStringLiteral("0.##"), locale);
-    bar.Size = QSize(end + 20, ScaleBarLayout::Height);
     bar.FontPoints = 12 * UsableScale(SymbolScale);
+    // The design's boxes, wider and taller where the texts at the display scale need it; the panel holds them.
+    const QFont font = PanelFont(bar.FontPoints);
+    const auto needed = [&](const QString& text) { return int(std::ceil(TextWidth(font, text))) + 2; };
+    const int rows = std::max(LabelHeight, int(std::ceil(QFontMetricsF(font).height())));
+    const int w = bar.SegmentWidth;
+    for (int i = 0; i < 4; ++i)
+        bar.Segments.at(std::size_t(i)) = QRect(ScaleBarLayout::Left + i * w, rows, w, BarHeight);
+    const int end = ScaleBarLayout::Left + 4 * w;
+    bar.ZeroLabel = QRect(ScaleBarLayout::Left, 0, 20, rows);
+    bar.MiddleLabel = NumberBox(bar.Segments[2].left(), needed(bar.MiddleText), rows);
+    bar.EndLabel = NumberBox(end, needed(bar.EndText), rows);
+    // Under the bar, centred on it; wider than a short bar, as far left as the panel's edge allows.
+    const int unitWidth = std::max(4 * w, needed(QStringLiteral("Nautical Miles")));
+    const int unitLeft = std::max(0, ScaleBarLayout::Left + 2 * w - unitWidth / 2);
+    bar.UnitLabel = QRect(unitLeft, rows + BarHeight, unitWidth, rows);
+    const int reach = std::max(end + (needed(bar.EndText) + 1) / 2, bar.UnitLabel.right() + 1);
+    bar.Size = QSize(std::max(end + 20, reach + 2), 2 * rows + BarHeight);
     return bar;
 }
 
@@ -59,10 +78,7 @@ void DrawScaleBar(QPainter& painter, const ScaleBarLayout& bar)
         painter.setBrush(i % 2 == 0 ? Qt::white : Qt::black);
         painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    QFont font = painter.font();
-    font.setPointSizeF(bar.FontPoints);
-    font.setBold(false);
-    painter.setFont(font);
+    painter.setFont(PanelFont(bar.FontPoints));
     DrawLabel(painter, bar.ZeroLabel, Qt::AlignLeft, QStringLiteral("0"));
     DrawLabel(painter, bar.MiddleLabel, Qt::AlignHCenter, bar.MiddleText);
     DrawLabel(painter, bar.EndLabel, Qt::AlignHCenter, bar.EndText);

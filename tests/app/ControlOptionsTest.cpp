@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(WS::MainWindowBounds, QRectF(20, 20, 1125, 850));
         EXPECT_FALSE(WS::IsMaximized);
         EXPECT_EQ(WS::ScaleBarBounds, QRectF(25, 25, 192, 65));
-        EXPECT_EQ(WS::DepthKeyBounds, QRectF(25, 25, 165, 127));
+        EXPECT_EQ(WS::DepthKeyBounds, QRectF(25, 130, 165, 127)) << "under the scale bar, not over it";
     }
 
     Testing::TempHome home;
@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartialCase{"OnlyLeft", R"({"Window Settings":{"Left":300}})", {300, 10, 1125, 850}, {25, 25, 192, 65}},
         PartialCase{"NoWindowSettings", R"({"Auto_Save":true})", {20, 20, 1125, 850}, {25, 25, 192, 65}},
         PartialCase{"ScaleBarLeftOnly", R"({"Scale Bar":{"Left":400}})", {20, 20, 1125, 850}, {400, 25, 192, 65}},
+        PartialCase{"ScaleBarTopOnly", R"({"Scale Bar":{"Top":300}})", {20, 20, 1125, 850}, {25, 300, 192, 65}},
         PartialCase{"OnlyTheFirstLineCounts", "{\"Window Settings\":{\"Top\":42}}\n{\"Auto_Save\":1}",
                     {10, 42, 1125, 850}, {25, 25, 192, 65}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,10 +2,13 @@
 // the depth key's rows by the display scale and the map's band names, what each shows when painted, and where
 // a panel past the canvas's edge is shown.
 #include "ImageProbe.h"
+#include "TestMainCommon.h"
 #include "ViewFixture.h"
 
 #include "canvas/FloatingPanels.h"
+#include "shell/WindowSettings.h"
 #include "view/DepthKey.h"
+#include "view/MapText.h"
 #include "view/ScaleBar.h"
 #include "view/ScreenTransform.h"
 
@@ -54,6 +57,48 @@ TEST_F(FloatingPanelsTest, TheScaleBarWritesTheUsersDecimalsAndGrowsItsTextsWith
     EXPECT_EQ(bar->SegmentWidth, 50) << "the bar itself does not grow";
 }
 
+// At the largest display scale the numbers and "Nautical Miles" outgrow their boxes: the panel widens to hold
+// them, and a user sees each whole, inside the panel.
+TEST_F(FloatingPanelsTest, TheScaleBarHoldsItsTextsAtTheLargestDisplayScale)
+{
+    D::SymbolScale = 2.0;
+    for (int zoom : {1, 65, 256}) {
+        SCOPED_TRACE(zoom);
+        D::ChangeZoom(zoom, 926, 672);
+        const auto bar = D::ScaleBarNow();
+        ASSERT_TRUE(bar.has_value());
+        const int end = 12 + 4 * bar->SegmentWidth;
+        EXPECT_GE(bar->Size.width(), end + 20);
+        const QImage face = Testing::Render(bar->Size, Qt::red, [&](QPainter& p) { D::DrawScaleBar(p, *bar); });
+        const QRect numbers = Testing::PaintedBox(face, Qt::white, QRect(end - 1, 0, face.width(), bar->Segments[0].top()));
+        ASSERT_FALSE(numbers.isEmpty());
+        EXPECT_LT(numbers.right(), face.width() - 1) << "the last number is not cut";
+        EXPECT_GT(numbers.top(), 0) << "nor at the top";
+        const QRect unit = Testing::PaintedBox(
+            face, Qt::white, bar->UnitLabel.adjusted(-20, 1, 20, 0).intersected(face.rect()));
+        EXPECT_GT(unit.left(), 0) << "\"Nautical Miles\" is not cut on the left";
+        EXPECT_LT(unit.right(), face.width() - 1) << "nor on the right";
+        EXPECT_LT(unit.bottom(), face.height() - 1) << "nor at the bottom";
+        face.save(Testing::PictureFile(QStringLiteral("scale_bar_2_%1.png").arg(zoom)));
+    }
+}
+
+// At their first places the two panels cover no part of each other, at any display scale and zoom.
+TEST_F(FloatingPanelsTest, AtTheirFirstPlacesTheScaleBarAndTheDepthKeyDoNotOverlap)
+{
+    namespace WS = Game::WindowSettings;
+    for (double scale : {1.0, 1.5, 2.0})
+        for (int zoom : {1, 65, 256}) {
+            D::SymbolScale = scale;
+            D::ChangeZoom(zoom, 926, 672);
+            const auto bar = D::ScaleBarNow();
+            ASSERT_TRUE(bar.has_value());
+            const QRect barPlace(WS::FirstScaleBarBounds.topLeft().toPoint(), bar->Size);
+            const QRect keyPlace(WS::FirstDepthKeyBounds.topLeft().toPoint(), D::DepthKeyNow().Size);
+            EXPECT_FALSE(barPlace.intersects(keyPlace)) << scale << " " << zoom;
+        }
+}
+
 TEST_F(FloatingPanelsTest, AGridRowPastTheTableGivesNoBar)
 {
     D::GridLineIndex = 9; // only a damaged player settings file brings one
@@ -78,11 +123,13 @@ TEST_F(FloatingPanelsTest, TheScaleBarShowsWhiteAndBlackSegmentsInTurnWithTheirM
     EXPECT_FALSE(Testing::InkBox(face, Qt::black, bar->UnitLabel).isEmpty());
 }
 
-TEST_F(FloatingPanelsTest, TheDepthKeyGrowsWithTheDisplayScale)
+// The design's boxes grown by the display scale; where a text needs more room than its box (the bold title, a
+// long band name) the box and the card widen to hold it, so nothing is cut.
+TEST_F(FloatingPanelsTest, TheDepthKeyGrowsWithTheDisplayScaleAndHoldsItsTexts)
 {
     const struct {
         double scale;
-        QSize size;
+        QSize size; // the design's, grown
         QRect title, firstSwatch, firstName;
         std::array<int, 5> rowTops;
     } cases[] = {
@@ -90,19 +137,45 @@ TEST_F(FloatingPanelsTest, TheDepthKeyGrowsWithTheDisplayScale)
         {1.5, {247, 190}, {5, 5, 232, 30}, {7, 37, 75, 30}, {90, 37, 150, 30}, {37, 66, 94, 123, 151}},
         {2.0, {330, 254}, {5, 5, 310, 40}, {10, 50, 100, 40}, {120, 50, 200, 40}, {50, 88, 126, 164, 202}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scale);
-        D::SymbolScale = c.scale;
-        const D::DepthKeyLayout key = D::DepthKeyNow();
-        EXPECT_EQ(key.Size, c.size);
-        EXPECT_EQ(key.Title, c.title);
-        EXPECT_EQ(key.Swatches[0], c.firstSwatch);
-        EXPECT_EQ(key.Names[0], c.firstName);
-        for (std::size_t band = 0; band < 5; ++band) {
-            EXPECT_EQ(key.Swatches[band].top(), c.rowTops[band]);
-            EXPECT_EQ(key.Names[band].top(), c.rowTops[band]);
+    for (const QStringList& names : {D::DepthLabels, QStringList{"0-50 m", "50-200 m", "200-1000 m",
+                                                                 "1000 m to the bottom of the deepest trench"}}) {
+        D::DepthLabels = names;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.scale);
+            D::SymbolScale = c.scale;
+            const D::DepthKeyLayout key = D::DepthKeyNow();
+            const auto needed = [&](const QString& text, bool bold) {
+                return D::TextWidth(D::PanelFont(key.FontPoints, bold), text);
+            };
+            EXPECT_EQ(key.Size.height(), c.size.height());
+            EXPECT_EQ(key.Title.topLeft(), c.title.topLeft());
+            EXPECT_EQ(key.Title.height(), c.title.height());
+            EXPECT_GE(key.Title.width(), std::max<double>(c.title.width(), needed("WATER DEPTH KEY", true)));
+            EXPECT_EQ(key.Swatches[0], c.firstSwatch);
+            EXPECT_EQ(key.Names[0].topLeft(), c.firstName.topLeft());
+            double longest = c.firstName.width();
+            for (const QString& name : key.Labels)
+                longest = std::max(longest, needed(name, false));
+            EXPECT_GE(key.Names[0].width(), longest);
+            EXPECT_EQ(key.Size.width(), std::max({c.size.width(), int(std::ceil(needed("WATER DEPTH KEY", true))) + 12,
+                                                  key.Names[0].right() + 1 + int(5 * c.scale)}));
+            EXPECT_EQ(key.Title.width(), key.Size.width() - 10) << "centred over the card";
+            for (std::size_t band = 0; band < 5; ++band) {
+                EXPECT_EQ(key.Swatches[band].top(), c.rowTops[band]);
+                EXPECT_EQ(key.Names[band].top(), c.rowTops[band]);
+            }
+            EXPECT_EQ(key.FontPoints, 12 * c.scale);
+
+            // What a user sees: the title and the names stop short of the card's border on both sides.
+            const QImage face = Testing::Render(key.Size, Qt::red, [&](QPainter& p) { D::DrawDepthKey(p, key); });
+            const QRect inside(2, 2, key.Size.width() - 4, key.Size.height() - 4);
+            const QRect title = Testing::PaintedBox(face, Qt::white, key.Title.intersected(inside));
+            EXPECT_GT(title.left(), inside.left()) << "the title is not cut on the left";
+            EXPECT_LT(title.right(), inside.right()) << "nor on the right";
+            const QRect lastName = Testing::PaintedBox(face, Qt::white, key.Names[3].intersected(inside));
+            EXPECT_LT(lastName.right(), inside.right());
+            face.save(Testing::PictureFile(QStringLiteral("depth_key_%1_%2.png").arg(c.scale).arg(names.size())));
         }
-        EXPECT_EQ(key.FontPoints, 12 * c.scale);
     }
 }
 

@@ -1,6 +1,7 @@
 // The turn, movement, turn-interval and zoom panels of the real main window, offscreen, pressed and typed into as
 // the referee does: a whole turn through their buttons, the pause, the speeds, the interval's limits and the zoom.
 #include "Builders.h"
+#include "TestMainCommon.h"
 #include "WindowMainFixture.h"
 #include "model/Status.h"
 #include "movement/MoveTimer.h"
@@ -282,6 +283,32 @@ TEST_F(ControlPanelsUiTest, TheZoomPanelAndTheMapKeysZoomAlike)
     EXPECT_EQ(Game::Display::ZoomScale, 22);
     EXPECT_EQ(zoom->SliderZoom()->value(), 22) << "the slider follows the keys";
     EXPECT_EQ(bar->width(), 4 * 44 + 32);
+}
+
+// Every caption a control of the movement panel can show fits it whole, in the screen's font and style: the speed
+// pop-up's "Instant", the Do button's "Cancel", the pause button's "Resume"; and the panels of the column line up.
+TEST_F(ControlPanelsUiTest, EveryCaptionOfTheMovementPanelFitsItsControl)
+{
+    const auto fits = [](QPushButton* button, const QString& caption) {
+        const QString shown = button->text();
+        button->setText(caption);
+        const bool whole = button->width() >= button->sizeHint().width();
+        button->setText(shown);
+        return whole;
+    };
+    EXPECT_TRUE(fits(move->PushDoMove(), QStringLiteral("Do")));
+    EXPECT_TRUE(fits(move->PushDoMove(), QStringLiteral("Cancel")));
+    EXPECT_TRUE(fits(move->PushPause(), QStringLiteral("Resume")));
+    QComboBox* speed = move->PopupMoveSpeed();
+    EXPECT_EQ(speed->itemText(0), QStringLiteral("Instant"));
+    EXPECT_GE(speed->width(), speed->sizeHint().width()) << "the longest speed shows whole";
+    for (QWidget* control : std::initializer_list<QWidget*>{move->PushDoMove(), move->PushPause(),
+                                                            move->PushUndoMove(), speed})
+        EXPECT_TRUE(move->rect().contains(control->geometry().translated(control->parentWidget()->pos())))
+            << control->objectName().toStdString();
+    for (QWidget* panel : {static_cast<QWidget*>(turn), static_cast<QWidget*>(interval), static_cast<QWidget*>(zoom)})
+        EXPECT_EQ(panel->width(), move->width()) << "the column's panels line up";
+    speed->grab().save(Testing::PictureFile(QStringLiteral("movement_speed_popup.png")));
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 #include "ui/main/ContainerScalebar.h"
 #include "ui/main/WindowMain.h"
 #include "view/Colors.h"
+#include "view/DepthKey.h"
 #include "view/DisplaySettings.h"
 #include "view/Grid.h"
+#include "view/ScaleBar.h"
 #include "view/ScreenTransform.h"
 
 #include <QApplication>
@@ -74,14 +76,15 @@ TEST_F(FloatingPanelsUiTest, AStoredPlacePastTheCanvasAndASmallerCanvasShowThePa
     ContainerDepthLevels key(&canvas);
     key.UpdateDepthKey();
     key.show();
-    EXPECT_EQ(key.geometry(), QRect(800 - 165, 0, 165, 127)) << "its size from the display scale";
+    const QSize size = D::DepthKeyNow().Size;
+    EXPECT_EQ(key.geometry(), QRect(QPoint(800 - size.width(), 0), size)) << "its size from the display scale";
 
     WS::DepthKeyBounds = QRectF(600, 400, 165, 127);
     key.UpdateDepthKey();
     EXPECT_EQ(key.pos(), QPoint(600, 400));
     canvas.resize(500, 300);
     QApplication::processEvents();
-    EXPECT_EQ(key.geometry(), QRect(500 - 165, 300 - 127, 165, 127));
+    EXPECT_EQ(key.geometry(), QRect(QPoint(500 - size.width(), 300 - size.height()), size));
     canvas.resize(800, 600);
     QApplication::processEvents();
     EXPECT_EQ(key.pos(), QPoint(600, 400)) << "back where the user put it";
@@ -93,7 +96,8 @@ TEST_F(FloatingPanelsUiTest, ThePanelsShowTheirFaces)
     ContainerDepthLevels key(&canvas);
     key.UpdateDepthKey();
     key.show();
-    EXPECT_EQ(key.size(), QSize(247, 190));
+    EXPECT_EQ(key.size(), D::DepthKeyNow().Size);
+    EXPECT_EQ(key.height(), 190);
     const QImage face = key.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(face.pixelColor(7 + 37, 37 + 15), D::Colors::Depth1Color.ToQColor());
     EXPECT_EQ(face.pixelColor(7 + 37, 151 + 15), D::Colors::Depth5Color.ToQColor());
@@ -102,7 +106,8 @@ TEST_F(FloatingPanelsUiTest, ThePanelsShowTheirFaces)
     ContainerScalebar bar(&canvas);
     bar.UpdateScalebar();
     bar.show();
-    EXPECT_EQ(bar.size(), QSize(288, 65));
+    EXPECT_EQ(bar.size(), D::ScaleBarNow()->Size);
+    EXPECT_EQ(bar.width(), 288);
     const QImage shown = bar.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(shown.pixelColor(12 + 64 + 32, 32), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(12 + 128 + 32, 32), QColor(Qt::white));
@@ -130,7 +135,7 @@ TEST_F(FloatingPanelsUiTest, OnTheMainWindowThePanelsFollowTheirSwitchesAndKeepT
     ASSERT_TRUE(key->isVisible());
     const QSize canvasSize = window.Canvas()->size();
     EXPECT_EQ(bar->geometry(), QRect(canvasSize.width() - 232, 30, 232, 65));
-    EXPECT_EQ(key->pos(), QPoint(60, 25));
+    EXPECT_EQ(key->pos(), QPoint(60, 130)) << "the stored left, and the first top under the scale bar";
 
     D::ShowDepthKey = false;
     emit Shell::Changes::Get().DisplayChanged();

@@ -265,7 +265,9 @@ TEST_F(MainMenuTest, TheInformationPanelsFollowTheScenarioAndTheSelection)
 
     // What a user sees: a black frame and dark text on the panel.
     const QImage picture = window->SelectedUnitPanel()->grab().toImage();
-    EXPECT_EQ(picture.size(), QSize(150, 201) * picture.devicePixelRatio());
+    // As wide as the column's widest panel needs, 150 pixels at the least.
+    EXPECT_EQ(picture.height(), 201 * picture.devicePixelRatio());
+    EXPECT_GE(picture.width(), 150 * picture.devicePixelRatio());
     int dark = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)

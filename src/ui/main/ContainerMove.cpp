@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 ContainerMove::ContainerMove(QWidget* parent) : QWidget(parent)
 {
@@ -21,6 +22,17 @@ ContainerMove::ContainerMove(QWidget* parent) : QWidget(parent)
     popupMoveSpeed_ = PanelBox::Place(new QComboBox(box), 80, 59, 65, 22);
     for (const Game::Movement::MoveSpeed& speed : Game::Movement::MoveSpeeds)
         popupMoveSpeed_->addItem(QString::fromLatin1(speed.Name));
+    // Each column as wide as its longest text needs ("Instant", "Cancel", "Resume" in the font and style of the
+    // screen), the design's 65 pixels at the least; the panel widens with them.
+    namespace C = Game::Controls;
+    const int left = std::max(PanelBox::Fitting(pushDoMove_, 65, {C::DoCaption, C::CancelCaption}),
+                              PanelBox::Fitting(pushPause_, 65, {C::PauseCaption, C::ResumeCaption}));
+    const int right = std::max(PanelBox::Fitting(pushUndoMove_, 65), PanelBox::Fitting(popupMoveSpeed_, 65));
+    pushDoMove_->setGeometry(5, 25, left, 22);
+    pushPause_->setGeometry(5, 59, left, 22);
+    pushUndoMove_->setGeometry(5 + left + 10, 25, right, 22);
+    popupMoveSpeed_->setGeometry(5 + left + 10, 59, right, 22);
+    PanelBox::Widen(this, box, 5 + left + 10 + right + 5);
     pushDoMove_->setObjectName(QStringLiteral("PushDoMove"));
     pushPause_->setObjectName(QStringLiteral("PushPause"));
     pushUndoMove_->setObjectName(QStringLiteral("PushUndoMove"));

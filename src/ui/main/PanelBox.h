@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+class QAbstractButton;
 class QGroupBox;
 class QWidget;
 
@@ -17,6 +19,16 @@ QGroupBox* Make(QWidget* panel, const QString& caption, QSize size);
 QGroupBox* Group(QWidget* panel, const QString& caption, const QRect& place);
 // Puts a control of the box at its place (left, top, width, height) in the plain font.
 template <class Control> Control* Place(Control* control, int left, int top, int width, int height);
+
+// The width a control needs for its text in its font and style: a button for the longest of its captions, any
+// other control (a pop-up) for what it holds; never less than the design's width.
+int Fitting(QAbstractButton* button, int design, const QStringList& captions);
+int Fitting(QWidget* control, int design);
+// Makes the panel and its box as wide as the controls need, keeping the design's width at the least.
+void Widen(QWidget* panel, QGroupBox* box, int width);
+// Widens a panel of the column to the column's width, so the panels line up: its box grows with it, the controls
+// of the box's right half move right, one that spans the middle grows. A panel as wide already is left alone.
+void Stretch(QWidget* panel, int width);
 
 } // namespace PanelBox
 

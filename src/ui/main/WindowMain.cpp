@@ -30,6 +30,7 @@
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/MainToolBar.h"
 #include "ui/main/MoveTimer.h"
+#include "ui/main/PanelBox.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
@@ -129,6 +130,15 @@ void WindowMain::BuildControlPanels(QWidget* column)
     unitInfo_ = new InfoPanel(QStringLiteral("CanvasSelectedUnit"), QSize(150, 201), &Game::Display::SelectedUnitInfo,
                               "WindowMain.CanvasSelectedUnit.Paint", column);
     unitInfo_->move(12, 124);
+    // A panel whose texts need more than the design's 150 pixels widens the column, which keeps its margins, and
+    // the other panels with it, so that they line up.
+    const QList<QWidget*> panels{timeSelector_, move_, turn_, zoom_, gameInfo_, unitInfo_};
+    int widest = 0;
+    for (const QWidget* panel : panels)
+        widest = std::max(widest, panel->width());
+    for (QWidget* panel : panels)
+        PanelBox::Stretch(panel, widest);
+    column->setFixedWidth(std::max(column->width(), 12 + widest + 12));
 }
 
 void WindowMain::Open()
