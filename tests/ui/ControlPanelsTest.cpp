@@ -13,6 +13,7 @@
 #include "ui/main/ContainerTimeSelector.h"
 #include "ui/main/ContainerTurn.h"
 #include "ui/main/ContainerZoom.h"
+#include "ui/main/MainMenuBar.h"
 #include "ui/main/MoveTimer.h"
 #include "ui/main/WindowMain.h"
 #include "view/DisplaySettings.h"
@@ -127,6 +128,33 @@ TEST_F(ControlPanelsUiTest, ThePanelsServeOnlyTheRefereesScenario)
     emit Shell::Changes::Get().GameChanged();
     EXPECT_TRUE(move->isEnabled());
     EXPECT_TRUE(interval->isEnabled());
+}
+
+// The greyed panels show what is in force, not what the last scenario that could use them left on them: a side
+// file loaded after a quit referee scenario shows its own interval, and the speed shown is the one chosen.
+TEST_F(ControlPanelsUiTest, GreyedPanelsShowTheStateInForce)
+{
+    LoadScenario();
+    Game::Status::CurrentTurnInterval = Game::DateInterval{10, 30};
+    move->PopupMoveSpeed()->setCurrentIndex(3);
+    emit Shell::Changes::Get().GameChanged();
+    ASSERT_EQ(interval->TextMinutes()->text(), QStringLiteral("10"));
+    ASSERT_EQ(move->PopupMoveSpeed()->currentText(), QStringLiteral("10x"));
+
+    Game::Status::IsScenarioSaved = true;
+    MainMenuBar::Item(window->menuBar(), QStringLiteral("FileQuitScenario"))->trigger();
+    ASSERT_FALSE(Game::Status::IsScenarioLoaded);
+    EXPECT_FALSE(interval->isEnabled());
+
+    LoadScenario(false);
+    Game::Status::CurrentTurnInterval = Game::DateInterval{7, 15};
+    Game::Movement::ChooseMoveSpeed(1);
+    emit Shell::Changes::Get().GameChanged();
+    EXPECT_FALSE(interval->isEnabled());
+    EXPECT_FALSE(move->isEnabled());
+    EXPECT_EQ(interval->TextMinutes()->text(), QStringLiteral("7"));
+    EXPECT_EQ(interval->TextSeconds()->text(), QStringLiteral("15"));
+    EXPECT_EQ(move->PopupMoveSpeed()->currentText(), QStringLiteral("1x"));
 }
 
 // Do, the instant move's end, Next, Undo of the turn and Undo of the move, pressed in turn.

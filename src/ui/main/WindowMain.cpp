@@ -276,11 +276,14 @@ void WindowMain::UpdateContainers()
         move_->setEnabled(usable);
         turn_->setEnabled(usable);
         timeSelector_->setEnabled(usable);
-        if (usable) {
-            move_->UpdateControls();
-            turn_->UpdateControls();
-            timeSelector_->UpdateControls();
-        }
+        // Greyed or not, the panels show the state in force: after a scenario is quit, and in a side file, the
+        // interval and the speed are those of now, not of the last scenario that could use them. The selector
+        // enables itself by the phase, within what the scenario allows.
+        move_->UpdateControls();
+        turn_->UpdateControls();
+        timeSelector_->UpdateControls();
+        if (!usable)
+            timeSelector_->setEnabled(false);
         zoom_->UpdateControls();
     });
 }
