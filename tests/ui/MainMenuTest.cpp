@@ -4,6 +4,7 @@
 #include "Builders.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
+#include "ModalAnswers.h"
 #include "WindowMainFixture.h"
 #include "canvas/CanvasEditors.h"
 #include "canvas/MenuCommands.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <atomic>
@@ -302,6 +305,30 @@ TEST_F(MainMenuTest, TheBusyIndicatorShowsWhileAFileThreadWorks)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->FileThread().IsBusy(); }, 5000));
     EXPECT_FALSE(wheel->isVisible());
     EXPECT_TRUE(Item("FileLoadScenario")->isEnabled());
+}
+
+// Quit Scenario logs its line only when the scenario is given up: cancelled at the question, nothing is quit and
+// nothing is said.
+TEST_F(MainMenuTest, QuittingIsLoggedOnlyWhenTheScenarioIsQuit)
+{
+    LoadReferee();
+    Game::Status::IsScenarioSaved = false;
+    const auto quit = [&](const QString& press) {
+        Testing::AnswerModal<QMessageBox>([press](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press)
+                    QTimer::singleShot(0, button, &QAbstractButton::click);
+        });
+        const int from = Testing::LogSize();
+        window->EnableMenuItems();
+        Item("FileQuitScenario")->trigger();
+        return Testing::LogMessagesSince(from);
+    };
+    EXPECT_TRUE(quit(QStringLiteral("Cancel")).isEmpty());
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(quit(QStringLiteral("Don't Save")),
+              (QStringList{QStringLiteral("Quit scenario Drill."), QStringLiteral("Scenario has been quit.")}));
+    EXPECT_FALSE(Game::Status::IsScenarioLoaded);
 }
 
 } // namespace

@@ -37,12 +37,13 @@ void SaveMapScreenshot(WindowMain& window)
 // scenario loaded, as closing the window does.
 void QuitScenario(WindowMain& window)
 {
-    App::SaveErrorLog(QStringLiteral("Quit scenario %1.").arg(Game::Status::ScenarioName));
+    const QString name = Game::Status::ScenarioName;
     // A move under way must not step the scenario that is being saved or reset.
     window.SetMoveTimerMode(Shell::TimerMode::Off);
     window.CloseOtherWindows();
     if (!Game::File::SaveBeforeClosing())
-        return;
+        return; // kept loaded: nothing was quit
+    App::SaveErrorLog(QStringLiteral("Quit scenario %1.").arg(name));
     Game::Reset();
     App::SaveErrorLog(QStringLiteral("Scenario has been quit."));
 }

@@ -11,6 +11,7 @@
 #include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/GameFolders.h"
 #include "shell/ShownText.h"
 #include "shell/WindowSettings.h"
 #include "shell/WorkerThread.h"
@@ -37,11 +38,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace {
@@ -383,16 +387,35 @@ void WindowMain::SetMoveTimerPeriod(int milliseconds)
 }
 
 namespace {
+// Where a dialog opens: the path given when it is a full one; a bare name, or nothing, inside the game folder, or
+// "Scenarios" while none is set, never the program's own folder among its pictures.
+QString StartOf(const QString& given)
+{
+    if (!given.isEmpty() && QFileInfo(given).isAbsolute())
+        return given;
+    return QDir(Game::File::SaveFolder()).filePath(given);
+}
+
+// The ending of the filter's first pattern ("JSON (*.json)" gives "json"), which a name typed without one gets.
+QString EndingOf(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch found = pattern.match(filter);
+    return found.hasMatch() ? found.captured(1) : QString();
+}
+
 // The program's own file dialog rather than the platform's, the same on every desktop, and one that a test
 // finds among the application's widgets (object name "FileDialog") and fills in like a user.
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
                       const QString& filter)
 {
-    QFileDialog dialog(parent, title, start, filter);
+    QFileDialog dialog(parent, title, StartOf(start), filter);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(EndingOf(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
