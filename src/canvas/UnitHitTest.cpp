@@ -3,13 +3,16 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "symbology/PaintContext.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::Display {
 namespace {
 
-bool IsHit(const UnitPtr& unit, double px, double py, double side)
+// What the side shown sees drawn it can click, and nothing else: its own units, a neutral reference point (a
+// player's own, made from the Units menu, among them) and another side's unit through a record in force.
+bool IsHit(const UnitPtr& unit, double px, double py, double side, const SymbolGenerator::PaintContext& context)
 {
     Shell::Check(unit != nullptr, "missing unit");
     if (!unit->ShowSunk && !IsUnitActive(unit))
@@ -18,10 +21,7 @@ bool IsHit(const UnitPtr& unit, double px, double py, double side)
     const double half = side / 2;
     if (px < sx - half || px > sx + half || py < sy - half || py > sy + half)
         return false;
-    if (ShowSide.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0 ||
-        ShowSide.compare(unit->Side, Qt::CaseInsensitive) == 0)
-        return true;
-    return unit->GetCurrentPerception(ShowSide, false) != nullptr;
+    return SymbolGenerator::SideMaySeeSymbol(SymbolGenerator::UnitView(unit, context));
 }
 
 } // namespace
@@ -33,7 +33,8 @@ UnitPtr SearchForUnit(int x, int y)
         [&]() -> UnitPtr {
             const double side = int(SymbolSize * SymbolScale);
             const auto& units = Game::UnitArray;
-            const auto hit = [&](std::size_t i) { return IsHit(units.at(i), x, y, side); };
+            const SymbolGenerator::PaintContext context = SymbolGenerator::PaintContext::Current();
+            const auto hit = [&](std::size_t i) { return IsHit(units.at(i), x, y, side, context); };
             std::size_t start = 0;
             if (const UnitPtr& selected = Status::SelectedUnit)
                 for (std::size_t i = 0; i < units.size(); ++i)

@@ -1,5 +1,5 @@
-// Which unit a click on the map canvas hits: units on the map at the movement clock (or shown as sunk) that the
-// side shown may see, each with a square hit box of the symbol's size, edges included. Repeated clicks on a stack
+// Which unit a click on the map canvas hits: units on the map at the movement clock (or shown as sunk) whose symbol
+// the side shown sees drawn, each with a square hit box of the symbol's size, edges included. Repeated clicks on a stack
 // of units step from the selected one to the next in the unit list, and from its end back to its front.
 #pragma once
 

@@ -56,6 +56,24 @@ TEST_F(UnitHitTest, ASideShownHitsOtherSidesOnlyThroughARecordInForce)
     EXPECT_EQ(SearchForUnit(100, 100), blue);
 }
 
+// A player clicks what the map shows him: the reference point he made (TN 9001, side "Neutral"), which every side
+// sees; not another side's reference point, which no side but its own is shown, record or not.
+TEST_F(UnitHitTest, APlayerHitsTheNeutralReferencePointsTheMapShowsHim)
+{
+    D::ShowSide = QStringLiteral("Blue");
+    const auto own = Add<Game::Unit::CReferencePoint>(QPointF(100, -100), QStringLiteral("Neutral"));
+    own->TrackNumber = 9001;
+    const QPoint at(100, 100);
+    EXPECT_EQ(SearchForUnit(at.x(), at.y()), own);
+
+    own->Side = QStringLiteral("Red");
+    auto record = std::make_shared<Game::Perception::CPerception>(QStringLiteral("Blue"));
+    record->PositionTimeStart = Clock();
+    record->PositionTimeEnd = Clock().AddSeconds(60);
+    own->PerceptionArray.push_back(record);
+    EXPECT_EQ(SearchForUnit(at.x(), at.y()), nullptr) << "not drawn for Blue, so not hit";
+}
+
 TEST_F(UnitHitTest, ClicksOnAStackStepFromTheSelectedUnitToTheNext)
 {
     std::vector<Game::UnitPtr> units;
