@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasEditors.h"
 #include "canvas/MenuCommands.h"
+#include "files/RelativePositionExport.h"
 #include "ui/dialogs/WindowControlOptions.h"
 #include "ui/dialogs/WindowConvoy.h"
 #include "ui/dialogs/WindowCustomizeColor.h"
@@ -24,6 +25,8 @@ void InstallWindowOpeners()
     menus.FormationEditor = [] { WindowFormation::Get(); };
     menus.Convoy = [] { WindowConvoy::Get(); };
     editors.OpenWaypointEditor = [] { WindowWaypoints::Get(); };
+    // Not a window: the export is the files' own, which the canvas, below them, reaches only through its hook.
+    editors.ExportRelativePositions = [] { ExportData::RelativeUnitPositions::Export(); };
 }
 
 } // namespace Ui

@@ -6,6 +6,7 @@
 #include "WindowMainFixture.h"
 #include "files/ScenarioSaving.h"
 #include "maps/Map.h"
+#include "shell/GameFolders.h"
 #include "maps/MercatorPolygon.h"
 #include "maps/NewMap.h"
 #include "model/Status.h"
@@ -20,6 +21,7 @@
 #include "view/ScreenTransform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -120,6 +122,30 @@ TEST_F(CanvasMapTest, RelocateUnitFromTheContextMenuThenDragTheUnit)
     const QImage shown = Shown();
     EXPECT_FALSE(PaintedBox(shown, Background(), QRect(at + QPoint(40, 30), QSize(20, 20))).isEmpty());
     EXPECT_TRUE(PaintedBox(shown, Background(), QRect(at - QPoint(8, 8), QSize(16, 16))).isEmpty());
+}
+
+// The referee's menu holds every item the state gives, "Export Relative Positions" among them, and that item
+// writes the export into the game folder.
+TEST_F(CanvasMapTest, TheContextMenuOffersTheRelativePositionExport)
+{
+    const auto unit = Testing::AddUnit<Game::Unit::CSurfaceUnit>({.At = QPointF(10, 10)});
+    unit->TrackNumber = 4321;
+    Testing::AddUnit<Game::Unit::CSurfaceUnit>({.At = QPointF(40, 10)});
+    Game::File::GameFolder = home.Path();
+    LoadScenario();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, ScreenOf(unit->Location));
+    ASSERT_EQ(Game::Status::SelectedUnit, unit);
+    std::unique_ptr<QMenu> menu(canvas->ContextMenu());
+    ASSERT_NE(menu, nullptr);
+    QAction* exportItem = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Export Relative Positions"))
+            exportItem = item;
+    ASSERT_NE(exportItem, nullptr);
+    exportItem->trigger();
+    const QStringList written = QDir(home.Path()).entryList({QStringLiteral("TN4321_*.csv")}, QDir::Files);
+    EXPECT_EQ(written.size(), 1) << QDir(home.Path()).entryList().join(u' ').toStdString();
+    Game::File::GameFolder.clear();
 }
 
 TEST_F(CanvasMapTest, ARightClickOnEmptyMapCentresThereWithTheCursorPoint)
