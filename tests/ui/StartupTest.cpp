@@ -1,6 +1,7 @@
 // A start and a close of the program as the user sees them: the log, the folders, where the main window opens,
 // what config.json holds afterwards, and the log window.
 #include "TestHome.h"
+#include "TestMainCommon.h"
 #include "WindowMainFixture.h"
 #include "app/ControlOptions.h"
 #include "app/StartUp.h"
@@ -8,6 +9,7 @@
 #include "shell/App.h"
 #include "shell/Json.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/main/ContainerZoom.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
@@ -17,6 +19,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +41,23 @@ TEST_F(StartupTest, FirstStartLogsOneLineMakesFoldersAndOpensAtTheDefaultBounds)
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvane 2.3 Beta - Build 21"));
     EXPECT_EQ(&WindowMain::Get(), &window);
+}
+
+// At the window's least size, lower than the column of panels, the column scrolls: every control, the zoom at its
+// foot among them, can still be reached.
+TEST_F(StartupTest, AtItsLeastSizeTheColumnScrollsToEveryPanel)
+{
+    WindowMain& window = WindowMain::Get();
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("RightColumnScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the column is higher than the window";
+    QWidget* zoom = window.ContainerZoom1();
+    scroll->ensureWidgetVisible(zoom, 0, 0);
+    const QRect shown = QRect(zoom->mapTo(scroll->viewport(), QPoint(0, 0)), zoom->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << "scrolled into view, whole";
+    window.grab().save(Testing::PictureFile(QStringLiteral("main_window_least_size.png")));
 }
 
 TEST_F(StartupTest, OpeningFillsTheTypeListsOnceAndStartsWithNoScenario)

@@ -46,6 +46,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace {
@@ -99,13 +101,25 @@ void WindowMain::BuildLayout()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     canvas_ = new CanvasMap(central);
-    auto* column = new QWidget(central);
+    // The column scrolls when the window is lower than its panels (a small screen, the window's least size), so
+    // every control stays within reach.
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("RightColumnScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* column = new QWidget;
     column->setObjectName(QStringLiteral("RightColumn"));
     column->setFixedWidth(174);
     row->addWidget(canvas_, 1);
-    row->addWidget(column, 0);
+    row->addWidget(scroll, 0);
     setCentralWidget(central);
     BuildControlPanels(column);
+    scroll->setWidget(column);
+    // The scroll bar, when it shows, takes its width from the column's right margin, not from the panels.
+    scroll->setFixedWidth(column->width());
+    column->setFixedWidth(column->width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedWidth(column->width());
     busy_ = new BusyIndicator(canvas_);
 
     toolBar_ = new MainToolBar(this);
@@ -143,6 +157,10 @@ void WindowMain::BuildControlPanels(QWidget* column)
     for (QWidget* panel : panels)
         PanelBox::Stretch(panel, widest);
     column->setFixedWidth(std::max(column->width(), 12 + widest + 12));
+    int bottom = 0;
+    for (const QWidget* panel : panels)
+        bottom = std::max(bottom, panel->geometry().bottom() + 1);
+    column->setFixedHeight(bottom + 12);
 }
 
 void WindowMain::Open()
@@ -503,15 +521,28 @@ void WindowMain::StoreBounds()
     Game::WindowSettings::MainWindowBounds = QRectF(isMaximized() ? normalGeometry() : geometry());
 }
 
+void WindowMain::FitFrameOnScreen()
+{
+    if (frameFitted_ || !isVisible() || isMaximized() || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    frameFitted_ = true;
+    const QRect fitted = Game::WindowSettings::OnScreen(QRectF(geometry()), minimumSizeHint().expandedTo(minimumSize()),
+                                                        Ui::AvailableScreens(), windowHandle()->frameMargins());
+    if (fitted != geometry())
+        setGeometry(fitted);
+}
+
 void WindowMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    FitFrameOnScreen();
     StoreBounds();
 }
 
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    FitFrameOnScreen();
     Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }

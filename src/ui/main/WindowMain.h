@@ -95,6 +95,9 @@ private:
     bool CancelClose();
     void StoreBounds();
     QMargins FrameMargins();
+    // Fits the window again, once, when the frame its window manager gives it is first known and reaches past
+    // its screen's available area: before it was shown the frame could not be allowed for.
+    void FitFrameOnScreen();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -129,4 +132,5 @@ private:
     MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
+    bool frameFitted_ = false;
 };
