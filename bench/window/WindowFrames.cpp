@@ -1,9 +1,9 @@
 // A window showing the canvas scene (support/CanvasScene.h, 1,000 units, at zoom 1 on a 950 x 775 canvas) while
 // its units move at 60x on the program's own move timer, for bench/window-cpu to time from outside:
 //   bench_window_frames canvas|plain [warm-up seconds] [measured seconds]
-// "canvas" is the program's map canvas; "plain" a plain Qt window painting the same layer table through its own
-// painter, so Qt does all the drawing, keeping its map picture as any Qt program would. Each prints "measuring"
-// when the warm-up is over and "frames N" when the measured time is, N the frames painted in it, then quits.
+// "canvas" is the program's map canvas; "plain" a plain Qt window drawing the same scene with plain painter calls
+// (see PlainCanvas), the floor the canvas is held to. Each prints "measuring" when the warm-up is over and
+// "frames N" when the measured time is, N the frames painted in it, then quits.
 #include "../support/CanvasScene.h"
 
 #include "app/StartUp.h"
@@ -15,6 +15,9 @@
 #include "shell/Changes.h"
 #include "shell/Pictures.h"
 #include "shell/RepeatingFailures.h"
+#include "symbology/SymbolGenerator.h"
+#include "symbology/UnitColor.h"
+#include "view/Colors.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/MoveTimer.h"
 
@@ -23,6 +26,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -42,22 +47,94 @@ private:
     MoveTimer timer_;
 };
 
-// The same layers painted by Qt alone: a painter on a widget is one the layers cannot set pixels through.
+// The same scene as a plain Qt program would draw it, with plain painter calls: the map kept as one picture,
+// and each unit's symbol and tag made once into a picture of its own; each frame lays the map down, then every
+// unit's track and two leaders, then every unit's picture at its place now.
 class PlainCanvas : public QWidget {
 public:
+    PlainCanvas()
+    {
+        namespace D = Game::Display;
+        const auto units = Game::UnitArray;
+        // The map, grid and names, painted once by the program with no unit on it.
+        Game::UnitArray.clear();
+        map_ = QImage(::CanvasSize, QImage::Format_ARGB32_Premultiplied);
+        {
+            Game::Display::CanvasCaches caches;
+            QPainter g(&map_);
+            Game::Display::PaintFrame(g, Game::Display::FrameSnapshot::Take(::CanvasSize), caches);
+        }
+        // Each unit alone, its symbol and tag only, at the middle of a picture of its own.
+        const bool tracks = D::ShowTracks, leaders = D::ShowSpeedLeaders;
+        D::ShowTracks = D::ShowSpeedLeaders = false;
+        const int offsetX = D::OffsetX, offsetY = D::OffsetY;
+        for (const Game::UnitPtr& unit : units) {
+            D::OffsetX = offsetX;
+            D::OffsetY = offsetY;
+            const QPointF at = D::CalcScreenPoint(unit->Location);
+            D::OffsetX = offsetX + Middle.x() - int(at.x());
+            D::OffsetY = offsetY + Middle.y() - int(at.y());
+            Game::UnitArray = {unit};
+            QImage picture(PictureSize, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter g(&picture);
+            Game::SymbolGenerator::Draw(g);
+            g.end();
+            // Cut to its ink, as a program keeps such pictures.
+            QRect ink;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixel(x, y) != 0)
+                        ink |= QRect(x, y, 1, 1);
+            pictures_.push_back(picture.copy(ink));
+            corners_.push_back(ink.topLeft() - Middle);
+            colors_.push_back(Game::SymbolGenerator::GetUnitColor(unit));
+        }
+        D::OffsetX = offsetX;
+        D::OffsetY = offsetY;
+        D::ShowTracks = tracks;
+        D::ShowSpeedLeaders = leaders;
+        Game::UnitArray = units;
+        Shell::PaintFailures().EndPass();
+    }
     void UnitsChanged() { update(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
+        namespace D = Game::Display;
         QPainter g(this);
-        Game::Display::PaintFrame(g, Game::Display::FrameSnapshot::Take(size(), event->rect(), devicePixelRatioF()),
-                                  caches_);
-        Shell::PaintFailures().EndPass();
+        g.drawImage(0, 0, map_);
+        const QColor speedColor = D::Colors::SpeedLeaderColor.ToQColor();
+        const double hours = double(Game::Status::CurrentTurnInterval.TotalSeconds()) / 3600;
+        QPolygonF track;
+        for (std::size_t i = 0; i < Game::UnitArray.size(); ++i) {
+            const auto* unit = static_cast<const Game::Unit::CMovableUnit*>(Game::UnitArray[i].get());
+            const QPointF at = D::CalcScreenPoint(unit->Location);
+            track.clear();
+            for (const auto& waypoint : unit->PastWaypoints)
+                track << D::CalcScreenPoint(waypoint->Location);
+            track << at;
+            g.setPen(QPen(colors_[i], 1));
+            g.drawPolyline(track);
+            const double a = qDegreesToRadians(unit->Course);
+            const QPointF along(std::sin(a), -std::cos(a));
+            g.drawLine(at, at + along * 16);
+            g.setPen(QPen(speedColor, 1));
+            g.drawLine(at, at + along * std::round(unit->Speed * hours * D::ZoomScale));
+        }
+        // The symbols and tags over every line, as the program lays them.
+        for (std::size_t i = 0; i < Game::UnitArray.size(); ++i)
+            g.drawImage(D::CalcScreenPoint(Game::UnitArray[i]->Location).toPoint() + corners_[i], pictures_[i]);
     }
 
 private:
-    Game::Display::CanvasCaches caches_;
+    static constexpr QSize PictureSize{200, 90};
+    static constexpr QPoint Middle{60, 45};
+    QImage map_;
+    std::vector<QImage> pictures_;
+    std::vector<QPoint> corners_; // of each picture, from its unit's place
+    std::vector<QColor> colors_;
 };
 
 // Counts the frames a widget paints.
@@ -86,7 +163,7 @@ void BuildScene()
     Game::Map::ResizePicture(CanvasSize.width(), CanvasSize.height());
     Game::Status::Phase = Game::Status::PlottingPhase;
     Game::Status::CurrentTurnTime = Game::Status::CurrentPositionTime;
-    Game::Status::CurrentTurnInterval = Game::DateInterval{480, 0};
+    Game::Status::CurrentTurnInterval = Game::DateInterval{60, 0}; // a move of an hour: a minute at 60x
 }
 
 } // namespace
@@ -128,6 +205,9 @@ int main(int argc, char** argv)
     long startFrames = 0;
     QTimer::singleShot(int(warmUp * 1000), [&] {
         startFrames = counter.frames;
+        // To look at what a window shows: KORVANE_BENCH_PICTURE names the PNG file of its frame now.
+        if (const QString picture = qEnvironmentVariable("KORVANE_BENCH_PICTURE"); !picture.isEmpty())
+            window->grab().save(picture);
         std::printf("measuring\n");
         std::fflush(stdout);
         QTimer::singleShot(int(measured * 1000), [&] {
