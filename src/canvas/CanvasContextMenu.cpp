@@ -39,6 +39,9 @@ bool OffersWaypoints(const Unit::CUnit& unit)
 QStringList ContextMenuItems()
 {
     return Shell::Guarded("WindowMain.CanvasMap.ConstructContextualMenu", [] {
+        // A replay shows the past: nothing may edit the scenario meanwhile.
+        if (Status::IsReplayMode)
+            return QStringList{};
         if (Status::IsCopyMode)
             return QStringList{PasteUnit};
         const UnitPtr& unit = Status::SelectedUnit;
@@ -77,6 +80,8 @@ std::optional<Qt::CursorShape> ContextMenuAction(const QString& item)
     return Shell::Guarded(
         "WindowMain.CanvasMap.ContextualMenuAction",
         [&]() -> std::optional<Qt::CursorShape> {
+            if (Status::IsReplayMode)
+                return std::nullopt;
             const CanvasEditorHooks& editors = CanvasEditors();
             const auto run = [](const std::function<void()>& hook) {
                 if (hook)

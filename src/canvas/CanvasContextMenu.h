@@ -10,15 +10,15 @@
 
 namespace Game::Display {
 
-// The items in order; empty when nothing is offered. Logs "Exception at WindowMain.CanvasMap.ConstructContextualMenu"
-// and offers nothing on failure.
+// The items in order; empty when nothing is offered, as during a replay. Logs
+// "Exception at WindowMain.CanvasMap.ConstructContextualMenu" and offers nothing on failure.
 QStringList ContextMenuItems();
 
 // The items offered now: those above less the ones whose window has no hook installed yet (CanvasEditors).
 QStringList OfferedContextMenuItems();
 
-// Carries out an item; an item of an editor runs its hook (CanvasEditors). Gives the pointer shape the item asks
-// for, if any. Logs "Exception at WindowMain.CanvasMap.ContextualMenuAction" on failure.
+// Carries out an item (none during a replay); an item of an editor runs its hook (CanvasEditors). Gives the
+// pointer shape the item asks for, if any. Logs "Exception at WindowMain.CanvasMap.ContextualMenuAction" on failure.
 std::optional<Qt::CursorShape> ContextMenuAction(const QString& item);
 
 } // namespace Game::Display

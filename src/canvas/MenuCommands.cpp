@@ -101,7 +101,8 @@ void SwitchSaveMovementTracks()
 bool CanShowReplay()
 {
     using namespace Game::Status;
-    if (IsWaypointWindowOpen || IsUnitWindowOpen)
+    // A move under way or paused is the timer's: the replay would archive and step the units it is stepping.
+    if (IsWaypointWindowOpen || IsUnitWindowOpen || Phase == MovementPhase || TurnArray.empty())
         return false;
     return !(CurrentPositionTime == CurrentTurnTime && TurnArray.size() == 1);
 }

@@ -64,16 +64,19 @@ void CMovableUnit::Move()
 {
     // A unit that fails here fails again next second: logged once until a second goes through without it.
     Shell::TickFailures().Guard("Game.Unit.CMovableUnit.Move", [this] {
-        if (Range == 0)
-            return;
-        if (Range != -1 && !HasRangeRemaining())
-            return;
         // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
         const auto vertical = Vertical();
-        if (Status::IsReplayMode)
+        if (Status::IsReplayMode) {
+            // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
+            // and nobody is asked about it.
             CheckPastWaypoints();
-        else
+        } else {
+            if (Range == 0)
+                return;
+            if (Range != -1 && !HasRangeRemaining())
+                return;
             FollowFutureWaypoints(vertical);
+        }
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));

@@ -48,6 +48,8 @@ inline bool IsUnitWindowOpen = false;
 inline bool IsWaypointWindowOpen = false;
 inline bool IsImportWaypointsOpen = false;
 inline bool IsNewScenarioOpen = false;
+// The movement-orders export is open: the turn, movement and interval panels wait for it.
+inline bool IsExportOrdersOpen = false;
 inline bool UseNewMap = false;
 // Write the units' past waypoints into the scenario document. The "Save Movement Tracks" check mark shows it:
 // a command that changes it announces GameChanged (the resets leave that to the whole-game reset's

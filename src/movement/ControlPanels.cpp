@@ -12,7 +12,7 @@ bool ControlPanelsUsable()
 {
     using namespace Status;
     return IsScenarioLoaded && IsRefereeMode && !IsReplayMode && !IsUnitWindowOpen && !IsWaypointWindowOpen &&
-           !Formations::IsFormationWindowOpen;
+           !IsExportOrdersOpen && !Formations::IsFormationWindowOpen;
 }
 
 bool CanStartMove()

@@ -8,8 +8,8 @@
 
 namespace Game::Controls {
 
-// A referee scenario is loaded and no unit editor, waypoint editor, formation editor or turn replay holds the
-// turn: the three panels can be used.
+// A referee scenario is loaded and no unit editor, waypoint editor, formation editor, turn replay or orders export
+// holds the turn: the three panels can be used.
 bool ControlPanelsUsable();
 
 // A move may start now: the plotting phase, and an interval as typed and as in force that is not 0:00.

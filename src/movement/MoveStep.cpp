@@ -3,6 +3,7 @@
 #include "movement/MoveStep.h"
 
 #include "formations/FormationMovement.h"
+#include "formations/FormationRoster.h"
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -64,29 +65,82 @@ void StepUnits()
     }
 }
 
-// Every bearing of every unit, whether its observer exists at the clock or not.
-void FollowBearings()
+void FollowBearingsOf(const Unit::CUnit& unit)
 {
-    for (const Unit::CUnit* unit : Observers()) {
-        for (std::size_t b = 0; b < unit->BearingArray.size(); ++b) {
-            if (auto* bearing = unit->BearingArray[b].get())
-                bearing->CalcBearing();
-        }
+    for (std::size_t b = 0; b < unit.BearingArray.size(); ++b) {
+        if (auto* bearing = unit.BearingArray[b].get())
+            bearing->CalcBearing();
     }
+}
+
+// Every bearing of the units the unit pass noted.
+void FollowNotedBearings()
+{
+    for (const Unit::CUnit* unit : Observers())
+        FollowBearingsOf(*unit);
+}
+
+// The in-formation flag of the formation's movable current members. Through the tick failures, unlike
+// Formations::SetUnitFormationFlag, since a replay sets and clears the flags every second: a damaged formation is
+// logged once while it stays damaged, not twice a tick.
+void FlagMembers(const Formations::FormationPtr& formation, bool value)
+{
+    Shell::TickFailures().Guard("Formations.SetUnitFormationFlag", [&] {
+        const auto roster = Formations::RosterAt(*Formations::Records::Present(formation), Status::CurrentPositionTime);
+        for (const auto& entry : roster->Entries)
+            if (Unit::CMovableUnit* unit = Unit::AsMovable(entry.Member->Unit.lock().get()))
+                unit->FormationMovement = value;
+    });
+}
+
+// Clears the flags of every formation when the passes of a replayed second end, however they end, and before
+// the clock moves on: the members in force at the second are the ones that were flagged.
+class FlagsOfTheSecond {
+public:
+    explicit FlagsOfTheSecond(FormationFlags flags) : clears_(flags == FormationFlags::SetEachSecond) {}
+    ~FlagsOfTheSecond()
+    {
+        if (!clears_)
+            return;
+        for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i)
+            FlagMembers(Formations::FormationArray[i], false);
+    }
+    FlagsOfTheSecond(const FlagsOfTheSecond&) = delete;
+    FlagsOfTheSecond& operator=(const FlagsOfTheSecond&) = delete;
+
+    bool SetsFlags() const { return clears_; }
+
+private:
+    bool clears_;
+};
+
+void MoveFormationsAndUnits(FormationFlags flags)
+{
+    const FlagsOfTheSecond flagged(flags);
+    for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
+        const Formations::FormationPtr formation = Formations::FormationArray[i];
+        Formations::Move(formation);
+        if (flagged.SetsFlags())
+            FlagMembers(formation, true);
+    }
+    StepUnits();
 }
 
 } // namespace
 
-void StepOneSecond()
+void StepOneSecond(FormationFlags flags)
 {
-    for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
-        const Formations::FormationPtr formation = Formations::FormationArray[i];
-        Formations::Move(formation);
-    }
-    StepUnits();
+    MoveFormationsAndUnits(flags);
     Status::CurrentPositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-    FollowBearings();
+    FollowNotedBearings();
     Shell::TickFailures().EndPass();
+}
+
+void FollowBearings()
+{
+    for (std::size_t i = 0; i < UnitArray.size(); ++i)
+        if (const Unit::CUnit* unit = UnitArray[i].get())
+            FollowBearingsOf(*unit);
 }
 
 } // namespace Game::Movement

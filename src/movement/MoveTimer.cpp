@@ -17,14 +17,6 @@
 namespace Game::Movement {
 namespace {
 
-// Whoever shows the clock, the units or the map repaints.
-void AnnounceMoved()
-{
-    auto& changes = Shell::Changes::Get();
-    emit changes.GameChanged();
-    emit changes.UnitChanged(nullptr);
-}
-
 // A unit whose next waypoint falls due exactly at the end of the move is put on it; the step never meets such a
 // waypoint, since the last second starts one second before the end.
 void PassWaypointAtEnd(Unit::CMovableUnit& unit)
@@ -37,6 +29,13 @@ void PassWaypointAtEnd(Unit::CMovableUnit& unit)
 }
 
 } // namespace
+
+void AnnounceMoved()
+{
+    auto& changes = Shell::Changes::Get();
+    emit changes.GameChanged();
+    emit changes.UnitChanged(nullptr);
+}
 
 int ChooseMoveSpeed(int row)
 {

@@ -44,6 +44,9 @@ void OnMoveTimer();
 void InstantMove();
 // One second; at or past the end of the move, the timer is switched off and the move closed.
 void SmoothMove();
+// Tells whoever shows the clock, the units or the map that a second went by (a move's or a replay's).
+void AnnounceMoved();
+
 // Puts the units whose next waypoint falls due now on it (asking about those left without one), clears the
 // formation flags and enters the post-movement phase.
 void EndMove();

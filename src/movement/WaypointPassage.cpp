@@ -7,6 +7,8 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 
+#include <algorithm>
+
 namespace Game::Unit {
 namespace {
 
@@ -53,6 +55,21 @@ const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
     return *point->PositionTime;
 }
 
+// Where the walk over the track starts: the first point not before the clock. The times of a track never
+// decrease, so it is found by halving rather than by a walk from the oldest point, and a replayed second costs
+// the same however long the history. A track with a point that has no time is walked from its oldest point, so
+// the walk fails where the damage is, after the points before it had their effect.
+std::size_t FirstNotBefore(const std::vector<WayPoint::WayPointPtr>& track, const Shell::GameTime& clock)
+{
+    try {
+        const auto first = std::partition_point(track.begin(), track.end(),
+                                                [&](const WayPoint::WayPointPtr& point) { return TimeOf(point) < clock; });
+        return std::size_t(first - track.begin());
+    } catch (const Shell::CheckFailed&) {
+        return 0;
+    }
+}
+
 } // namespace
 
 void CMovableUnit::CheckFutureWaypoints()
@@ -86,7 +103,8 @@ void CMovableUnit::CheckPastWaypoints()
 {
     Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckPastWaypoints", [this] {
         const Shell::GameTime clock = Status::CurrentPositionTime;
-        for (const auto& point : PastWaypoints) {
+        for (std::size_t i = FirstNotBefore(PastWaypoints, clock); i < PastWaypoints.size(); ++i) {
+            const WayPoint::WayPointPtr& point = PastWaypoints[i];
             const auto& time = TimeOf(point);
             if (time < clock)
                 continue;

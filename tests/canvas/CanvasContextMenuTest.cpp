@@ -16,7 +16,7 @@ protected:
         Game::Status::IsRefereeMode = true;
         Game::Status::PlayerSide.clear();
         Game::Status::Phase = Game::Status::PlottingPhase;
-        Game::Status::IsCopyMode = Game::Status::IsRelocateMode = false;
+        Game::Status::IsCopyMode = Game::Status::IsRelocateMode = Game::Status::IsReplayMode = false;
         Game::Status::IsUnitWindowOpen = Game::Status::IsWaypointWindowOpen = false;
         Formations::IsFormationWindowOpen = false;
         Formations::CurrentFormation = nullptr;
@@ -121,6 +121,27 @@ TEST_F(CanvasContextMenuTest, RelocateCopyAndPasteSetTheirModes)
     EXPECT_FALSE(Game::Status::IsCopyMode);
 
     EXPECT_EQ(D::ContextMenuAction(QStringLiteral("Anything else")), std::nullopt);
+}
+
+TEST_F(CanvasContextMenuTest, AReplayOffersNothingAndCarriesOutNothing)
+{
+    const auto unit = Add(QPointF(3, 4));
+    Game::Status::SelectedUnit = unit;
+    int opened = 0;
+    D::CanvasEditors().OpenUnitEditor = [&] { ++opened; };
+    Game::Status::IsReplayMode = true;
+    EXPECT_TRUE(D::ContextMenuItems().isEmpty());
+    Game::Status::IsCopyMode = true;
+    Game::CopiedUnit = unit;
+    EXPECT_TRUE(D::ContextMenuItems().isEmpty()) << "not even Paste Unit";
+    const std::size_t units = Game::UnitArray.size();
+    const Shell::GameTime deleted = unit->PositionTimeDeleted;
+    for (const char* item : {"Modify Unit", "Relocate Unit", "Paste Unit", "Delete Unit"})
+        EXPECT_EQ(D::ContextMenuAction(QString::fromLatin1(item)), std::nullopt) << item;
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(Game::Status::IsRelocateMode);
+    EXPECT_EQ(Game::UnitArray.size(), units);
+    EXPECT_EQ(unit->PositionTimeDeleted, deleted) << "not deleted";
 }
 
 } // namespace

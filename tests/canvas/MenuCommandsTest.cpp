@@ -177,6 +177,13 @@ TEST_F(MenuCommandsTest, ReplayOpensOnlyWhenThereIsSomethingToReplay)
     EXPECT_TRUE(Menus::ShowReplay());
     Game::Status::IsWaypointWindowOpen = true;
     EXPECT_FALSE(Menus::ShowReplay());
+    Game::Status::IsWaypointWindowOpen = false;
+    Game::Status::Phase = Game::Status::MovementPhase;
+    EXPECT_FALSE(Menus::CanShowReplay()) << "a move under way or paused";
+    Game::Status::Phase = Game::Status::PostMovementPhase;
+    EXPECT_TRUE(Menus::CanShowReplay());
+    Game::TurnArray.clear();
+    EXPECT_FALSE(Menus::CanShowReplay()) << "no turn to replay";
     EXPECT_EQ(opened, 2);
 }
 

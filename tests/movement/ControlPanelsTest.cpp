@@ -64,7 +64,7 @@ TEST_F(ControlPanelsTest, ThePanelsServeAScenarioOfTheRefereeWithNothingHoldingT
 {
     EXPECT_TRUE(Controls::ControlPanelsUsable());
     bool* holders[] = {&Status::IsReplayMode, &Status::IsUnitWindowOpen, &Status::IsWaypointWindowOpen,
-                       &Formations::IsFormationWindowOpen};
+                       &Status::IsExportOrdersOpen, &Formations::IsFormationWindowOpen};
     for (bool* holder : holders) {
         *holder = true;
         EXPECT_FALSE(Controls::ControlPanelsUsable());

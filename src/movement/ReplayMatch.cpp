@@ -1,0 +1,122 @@
+#include "movement/ReplayMatch.h"
+
+#include "formations/Formation.h"
+#include "formations/FormationRoster.h"
+#include "model/Game.h"
+#include "model/RangeBearing.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "shell/Failure.h"
+#include "shell/RepeatingFailures.h"
+
+#include <cmath>
+
+namespace Game::Replay {
+namespace {
+
+using Formations::FormationTypes;
+
+// Clears every formation's flags when the match ends, also when it fails.
+class FlagsCleared {
+public:
+    FlagsCleared() = default;
+    ~FlagsCleared()
+    {
+        for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i)
+            Formations::SetUnitFormationFlag(Formations::FormationArray[i], false);
+    }
+    FlagsCleared(const FlagsCleared&) = delete;
+    FlagsCleared& operator=(const FlagsCleared&) = delete;
+};
+
+Unit::CMovableUnit& MovableMember(const std::shared_ptr<Unit::CUnit>& unit)
+{
+    Unit::CMovableUnit* movable = Unit::AsMovable(unit.get());
+    Shell::Check(movable != nullptr, "formation member that is not a movable unit");
+    return *movable;
+}
+
+// A member set down on its station around the matched centre; a movable one takes the centre's course and
+// speed as they stand (its move vector follows when it next moves).
+void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
+           bool relativeToCourse)
+{
+    const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
+    Unit::CMovableUnit* movable = Unit::AsMovable(&member);
+    Shell::Check(centreMovable || (!relativeToCourse && !movable), "formation centre that is not a movable unit");
+    const double bearing = relativeToCourse ? centreMovable->Course + station.Bearing : station.Bearing;
+    const double a = DegreesToRadians(bearing);
+    member.Location = QPointF(centre.Location.x() + std::sin(a) * station.Distance,
+                              centre.Location.y() + std::cos(a) * station.Distance);
+    if (movable) {
+        movable->Course = centreMovable->Course;
+        movable->Speed = centreMovable->Speed;
+    }
+}
+
+void MatchFormation(const Formations::FormationPtr& formation, const Shell::GameTime& clock)
+{
+    Formations::SetUnitFormationFlag(formation, true);
+    const auto roster = Formations::RosterAt(*Formations::Records::Present(formation), clock);
+    const FormationTypes type = formation->FormationType;
+    if (type == FormationTypes::Column) {
+        for (const auto& entry : roster->Entries)
+            if (entry.Station)
+                MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+        return;
+    }
+    if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
+        return;
+    // The centre first, so the others are set down around where it stood at the clock.
+    for (const auto& entry : roster->Entries)
+        if (entry.Station && entry.Station->IsCenterPosition)
+            MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+    const std::shared_ptr<Unit::CUnit> centre = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
+    for (const auto& entry : roster->Entries) {
+        if (!entry.Station || entry.Station->IsCenterPosition)
+            continue;
+        const std::shared_ptr<Unit::CUnit> member = entry.Member->Unit.lock();
+        Shell::Check(member != nullptr, "formation member without a unit");
+        Shell::Check(centre != nullptr, "formation without a centre unit");
+        Place(*member, *entry.Station, *centre, type == FormationTypes::RelativeToCourse);
+    }
+}
+
+// Wider than the existence test: a unit deleted exactly at the clock, or earlier but shown sunk, is matched too.
+bool IsMatched(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    return unit.PositionTimeCreated <= clock && (unit.PositionTimeDeleted >= clock || unit.ShowSunk) &&
+           !unit.FormationMovement;
+}
+
+} // namespace
+
+void MatchUnitsToWaypoints()
+{
+    const FlagsCleared cleared;
+    Shell::Guarded("WindowTurnReplay.MatchUnitsToWaypoints", [] {
+        const Shell::GameTime clock = Status::CurrentPositionTime;
+        for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i)
+            MatchFormation(Formations::FormationArray[i], clock);
+        for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+            Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
+            if (unit && IsMatched(*unit, clock))
+                unit->CheckPastWaypoints();
+        }
+    });
+}
+
+void MatchNewcomers()
+{
+    Shell::TickFailures().Guard("WindowTurnReplay.MatchNewcomers", [] {
+        const Shell::GameTime clock = Status::CurrentPositionTime;
+        for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+            Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
+            if (unit && unit->PositionTimeCreated == clock && !unit->FormationMovement)
+                unit->CheckPastWaypoints();
+        }
+    });
+}
+
+} // namespace Game::Replay

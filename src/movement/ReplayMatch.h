@@ -1,0 +1,21 @@
+// Putting the scenario into the state it had at a moment of play, from what the units and formations recorded:
+// each movable unit onto its track (the past waypoints), each formation's members onto their stations around the
+// centre. The turn replay calls it whenever its clock jumps to the start of a turn; playing on from there is the
+// move's own one-second step with the replay flag set (movement/MoveStep.h).
+#pragma once
+
+namespace Game::Replay {
+
+// Every formation and movable unit into its recorded state at the movement clock, in three passes: the formations
+// (their members flagged meanwhile), the units the formations did not place, the flags cleared. A unit is matched
+// when created at or before the clock and deleted at or after it, or shown sunk. A failure ends the passes with
+// "Exception at WindowTurnReplay.MatchUnitsToWaypoints"; what was matched before stays matched, and the flags are
+// cleared all the same.
+void MatchUnitsToWaypoints();
+
+// The movable units that come into being at the movement clock, put onto their track: a replayed second that
+// brings the clock to a unit's creation would otherwise show it, until its first step, where the live game has
+// it. Failures are logged once while they repeat.
+void MatchNewcomers();
+
+} // namespace Game::Replay
