@@ -5,6 +5,7 @@
 // the load thread; the content it gives is installed with the scenario.
 #pragma once
 
+#include "scenario/NewScenario.h"
 #include "scenario/ScenarioContent.h"
 
 #include <QString>
@@ -32,6 +33,18 @@ struct MapLookup {
 
 // Whether a map file name is read as JSON: it ends in "json" or "map", letter case ignored.
 bool IsJsonMapName(const QString& fileName);
+
+// The file type of a map chosen by the user: "Korvane Map" with the endings "txt", "json" and "map".
+QString MapFileFilter();
+
+// A map the user chose for a new scenario, read at once: the map, or the reason the file is none the program can
+// read (it cannot be opened, it is binary, its JSON is not whole on its first line, its reader refused it). A
+// name that ends in none of "txt", "json" and "map" (letter case ignored) gives neither: it is not looked at.
+struct MapChoice {
+    std::optional<NewScenario::ChosenMap> Map;
+    QString Problem;
+};
+MapChoice ReadChosenMap(const QString& path);
 
 // Looks the map up and reads it. Not found anywhere: "Could not find a matching map file.". A file that cannot be
 // read logs "Exception at Game.File.LoadMapFromScenarioFolder" (or "...MapFromMapFolder") and the next folder is

@@ -65,8 +65,9 @@ const std::vector<ResetRow>& ResetTable()
         {"the turn interval", false, false, nullptr, "every new scenario and every document set it"},
         {"the move speed chosen", false, false, nullptr, "the movement panel's choice, kept from one move to the next"},
         {"the convoy records", false, false, nullptr, "the convoy dialog's own list: nothing reads it back"},
-        {"the open-window flags of the waypoint and formation editors, the import and the new-scenario dialog", false,
-         false, nullptr, "the windows that own them clear them when they close; a reset closes the formation editor"},
+        {"the open-window flags of the waypoint and formation editors, the import, the new-scenario dialog and the "
+         "orders export",
+         false, false, nullptr, "the windows that own them clear them when they close; a reset closes the formation editor"},
         {"the replay's turn index", false, false, nullptr, "every document read sets it"},
         {"the type of game and the integer-file flag", false, false, nullptr,
          "every document read sets them; the type of game is written back as it was read"},

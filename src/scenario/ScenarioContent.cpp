@@ -38,6 +38,8 @@ void PutMap(MapReading& reading)
         Map::Apply(std::move(*own));
     else if (auto* layered = std::get_if<NewMap::Content>(&reading))
         NewMap::Apply(std::move(*layered));
+    // Which of the two map pictures the canvas sizes and the cursor's depth readout samples.
+    Status::UseNewMap = Map::TypeOfMap == Map::LayeredMap;
 }
 
 void Put(ScenarioContent& content)
@@ -55,7 +57,7 @@ void Put(ScenarioContent& content)
     Multiplayer::UnitsUnderControl = content.UnitsUnderControl;
     // Set last, so the canvas shows nothing of a scenario until all of it is in place.
     Status::IsScenarioLoaded = true;
-    Status::IsScenarioSaved = true;
+    Status::IsScenarioSaved = content.IsSaved;
 }
 
 } // namespace

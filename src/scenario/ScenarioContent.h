@@ -57,11 +57,15 @@ struct ScenarioContent {
     std::optional<QString> PlayerName; // absent: the player keeps the name in force
     QStringList UnitsUnderControl;
 
+    // A document read is saved as it stands; a scenario made anew has nothing on disk yet.
+    bool IsSaved = true;
+
     bool IsReferee() const;
 };
 
 // Installs a content value (user-interface thread only): the clearing before a side file runs first, then the
-// content is put in place, the scenario counts as loaded and saved, and ScenarioLoaded is announced. Returns false,
+// content is put in place, the scenario counts as loaded (and saved as the content says), and ScenarioLoaded is
+// announced. Returns false,
 // with a log line and nothing installed, when called from another thread; a failure while installing is logged
 // and leaves the scenario not loaded.
 bool InstallScenario(ScenarioContent content);

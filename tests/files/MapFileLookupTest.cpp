@@ -112,4 +112,58 @@ TEST_F(MapLookup, AMapOfNoSizeIsShownToTheUserAndTheScenarioLoadsWithoutIt)
     EXPECT_EQ(window.messages.size(), 1);
 }
 
+// A map the user chooses for a new scenario: read at once, its kind told by its name's ending and, for JSON, by one
+// key; a file that is no readable map gives the user its reason and no map.
+TEST_F(MapLookup, AChosenMapIsReadByItsNameAndItsForm)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int kind; // NoMap: no map given
+        const char* problem; // the start of the reason, or nothing
+    };
+    const QByteArray layeredUnnamed = R"({"Quorlane Version":"","Scale":2000})"
+                                      "\n";
+    const QByteArray spread = "{\n  \"Scale\": 1,\n  \"Width\": 100,\n  \"Height\": 80\n}\n";
+    const Case cases[] = {
+        {"coast.TXT", Raster, Game::Map::RasterMap, nullptr},
+        {"Area.Json", Polygon, Game::Map::PolygonMap, nullptr},
+        {"chart.map", Layered, Game::Map::LayeredMap, nullptr},
+        {"sitemap", Polygon, Game::Map::PolygonMap, nullptr},
+        {"empty key.json", layeredUnnamed, Game::Map::LayeredMap, nullptr},
+        {"notes.doc", Polygon, Game::Map::NoMap, nullptr},
+        {"spread.json", spread, Game::Map::NoMap, "The map file spread.json spreads its JSON over several lines"},
+        {"picture.json", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), Game::Map::NoMap,
+         "The map file picture.json is not a JSON map."},
+        {"broken.json", "{\"Scale\":1,\n", Game::Map::NoMap, "The map file broken.json is not a JSON map."},
+        {"binary.txt", QByteArray("MAP=a.png\0\xff\xfe", 12), Game::Map::NoMap,
+         "The map file binary.txt is not a text file."},
+        {"Flat.json", R"({"Scale":1,"Width":0,"Height":80})", Game::Map::NoMap, "The map file failed to load."},
+        {"Unscaled.txt", "MAP=none.png\nSCALE=0\n", Game::Map::NoMap, "The map file Unscaled.txt could not be read as a map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.File(QStringLiteral("MyMaps/") + QString::fromLatin1(c.name));
+        WriteFile(path, c.bytes);
+        const Game::File::MapChoice choice = Game::File::ReadChosenMap(path);
+        EXPECT_EQ(choice.Map ? Kind(choice.Map->Map) : Game::Map::NoMap, c.kind);
+        if (choice.Map) {
+            EXPECT_EQ(choice.Map->FileName, QString::fromLatin1(c.name));
+            EXPECT_EQ(choice.Map->Folder, home.File("MyMaps"));
+        }
+        if (c.problem)
+            EXPECT_TRUE(choice.Problem.startsWith(QString::fromLatin1(c.problem))) << choice.Problem.toStdString();
+        else
+            EXPECT_TRUE(choice.Problem.isEmpty()) << choice.Problem.toStdString();
+    }
+    EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap) << "reading a choice installs nothing";
+
+    const Game::File::MapChoice missing = Game::File::ReadChosenMap(home.File("MyMaps/Gone.json"));
+    EXPECT_FALSE(missing.Map);
+    EXPECT_EQ(missing.Problem, QStringLiteral("The map file Gone.json cannot be read."));
+    QDir(home.Path()).mkpath(QStringLiteral("MyMaps/Folder.map"));
+    EXPECT_EQ(Game::File::ReadChosenMap(home.File("MyMaps/Folder.map")).Problem,
+              QStringLiteral("The map file Folder.map cannot be read."));
+}
+
 } // namespace
