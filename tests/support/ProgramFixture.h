@@ -45,7 +45,7 @@ protected:
         Game::File::MapFolder.clear();
         // Nor does it close the editor windows, which a test may have marked open.
         Game::Status::IsWaypointWindowOpen = Game::Status::IsImportWaypointsOpen = false;
-        Game::Status::IsNewScenarioOpen = false;
+        Game::Status::IsNewScenarioOpen = Game::Status::IsExportOrdersOpen = false;
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
         Game::Display::CanvasSize = window.canvasSize;
