@@ -7,8 +7,11 @@
 #include "ui/dialogs/WindowConvoy.h"
 #include "ui/dialogs/WindowCustomizeColor.h"
 #include "ui/dialogs/WindowCustomizeDisplay.h"
+#include "ui/dialogs/WindowExportOrders.h"
 #include "ui/dialogs/WindowFormation.h"
 #include "ui/dialogs/WindowHelp.h"
+#include "ui/dialogs/WindowNewScenario.h"
+#include "ui/dialogs/WindowTurnReplay.h"
 #include "ui/dialogs/WindowWaypoints.h"
 
 namespace Ui {
@@ -27,6 +30,9 @@ void InstallWindowOpeners()
     editors.OpenWaypointEditor = [] { WindowWaypoints::Get(); };
     // Not a window: the export is the files' own, which the canvas, below them, reaches only through its hook.
     editors.ExportRelativePositions = [] { ExportData::RelativeUnitPositions::Export(); };
+    menus.NewScenario = [] { WindowNewScenario::Get(); };
+    menus.TurnReplay = [] { WindowTurnReplay::Get(); };
+    menus.ExportOrders = [] { WindowExportOrders::Get(); };
 }
 
 } // namespace Ui

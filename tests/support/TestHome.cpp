@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace Testing {
@@ -32,6 +33,13 @@ QByteArray TempHome::Read(const QString& name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
+        QFile::copy(file.filePath(), QDir(to).filePath(file.fileName()));
 }
 
 QStringList LogMessages()

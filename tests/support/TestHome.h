@@ -30,6 +30,9 @@ private:
     QString previous_;
 };
 
+// Copies a folder's files into another, made when missing.
+void CopyFolder(const QString& from, const QString& to);
+
 // The log's lines with their " - <date-time> // " stamp taken off.
 QStringList LogMessages();
 // The messages logged since `from` lines into the log.

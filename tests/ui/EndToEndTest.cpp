@@ -39,15 +39,8 @@
 
 namespace {
 using Testing::AnswerFileDialog;
+using Testing::CopyFolder;
 using Testing::RunUntil;
-
-// Copies a folder's files into another, made when missing.
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
-        QFile::copy(file.filePath(), QDir(to).filePath(file.fileName()));
-}
 
 class EndToEndTest : public Testing::WindowMainTest {
 protected:

@@ -1,0 +1,209 @@
+// The movement-orders export on the real main window, offscreen, over the sample game's Blue file loaded through
+// the File menu: the picker and the list driven with the mouse, a name that cannot make a file name refused, and
+// the orders written, then imported into the referee's file through the File menu.
+#include "ModalAnswers.h"
+#include "TestHome.h"
+#include "TestMainCommon.h"
+#include "WindowMainFixture.h"
+#include "model/Game.h"
+#include "model/Multiplayer.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "shell/GameFolders.h"
+#include "shell/SaveFile.h"
+#include "ui/dialogs/WindowExportOrders.h"
+#include "ui/main/MainMenuBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Testing::AnswerFileDialog;
+using Testing::RunUntil;
+
+QStringList Rows(const QComboBox* box)
+{
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i)
+        rows << box->itemText(i);
+    return rows;
+}
+
+QStringList Rows(const QTableWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows << list->item(i, 0)->text();
+    return rows;
+}
+
+class ExportOrdersWindowTest : public Testing::WindowMainTest {
+protected:
+    void SetUp() override
+    {
+        Testing::CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
+        Testing::CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"), Game());
+        WindowMainTest::SetUp();
+        window = &WindowMain::Get();
+        Load(QStringLiteral("Blue.KvScn"));
+        ASSERT_FALSE(Game::Status::IsRefereeMode);
+    }
+    void TearDown() override
+    {
+        Game::Status::IsScenarioSaved = true;
+        WindowMainTest::TearDown();
+    }
+
+    QString Game() const { return home.File("Scenarios/Sample Game"); }
+    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
+    // File > Load Scenario and the file dialog, as the user loads a file of the sample game.
+    void Load(const QString& file)
+    {
+        window->EnableMenuItems();
+        AnswerFileDialog(QDir(Game()).filePath(file));
+        Item(MainMenuBar::FileLoadScenario)->trigger();
+        ASSERT_TRUE(RunUntil([] { return Game::Status::IsScenarioLoaded; }));
+        QApplication::processEvents();
+    }
+    // File > Export Move Orders.
+    WindowExportOrders* Open()
+    {
+        window->EnableMenuItems();
+        EXPECT_TRUE(Item(QStringLiteral("FileExportMoveOrders"))->isEnabled());
+        Item(QStringLiteral("FileExportMoveOrders"))->trigger();
+        WindowExportOrders* dialog = WindowExportOrders::Instance();
+        if (dialog)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        return dialog;
+    }
+    static void ClickRow(QTableWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+    }
+    static void ClickBelowTheRows(QTableWidget* list)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, list->viewport()->height() - 5));
+    }
+
+    WindowMain* window = nullptr;
+};
+
+TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export Movement Orders"));
+    EXPECT_EQ(dialog->size(), QSize(436, 363));
+    EXPECT_EQ(dialog->windowType(), Qt::Tool);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                          Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Blue")) << "no name stored: the side";
+    EXPECT_EQ(Rows(dialog->PopupUnitSelect()),
+              (QStringList{"Select unit...", "4101  Invincible  (Invincible)", "4102  Brilliant  (Type 22)",
+                           "4103  Spartan  (Swiftsure)", "4104  Kinloss 21  (Nimrod MR2)",
+                           "4108  45 Commando  (Royal Marines)"}));
+    EXPECT_EQ(dialog->ListboxUnits()->horizontalHeaderItem(0)->text(), QStringLiteral("Units under your control"));
+    EXPECT_FALSE(dialog->PushAdd()->isEnabled());
+    EXPECT_FALSE(dialog->PushRemove()->isEnabled());
+
+    dialog->PopupUnitSelect()->setCurrentIndex(4);
+    EXPECT_TRUE(dialog->PushAdd()->isEnabled());
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    EXPECT_EQ(Rows(dialog->ListboxUnits()),
+              (QStringList{"4104  Kinloss 21  (Nimrod MR2)", "4101  Invincible  (Invincible)"}));
+    EXPECT_EQ(Game::Multiplayer::UnitsUnderControl, Rows(dialog->ListboxUnits()));
+    EXPECT_EQ(dialog->PopupUnitSelect()->count(), 4);
+    EXPECT_EQ(dialog->PopupUnitSelect()->currentIndex(), 0);
+    EXPECT_FALSE(dialog->PushAdd()->isEnabled());
+    dialog->grab().save(Testing::PictureFile(QStringLiteral("export_orders_dialog.png")));
+
+    ClickRow(dialog->ListboxUnits(), 0);
+    EXPECT_TRUE(dialog->PushRemove()->isEnabled());
+    EXPECT_EQ(dialog->ListboxUnits()->currentRow(), 0);
+    ClickBelowTheRows(dialog->ListboxUnits());
+    EXPECT_FALSE(dialog->PushRemove()->isEnabled()) << "a press on no row drops the choice";
+    EXPECT_TRUE(dialog->ListboxUnits()->selectedItems().isEmpty());
+    ClickRow(dialog->ListboxUnits(), 0);
+    QTest::mouseClick(dialog->PushRemove(), Qt::LeftButton);
+    EXPECT_EQ(Rows(dialog->ListboxUnits()), QStringList{"4101  Invincible  (Invincible)"});
+    EXPECT_EQ(Rows(dialog->PopupUnitSelect()).last(), QStringLiteral("4104  Kinloss 21  (Nimrod MR2)"))
+        << "back at the end of the picker";
+
+    // Escape is Cancel: the choices are in the settings, no orders written.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    QByteArray settings = Shell::ReadWholeFile(QDir(Game()).filePath(QStringLiteral("player_settings.json")));
+    EXPECT_TRUE(settings.contains("\"UnitsUnderControl\":[\"4101  Invincible  (Invincible)\"]"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"))));
+
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Rows(dialog->ListboxUnits()), QStringList{"4101  Invincible  (Invincible)"}) << "shown again";
+    EXPECT_FALSE(Rows(dialog->PopupUnitSelect()).contains(QStringLiteral("4101  Invincible  (Invincible)")));
+}
+
+// The end-to-end road: the Blue player's orders exported and imported into the referee's file.
+TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
+{
+    // The player plots a new route for the carrier.
+    auto carrier = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(0));
+    ASSERT_EQ(carrier->TrackNumber, 4101);
+    auto point = std::make_shared<Game::WayPoint::CWayPoint>();
+    point->Location = QPointF(-30, 70);
+    point->Course = 315;
+    point->Speed = 20;
+    point->PositionTime = Game::Status::CurrentPositionTime.AddSeconds(3600);
+    carrier->FutureWaypoints = {point};
+
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+
+    // A name that cannot make a file name is refused: a message, nothing written, the dialog stays.
+    dialog->TextPlayerName()->selectAll();
+    QTest::keyClicks(dialog->TextPlayerName(), QStringLiteral("Fleet/Home"));
+    EXPECT_EQ(Game::Multiplayer::PlayerName, QStringLiteral("Fleet/Home"));
+    QString message;
+    Testing::AnswerMessageBox(QStringLiteral("OK"), &message);
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    EXPECT_TRUE(message.contains(QStringLiteral("Fleet/Home"))) << message.toStdString();
+    EXPECT_EQ(WindowExportOrders::Instance(), dialog);
+    EXPECT_FALSE(Shell::ReadWholeFile(QDir(Game()).filePath(QStringLiteral("player_settings.json"))).contains("Fleet"));
+
+    dialog->TextPlayerName()->selectAll();
+    QTest::keyClicks(dialog->TextPlayerName(), QStringLiteral("Nelson"));
+    QTest::keyClick(dialog->TextPlayerName(), Qt::Key_Return);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    const QString orders = QDir(Game()).filePath(QStringLiteral("Movement - Nelson.json"));
+    ASSERT_TRUE(QFileInfo::exists(orders));
+
+    // The referee: the player's file given up, the true scenario loaded, the orders imported.
+    window->EnableMenuItems();
+    Item(MainMenuBar::FileQuitScenario)->trigger();
+    ASSERT_FALSE(Game::Status::IsScenarioLoaded);
+    Load(QStringLiteral("Referee.json"));
+    ASSERT_TRUE(Game::Status::IsRefereeMode);
+    window->EnableMenuItems();
+    AnswerFileDialog(orders);
+    Item(QStringLiteral("FileImportMoveOrders"))->trigger();
+    auto imported = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(0));
+    ASSERT_EQ(imported->FutureWaypoints.size(), 1u);
+    EXPECT_NEAR(imported->FutureWaypoints[0]->Location.x(), -30, 1e-5);
+    EXPECT_NEAR(imported->FutureWaypoints[0]->Location.y(), 70, 1e-5);
+    EXPECT_EQ(imported->Course, 315);
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    auto untouched = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(2));
+    EXPECT_EQ(untouched->FutureWaypoints.size(), 1u) << "only the units under control";
+}
+
+} // namespace
