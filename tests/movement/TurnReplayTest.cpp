@@ -13,6 +13,7 @@
 #include "sensing/Bearing.h"
 #include "shell/RepeatingFailures.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Game;
@@ -164,8 +165,9 @@ protected:
     void PlayHistory()
     {
         for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0)
+            if (turn > 0) {
                 ASSERT_TRUE(Turn::NextTurn());
+            }
             turnStarts.push_back(Shown());
             Movement::StartMove();
             ASSERT_EQ(window.timerMode, TimerMode::Repeating);
@@ -220,8 +222,9 @@ TEST_F(TurnReplayTest, PlayingFromTheEndShowsEverySecondAsItWasPlayedAndEndsInTh
     std::vector<Shell::GameTime> turnClock;
     const int ticks = PlayToTheEnd(replay, [&] {
         const std::int64_t second = Status::CurrentPositionTime.Seconds();
-        if (Status::CurrentPositionTime < Status::MovementEndTime)
+        if (Status::CurrentPositionTime < Status::MovementEndTime) {
             EXPECT_TRUE(Near(Shown(), everySecond.at(second))) << "at " << second - Start().Seconds();
+        }
         for (const UnitPtr& unit : UnitArray)
             EXPECT_FALSE(static_cast<Unit::CMovableUnit&>(*unit).FormationMovement) << "flags live one second";
         turnShown.push_back(replay.TimeText().section(u'\n', 0, 0));
@@ -404,7 +407,9 @@ TEST_F(TurnReplayTest, ADamagedTrackIsLoggedOnceWhileThePlaybackGoesOn)
 {
     auto damaged = std::make_shared<WayPoint::CWayPoint>();
     damaged->PositionTime.reset();
-    ship->PastWaypoints.insert(ship->PastWaypoints.begin() + 1, damaged);
+    auto& track = ship->PastWaypoints;
+    track.push_back(damaged);
+    std::rotate(track.begin() + 1, track.end() - 1, track.end()); // the second point of the track
     TurnReplay replay;
     replay.Open();
     replay.PlayOrPause();
