@@ -102,7 +102,8 @@ bool CanShowReplay()
 {
     using namespace Game::Status;
     // A move under way or paused is the timer's: the replay would archive and step the units it is stepping.
-    if (IsWaypointWindowOpen || IsUnitWindowOpen || Phase == MovementPhase || TurnArray.empty())
+    if (IsWaypointWindowOpen || IsUnitWindowOpen || Formations::IsFormationWindowOpen || Phase == MovementPhase ||
+        TurnArray.empty())
         return false;
     return !(CurrentPositionTime == CurrentTurnTime && TurnArray.size() == 1);
 }

@@ -48,8 +48,8 @@ void ShowSide(const QString& side);
 // Saving the units' past waypoints, on or off; the check mark follows.
 void SwitchSaveMovementTracks();
 
-// Whether there is anything to replay: no editor open, no move under way or paused, and a move made in the first
-// turn or a later turn.
+// Whether there is anything to replay: no unit, waypoint or formation editor open, no move under way or paused,
+// and a move made in the first turn or a later turn.
 bool CanShowReplay();
 // Opens the turn replay when there is anything to replay; true when it opened.
 bool ShowReplay();

@@ -62,8 +62,8 @@ const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 std::size_t FirstNotBefore(const std::vector<WayPoint::WayPointPtr>& track, const Shell::GameTime& clock)
 {
     try {
-        const auto first = std::partition_point(track.begin(), track.end(),
-                                                [&](const WayPoint::WayPointPtr& point) { return TimeOf(point) < clock; });
+        const auto before = [&](const WayPoint::WayPointPtr& point) { return TimeOf(point) < clock; };
+        const auto first = std::partition_point(track.begin(), track.end(), before);
         return std::size_t(first - track.begin());
     } catch (const Shell::CheckFailed&) {
         return 0;

@@ -67,7 +67,8 @@ const std::vector<ResetRow>& ResetTable()
         {"the convoy records", false, false, nullptr, "the convoy dialog's own list: nothing reads it back"},
         {"the open-window flags of the waypoint and formation editors, the import, the new-scenario dialog and the "
          "orders export",
-         false, false, nullptr, "the windows that own them clear them when they close; a reset closes the formation editor"},
+         false, false, nullptr,
+         "the windows that own them clear them when they close; a reset closes the formation editor"},
         {"the replay's turn index", false, false, nullptr, "every document read sets it"},
         {"the type of game and the integer-file flag", false, false, nullptr,
          "every document read sets them; the type of game is written back as it was read"},

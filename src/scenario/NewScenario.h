@@ -47,8 +47,8 @@ struct ChosenMap {
 ScenarioContent Content(const Fields& fields, std::optional<ChosenMap> map);
 
 // Installs that scenario with fresh counters (whatever a failed load or an earlier scenario left, exactly one
-// turn and no unit) and makes the map's folder the one maps are looked for in. False, with the install step's log line, when it could
-// not be installed.
+// turn and no unit) and makes the map's folder the one maps are looked for in. False, with the install step's log
+// line, when it could not be installed.
 bool Create(const Fields& fields, std::optional<ChosenMap> map);
 
 } // namespace Game::NewScenario

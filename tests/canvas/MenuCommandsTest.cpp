@@ -182,6 +182,9 @@ TEST_F(MenuCommandsTest, ReplayOpensOnlyWhenThereIsSomethingToReplay)
     EXPECT_FALSE(Menus::CanShowReplay()) << "a move under way or paused";
     Game::Status::Phase = Game::Status::PostMovementPhase;
     EXPECT_TRUE(Menus::CanShowReplay());
+    Formations::IsFormationWindowOpen = true;
+    EXPECT_FALSE(Menus::CanShowReplay()) << "the formation editor edits at the clock";
+    Formations::IsFormationWindowOpen = false;
     Game::TurnArray.clear();
     EXPECT_FALSE(Menus::CanShowReplay()) << "no turn to replay";
     EXPECT_EQ(opened, 2);

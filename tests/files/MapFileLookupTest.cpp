@@ -139,7 +139,8 @@ TEST_F(MapLookup, AChosenMapIsReadByItsNameAndItsForm)
         {"binary.txt", QByteArray("MAP=a.png\0\xff\xfe", 12), Game::Map::NoMap,
          "The map file binary.txt is not a text file."},
         {"Flat.json", R"({"Scale":1,"Width":0,"Height":80})", Game::Map::NoMap, "The map file failed to load."},
-        {"Unscaled.txt", "MAP=none.png\nSCALE=0\n", Game::Map::NoMap, "The map file Unscaled.txt could not be read as a map"},
+        {"Unscaled.txt", "MAP=none.png\nSCALE=0\n", Game::Map::NoMap,
+         "The map file Unscaled.txt could not be read as a map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -209,7 +209,8 @@ TEST_F(TurnReplayTest, PlayingFromTheEndShowsEverySecondAsItWasPlayedAndEndsInTh
     EXPECT_TRUE(Status::IsReplayMode);
     EXPECT_EQ(TurnIndex, Turns - 1);
     EXPECT_EQ(replay.Buttons(), (Navigation{.Back = true, .Forward = false, .First = true, .Last = false}));
-    EXPECT_EQ(replay.TimeText(), QStringLiteral("Turn Time - 2024-05-06 12:02:00\nPosition Time - 2024-05-06 12:03:00"));
+    EXPECT_EQ(replay.TimeText(),
+              QStringLiteral("Turn Time - 2024-05-06 12:02:00\nPosition Time - 2024-05-06 12:03:00"));
 
     replay.PlayOrPause();
     EXPECT_FALSE(replay.IsPaused());
@@ -458,9 +459,10 @@ TEST_F(ReplayMatchTest, StationsAreSetDownAroundTheMatchedCentreWhereverItStands
         auto member = Ship(0, 0, QPointF(50, 50));
         auto centre = Tracked(QPointF(1, 1));
         auto idle = Ship(0, 0, QPointF(7, 7));
-        auto formation = MakeFormation(QStringLiteral("TF"),
-                                       {{.Unit = member, .Bearing = 90, .Distance = 2}, {.Unit = centre, .Centre = true}},
-                                       Start(), T(600), c.type);
+        auto formation =
+            MakeFormation(QStringLiteral("TF"),
+                          {{.Unit = member, .Bearing = 90, .Distance = 2}, {.Unit = centre, .Centre = true}}, Start(),
+                          T(600), c.type);
         // A member with no station in force keeps its place.
         auto& idleMember = formation->Members.emplace_back(std::make_shared<Formations::cFormationMember>());
         idleMember->Unit = idle;

@@ -68,7 +68,8 @@ WindowTurnReplay::WindowTurnReplay()
     on(pushPlay_, "WindowTurnReplay.PushPlay.Action", &Replay::PlayOrPause);
     connect(popupSpeed_, &QComboBox::currentIndexChanged, this,
             [this](int row) { Run("WindowTurnReplay.PopupSpeed.Change", [&] { replay_.ChooseSpeed(row); }); });
-    connect(&timerReplay_, &QTimer::timeout, this, [this] { Run("WindowTurnReplay.TimerReplay.Action", [&] { replay_.Tick(); }); });
+    connect(&timerReplay_, &QTimer::timeout, this,
+            [this] { Run("WindowTurnReplay.TimerReplay.Action", [&] { replay_.Tick(); }); });
 
     replay_.Open();
     Show();
