@@ -33,16 +33,7 @@ void DrawSelectionSquare(QPainter& g, const FrameSnapshot& frame)
 
 QString CopyBannerText(const Unit::CUnit& unit)
 {
-    QString text = QStringLiteral("Copying unit TN ") + QString::number(unit.TrackNumber);
-    if (!unit.Name.isEmpty())
-        text += QStringLiteral("  ") + unit.Name;
-    if (!unit.UnitClass.isEmpty()) {
-        text += QStringLiteral("  (");
-        if (unit.Number > 1)
-            text += QString::number(unit.Number) + QStringLiteral("x ");
-        text += unit.UnitClass + QStringLiteral(")");
-    }
-    return text;
+    return QStringLiteral("Copying unit TN ") + Unit::ShortUnitLine(Unit::PartsOf(unit));
 }
 
 void DrawCopyBanner(QPainter& g, const FrameSnapshot& frame)

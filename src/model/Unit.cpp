@@ -61,30 +61,40 @@ CSonobuoy::CSonobuoy(const Identity& identity) : CUnit(identity) { Type(*this, K
 namespace {
 
 // The track number, the name after `gap` (when set, unless every line names it), the class after `gap`.
-QString Described(const CUnit& unit, const QString& gap, bool alwaysName)
+QString Described(const LineParts& parts, const QString& gap, bool alwaysName)
 {
-    QString text = QString::number(unit.TrackNumber);
-    if (alwaysName || !unit.Name.isEmpty())
-        text += gap + unit.Name;
-    if (!unit.UnitClass.isEmpty()) {
+    QString text = QString::number(parts.TrackNumber);
+    if (alwaysName || !parts.Name.isEmpty())
+        text += gap + parts.Name;
+    if (!parts.UnitClass.isEmpty()) {
         text += gap + QLatin1Char('(');
-        if (unit.Number > 1)
-            text += QString::number(unit.Number) + QStringLiteral("x ");
-        text += unit.UnitClass + QLatin1Char(')');
+        if (parts.Number > 1)
+            text += QString::number(parts.Number) + QStringLiteral("x ");
+        text += parts.UnitClass + QLatin1Char(')');
     }
     return text;
 }
 
 } // namespace
 
+LineParts PartsOf(const CUnit& unit)
+{
+    return {unit.TrackNumber, unit.Name, unit.UnitClass, unit.Number};
+}
+
 QString Description(const CUnit& unit)
 {
-    return Described(unit, QStringLiteral(" "), false);
+    return Described(PartsOf(unit), QStringLiteral(" "), false);
 }
 
 QString UnitLine(const CUnit& unit)
 {
-    return Described(unit, QStringLiteral("  "), true);
+    return Described(PartsOf(unit), QStringLiteral("  "), true);
+}
+
+QString ShortUnitLine(const LineParts& parts)
+{
+    return Described(parts, QStringLiteral("  "), false);
 }
 
 } // namespace Game::Unit

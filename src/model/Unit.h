@@ -225,4 +225,16 @@ QString Description(const CUnit& unit);
 // above 1. A picker carries the unit itself beside this text, never reads a unit back from it.
 QString UnitLine(const CUnit& unit);
 
+// What a line names of a unit: its own parts, or what a side was shown of them.
+struct LineParts {
+    std::int64_t TrackNumber = 0;
+    QString Name;      // a short line leaves out an empty one
+    QString UnitClass; // empty: no parenthesis, nor the count
+    std::int64_t Number = 1;
+};
+LineParts PartsOf(const CUnit& unit);
+// The unit line with an empty name left out, its spaces too: "1234  (4x Type 23)", "1234". The Position panel's
+// picker and the copy banner name a unit so.
+QString ShortUnitLine(const LineParts& parts);
+
 } // namespace Game::Unit

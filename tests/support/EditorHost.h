@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace Testing {
 
@@ -21,10 +22,10 @@ public:
         window_->resize(700, 400);
     }
 
-    // A panel of the host's unit at its place in the window.
-    template <class Panel> Panel* Add(QPoint at = {})
+    // A panel of the host's unit at its place in the window; `more` goes to the panel after the unit.
+    template <class Panel, class... More> Panel* Add(QPoint at = {}, More&&... more)
     {
-        auto* panel = new Panel(*this, unit_, window_.get());
+        auto* panel = new Panel(*this, unit_, std::forward<More>(more)..., window_.get());
         panel->move(at);
         return panel;
     }

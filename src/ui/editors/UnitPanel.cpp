@@ -4,6 +4,7 @@
 #include "editors/UnitEdits.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "ui/editors/FieldMessage.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -15,7 +16,10 @@ UnitPanel::UnitPanel(UnitPanelHost& host, Game::UnitPtr unit, const char* classN
     setObjectName(QString::fromLatin1(className_) + u'1');
 }
 
-UnitPanel::~UnitPanel() = default;
+UnitPanel::~UnitPanel()
+{
+    delete message_;
+}
 
 void UnitPanel::ApplyAccessRule()
 {
@@ -39,6 +43,18 @@ void UnitPanel::ChainTabs(const std::vector<QWidget*>& controls)
         setTabOrder(controls[i - 1], controls[i]);
 }
 
+FieldMessage* UnitPanel::Message() const
+{
+    return message_;
+}
+
+void UnitPanel::Refuse(QWidget* field, const QString& why)
+{
+    if (!message_)
+        message_ = new FieldMessage;
+    message_->ShowBeside(field, why);
+}
+
 void UnitPanel::Edit(const QString& control, const char* event,
                      const std::function<void(const Game::UnitPtr&)>& edit)
 {
@@ -56,7 +72,7 @@ void UnitPanel::Leave(BoundText& bound)
         return;
     Edit(bound.field->objectName(), "LostFocus", [&](const Game::UnitPtr& unit) {
         bound.store(unit, text);
-        bound.written = text;
+        bound.written = bound.field->text();
     });
 }
 

@@ -10,11 +10,13 @@
 #include "shell/Failure.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class FieldMessage;
 class QLineEdit;
 class UnitPanelHost;
 
@@ -28,10 +30,12 @@ public:
     // The unit as the editor opened it.
     const Game::UnitPtr& Unit() const { return unit_; }
     // Writes what every text field holds, as a loss of focus would (the editor's close, so a value confirmed
-    // with Return is kept).
-    void WriteFields();
+    // with Return is kept). A panel with fields of its own writes them too.
+    virtual void WriteFields();
     // WriteFields of every panel on the window.
     static void WriteFieldsOf(QWidget* window);
+    // The note beside a field that refused its text; nullptr before the first.
+    FieldMessage* Message() const;
 
 protected:
     // The row of the unit's kind, found before the panel is made from it; throws for no unit.
@@ -45,11 +49,14 @@ protected:
     // Hides the whole panel, or disables it, as the access rule says for the loaded file's side and the unit's.
     void ApplyAccessRule();
 
-    // The field shows `shown` and, on leaving it with another text, hands the text to `store`.
+    // The field shows `shown` and, on leaving it with another text, hands the text to `store`. A store that
+    // refuses the text puts the unit's value back in the field; what the field shows then counts as written.
     using TextStore = std::function<void(const Game::UnitPtr&, const QString&)>;
     void BindText(QLineEdit* field, const QString& shown, TextStore store);
     // Tab walks the controls in this order.
     void ChainTabs(const std::vector<QWidget*>& controls);
+    // Says beside the field why its text was refused, leaving the focus where it is.
+    void Refuse(QWidget* field, const QString& why);
     // Runs an edit of the unit while it is in the scenario, under the failure line of the control and event.
     void Edit(const QString& control, const char* event, const std::function<void(const Game::UnitPtr&)>& edit);
 
@@ -67,4 +74,5 @@ private:
     Game::UnitPtr unit_;
     QByteArray className_;
     std::vector<BoundText> texts_;
+    QPointer<FieldMessage> message_; // shown in the panel's window, which may outlive the panel
 };

@@ -9,6 +9,8 @@
 #include "WindowMainFixture.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
+#include "movement/UnitRemoval.h"
+#include "scenario/ScenarioContent.h"
 #include "shell/Changes.h"
 #include "ui/editors/IdentificationPanel.h"
 #include "ui/editors/PressCheckBox.h"
@@ -21,9 +23,38 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Testing {
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The ways a unit leaves the scenario under its open editor.
+struct WayOut {
+    const char* what;
+    std::function<void(const Game::UnitPtr&)> leave;
+};
+inline const std::vector<WayOut>& WaysOut()
+{
+    static const std::vector<WayOut> ways{
+        {"scenario reset", [](const Game::UnitPtr&) { Game::Reset(); }},
+        {"another scenario loaded", [](const Game::UnitPtr&) { Game::InstallScenario(ScenarioBuilder().Take()); }},
+        {"unit taken out", [](const Game::UnitPtr& unit) { Game::RemoveUnits({unit}); }},
+    };
+    return ways;
+}
 
 class EditorPanelsTest : public WindowMainTest {
 protected:

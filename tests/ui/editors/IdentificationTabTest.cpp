@@ -43,18 +43,6 @@ QString MapTag(const Game::Unit::CUnit& unit)
     return Game::SymbolGenerator::TagLines::MakeTag(unit, false, nullptr);
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int paints = 0;
-};
-
 class IdentificationTabTest : public Testing::EditorPanelsTest {};
 
 TEST_F(IdentificationTabTest, OpeningAndTabbingThroughEveryKindsTabWritesNothing)
@@ -264,15 +252,7 @@ TEST_F(IdentificationTabTest, TheNumberFieldTakesUpToThreeDigits)
 
 TEST_F(IdentificationTabTest, NothingReachesAUnitThatLeftTheScenario)
 {
-    const struct {
-        const char* what;
-        std::function<void(const UnitPtr&)> leave;
-    } cases[] = {
-        {"scenario reset", [](const UnitPtr&) { Game::Reset(); }},
-        {"another scenario loaded", [](const UnitPtr&) { Game::InstallScenario(Testing::ScenarioBuilder().Take()); }},
-        {"unit taken out", [](const UnitPtr& unit) { Game::RemoveUnits({unit}); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : Testing::WaysOut()) {
         SCOPED_TRACE(c.what);
         const UnitPtr unit = AddSelected(Kind::Installation, {.Name = "Dock"});
         const Snapshot before = Of(*unit);
@@ -300,8 +280,8 @@ TEST_F(IdentificationTabTest, TypingThenLeavingOrPressingABoxPaintsTheMapOnce)
 {
     const UnitPtr unit = AddSelected(Kind::Surface, {.Name = "Ajax"});
     Open(unit);
-    PaintCounter map(WindowMain::Get().Canvas());
-    PaintCounter selected(WindowMain::Get().SelectedUnitPanel());
+    Testing::PaintCounter map(WindowMain::Get().Canvas());
+    Testing::PaintCounter selected(WindowMain::Get().SelectedUnitPanel());
     QApplication::processEvents();
     map.paints = selected.paints = 0;
 

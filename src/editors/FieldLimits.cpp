@@ -1,0 +1,57 @@
+#include "editors/FieldLimits.h"
+
+#include "shell/Failure.h"
+#include "shell/NumberFormat.h"
+
+#include <QRegularExpression>
+
+namespace Editors {
+
+const std::vector<FieldLimit>& FieldLimits()
+{
+    // Positions and ranges are written times 100,000, altitudes and depths times 1,000.
+    static const std::vector<FieldLimit> limits{
+        {Measure::Position, -1000000, 1000000, 100000, "nmi"},
+        {Measure::Range, 0, 1000000, 100000, "nmi"},
+        {Measure::Altitude, -1000000, 1000000, 1000, "m"},
+        {Measure::Depth, -1000000, 1000000, 1000, "m"},
+    };
+    return limits;
+}
+
+const FieldLimit& LimitOf(Measure measure)
+{
+    for (const FieldLimit& limit : FieldLimits())
+        if (limit.measure == measure)
+            return limit;
+    throw Shell::CheckFailed("no limit for the measure");
+}
+
+QString SpanText(Measure measure, const QLocale& locale)
+{
+    const FieldLimit& limit = LimitOf(measure);
+    const QString pattern = QStringLiteral("#,##0");
+    return QStringLiteral("%1 to %2 %3")
+        .arg(Shell::FormatNumber(limit.lowest, pattern, locale), Shell::FormatNumber(limit.highest, pattern, locale),
+             QString::fromLatin1(limit.unitText));
+}
+
+Typed CheckWithin(std::optional<double> value, Measure measure, bool whole, const QLocale& locale)
+{
+    const FieldLimit& limit = LimitOf(measure);
+    if (value && *value >= limit.lowest && *value <= limit.highest)
+        return {value, {}};
+    return {std::nullopt, QStringLiteral("Type a %1 from %2.")
+                              .arg(whole ? QStringLiteral("whole number") : QStringLiteral("number"),
+                                   SpanText(measure, locale))};
+}
+
+Typed ReadWithin(const QString& text, Measure measure, bool whole, const QLocale& locale)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (whole && !wholeNumber.match(text).hasMatch())
+        return CheckWithin(std::nullopt, measure, whole, locale);
+    return CheckWithin(Shell::ReadNumber(text, whole ? QLocale::c() : locale), measure, whole, locale);
+}
+
+} // namespace Editors

@@ -1,0 +1,25 @@
+// A note beside a field of a unit panel saying why a typed text was refused. It stands over the window's other
+// controls just below the field (above it where the window ends), takes neither the focus nor the mouse, and goes
+// when the user types into the field again or the next note takes its place.
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+
+class FieldMessage : public QLabel {
+    Q_OBJECT
+public:
+    FieldMessage();
+
+    // Shows the text beside the field, in the field's window.
+    void ShowBeside(QWidget* field, const QString& text);
+    // The field the note stands beside; nullptr once hidden.
+    QWidget* Field() const { return isVisible() ? field_.data() : nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+    QPointer<QWidget> field_;
+};
