@@ -149,6 +149,10 @@ TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Rows(dialog->ListboxUnits()), QStringList{"4101  Invincible  (Invincible)"}) << "shown again";
     EXPECT_FALSE(Rows(dialog->PopupUnitSelect()).contains(QStringLiteral("4101  Invincible  (Invincible)")));
+    EXPECT_TRUE(Game::Status::IsExportOrdersOpen);
+    dialog->close(); // as the window manager would, though it offers no button for it
+    EXPECT_FALSE(Game::Status::IsExportOrdersOpen) << "the close handling ran";
+    EXPECT_EQ(WindowExportOrders::Instance(), nullptr);
 }
 
 // The end-to-end road: the Blue player's orders exported and imported into the referee's file.
