@@ -1,11 +1,11 @@
 #include "files/OrdersExport.h"
 
-#include "editors/UnitLine.h"
 #include "files/MovementOrders.h"
 #include "files/PlayerSettings.h"
 #include "model/Game.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
+#include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -23,7 +23,7 @@ void OrdersExport::Open()
     Shell::Guarded("WindowExportOrders.Open", [this] {
         for (const UnitPtr& unit : UnitArray)
             if (Unit::AsMovable(unit.get()) && Shell::SameText(unit->Side, Status::PlayerSide))
-                picker_ << Editors::UnitLine(*unit);
+                picker_ << Unit::UnitLine(*unit);
         for (const QString& entry : Multiplayer::UnitsUnderControl)
             picker_.removeIf([&](const QString& line) { return Shell::SameText(line, entry); });
         SetPlayerName(Multiplayer::PlayerName.isEmpty() ? Status::PlayerSide : Multiplayer::PlayerName);
