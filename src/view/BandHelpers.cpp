@@ -49,9 +49,9 @@ void BandHelpers::Run(int count, const std::function<void(int)>& band)
     count_ = count;
     next_ = done_ = 0;
     // As many helpers woken as there are bands for them; the others sleep on.
-    wanted_ = std::min(count - 1, int(threads_.size()));
+    const int wanted = wanted_ = std::min(count - 1, int(threads_.size()));
     lock.unlock();
-    for (int i = 0; i < wanted_; ++i)
+    for (int i = 0; i < wanted; ++i)
         wake_.notify_one();
     lock.lock();
     TakeBands(lock);
