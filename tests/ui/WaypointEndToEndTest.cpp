@@ -42,7 +42,7 @@ protected:
         Status::IsScenarioSaved = true;
         WindowMainTest::TearDown();
     }
-    static QPoint ScreenOf(QPointF world) { return Display::CalcScreenPoint(world).toPoint(); }
+    static QPoint ScreenOf(QPointF world) { return Game::Display::CalcScreenPoint(world).toPoint(); }
     static QPoint CellPoint(WindowWaypoints* editor, int row, int column)
     {
         WaypointListView* list = editor->ListboxWaypoints();
@@ -59,7 +59,7 @@ TEST_F(WaypointEndToEndTest, PlanARouteSaveItAndMoveAlongIt)
     builder.Named(QStringLiteral("Planning")).Turn(Testing::At(Testing::FreshClock), DateInterval{3, 0});
     auto ship = builder.Unit<Unit::CSurfaceUnit>({.At = QPointF(0, 0), .Name = "Avon", .Speed = 10});
     ASSERT_TRUE(InstallScenario(builder.Take()));
-    Display::ZoomScale = 20;
+    Game::Display::ZoomScale = 20;
     emit Shell::Changes::Get().DisplayChanged();
     QApplication::processEvents();
     CanvasMap* canvas = window->Canvas();

@@ -77,7 +77,7 @@ protected:
     }
     QAction* Item(const char* name) const { return MainMenuBar::Item(window->menuBar(), QString::fromLatin1(name)); }
     CanvasMap* Canvas() const { return window->Canvas(); }
-    static QPoint ScreenOf(QPointF world) { return Display::CalcScreenPoint(world).toPoint(); }
+    static QPoint ScreenOf(QPointF world) { return Game::Display::CalcScreenPoint(world).toPoint(); }
 
     static QPoint CellPoint(WindowWaypoints* editor, int row, int column)
     {
