@@ -15,6 +15,15 @@ bool ControlPanelsUsable()
            !IsExportOrdersOpen && !Formations::IsFormationWindowOpen;
 }
 
+bool MovementPanelUsable()
+{
+    using namespace Status;
+    if (ControlPanelsUsable())
+        return true;
+    const bool heldByUnitEditorAlone = IsUnitWindowOpen && !IsWaypointWindowOpen && !Formations::IsFormationWindowOpen;
+    return heldByUnitEditorAlone && Phase == MovementPhase && IsScenarioLoaded && IsRefereeMode && !IsReplayMode;
+}
+
 bool CanStartMove()
 {
     return Status::Phase == Status::PlottingPhase && Turn::IsIntervalEntryUsable() &&
@@ -34,7 +43,7 @@ std::optional<MovementControls> MovementPanel()
     case Status::MovementPhase:
         c.DoEnabled = c.DoCancels = true;
         c.PauseEnabled = true;
-        c.SpeedEnabled = true;
+        c.SpeedEnabled = !Status::IsUnitWindowOpen;
         return c;
     case Status::PostMovementPhase:
         c.UndoEnabled = true;

@@ -11,6 +11,9 @@ namespace Game::Controls {
 // A referee scenario is loaded and no unit editor, waypoint editor, formation editor, turn replay or orders export
 // holds the turn: the three panels can be used.
 bool ControlPanelsUsable();
+// The movement panel can be used as the other two can, and also while a move runs under an open unit editor and
+// nothing else holds it: the move's pause and stop stay in reach, and only they (MovementPanel).
+bool MovementPanelUsable();
 
 // A move may start now: the plotting phase, and an interval as typed and as in force that is not 0:00.
 bool CanStartMove();

@@ -13,6 +13,7 @@
 #include "ui/dialogs/WindowNewScenario.h"
 #include "ui/dialogs/WindowTurnReplay.h"
 #include "ui/dialogs/WindowWaypoints.h"
+#include "ui/editors/WindowUnit.h"
 
 namespace Ui {
 
@@ -33,6 +34,7 @@ void InstallWindowOpeners()
     menus.NewScenario = [] { WindowNewScenario::Get(); };
     menus.TurnReplay = [] { WindowTurnReplay::Get(); };
     menus.ExportOrders = [] { WindowExportOrders::Get(); };
+    editors.OpenUnitEditor = [] { WindowUnit::Get(); };
 }
 
 } // namespace Ui

@@ -77,6 +77,36 @@ TEST_F(ControlPanelsTest, ThePanelsServeAScenarioOfTheRefereeWithNothingHoldingT
     EXPECT_FALSE(Controls::ControlPanelsUsable());
 }
 
+// A unit editor may open while a move runs: the move must still be paused and stopped, and nothing else.
+TEST_F(ControlPanelsTest, AMoveUnderAnOpenUnitEditorKeepsItsPauseAndStop)
+{
+    Status::IsUnitWindowOpen = true;
+    for (const std::int64_t phase : {Status::PlottingPhase, Status::PostMovementPhase}) {
+        Status::Phase = phase;
+        EXPECT_FALSE(Controls::MovementPanelUsable()) << phase;
+    }
+    Status::Phase = Status::MovementPhase;
+    EXPECT_TRUE(Controls::MovementPanelUsable());
+    EXPECT_FALSE(Controls::ControlPanelsUsable()) << "the turn and the interval stay held";
+    const auto movement = Controls::MovementPanel();
+    ASSERT_TRUE(movement.has_value());
+    EXPECT_TRUE(movement->DoEnabled && movement->DoCancels && movement->PauseEnabled);
+    EXPECT_FALSE(movement->SpeedEnabled);
+    // Another holder keeps the whole panel.
+    bool* others[] = {&Status::IsReplayMode, &Status::IsWaypointWindowOpen, &Formations::IsFormationWindowOpen,
+                      &Status::IsScenarioLoaded};
+    for (bool* other : others) {
+        *other = !*other;
+        EXPECT_FALSE(Controls::MovementPanelUsable());
+        *other = !*other;
+    }
+    Status::IsRefereeMode = false;
+    EXPECT_FALSE(Controls::MovementPanelUsable()) << "a player's file";
+    Status::IsRefereeMode = true;
+    Status::IsUnitWindowOpen = false;
+    EXPECT_TRUE(Controls::MovementPanel()->SpeedEnabled);
+}
+
 TEST_F(ControlPanelsTest, TypingTheIntervalAppliesEveryChangeWithinItsLimits)
 {
     const struct {

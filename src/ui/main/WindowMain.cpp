@@ -295,7 +295,8 @@ void WindowMain::UpdateContainers()
 {
     Shell::Guarded("WindowMain.UpdateContainers", [this] {
         const bool usable = Game::Controls::ControlPanelsUsable();
-        move_->setEnabled(usable);
+        const bool moveUsable = Game::Controls::MovementPanelUsable();
+        move_->setEnabled(moveUsable);
         turn_->setEnabled(usable);
         timeSelector_->setEnabled(usable);
         // Greyed or not, the panels show the state in force: after a scenario is quit, and in a side file, the

@@ -6,6 +6,7 @@
 #include "Builders.h"
 #include "EditorHost.h"
 #include "SignalRecorder.h"
+#include "WidgetMoves.h"
 #include "WindowMainFixture.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
@@ -113,17 +114,7 @@ protected:
     static void Leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
     // Picks a row of a pop-up as the user does: opens its list and clicks the row.
-    static void Pick(QComboBox* popup, const QString& row)
-    {
-        const int index = popup->findText(row);
-        ASSERT_GE(index, 0) << row.toStdString();
-        popup->showPopup();
-        QAbstractItemView* list = popup->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        const QRect place = list->visualRect(list->model()->index(index, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-        QApplication::processEvents();
-    }
+    static void Pick(QComboBox* popup, const QString& row) { PickRow(popup, row); }
 
     static QStringList SelectedUnitLines() { return WindowMain::Get().SelectedUnitPanel()->Text().Lines; }
 

@@ -1,0 +1,301 @@
+// A unit editor's life on the real main window: opened from the map and from the Units menu, one at a time; the
+// main window holding still while it is open; every way it closes, each keeping what was typed and giving the
+// main window back; a fresh window at each opening; and the unit or the scenario going under it.
+#include "UnitWindowFixture.h"
+
+#include "canvas/CanvasEditors.h"
+#include "canvas/MenuCommands.h"
+#include "editors/UnitEditor.h"
+#include "model/Game.h"
+#include "shell/App.h"
+#include "ui/editors/IdentificationPanel.h"
+#include "ui/main/CanvasMap.h"
+#include "ui/main/ContainerMove.h"
+#include "ui/main/ContainerTimeSelector.h"
+#include "ui/main/ContainerTurn.h"
+#include "ui/main/InfoPanel.h"
+#include "view/DisplaySettings.h"
+#include "view/ScreenTransform.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+namespace D = Game::Display;
+
+QLineEdit* NameField(WindowUnit* editor)
+{
+    for (const char* name : {"ContainerIdClass1", "ContainerId1"})
+        if (auto* id = qobject_cast<IdentificationPanel*>(editor->Panel(QString::fromLatin1(name))))
+            return id->TextName();
+    return nullptr;
+}
+
+int OpenEditors()
+{
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += qobject_cast<WindowUnit*>(window) && window->isVisible();
+    return open;
+}
+
+bool Logged(const QString& line)
+{
+    for (const QString& logged : App::ErrorLog())
+        if (logged.endsWith(QStringLiteral(" // ") + line))
+            return true;
+    return false;
+}
+
+class UnitWindowLifeTest : public Testing::UnitWindowTest {
+protected:
+    void SetUp() override
+    {
+        UnitWindowTest::SetUp();
+        LoadScenario();
+    }
+
+    // The editor of the unit, opened as "Modify Existing Unit" opens it, shown and active.
+    WindowUnit* OpenOn(const Game::UnitPtr& unit)
+    {
+        Game::Status::SelectedUnit = unit;
+        Choose("UnitsModifyExistingUnit");
+        WindowUnit* editor = Editor();
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            EXPECT_TRUE(Activate(editor));
+        }
+        return editor;
+    }
+
+    QPoint OnMap(const Game::UnitPtr& unit) const
+    {
+        return QPoint(D::GetScreenX(unit->Location.x()), D::GetScreenY(unit->Location.y()));
+    }
+
+    // What holds still while an editor is open.
+    std::vector<bool> MainWindowUsable() const
+    {
+        return {main->ContainerMove1()->isEnabled(), main->ContainerTurn1()->isEnabled(),
+                main->ContainerTimeSelector1()->isEnabled(), Item("UnitsAirUnit")->isEnabled(),
+                Item("UnitsImportUnit")->isEnabled(), Item("FileSaveScenario")->isEnabled()};
+    }
+};
+
+TEST_F(UnitWindowLifeTest, ModifyUnitOnTheMapOpensTheUnitsWindowAndNoSecondEditorOpens)
+{
+    CanvasMap* canvas = main->Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, OnMap(ship));
+    ASSERT_EQ(Game::Status::SelectedUnit, ship);
+    std::unique_ptr<QMenu> menu(canvas->ContextMenu());
+    ASSERT_NE(menu, nullptr);
+    QAction* modify = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Modify Unit"))
+            modify = item;
+    ASSERT_NE(modify, nullptr);
+    modify->trigger();
+    WindowUnit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), QStringLiteral("WindowSurfaceUnit"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Modify Surface Unit"));
+    EXPECT_EQ(editor->Unit(), ship);
+    EXPECT_EQ(NameField(editor)->text(), QStringLiteral("Alpha"));
+
+    // Asked again for the same unit, the open editor answers; for another unit, nothing opens.
+    D::CanvasEditors().OpenUnitEditor();
+    EXPECT_EQ(Editor(), editor);
+    Game::Status::SelectedUnit = bandit;
+    D::CanvasEditors().OpenUnitEditor();
+    EXPECT_EQ(Editor(), editor);
+    EXPECT_EQ(editor->Unit(), ship);
+    EXPECT_EQ(OpenEditors(), 1);
+
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+    Settle();
+    // "Modify Existing Unit" opens the window of the selected unit's kind.
+    ASSERT_NE(OpenOn(bandit), nullptr);
+    EXPECT_EQ(Editor()->objectName(), QStringLiteral("WindowAirUnit"));
+    EXPECT_EQ(OpenEditors(), 1);
+}
+
+TEST_F(UnitWindowLifeTest, WhileOpenTheMapMenusAndTurnPanelsHoldStillAndAfterwardsTheyAreBack)
+{
+    const std::vector<bool> usable(6, true);
+    EXPECT_EQ(MainWindowUsable(), usable);
+    const QStringList noUnit = main->SelectedUnitPanel()->Text().Lines;
+    WindowUnit* editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Game::Status::IsUnitWindowOpen);
+    EXPECT_EQ(MainWindowUsable(), std::vector<bool>(6, false));
+    // The map picks no other unit and offers no command; Escape on it keeps the selection.
+    CanvasMap* canvas = main->Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, OnMap(bandit));
+    EXPECT_EQ(Game::Status::SelectedUnit, ship);
+    std::unique_ptr<QMenu> menu(canvas->ContextMenu());
+    EXPECT_TRUE(!menu || menu->actions().isEmpty());
+    QTest::keyClick(main, Qt::Key_Escape);
+    EXPECT_EQ(Game::Status::SelectedUnit, ship);
+    EXPECT_NE(main->SelectedUnitPanel()->Text().Lines, noUnit);
+
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+    EXPECT_EQ(MainWindowUsable(), usable);
+    EXPECT_EQ(main->SelectedUnitPanel()->Text().Lines, noUnit) << "no unit is selected";
+}
+
+TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheMainWindowBack)
+{
+    struct Way {
+        const char* name;
+        std::function<void(WindowUnit*)> close;
+        bool quitting;
+    };
+    const Way ways[] = {
+        {"OK", [](WindowUnit* editor) { QTest::mouseClick(editor->PushOk(), Qt::LeftButton); }, false},
+        // Return in a text field presses OK without moving the focus.
+        {"Return", [](WindowUnit* editor) { QTest::keyClick(NameField(editor), Qt::Key_Return); }, false},
+        {"the window manager", [](WindowUnit* editor) { editor->close(); }, false},
+        // The main window closes the editor first and then asks whether to save the typed name; cancelled, it
+        // stays open and usable.
+        {"the main window, cancelled",
+         [this](WindowUnit*) {
+             Testing::AnswerMessageBox(QStringLiteral("Cancel"));
+             main->close();
+         },
+         true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        D::ShowCursor = true;
+        WindowUnit* editor = OpenOn(ship);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        ASSERT_EQ(Editor(), editor) << "Escape does nothing";
+        const QString typed = QStringLiteral("Ajax ") + QString::fromLatin1(way.name);
+        TypeInto(NameField(editor), typed);
+
+        way.close(editor);
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(ship->Name, typed);
+        EXPECT_FALSE(Game::Status::IsScenarioSaved);
+        EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+        EXPECT_EQ(Game::Status::SelectedUnit, nullptr);
+        EXPECT_EQ(D::ShowCursor, way.quitting) << "the cursor point goes unless the program quits";
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(MainWindowUsable(), std::vector<bool>(6, true));
+        if (!way.quitting) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << "the main window has the focus";
+        }
+        Settle();
+        Game::Status::IsScenarioSaved = true;
+    }
+
+    // "OK" marks the scenario unsaved on every press; any other close leaves the flag as it was.
+    ASSERT_NE(OpenOn(ship), nullptr);
+    Editor()->close();
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    Settle();
+    ASSERT_NE(OpenOn(ship), nullptr);
+    QTest::mouseClick(Editor()->PushOk(), Qt::LeftButton);
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+TEST_F(UnitWindowLifeTest, EachOpeningBuildsFreshPanelsOnTheFirstTab)
+{
+    WindowUnit* editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    editor->TabPanel1()->SetCurrentIndex(2);
+    const QPointer<UnitPanel> before = editor->Panel(QStringLiteral("ContainerIdClass1"));
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(before.isNull());
+
+    ship->Name = QStringLiteral("Bravo");
+    editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->TabPanel1()->CurrentIndex(), 0);
+    EXPECT_EQ(NameField(editor)->text(), QStringLiteral("Bravo"));
+}
+
+TEST_F(UnitWindowLifeTest, AUnitDeletedUnderItsEditorClosesItWithAMessageNamingItAndKeepsWhatWasTyped)
+{
+    WindowUnit* editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    TypeInto(NameField(editor), QStringLiteral("Ajax"));
+    Testing::AnswerMessageBox(QStringLiteral("Confirm"));
+    ship->DeleteUnit(); // as a move's question at the last waypoint deletes it
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+    EXPECT_EQ(ship->Name, QStringLiteral("Ajax"));
+
+    Testing::MessageBoxAnswers answers;
+    ASSERT_TRUE(Testing::RunUntil([&] { return !answers.texts.isEmpty(); }));
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("TN %1 Ajax was deleted, so its editor has closed.").arg(ship->TrackNumber)});
+}
+
+TEST_F(UnitWindowLifeTest, AResetOrALoadClosesItWritingNothingAndSayingNothing)
+{
+    const std::pair<const char*, std::function<void()>> goings[] = {
+        {"reset", [] { Game::Reset(); }},
+        {"load", [] { ASSERT_TRUE(Game::InstallScenario(Testing::ScenarioBuilder().Take())); }},
+    };
+    for (const auto& [name, going] : goings) {
+        SCOPED_TRACE(name);
+        LoadScenario();
+        WindowUnit* editor = OpenOn(ship);
+        ASSERT_NE(editor, nullptr);
+        TypeInto(NameField(editor), QStringLiteral("Ajax"));
+        Testing::MessageBoxAnswers answers;
+        going();
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+        EXPECT_EQ(ship->Name, QStringLiteral("Alpha"));
+        QTest::qWait(50);
+        EXPECT_TRUE(answers.texts.isEmpty());
+        Settle();
+    }
+}
+
+TEST_F(UnitWindowLifeTest, AUnitOutsideTheScenarioOpensNoEditor)
+{
+    Game::Status::SelectedUnit = Testing::MakeUnit<Game::Unit::CSonobuoy>();
+    D::CanvasEditors().OpenUnitEditor();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+    EXPECT_TRUE(Logged(QStringLiteral("Exception at WindowSonobuoy.Open")));
+    Game::Status::SelectedUnit.reset();
+    D::CanvasEditors().OpenUnitEditor();
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_F(UnitWindowLifeTest, AnEditorOpenedWhileAMoveRunsLeavesItsPauseAndStopInReach)
+{
+    ContainerMove* move = main->ContainerMove1();
+    QTest::mouseClick(move->PushDoMove(), Qt::LeftButton);
+    ASSERT_EQ(Game::Status::Phase, Game::Status::MovementPhase);
+    Game::Status::SelectedUnit = ship;
+    Game::Menus::ModifyExistingUnit();
+    ASSERT_NE(Editor(), nullptr);
+
+    EXPECT_TRUE(move->isEnabled());
+    EXPECT_TRUE(move->PushPause()->isEnabled());
+    EXPECT_TRUE(move->PushDoMove()->isEnabled());
+    EXPECT_EQ(move->PushDoMove()->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(move->PopupMoveSpeed()->isEnabled());
+    EXPECT_FALSE(main->ContainerTurn1()->isEnabled());
+    EXPECT_FALSE(main->ContainerTimeSelector1()->isEnabled());
+
+    QTest::mouseClick(move->PushPause(), Qt::LeftButton);
+    EXPECT_EQ(move->PushPause()->text(), QStringLiteral("Resume"));
+    QTest::mouseClick(move->PushDoMove(), Qt::LeftButton);
+    EXPECT_EQ(Game::Status::Phase, Game::Status::PlottingPhase) << "the move was stopped";
+    EXPECT_NE(Editor(), nullptr);
+    EXPECT_FALSE(move->isEnabled()) << "with no move under way the editor holds the panel again";
+}
+
+} // namespace
