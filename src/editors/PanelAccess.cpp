@@ -4,11 +4,13 @@
 
 namespace Editors {
 
-Access AccessOf(const QString& playerSide, const QString& unitSide)
+Access AccessOf(const QString& playerSide, const QString& unitSide, OwnUnits own)
 {
     if (Shell::SameText(playerSide, QStringLiteral("Referee")))
         return Access::Editable;
-    return Shell::SameText(playerSide, unitSide) ? Access::ReadOnly : Access::Hidden;
+    if (!Shell::SameText(playerSide, unitSide))
+        return Access::Hidden;
+    return own == OwnUnits::Editable ? Access::Editable : Access::ReadOnly;
 }
 
 } // namespace Editors

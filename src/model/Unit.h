@@ -234,7 +234,7 @@ struct LineParts {
 };
 LineParts PartsOf(const CUnit& unit);
 // The unit line with an empty name left out, its spaces too: "1234  (4x Type 23)", "1234". The Position panel's
-// picker and the copy banner name a unit so.
+// picker, the copy banner and the passive-bearing list's emitters name a unit so.
 QString ShortUnitLine(const LineParts& parts);
 
 } // namespace Game::Unit

@@ -26,6 +26,9 @@ TEST(PanelAccessTest, FileSideByUnitSide)
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(std::string(c.file) + " file, unit " + units[i].toStdString());
             EXPECT_EQ(Editors::AccessOf(QString::fromLatin1(c.file), units[i]), c.access[i]);
+            // The panels a player keeps up for the own units: the same, but usable where read-only above.
+            const Access kept = c.access[i] == Access::ReadOnly ? Access::Editable : c.access[i];
+            EXPECT_EQ(Editors::AccessOf(QString::fromLatin1(c.file), units[i], Editors::OwnUnits::Editable), kept);
         }
 }
 

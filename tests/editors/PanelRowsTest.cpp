@@ -1,5 +1,6 @@
-// The panels' tables hold together: every kind has its identification and text-tag row, and each row's tab
-// places are a run from 1 with none twice, so Tab reaches every control once.
+// The panels' tables hold together: every kind has its identification and text-tag row, and its active-sensor row
+// but the reference point; each row's tab places are a run from 1 with none twice, so Tab reaches every control once.
+#include "editors/ActiveSensorRows.h"
 #include "editors/IdentificationRows.h"
 #include "editors/TextTagRows.h"
 #include "model/UnitKinds.h"
@@ -20,6 +21,11 @@ TEST(PanelRowsTest, EveryKindHasOneRowOfEach)
             tags += int(std::ranges::count(row.kinds, info.kind));
         EXPECT_EQ(identification, 1);
         EXPECT_EQ(tags, 1);
+        int emitters = 0;
+        for (const auto& row : Editors::ActiveSensorRows())
+            emitters += int(std::ranges::count(row.kinds, info.kind));
+        EXPECT_EQ(emitters, info.kind == Game::Unit::Kind::ReferencePoint ? 0 : 1) << "none for a reference point";
+        EXPECT_EQ(Editors::HasActiveSensors(info.kind), emitters == 1);
     }
 }
 

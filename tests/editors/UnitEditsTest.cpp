@@ -1,8 +1,6 @@
 // The unit panels' edits: a value that changes nothing writes nothing and announces nothing; every real edit is
 // one UnitChanged with the scenario unsaved. A side change takes the unit's perceptions and bearings with it.
-#include "Builders.h"
-#include "ModelFixture.h"
-#include "SignalRecorder.h"
+#include "EditsFixture.h"
 #include "editors/UnitEdits.h"
 
 #include <gtest/gtest.h>
@@ -12,28 +10,7 @@ namespace {
 using namespace Game;
 using Testing::At;
 
-class UnitEditsTest : public Testing::ModelTest {
-protected:
-    // Runs the edit on a saved scenario; gives whether it wrote, and checks that a write was exactly one
-    // announced edit of the unit and no write left the scenario saved and silent.
-    bool Edited(const UnitPtr& unit, const std::function<bool()>& edit)
-    {
-        Status::IsScenarioSaved = true;
-        Testing::SignalRecorder recorder;
-        const bool wrote = edit();
-        if (wrote) {
-            EXPECT_FALSE(Status::IsScenarioSaved);
-            EXPECT_EQ(recorder.Names(), QStringList{"UnitChanged"});
-            if (!recorder.changes.empty()) {
-                EXPECT_EQ(recorder.changes[0].unit, unit);
-            }
-        } else {
-            EXPECT_TRUE(Status::IsScenarioSaved);
-            EXPECT_TRUE(recorder.changes.empty());
-        }
-        return wrote;
-    }
-};
+class UnitEditsTest : public Testing::EditsTest {};
 
 TEST_F(UnitEditsTest, StoreWritesOnlyAChange)
 {

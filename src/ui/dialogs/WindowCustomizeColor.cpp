@@ -3,9 +3,9 @@
 #include "app/ControlOptions.h"
 #include "files/ColorPalette.h"
 #include "shell/Failure.h"
+#include "ui/ColorPicker.h"
 #include "view/ColorRows.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -152,10 +152,8 @@ void WindowCustomizeColor::PickColor(int row)
     Shell::Guarded("WindowCustomizeColor.ListboxColors.MouseUp", [&] {
         const Colors::Color* current = Colors::RowColor(row);
         Shell::Check(current != nullptr, "no colour row under the pointer");
-        const QColor chosen = QColorDialog::getColor(current->ToQColor(), this, Colors::RowPrompt(row),
-                                                     QColorDialog::DontUseNativeDialog);
-        if (chosen.isValid())
-            Colors::SetRowColor(row, Colors::Color::FromQColor(chosen));
+        if (const auto chosen = ChooseColor(this, current->ToQColor(), Colors::RowPrompt(row)))
+            Colors::SetRowColor(row, Colors::Color::FromQColor(*chosen));
         ShowColors();
     });
 }

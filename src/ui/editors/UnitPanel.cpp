@@ -21,9 +21,9 @@ UnitPanel::~UnitPanel()
     delete message_;
 }
 
-void UnitPanel::ApplyAccessRule()
+void UnitPanel::ApplyAccessRule(Editors::OwnUnits own)
 {
-    switch (Editors::AccessOf(Game::Status::PlayerSide, unit_->Side)) {
+    switch (Editors::AccessOf(Game::Status::PlayerSide, unit_->Side, own)) {
     case Editors::Access::Editable: break;
     case Editors::Access::ReadOnly: setEnabled(false); break;
     case Editors::Access::Hidden: setVisible(false); break;

@@ -5,6 +5,7 @@
 // reaches it any more. Handlers run under the failure convention, named "<panel>.<control>.<event>".
 #pragma once
 
+#include "editors/PanelAccess.h"
 #include "model/Game.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
@@ -47,7 +48,7 @@ protected:
 
     UnitPanelHost& Host() const { return host_; }
     // Hides the whole panel, or disables it, as the access rule says for the loaded file's side and the unit's.
-    void ApplyAccessRule();
+    void ApplyAccessRule(Editors::OwnUnits own = Editors::OwnUnits::ReadOnly);
 
     // The field shows `shown` and, on leaving it with another text, hands the text to `store`. A store that
     // refuses the text puts the unit's value back in the field; what the field shows then counts as written.
