@@ -1,6 +1,8 @@
 #include "ui/editors/UnitPanelMakers.h"
 
 #include "ui/editors/IdentificationPanel.h"
+#include "ui/editors/MotionFieldPanel.h"
+#include "ui/editors/PositionPanel.h"
 #include "ui/editors/TextTagPanel.h"
 
 namespace UnitPanels {
@@ -11,6 +13,10 @@ UnitPanel* Make(Editors::EditorPanel panel, UnitPanelHost& host, const Game::Uni
     switch (panel) {
     case P::Identification: return new IdentificationPanel(host, unit, page);
     case P::TextTags: return new TextTagPanel(host, unit, page);
+    case P::Position: return new PositionPanel(host, unit, page);
+    case P::Range: return new MotionFieldPanel(host, unit, Editors::MotionField::Range, page);
+    case P::Altitude: return new MotionFieldPanel(host, unit, Editors::MotionField::Altitude, page);
+    case P::Depth: return new MotionFieldPanel(host, unit, Editors::MotionField::Depth, page);
     default: return nullptr;
     }
 }

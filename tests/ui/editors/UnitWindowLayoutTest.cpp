@@ -134,7 +134,11 @@ const std::vector<WindowDesign>& Designs()
 bool IsBuilt(const char* name)
 {
     const QString instance = QString::fromLatin1(name);
-    return instance.startsWith(QStringLiteral("ContainerId")) || instance.startsWith(QStringLiteral("ContainerTextTags"));
+    for (const char* built : {"ContainerId", "ContainerTextTags", "ContainerPosition", "ContainerMovement",
+                              "ContainerAltitude", "ContainerDepth"})
+        if (instance.startsWith(QLatin1String(built)))
+            return true;
+    return false;
 }
 
 QStringList Captions(const TabPanel* tabs)
