@@ -133,13 +133,13 @@ const QByteArray& DocumentText()
 }
 
 // The content as the loader leaves it after "Objects".
-Game::ScenarioContent ObjectsOf(const Value& document)
+Game::ScenarioContent ObjectsOf(Shell::Json::Node document)
 {
     Game::ScenarioContent content;
     content.CurrentTurnTime = content.CurrentPositionTime = content.MovementEndTime = Clock;
     content.IsIntegerFile = true;
     std::int64_t trackNumber = 1000;
-    for (const Value& idNum : Shell::Json::GetArray(document, "Objects"))
+    for (const Shell::Json::Node idNum : Shell::Json::GetArray(document, "Objects"))
         content.Units.push_back(
             Game::Unit::MakeUnit(Game::Unit::Identity{Shell::Json::ToString(idNum), ++trackNumber, Clock}));
     return content;
@@ -156,8 +156,8 @@ BENCHMARK(BM_ParseDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ReadUnits(benchmark::State& state)
 {
-    const Value document = Shell::Json::Parse(DocumentText());
-    const Value& units = Shell::Json::GetArray(document, "Units");
+    const Shell::Json::Document document = Shell::Json::Parse(DocumentText());
+    const Shell::Json::Node units = Shell::Json::GetArray(document, "Units");
     bool whole = true;
     for (auto _ : state) {
         state.PauseTiming();

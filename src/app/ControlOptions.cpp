@@ -19,6 +19,7 @@
 
 namespace App {
 namespace {
+using Shell::Json::Node;
 using Shell::Json::Value;
 namespace Json = Shell::Json;
 namespace WS = Game::WindowSettings;
@@ -29,7 +30,7 @@ constexpr qint64 LongestLine = 16 * 1024 * 1024;
 constexpr double MostCoordinate = 1e6;
 constexpr double MostSize = 1e5;
 
-double Coordinate(const Value& value)
+double Coordinate(Node value)
 {
     const double v = Json::ToDouble(value);
     if (std::abs(v) > MostCoordinate)
@@ -37,7 +38,7 @@ double Coordinate(const Value& value)
     return v;
 }
 
-double Size(const Value& value)
+double Size(Node value)
 {
     const double v = Json::ToDouble(value);
     if (v <= 0 || v > MostSize)
@@ -45,7 +46,7 @@ double Size(const Value& value)
     return v;
 }
 
-std::int64_t ScrollValue(const Value& value)
+std::int64_t ScrollValue(Node value)
 {
     return std::clamp(Json::ToInt(value), LeastMapScroll, MostMapScroll);
 }
@@ -70,7 +71,7 @@ void RemoveStaleTemporaries()
             QFile::remove(file.filePath());
 }
 
-void ReadMainWindow(const Value& settings)
+void ReadMainWindow(Node settings)
 {
     Json::ToObject(settings);
     QRectF bounds(10, 10, 1125, 850);
@@ -84,7 +85,7 @@ void ReadMainWindow(const Value& settings)
 }
 
 // A panel keeps its size; only its place is stored. A coordinate not stored keeps the panel's first one.
-void ReadPanelPosition(const Value& panel, QRectF& bounds)
+void ReadPanelPosition(Node panel, QRectF& bounds)
 {
     Json::ToObject(panel);
     const double left = Json::Get(panel, "Left", bounds.left(), Coordinate);
@@ -108,18 +109,18 @@ void LoadControlOptions()
         QFile file(SettingsFile);
         if (!file.exists())
             return;
-        const Value doc = Json::Parse(FirstLine(file));
+        const Shell::Json::Document doc = Json::Parse(FirstLine(file));
         Json::ToObject(doc);
         IsAutoSave = Json::GetBool(doc, "Auto_Save", IsAutoSave);
         IsScrollWheelActive = Json::GetBool(doc, "Scroll_Wheel_Active", IsScrollWheelActive);
         MapScrollValue = Json::Get(doc, "Map_Scroll_Value", MapScrollValue, ScrollValue);
-        if (const Value* v = Json::Find(doc, "Colors"))
+        if (const std::optional<Node> v = Json::Find(doc, "Colors"))
             Game::Display::Colors::LoadColors(*v);
-        if (const Value* v = Json::Find(doc, "Window Settings"))
+        if (const std::optional<Node> v = Json::Find(doc, "Window Settings"))
             ReadMainWindow(*v);
-        if (const Value* v = Json::Find(doc, "Scale Bar"))
+        if (const std::optional<Node> v = Json::Find(doc, "Scale Bar"))
             ReadPanelPosition(*v, WS::ScaleBarBounds);
-        if (const Value* v = Json::Find(doc, "Depth Key"))
+        if (const std::optional<Node> v = Json::Find(doc, "Depth Key"))
             ReadPanelPosition(*v, WS::DepthKeyBounds);
     });
 }

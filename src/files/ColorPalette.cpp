@@ -18,7 +18,7 @@ const QString SaveFailed = QStringLiteral("Error saving color palette.");
 
 bool LoadPalette(const QString& path)
 {
-    Shell::Json::Value colors;
+    Shell::Json::Document colors;
     try {
         colors = ReadJsonObject(path);
     } catch (const std::exception& e) {

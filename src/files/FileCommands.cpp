@@ -52,7 +52,7 @@ void ImportUnit()
     if (IsReplayMode || IsUnitWindowOpen || IsWaypointWindowOpen || IsRelocateMode ||
         !Shell::SameText(PlayerSide, QStringLiteral("Referee")))
         return;
-    const std::optional<Shell::Json::Value> object = UnitFiles::ImportUnit();
+    const std::optional<Shell::Json::Document> object = UnitFiles::ImportUnit();
     if (!object)
         return;
     if (UnitFiles::AddUnitFromTemplate(*object) && Display::CanvasEditors().OpenUnitEditor)

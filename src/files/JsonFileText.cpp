@@ -26,15 +26,26 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
         first = Unscramble(first);
     if (first != "{")
         return {FirstLine::Problem::NotJson, {}};
-    if (file.size() > maxSize)
+    const qint64 size = file.size();
+    if (size > maxSize)
         return {FirstLine::Problem::TooLarge, {}};
-    QByteArray bytes = first + file.readAll();
+    // Read straight into an array with room for the parser's padding, so the text is parsed where it lies.
+    QByteArray bytes(qsizetype(size) + Shell::Json::Padding, Qt::Uninitialized);
+    bytes[0] = first[0];
+    const qint64 read = size > 1 ? file.read(bytes.data() + 1, size - 1) : 0;
+    ThrowOnReadError(file, path);
+    bytes.truncate(1 + qsizetype(std::max<qint64>(read, 0)));
+    if (!file.atEnd())
+        bytes += file.readAll(); // the file grew since its size was taken
     ThrowOnReadError(file, path);
     // A side file's line end is not shifted, so the line is cut before it is unscrambled.
     if (const qsizetype end = bytes.indexOf('\n'); end >= 0)
         bytes.truncate(end);
-    if (sideFile)
-        bytes = first + Unscramble(bytes.mid(1));
+    if (sideFile) {
+        // The shift is the same for every byte: the array is unscrambled where it lies, keeping its padding.
+        bytes = Unscramble(std::move(bytes));
+        bytes[0] = first[0];
+    }
     if (bytes.endsWith('\r'))
         bytes.chop(1);
     if (bytes.contains('\0'))
@@ -42,14 +53,14 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
     return {FirstLine::Problem::None, std::move(bytes)};
 }
 
-Shell::Json::Value ReadJsonObject(const QString& path)
+Shell::Json::Document ReadJsonObject(const QString& path)
 {
     const FirstLine line = ReadFirstLine(path);
     if (line.Found != FirstLine::Problem::None)
         throw std::runtime_error("not a JSON file of the program");
-    Shell::Json::Value value = Shell::Json::Parse(line.Text);
-    Shell::Json::ToObject(value);
-    return value;
+    Shell::Json::Document document = Shell::Json::Parse(line.Text);
+    Shell::Json::ToObject(document);
+    return document;
 }
 
 QByteArray JsonLine(const Shell::Json::Value& value)

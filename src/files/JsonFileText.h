@@ -26,7 +26,7 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSi
 
 // The first line parsed as a JSON object; throws when the file cannot be read, does not begin with "{", is too
 // large, holds a NUL or does not parse: for readers whose one failure line covers all of these.
-Shell::Json::Value ReadJsonObject(const QString& path);
+Shell::Json::Document ReadJsonObject(const QString& path);
 
 // A value's one-line text with its line end.
 QByteArray JsonLine(const Shell::Json::Value& value);

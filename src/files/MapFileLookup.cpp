@@ -61,14 +61,14 @@ MapReading ReadMapFile(const QString& path, const QString& folder)
             throw NotAMap(QStringLiteral("The map file %1 is too large to be a map.").arg(name));
         if (line.Found == FirstLine::Problem::HoldsNul)
             throw NotAMap(QStringLiteral("The map file %1 is not a text file.").arg(name));
-        Shell::Json::Value document;
+        Shell::Json::Document document;
         try {
             document = Shell::Json::Parse(line.Text);
             Shell::Json::ToObject(document);
         } catch (const Shell::Json::Error&) {
             throw NotAMap(UnparsedReason(path, name));
         }
-        if (document.contains("Quorlane Version"))
+        if (document.Contains("Quorlane Version"))
             return NewMap::ReadMapData(document, folder);
         return Map::MercatorPolygon::ReadMapData(document);
     }

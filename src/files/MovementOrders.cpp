@@ -115,11 +115,11 @@ bool SaveMoveOrders()
     });
 }
 
-Orders ParseUnitArray(const Value& units, const std::vector<UnitPtr>& unitList)
+Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
 {
     Orders orders;
     std::optional<QString> side;
-    for (const Value& entry : ToArray(units)) {
+    for (const Node entry : ToArray(units)) {
         const QString idNum = GetString(entry, "IdNum");
         for (const UnitPtr& unit : unitList) {
             if (!unit || !Shell::SameText(unit->IdNum, idNum))
@@ -131,7 +131,7 @@ Orders ParseUnitArray(const Value& units, const std::vector<UnitPtr>& unitList)
                 throw Refused("The movement orders file holds units of more than one side.");
             side = unit->Side;
             std::vector<WayPoint::WayPointPtr> waypoints;
-            for (const Value& item : GetArray(entry, "Waypoints"))
+            for (const Node item : GetArray(entry, "Waypoints"))
                 if (WayPoint::WayPointPtr waypoint = WayPoint::JsonToWaypoint(item, true, Status::CurrentPositionTime))
                     waypoints.push_back(std::move(waypoint));
             orders.emplace_back(std::move(movable), std::move(waypoints));
@@ -152,16 +152,16 @@ void ApplyOrders(const Orders& orders)
 
 bool ImportMoveOrders(const QString& path)
 {
-    const std::optional<Value> document = Shell::Guarded(
-        "Game.File.MovementOrders.LoadMoveOrders", [&] { return std::optional<Value>(ReadJsonObject(path)); });
+    const std::optional<Document> document = Shell::Guarded(
+        "Game.File.MovementOrders.LoadMoveOrders", [&] { return std::optional<Document>(ReadJsonObject(path)); });
     if (!document)
         return false;
-    const Value* file = Find(*document, "File");
-    if (!file || !file->is_string() || !Shell::SameText(ToString(*file), QStringLiteral("Movement Orders"))) {
+    const std::optional<Node> file = Find(*document, "File");
+    if (!file || !file->IsString() || !Shell::SameText(ToString(*file), QStringLiteral("Movement Orders"))) {
         Shell::WindowMain().ShowMessage(LoadFailed);
         return false;
     }
-    const Value* units = Find(*document, "Units");
+    const std::optional<Node> units = Find(*document, "Units");
     if (!units)
         return false;
     try {

@@ -40,7 +40,7 @@ bool SaveMoveOrders();
 // The orders of a file, checked whole: each unit it names with the waypoints it gets. Throws, with the reason,
 // for an entry without "IdNum" or "Waypoints", a unit that cannot move, or units of more than one side.
 using Orders = std::vector<std::pair<Unit::MovableUnitPtr, std::vector<WayPoint::WayPointPtr>>>;
-Orders ParseUnitArray(const Shell::Json::Value& units, const std::vector<UnitPtr>& unitList);
+Orders ParseUnitArray(Shell::Json::Node units, const std::vector<UnitPtr>& unitList);
 // Replaces the units' future waypoints (each unit's course becomes its first waypoint's) and marks the
 // scenario unsaved.
 void ApplyOrders(const Orders& orders);

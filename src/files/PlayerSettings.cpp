@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Game::File {
@@ -176,14 +177,14 @@ Value BuildDocument()
     return document;
 }
 
-DisplayValues LoadDisplayOptions(const Value& options)
+DisplayValues LoadDisplayOptions(Node options)
 {
     DisplayValues values;
     Shell::Guarded("Game.File.PlayerSettings.LoadDisplayOptions", [&] {
         ToObject(options);
         for (const char* key : ReadOrder) {
             const Option& option = OptionOf(key);
-            const Value* member = Find(options, key);
+            const std::optional<Node> member = Find(options, key);
             const double value = !member ? option.Default : option.Flag ? double(ToBool(*member)) : ToDouble(*member);
             values.emplace_back(option.Key, value);
         }
@@ -191,27 +192,29 @@ DisplayValues LoadDisplayOptions(const Value& options)
     return values;
 }
 
-void LoadTextTags(const Value& entry, const std::vector<UnitPtr>& units)
+void LoadTextTags(Node entry, const std::vector<UnitPtr>& units)
 {
     Shell::Guarded("Game.File.PlayerSettings.LoadTextTags", [&] {
-        const Value& values = ToArray(entry);
-        Shell::Check(values.size() >= TagEntrySize, "text tag entry too short");
-        const QString idNum = ToString(values.at(0));
+        const Node list = ToArray(entry);
+        Shell::Check(list.Size() >= TagEntrySize, "text tag entry too short");
+        std::array<Node, TagEntrySize> values;
+        std::copy_n(list.begin(), values.size(), values.begin());
+        const QString idNum = ToString(values[0]);
         UnitSupport::CTextTag tag;
         for (std::size_t i = 0; i < std::size(TagFlags); ++i)
-            tag.*TagFlags[i] = ToBool(values.at(i + 1));
-        tag.AdditionalText = ToString(values.at(TagEntrySize - 1));
+            tag.*TagFlags[i] = ToBool(values[i + 1]);
+        tag.AdditionalText = ToString(values[TagEntrySize - 1]);
         for (const UnitPtr& unit : units)
             if (unit && unit->IdNum == idNum)
                 unit->TextTags = tag;
     });
 }
 
-QStringList LoadUnitsUnderControl(const Value& list)
+QStringList LoadUnitsUnderControl(Node list)
 {
     return Shell::Guarded("Game.File.PlayerSettings.LoadUnitsUnderControl", [&] {
         QStringList texts;
-        for (const Value& text : ToArray(list))
+        for (const Node text : ToArray(list))
             if (!texts.contains(ToString(text)))
                 texts << ToString(text);
         return texts;
@@ -260,20 +263,20 @@ PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent&
         return reading;
     }
     reading.Found = true;
-    std::optional<Value> document = Shell::Guarded("Game.File.LoadPlayerSettings",
-                                                   [&] { return std::optional<Value>(ReadJsonObject(path)); });
+    std::optional<Document> document = Shell::Guarded(
+        "Game.File.LoadPlayerSettings", [&] { return std::optional<Document>(ReadJsonObject(path)); });
     if (!document)
         return reading;
-    if (const Value* options = Find(*document, "Display_Options"))
+    if (const std::optional<Node> options = Find(*document, "Display_Options"))
         reading.Display = PlayerSettings::LoadDisplayOptions(*options);
     Shell::Guarded("Game.File.PlayerSettings.LoadFile", [&] {
         content.PlayerName = GetString(*document, "PlayerName", QString());
-        if (const Value* tags = Find(*document, "TextTags"))
-            for (const Value& entry : ToArray(*tags))
+        if (const std::optional<Node> tags = Find(*document, "TextTags"))
+            for (const Node entry : ToArray(*tags))
                 PlayerSettings::LoadTextTags(entry, content.Units);
         // Emptied first: reading the file written just before an update must not list each unit twice.
         content.UnitsUnderControl.clear();
-        if (const Value* list = Find(*document, "UnitsUnderControl"))
+        if (const std::optional<Node> list = Find(*document, "UnitsUnderControl"))
             content.UnitsUnderControl = PlayerSettings::LoadUnitsUnderControl(*list);
     });
     return reading;

@@ -32,10 +32,10 @@ Shell::Json::Value BuildDocument();
 
 // Every key in the reader's order, a missing one taking the reader's own default (false for every switch). A
 // key that cannot be read is logged and ends the reading: the values before it are kept.
-DisplayValues LoadDisplayOptions(const Shell::Json::Value& options);
+DisplayValues LoadDisplayOptions(Shell::Json::Node options);
 // Sets the tag of every unit whose IdNum is the entry's first value; an entry that cannot be read changes no tag.
-void LoadTextTags(const Shell::Json::Value& entry, const std::vector<UnitPtr>& units);
-QStringList LoadUnitsUnderControl(const Shell::Json::Value& list);
+void LoadTextTags(Shell::Json::Node entry, const std::vector<UnitPtr>& units);
+QStringList LoadUnitsUnderControl(Shell::Json::Node list);
 
 // Puts display values in force (user-interface thread): zoom 1..256 with its grid row, offsets in whole pixels,
 // symbol size, scale and line width clamped; a symbol set or distance unit out of range keeps the one in force.

@@ -46,9 +46,9 @@ std::optional<QByteArray> DocumentText(const QString& path)
     return std::nullopt;
 }
 
-template <class Read> void ReadSection(const Value& document, const char* key, Read&& read)
+template <class Read> void ReadSection(Node document, const char* key, Read&& read)
 {
-    if (const Value* section = Find(document, key))
+    if (const std::optional<Node> section = Find(document, key))
         read(*section);
 }
 
@@ -61,20 +61,20 @@ LoadRequest LoadRequest::For(const QString& path)
 
 namespace Referee {
 
-std::optional<QString> LoadFile(const Value& document, ScenarioContent& content)
+std::optional<QString> LoadFile(Node document, ScenarioContent& content)
 {
     std::optional<QString> mapFileName;
     Shell::Guarded("Game.File.Referee.LoadFile", [&] {
         if (const std::int64_t type = GetInt(document, "TypeOfGame", 0); type == 0 || type == 1)
             content.TypeOfGame = type;
-        content.IsIntegerFile = document.contains("IsIntegerFile");
+        content.IsIntegerFile = document.Contains("IsIntegerFile");
     });
-    ReadSection(document, "Scenario", [&](const Value& s) { mapFileName = LoadScenario(s, content); });
-    ReadSection(document, "Time", [&](const Value& s) { LoadTime(s, content); });
-    ReadSection(document, "Turns", [&](const Value& s) { LoadTurns(s, content); });
-    ReadSection(document, "Objects", [&](const Value& s) { LoadObjects(s, content); });
-    ReadSection(document, "Units", [&](const Value& s) { LoadUnits(s, content); });
-    ReadSection(document, "Formations", [&](const Value& s) {
+    ReadSection(document, "Scenario", [&](Node s) { mapFileName = LoadScenario(s, content); });
+    ReadSection(document, "Time", [&](Node s) { LoadTime(s, content); });
+    ReadSection(document, "Turns", [&](Node s) { LoadTurns(s, content); });
+    ReadSection(document, "Objects", [&](Node s) { LoadObjects(s, content); });
+    ReadSection(document, "Units", [&](Node s) { LoadUnits(s, content); });
+    ReadSection(document, "Formations", [&](Node s) {
         content.Formations = Formations::ReadFormations(s, content.Units, content.CurrentPositionTime);
     });
     return mapFileName;
@@ -82,10 +82,10 @@ std::optional<QString> LoadFile(const Value& document, ScenarioContent& content)
 
 } // namespace Referee
 
-std::optional<QString> DocumentSide(const Value& document)
+std::optional<QString> DocumentSide(Node document)
 {
-    const Value* file = document.is_object() ? Find(document, "File") : nullptr;
-    if (!file || !file->is_string())
+    const std::optional<Node> file = document.IsObject() ? Find(document, "File") : std::nullopt;
+    if (!file || !file->IsString())
         return std::nullopt;
     const QString side = ToString(*file);
     for (const QString& known : {QStringLiteral("Referee"), QStringLiteral("Blue"), QStringLiteral("Red")})
@@ -99,7 +99,7 @@ std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
     const std::optional<QByteArray> text = DocumentText(request.Path);
     if (!text)
         return std::nullopt;
-    std::optional<Value> document;
+    std::optional<Document> document;
     try {
         document = Parse(*text);
     } catch (...) {

@@ -38,13 +38,13 @@ namespace Referee {
 // Reads a document whose "File" was accepted into the content: type of game and integer flag, then "Scenario",
 // "Time", "Turns", "Objects", "Units" and "Formations", each when present. A section that fails is logged and the
 // others are read. Gives the map file the document names, nothing when it names none.
-std::optional<QString> LoadFile(const Shell::Json::Value& document, ScenarioContent& content);
+std::optional<QString> LoadFile(Shell::Json::Node document, ScenarioContent& content);
 
 } // namespace Referee
 
 // The document's side as the program stores it ("Referee", "Blue" or "Red", whatever the file's letter case);
 // nothing for any other value.
-std::optional<QString> DocumentSide(const Shell::Json::Value& document);
+std::optional<QString> DocumentSide(Shell::Json::Node document);
 
 // Reads the request's file (any thread). A refused file gives nothing and its log line: "The selected file is not
 // a valid JSON file." (no leading "{", also for a side file's bytes not unscrambled), "The selected file is not a

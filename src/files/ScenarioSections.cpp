@@ -22,13 +22,13 @@ constexpr std::int64_t MaxIntervalMinutes = 480;
 constexpr std::int64_t MaxCounter = std::int64_t(1) << 53;
 constexpr std::int64_t MaxIntervalSeconds = 59;
 
-QString TimeText(const Value& object, std::string_view key)
+QString TimeText(Node object, std::string_view key)
 {
     return GetString(object, key, Status::Now().ToSql());
 }
 
 // A time the document has, or the wall clock's now when it has none; an empty or unreadable text throws.
-Shell::GameTime ReadTime(const Value& object, std::string_view key)
+Shell::GameTime ReadTime(Node object, std::string_view key)
 {
     return Shell::GameTime::ParseSql(TimeText(object, key));
 }
@@ -105,7 +105,7 @@ Value SaveObjects()
     return section;
 }
 
-DateInterval JsonToInterval(const Value& object)
+DateInterval JsonToInterval(Node object)
 {
     DateInterval interval;
     interval.Minutes = std::clamp<std::int64_t>(GetInt(ToObject(object), "Minutes", 3), 0, MaxIntervalMinutes);
@@ -113,7 +113,7 @@ DateInterval JsonToInterval(const Value& object)
     return interval;
 }
 
-std::optional<QString> LoadScenario(const Value& section, ScenarioContent& content)
+std::optional<QString> LoadScenario(Node section, ScenarioContent& content)
 {
     return Shell::Guarded("Game.File.Referee.LoadScenario", [&]() -> std::optional<QString> {
         ToObject(section);
@@ -137,7 +137,7 @@ std::optional<QString> LoadScenario(const Value& section, ScenarioContent& conte
     });
 }
 
-void LoadTime(const Value& section, ScenarioContent& content)
+void LoadTime(Node section, ScenarioContent& content)
 {
     Shell::Guarded("Game.File.Referee.LoadTime", [&] {
         ToObject(section);
@@ -149,37 +149,38 @@ void LoadTime(const Value& section, ScenarioContent& content)
     });
 }
 
-void LoadTurns(const Value& section, ScenarioContent& content)
+void LoadTurns(Node section, ScenarioContent& content)
 {
     Shell::Guarded("Game.File.Referee.LoadTurns", [&] {
-        const Value& turns = ToArray(section);
-        for (std::size_t i = 0; i < turns.size(); ++i) {
+        std::size_t i = 0;
+        for (const Node element : ToArray(section)) {
             const bool read = Shell::Guarded("Game.File.Referee.LoadTurns", [&] {
                 Turn::CTurn turn;
-                turn.TurnTime = ReadTime(turns.at(i), "TurnTime");
-                turn.TurnInterval = JsonToInterval(At(turns.at(i), "TurnInterval"));
+                turn.TurnTime = ReadTime(element, "TurnTime");
+                turn.TurnInterval = JsonToInterval(At(element, "TurnInterval"));
                 content.Turns.push_back(turn);
                 return true;
             });
             if (!read)
                 SkipElement("Turns", i);
+            ++i;
         }
     });
 }
 
-void LoadObjects(const Value& section, ScenarioContent& content)
+void LoadObjects(Node section, ScenarioContent& content)
 {
     const std::int64_t storedTrackNumber = content.Numbers.CurrentTrackNumber;
     std::int64_t highestId = content.Numbers.LastId;
     Shell::Guarded("Game.File.Referee.LoadObjects", [&] {
-        const Value& objects = ToArray(section);
         QSet<QString> listed;
         for (const UnitPtr& unit : content.Units)
             listed.insert(unit->IdNum.toUpper());
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const Value& element = objects.at(i);
-            if (!element.is_string()) {
-                SkipElement("Objects", i);
+        std::size_t i = 0;
+        for (const Node element : ToArray(section)) {
+            const std::size_t index = i++;
+            if (!element.IsString()) {
+                SkipElement("Objects", index);
                 continue;
             }
             const QString idNum = ToString(element);

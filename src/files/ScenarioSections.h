@@ -21,17 +21,17 @@ Shell::Json::Value SaveObjects();
 Shell::Json::Value IntervalToJson(const DateInterval& interval);
 // A missing "Minutes" reads as 3 and a missing "Seconds" as 0; minutes are kept within 0..480 and seconds
 // within 0..59. Throws for a value that is no object or holds no numbers.
-DateInterval JsonToInterval(const Shell::Json::Value& object);
+DateInterval JsonToInterval(Shell::Json::Node object);
 
 // Name, counters and phase; gives the map file to look up, nothing when the scenario has no map (or names
 // none, which is logged).
-std::optional<QString> LoadScenario(const Shell::Json::Value& section, ScenarioContent& content);
+std::optional<QString> LoadScenario(Shell::Json::Node section, ScenarioContent& content);
 // The clocks and the interval, in that order: a step that fails keeps what the steps before it set.
-void LoadTime(const Shell::Json::Value& section, ScenarioContent& content);
-void LoadTurns(const Shell::Json::Value& section, ScenarioContent& content);
+void LoadTime(Shell::Json::Node section, ScenarioContent& content);
+void LoadTurns(Shell::Json::Node section, ScenarioContent& content);
 // One empty unit per listed identity, of the kind its first letter names, at the content's movement clock. The
 // track-number counter is taken back afterwards, as the identity counter is, so loading never raises either;
 // an identity counter stored below a listed identity's number is raised to it, so no identity is given twice.
-void LoadObjects(const Shell::Json::Value& section, ScenarioContent& content);
+void LoadObjects(Shell::Json::Node section, ScenarioContent& content);
 
 } // namespace Game::File::Referee

@@ -42,48 +42,56 @@ const Fields& SeagoingLists()
     return lists;
 }
 
+FieldSet Row(Unit::Kind kind, const QString& defaultType, Fields fields)
+{
+    std::vector<std::string_view> keys;
+    for (const Field* field : fields)
+        keys.emplace_back(field->Key);
+    return {kind, defaultType, std::move(fields), Shell::Json::KeySet(keys)};
+}
+
 std::vector<FieldSet> MakeFieldSets()
 {
     using Unit::Kind;
     return {
-        {Kind::Air, QStringLiteral("Aircraft"),
-         Join({Common(),
-               {&AssignedAltitude, &Climb, &AirDescend, &ShowSunk, &FormationMovement, &WpDistance},
-               Motion(),
-               {&Altitude, &TextTagsWhenPresent},
-               SeagoingLists()})},
-        {Kind::Surface, QStringLiteral("Surface Ship"),
-         Join({Common(), {&TextTags, &ShowSunk, &FormationMovement, &WpDistance}, Motion(), SeagoingLists()})},
-        {Kind::Subsurface, QStringLiteral("Subsurface"),
-         Join({Common(),
-               {&AssignedDepth, &Ascend, &SubsurfaceDescend, &TextTags, &ShowSunk, &FormationMovement, &WpDistance},
-               Motion(),
-               {&SubsurfaceDepth},
-               SeagoingLists()})},
+        Row(Kind::Air, QStringLiteral("Aircraft"),
+            Join({Common(),
+                  {&AssignedAltitude, &Climb, &AirDescend, &ShowSunk, &FormationMovement, &WpDistance},
+                  Motion(),
+                  {&Altitude, &TextTagsWhenPresent},
+                  SeagoingLists()})),
+        Row(Kind::Surface, QStringLiteral("Surface Ship"),
+            Join({Common(), {&TextTags, &ShowSunk, &FormationMovement, &WpDistance}, Motion(), SeagoingLists()})),
+        Row(Kind::Subsurface, QStringLiteral("Subsurface"),
+            Join({Common(),
+                  {&AssignedDepth, &Ascend, &SubsurfaceDescend, &TextTags, &ShowSunk, &FormationMovement, &WpDistance},
+                  Motion(),
+                  {&SubsurfaceDepth},
+                  SeagoingLists()})),
         // The installation reads its name where the others read their class, and no class.
-        {Kind::Installation, QStringLiteral("Installation"),
-         {&PositionTimeCreated, &PositionTimeDeleted, &IsActiveRadar, &IsActiveSonar, &Side, &TrackNumber, &Number,
-          &Name, &UnitType, &TextTags, &ShowSunk, &X, &Y, &PerceptionArray, &SensorArray, &WeaponArray,
-          &BearingArray}},
-        {Kind::ReferencePoint, QStringLiteral("Reference Point"),
-         Join({Common(), {&TextTags, &ShowSunk, &X, &Y, &SensorArray}})},
-        {Kind::Sonobuoy, QStringLiteral("Sonobuoy"),
-         Join({Common(), {&TextTags, &ShowSunk, &X, &Y, &SonobuoyDepth, &SensorArray, &PerceptionArray,
-                          &BearingArray}})},
+        Row(Kind::Installation, QStringLiteral("Installation"),
+            {&PositionTimeCreated, &PositionTimeDeleted, &IsActiveRadar, &IsActiveSonar, &Side, &TrackNumber, &Number,
+             &Name, &UnitType, &TextTags, &ShowSunk, &X, &Y, &PerceptionArray, &SensorArray, &WeaponArray,
+             &BearingArray}),
+        Row(Kind::ReferencePoint, QStringLiteral("Reference Point"),
+            Join({Common(), {&TextTags, &ShowSunk, &X, &Y, &SensorArray}})),
+        Row(Kind::Sonobuoy, QStringLiteral("Sonobuoy"),
+            Join({Common(), {&TextTags, &ShowSunk, &X, &Y, &SonobuoyDepth, &SensorArray, &PerceptionArray,
+                             &BearingArray}})),
         // A land formation reads its arcs and bearings before its waypoints.
-        {Kind::LandFormation, QStringLiteral("Land Formation"),
-         Join({Common(),
-               {&TextTags, &ShowSunk, &FormationMovement, &WpDistance},
-               Motion(),
-               {&PerceptionArray, &SensorArray, &WeaponArray, &BearingArray, &PastWaypointArray, &FutureWaypointArray,
-                &PastWaypointArray1, &FutureWaypointArray1}})},
+        Row(Kind::LandFormation, QStringLiteral("Land Formation"),
+            Join({Common(),
+                  {&TextTags, &ShowSunk, &FormationMovement, &WpDistance},
+                  Motion(),
+                  {&PerceptionArray, &SensorArray, &WeaponArray, &BearingArray, &PastWaypointArray, &FutureWaypointArray,
+                   &PastWaypointArray1, &FutureWaypointArray1}})),
         // A vehicle's future route takes the positional waypoints first.
-        {Kind::Vehicle, QStringLiteral("Vehicle"),
-         Join({Common(),
-               {&TextTags, &ShowSunk, &FormationMovement, &WpDistance},
-               Motion(),
-               {&PerceptionArray, &PastWaypointArray, &PastWaypointArray1, &FutureWaypointArray1,
-                &FutureWaypointArray, &SensorArray, &WeaponArray, &BearingArray}})},
+        Row(Kind::Vehicle, QStringLiteral("Vehicle"),
+            Join({Common(),
+                  {&TextTags, &ShowSunk, &FormationMovement, &WpDistance},
+                  Motion(),
+                  {&PerceptionArray, &PastWaypointArray, &PastWaypointArray1, &FutureWaypointArray1,
+                   &FutureWaypointArray, &SensorArray, &WeaponArray, &BearingArray}})),
     };
 }
 

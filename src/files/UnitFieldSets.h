@@ -14,6 +14,7 @@ struct FieldSet {
     Unit::Kind Kind;
     QString DefaultType; // "UnitType" when the entry has none
     std::vector<const Field*> Fields;
+    Shell::Json::KeySet Keys; // of the fields, in their order
 };
 
 // All eight, in the order A, S, U, I, R, B, L, V.

@@ -15,7 +15,8 @@
 namespace Game::File::UnitFields {
 namespace {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
+using Value = std::optional<Node>; // an entry's member, nothing for a missing key
 using Unit::CAirUnit;
 using Unit::CMovableUnit;
 using Unit::CSonobuoy;
@@ -63,9 +64,8 @@ enum class Window { Start, End };
 
 // A missing start is the document's clock and a missing end one year after it, never the computer's date.
 template <auto Member, Window Edge>
-bool ReadTime(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadTime(const Value& text, const Field&, CUnit& unit, const EntryContext& context)
 {
-    const Value* text = Shell::Json::Find(entry, field.Key);
     if (text)
         FieldOf<Member>(unit) = Shell::GameTime::ParseSql(Shell::Json::ToString(*text));
     else
@@ -73,55 +73,54 @@ bool ReadTime(const Value& entry, const Field& field, CUnit& unit, const EntryCo
     return true;
 }
 
-template <auto Member> bool ReadBool(const Value& entry, const Field& field, CUnit& unit, const EntryContext&)
+template <auto Member> bool ReadBool(const Value& value, const Field& field, CUnit& unit, const EntryContext&)
 {
-    FieldOf<Member>(unit) = Shell::Json::GetBool(entry, field.Key, field.Fallback != 0);
+    FieldOf<Member>(unit) = value ? Shell::Json::ToBool(*value) : field.Fallback != 0;
     return true;
 }
 
-template <auto Member> bool ReadInt(const Value& entry, const Field& field, CUnit& unit, const EntryContext&)
+template <auto Member> bool ReadInt(const Value& value, const Field& field, CUnit& unit, const EntryContext&)
 {
-    FieldOf<Member>(unit) = Shell::Json::GetInt(entry, field.Key, std::int64_t(field.Fallback));
+    FieldOf<Member>(unit) = value ? Shell::Json::ToInt(*value) : std::int64_t(field.Fallback);
     return true;
 }
 
-template <auto Member> bool ReadText(const Value& entry, const Field& field, CUnit& unit, const EntryContext&)
+template <auto Member> bool ReadText(const Value& value, const Field& field, CUnit& unit, const EntryContext&)
 {
-    FieldOf<Member>(unit) = Shell::Json::GetString(entry, field.Key, QString::fromLatin1(field.TextFallback));
+    FieldOf<Member>(unit) = value ? Shell::Json::ToString(*value) : QString::fromLatin1(field.TextFallback);
     return true;
 }
 
-bool ReadType(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadType(const Value& value, const Field&, CUnit& unit, const EntryContext& context)
 {
-    unit.UnitType = Shell::Json::GetString(entry, field.Key, context.DefaultType);
+    unit.UnitType = value ? Shell::Json::ToString(*value) : context.DefaultType;
     return true;
 }
 
 // In the integer form a value present is divided; a missing one takes its default undivided in either form.
-double RealOf(const Value& entry, const Field& field, const EntryContext& context)
+double RealOf(const Value& value, const Field& field, const EntryContext& context)
 {
-    const Value* value = Shell::Json::Find(entry, field.Key);
     if (!value)
         return field.Fallback;
     const double number = Shell::Json::ToDouble(*value);
     return context.IsIntegerFile ? number / field.Divisor : number;
 }
 
-template <auto Member> bool ReadReal(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+template <auto Member> bool ReadReal(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)
 {
-    FieldOf<Member>(unit) = RealOf(entry, field, context);
+    FieldOf<Member>(unit) = RealOf(value, field, context);
     return true;
 }
 
-bool ReadX(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadX(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)
 {
-    unit.Location.setX(RealOf(entry, field, context));
+    unit.Location.setX(RealOf(value, field, context));
     return true;
 }
 
-bool ReadY(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadY(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)
 {
-    unit.Location.setY(RealOf(entry, field, context));
+    unit.Location.setY(RealOf(value, field, context));
     return true;
 }
 
@@ -136,42 +135,43 @@ void TakeY(CUnit& scratch, CUnit& target)
 }
 
 // Nautical miles, yards or metres; any other value leaves the unit's unit of distance.
-bool ReadWpDistance(const Value& entry, const Field& field, CUnit& unit, const EntryContext&)
+bool ReadWpDistance(const Value& value, const Field&, CUnit& unit, const EntryContext&)
 {
     using Distances = CMovableUnit::WaypointDistances;
-    const std::int64_t value = Shell::Json::GetInt(entry, field.Key, 0);
-    if (value < std::int64_t(Distances::NauticalMiles) || value > std::int64_t(Distances::Metres))
+    const std::int64_t distance = value ? Shell::Json::ToInt(*value) : 0;
+    if (distance < std::int64_t(Distances::NauticalMiles) || distance > std::int64_t(Distances::Metres))
         return false;
-    As<CMovableUnit>(unit).WaypointDistance = Distances(value);
+    As<CMovableUnit>(unit).WaypointDistance = Distances(distance);
     return true;
 }
 
 // The text tag must be an object; its own reader then takes care of its members.
-bool ReadTextTags(const Value& entry, const Field& field, CUnit& unit, const EntryContext&)
+bool ReadTextTags(const Value& value, const Field& field, CUnit& unit, const EntryContext&)
 {
-    unit.TextTags = UnitSupport::JsonToTextTag(Shell::Json::GetObject(entry, field.Key));
+    if (!value)
+        throw Shell::Json::Error("missing key " + std::string(field.Key));
+    unit.TextTags = UnitSupport::JsonToTextTag(Shell::Json::ToObject(*value));
     return true;
 }
 
-bool ReadTextTagsWhenPresent(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadTextTagsWhenPresent(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)
 {
-    return Shell::Json::Find(entry, field.Key) && ReadTextTags(entry, field, unit, context);
+    return value && ReadTextTags(value, field, unit, context);
 }
 
 // Lists: each element goes to the reader of its record, which handles its own failures. A record it cannot
 // give is left out of the list and reported; the list is appended to, never emptied.
 
 template <auto Member, auto ReadElement>
-bool ReadList(const Value& entry, const Field& field, CUnit& unit, const EntryContext& context)
+bool ReadList(const Value& list, const Field& field, CUnit& unit, const EntryContext& context)
 {
-    const Value* list = Shell::Json::Find(entry, field.Key);
     if (!list)
         return false;
-    const Value& elements = Shell::Json::ToArray(*list);
+    const Node elements = Shell::Json::ToArray(*list);
     auto& records = FieldOf<Member>(unit);
-    records.reserve(records.size() + elements.size());
+    records.reserve(records.size() + elements.Size());
     std::size_t index = 0;
-    for (const Value& element : elements) {
+    for (const Node element : elements) {
         if (auto record = ReadElement(element, context))
             records.push_back(std::move(record));
         else if (context.Dropped)
@@ -181,28 +181,28 @@ bool ReadList(const Value& entry, const Field& field, CUnit& unit, const EntryCo
     return true;
 }
 
-Perception::PerceptionPtr PerceptionOf(const Value& element, const EntryContext& context)
+Perception::PerceptionPtr PerceptionOf(Node element, const EntryContext& context)
 {
     return Perception::JsonToPerception(element, context.Clock);
 }
 
-WayPoint::WayPointPtr NamedWaypointOf(const Value& element, const EntryContext& context)
+WayPoint::WayPointPtr NamedWaypointOf(Node element, const EntryContext& context)
 {
     return WayPoint::JsonToWaypoint(element, context.IsIntegerFile, context.Clock);
 }
 
-WayPoint::WayPointPtr PositionalWaypointOf(const Value& element, const EntryContext&)
+WayPoint::WayPointPtr PositionalWaypointOf(Node element, const EntryContext&)
 {
     return WayPoint::LoadWaypoint(element);
 }
 
-RangeGraphics::ArcPtr ArcOf(const Value& element, const EntryContext& context)
+RangeGraphics::ArcPtr ArcOf(Node element, const EntryContext& context)
 {
     return RangeGraphics::JsonToArc(element, RangeGraphics::ArcReadingFor(context.Target->GetKind(),
                                                                           context.IsRefereeMode));
 }
 
-PassiveBearings::BearingPtr BearingOf(const Value& element, const EntryContext& context)
+PassiveBearings::BearingPtr BearingOf(Node element, const EntryContext& context)
 {
     return PassiveBearings::JsonToBearing(element, context.Target, *context.Units, context.Clock);
 }

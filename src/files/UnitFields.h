@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace Game::File::UnitFields {
@@ -34,9 +35,9 @@ struct EntryContext {
 
 struct Field {
     const char* Key;
-    // Reads the key into the scratch unit. False when the entry leaves the field as the unit has it. Throws when
-    // the value cannot be read: the entry fails.
-    bool (*Read)(const Shell::Json::Value& entry, const Field& field, Unit::CUnit& scratch,
+    // Reads the key's member of the entry (nothing for a missing key) into the scratch unit. False when the entry
+    // leaves the field as the unit has it. Throws when the value cannot be read: the entry fails.
+    bool (*Read)(const std::optional<Shell::Json::Node>& member, const Field& field, Unit::CUnit& scratch,
                  const EntryContext& context);
     // Takes over from the scratch unit what Read wrote: a value replaces the unit's, list records are appended.
     void (*Take)(Unit::CUnit& scratch, Unit::CUnit& target);

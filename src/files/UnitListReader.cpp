@@ -11,14 +11,14 @@
 namespace Game::File::Referee {
 namespace {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
 using UnitFields::Field;
 
 constexpr const char* Where = "Game.File.Referee.LoadUnits";
 
 // Reads the entry into a scratch unit of the unit's kind; when every key has been read, the unit takes over what
 // was written. A key that fails leaves failedKey on it and throws, and the unit is untouched.
-void Fill(const Value& entry, const UnitPtr& unit, const PassiveBearings::UnitsById& units,
+void Fill(Node entry, const UnitPtr& unit, const PassiveBearings::UnitsById& units,
           const UnitListSource& source, std::vector<UnitFields::DroppedElement>& dropped, const char*& failedKey)
 {
     const auto kind = Unit::KindOfIdNum(unit->IdNum);
@@ -33,11 +33,14 @@ void Fill(const Value& entry, const UnitPtr& unit, const PassiveBearings::UnitsB
                                            .Clock = source.Clock,
                                            .DefaultType = set.DefaultType,
                                            .Dropped = &dropped};
+    std::vector<std::optional<Node>> members;
+    set.Keys.Find(entry, members);
     std::vector<const Field*> written;
     written.reserve(set.Fields.size());
-    for (const Field* field : set.Fields) {
+    for (std::size_t i = 0; i < set.Fields.size(); ++i) {
+        const Field* field = set.Fields[i];
         failedKey = field->Key;
-        if (field->Read(entry, *field, *scratch, context))
+        if (field->Read(members[i], *field, *scratch, context))
             written.push_back(field);
     }
     failedKey = nullptr;
@@ -45,7 +48,7 @@ void Fill(const Value& entry, const UnitPtr& unit, const PassiveBearings::UnitsB
         field->Take(*scratch, *unit);
 }
 
-void ReadEntry(const Value& entry, std::size_t index, const PassiveBearings::UnitsById& units,
+void ReadEntry(Node entry, std::size_t index, const PassiveBearings::UnitsById& units,
                const UnitListSource& source, UnitListReading& reading)
 {
     using What = UnitListLoss::What;
@@ -109,16 +112,16 @@ UnitListSource UnitListSource::Of(const ScenarioContent& content)
     return {&content.Units, content.IsIntegerFile, content.IsReferee(), content.CurrentPositionTime};
 }
 
-UnitListReading LoadUnits(const Value& units, const UnitListSource& source)
+UnitListReading LoadUnits(Node units, const UnitListSource& source)
 {
     UnitListReading reading;
     const bool read = Shell::Guarded(Where, [&] {
         Shell::Check(source.Units != nullptr, "no units to fill");
-        const Value& entries = Shell::Json::ToArray(units);
+        const Node entries = Shell::Json::ToArray(units);
         // Built once, so each entry and each bearing's emitter is one lookup; the first unit of an identity wins.
         const PassiveBearings::UnitsById byId(*source.Units);
         std::size_t index = 0;
-        for (const Value& entry : entries)
+        for (const Node entry : entries)
             ReadEntry(entry, index++, byId, source, reading);
         return true;
     });

@@ -53,8 +53,8 @@ struct UnitListSource {
 };
 
 // Fills the source's units from the section. Never throws.
-UnitListReading LoadUnits(const Shell::Json::Value& units, const UnitListSource& source);
-inline UnitListReading LoadUnits(const Shell::Json::Value& units, const ScenarioContent& content)
+UnitListReading LoadUnits(Shell::Json::Node units, const UnitListSource& source);
+inline UnitListReading LoadUnits(Shell::Json::Node units, const ScenarioContent& content)
 {
     return LoadUnits(units, UnitListSource::Of(content));
 }

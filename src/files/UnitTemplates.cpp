@@ -63,13 +63,13 @@ void PutArcs(const std::vector<RangeGraphics::ArcPtr>& arcs, const char* key, Va
     object[key] = std::move(array);
 }
 
-void ReadArcs(const Value& object, const char* key, std::vector<RangeGraphics::ArcPtr>& arcs)
+void ReadArcs(Node object, const char* key, std::vector<RangeGraphics::ArcPtr>& arcs)
 {
-    const Value* list = Find(object, key);
+    const std::optional<Node> list = Find(object, key);
     if (!list)
         return;
     std::vector<RangeGraphics::ArcPtr> read;
-    for (const Value& element : ToArray(*list))
+    for (const Node element : ToArray(*list))
         read.push_back(RangeGraphics::JsonToArc(ToObject(element), RangeGraphics::ArcReading::Hidden));
     arcs = std::move(read);
 }
@@ -140,13 +140,13 @@ bool ExportUnit(const UnitPtr& unit)
     });
 }
 
-std::optional<Value> ReadTemplate(const QString& path)
+std::optional<Document> ReadTemplate(const QString& path)
 {
     return Shell::Guarded("Game.File.UnitFiles.ImportUnit",
-                          [&] { return std::optional<Value>(ReadJsonObject(path)); });
+                          [&] { return std::optional<Document>(ReadJsonObject(path)); });
 }
 
-std::optional<Value> ImportUnit()
+std::optional<Document> ImportUnit()
 {
     const QString path = Shell::WindowMain().ChooseOpenFile(QStringLiteral("Import Unit"), Filter);
     if (path.isEmpty())
@@ -154,7 +154,7 @@ std::optional<Value> ImportUnit()
     return ReadTemplate(path);
 }
 
-bool JsonToUnit(const Value& object, Unit::CUnit& unit)
+bool JsonToUnit(Node object, Unit::CUnit& unit)
 {
     return Shell::Guarded("Game.File.UnitFiles.JsonToUnit", [&] {
         unit.UnitType = GetString(object, "Type", QString());
@@ -189,7 +189,7 @@ bool IsKnownSide(const QString& side)
     return KnownSide(side).has_value();
 }
 
-UnitPtr AddUnitFromTemplate(const Value& object)
+UnitPtr AddUnitFromTemplate(Node object)
 {
     return Shell::Guarded("Game.File.UnitFiles.AddUnitFromTemplate", [&]() -> UnitPtr {
         const std::optional<Kind> kind = KindOfDomain(GetString(object, "Domain", QStringLiteral("Surface")));

@@ -25,13 +25,13 @@ bool ExportUnit(const UnitPtr& unit);
 
 // Reads a template file's object; nothing, with "Exception at Game.File.UnitFiles.ImportUnit", when it cannot be
 // read or is not one line of JSON.
-std::optional<Shell::Json::Value> ReadTemplate(const QString& path);
+std::optional<Shell::Json::Document> ReadTemplate(const QString& path);
 // Asks for a template file and reads it; nothing when cancelled or unreadable.
-std::optional<Shell::Json::Value> ImportUnit();
+std::optional<Shell::Json::Document> ImportUnit();
 
 // Copies the template into a unit of its kind; a unit selected gives its side. Arcs come hidden and unfilled.
 // False, with "Exception at Game.File.UnitFiles.JsonToUnit", when it failed part way.
-bool JsonToUnit(const Shell::Json::Value& object, Unit::CUnit& unit);
+bool JsonToUnit(Shell::Json::Node object, Unit::CUnit& unit);
 // "Blue", "Red", "Neutral" or "Unknown", letter case ignored.
 bool IsKnownSide(const QString& side);
 
@@ -40,6 +40,6 @@ bool IsKnownSide(const QString& side);
 // the template, then selected; the scenario is marked unsaved. Its side is kept in the program's spelling ("red"
 // is "Red"). The template is checked whole first: one that fails part way or whose side is none of the four
 // adds nothing and draws no identity or track number (nullptr, with its log line).
-UnitPtr AddUnitFromTemplate(const Shell::Json::Value& object);
+UnitPtr AddUnitFromTemplate(Shell::Json::Node object);
 
 } // namespace Game::File::UnitFiles

@@ -8,11 +8,14 @@
 #include "shell/Failure.h"
 
 #include <QHash>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Formations {
 namespace {
 
+using Shell::Json::Node;
 using Shell::Json::Value;
 namespace J = Shell::Json;
 
@@ -90,17 +93,17 @@ private:
 };
 
 // A time stamp that may be missing (absent or null) and then takes the fallback; a text that is no date throws.
-Shell::GameTime ReadStamp(const Value* value, const Shell::GameTime& fallback)
+Shell::GameTime ReadStamp(const std::optional<Node>& value, const Shell::GameTime& fallback)
 {
-    if (!value || value->is_null())
+    if (!value || value->IsNull())
         return fallback;
     return Shell::GameTime::ParseSql(J::ToString(*value));
 }
 
-template <class Enum> Enum ReadEnum(const Value& object, std::string_view key, Enum fallback,
+template <class Enum> Enum ReadEnum(Node object, std::string_view key, Enum fallback,
                                     QString (*text)(Enum), std::initializer_list<Enum> values)
 {
-    const Value* member = J::Find(object, key);
+    const std::optional<Node> member = J::Find(object, key);
     if (!member)
         return fallback;
     const QString read = J::ToString(*member);
@@ -110,22 +113,24 @@ template <class Enum> Enum ReadEnum(const Value& object, std::string_view key, E
     return fallback;
 }
 
-PositionPtr ReadStation(const Value& value, const Shell::GameTime& clock)
+PositionPtr ReadStation(Node value, const Shell::GameTime& clock)
 {
-    const Value& array = J::ToArray(value);
-    Shell::Check(array.size() >= 5, "station with fewer than five values");
+    const Node list = J::ToArray(value);
+    Shell::Check(list.Size() >= 5, "station with fewer than five values");
+    std::array<Node, 5> array;
+    std::copy_n(list.begin(), array.size(), array.begin());
     auto station = std::make_shared<cFormationPosition>();
-    station->PositionTimeStart = ReadStamp(&array.at(0), clock);
-    station->PositionTimeStop = ReadStamp(&array.at(1), clock.AddYears(1));
-    station->IsCenterPosition = J::ToBool(array.at(2));
-    station->Bearing = J::ToDouble(array.at(3)) / AngleScale;
-    station->Distance = J::ToDouble(array.at(4)) / AngleScale;
+    station->PositionTimeStart = ReadStamp(array[0], clock);
+    station->PositionTimeStop = ReadStamp(array[1], clock.AddYears(1));
+    station->IsCenterPosition = J::ToBool(array[2]);
+    station->Bearing = J::ToDouble(array[3]) / AngleScale;
+    station->Distance = J::ToDouble(array[4]) / AngleScale;
     return station;
 }
 
-MemberPtr ReadMember(const Value& value, const UnitIndex& units, const Shell::GameTime& clock)
+MemberPtr ReadMember(Node value, const UnitIndex& units, const Shell::GameTime& clock)
 {
-    const Value& object = J::ToObject(value);
+    const Node object = J::ToObject(value);
     // A member that names no unit at all is never bound to some other unit.
     const QString idNum = J::GetString(object, "Unit");
     auto member = std::make_shared<cFormationMember>();
@@ -135,14 +140,14 @@ MemberPtr ReadMember(const Value& value, const UnitIndex& units, const Shell::Ga
         member->Unit = unit;
     else
         member->UnitIdNum = idNum;
-    for (const Value& station : J::GetArray(object, "Positions"))
+    for (const Node station : J::GetArray(object, "Positions"))
         member->Positions.push_back(ReadStation(station, clock));
     return member;
 }
 
-FormationPtr ReadFormation(const Value& value, const UnitIndex& units, const Shell::GameTime& clock)
+FormationPtr ReadFormation(Node value, const UnitIndex& units, const Shell::GameTime& clock)
 {
-    const Value& object = J::ToObject(value);
+    const Node object = J::ToObject(value);
     auto formation = std::make_shared<cFormation>();
     formation->FormationType =
         ReadEnum(object, "Type", FormationTypes::RelativeToCompass, GetEnumFormationType,
@@ -158,7 +163,7 @@ FormationPtr ReadFormation(const Value& value, const UnitIndex& units, const She
         ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance,
                  {Distances::Nmi, Distances::Yards, Distances::Meters});
     std::size_t index = 0;
-    for (const Value& member : J::GetArray(object, "Members")) {
+    for (const Node member : J::GetArray(object, "Members")) {
         ++index;
         try {
             formation->Members.push_back(ReadMember(member, units, clock));
@@ -183,16 +188,17 @@ Value WriteFormations(const std::vector<FormationPtr>& formations, const Shell::
     return section;
 }
 
-std::vector<FormationPtr> ReadFormations(const Value& section, const std::vector<Game::UnitPtr>& units,
+std::vector<FormationPtr> ReadFormations(Node section, const std::vector<Game::UnitPtr>& units,
                                          const Shell::GameTime& clock)
 {
     std::vector<FormationPtr> formations;
-    const Value* elements = Shell::Guarded(Where, [&] { return &J::ToArray(section); }, (const Value*)nullptr);
+    const std::optional<Node> elements =
+        Shell::Guarded(Where, [&] { return std::optional<Node>(J::ToArray(section)); });
     if (!elements)
         return formations;
     const UnitIndex index(units);
     std::size_t number = 0;
-    for (const Value& element : *elements) {
+    for (const Node element : *elements) {
         ++number;
         try {
             formations.push_back(ReadFormation(element, index, clock));
@@ -214,7 +220,7 @@ std::optional<Value> SaveFormations()
         std::optional<Value>{});
 }
 
-void LoadFormations(const Value& section)
+void LoadFormations(Node section)
 {
     auto read = ReadFormations(section, Game::UnitArray, Game::Status::CurrentPositionTime);
     FormationArray.insert(FormationArray.end(), std::make_move_iterator(read.begin()),

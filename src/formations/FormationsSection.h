@@ -24,13 +24,13 @@ Shell::Json::Value WriteFormations(const std::vector<FormationPtr>& formations, 
 // `units`. A member naming no unit keeps the identity it named. Missing time stamps take `clock` (starts), `clock`
 // plus a year (member and station ends) or no end (a formation). A bad formation, or a bad member (one without
 // "Unit" included), is left out with a log line and the reading goes on.
-std::vector<FormationPtr> ReadFormations(const Shell::Json::Value& section,
+std::vector<FormationPtr> ReadFormations(Shell::Json::Node section,
                                          const std::vector<std::shared_ptr<Game::Unit::CUnit>>& units,
                                          const Shell::GameTime& clock);
 
 // The section of the formation list at the movement clock; nullopt, logged, when it cannot be written.
 std::optional<Shell::Json::Value> SaveFormations();
 // Appends the formations of the section, bound to the unit list, behind those already there (UI thread).
-void LoadFormations(const Shell::Json::Value& section);
+void LoadFormations(Shell::Json::Node section);
 
 } // namespace Formations

@@ -4,32 +4,27 @@
 
 namespace Maps::Json {
 
-double Fixed(const Value& object, std::string_view key)
+double Fixed(Node object, std::string_view key)
 {
     return double(Shell::Json::GetInt(object, key, 0)) / 10000.0;
 }
 
-std::vector<double> Numbers(const Value& path)
+std::vector<double> Numbers(Node path)
 {
-    const Value& list = Shell::Json::ToArray(path);
-    std::vector<double> numbers;
-    numbers.reserve(list.size());
-    for (const Value& number : list)
-        numbers.push_back(Shell::Json::ToDouble(number));
-    return numbers;
+    return Shell::Json::ToDoubles(path);
 }
 
-std::vector<double> FixedNumbers(const Value& path)
+std::vector<double> FixedNumbers(Node path)
 {
-    const Value& list = Shell::Json::ToArray(path);
+    const Node list = Shell::Json::ToArray(path);
     std::vector<double> numbers;
-    numbers.reserve(list.size());
-    for (const Value& number : list)
+    numbers.reserve(list.Size());
+    for (const Node number : list)
         numbers.push_back(double(Shell::Json::ToInt(number)) / 10000.0);
     return numbers;
 }
 
-void ReadDepthLabels(const Value& section, const char* where, std::array<std::optional<QString>, 5>& names)
+void ReadDepthLabels(Node section, const char* where, std::array<std::optional<QString>, 5>& names)
 {
     bool logged = false;
     const auto fail = [&] {
@@ -38,9 +33,8 @@ void ReadDepthLabels(const Value& section, const char* where, std::array<std::op
         logged = true;
     };
     try {
-        const Value& list = Shell::Json::ToArray(section);
         std::size_t index = 0;
-        for (const Value& text : list) {
+        for (const Node text : Shell::Json::ToArray(section)) {
             if (index >= names.size()) {
                 fail();
                 break;

@@ -15,19 +15,19 @@
 
 namespace Maps::Json {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
 
 // A layered map coordinate: a whole number of ten-thousandths of a mile (0 when the key is missing).
-double Fixed(const Value& object, std::string_view key);
+double Fixed(Node object, std::string_view key);
 // The numbers of a "Path" array, as they stand.
-std::vector<double> Numbers(const Value& path);
+std::vector<double> Numbers(Node path);
 // The whole numbers of a "Path" array, each divided by 10000.
-std::vector<double> FixedNumbers(const Value& path);
+std::vector<double> FixedNumbers(Node path);
 
 // Reads every element of `section` (a list) into a new record appended to `into`; an element that fails is
 // dropped and `where` logged once for the section. A section that is no list is logged and read no further.
 template <class Record, class ReadOne>
-void ReadElements(const Value& section, const char* where, std::vector<Record>& into, ReadOne&& readOne)
+void ReadElements(Node section, const char* where, std::vector<Record>& into, ReadOne&& readOne)
 {
     bool logged = false;
     const auto fail = [&] {
@@ -35,14 +35,14 @@ void ReadElements(const Value& section, const char* where, std::vector<Record>& 
             Shell::LogException(QString::fromLatin1(where));
         logged = true;
     };
-    const Value* list = nullptr;
+    Node list;
     try {
-        list = &Shell::Json::ToArray(section);
+        list = Shell::Json::ToArray(section);
     } catch (...) {
         fail();
         return;
     }
-    for (const Value& element : *list) {
+    for (const Node element : list) {
         try {
             Record record;
             readOne(Shell::Json::ToObject(element), record);
@@ -55,6 +55,6 @@ void ReadElements(const Value& section, const char* where, std::vector<Record>& 
 
 // The texts of a "Depth Labels" list, by band; a bad entry names nothing, entries past the fifth are refused,
 // each with `where` logged once.
-void ReadDepthLabels(const Value& section, const char* where, std::array<std::optional<QString>, 5>& names);
+void ReadDepthLabels(Node section, const char* where, std::array<std::optional<QString>, 5>& names);
 
 } // namespace Maps::Json

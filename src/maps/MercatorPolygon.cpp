@@ -6,32 +6,32 @@
 namespace Game::Map::MercatorPolygon {
 namespace {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
 using namespace Maps::Json;
 
 constexpr const char* Where = "Game.Map.MercatorPolygon.LoadMapData";
 
-QPointF PlaceOf(const Value& element)
+QPointF PlaceOf(Node element)
 {
     const double x = Shell::Json::GetDouble(element, "KorvaneX");
     return QPointF(x, Shell::Json::GetDouble(element, "KorvaneY"));
 }
 
-void ReadSections(const Value& document, OwnMapContent& map)
+void ReadSections(Node document, OwnMapContent& map)
 {
-    if (const Value* v = Shell::Json::Find(document, "Countries"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Countries"))
         LoadCountries(*v, map.Countries);
-    if (const Value* v = Shell::Json::Find(document, "Cities"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Cities"))
         LoadCities(*v, map.Cities);
-    if (const Value* v = Shell::Json::Find(document, "Waters"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Waters"))
         LoadWaters(*v, map.Waters);
-    if (const Value* v = Shell::Json::Find(document, "Land"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Land"))
         LoadLandPolys(*v, map.LandPolygons);
-    if (const Value* v = Shell::Json::Find(document, "Borders"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Borders"))
         LoadBorderPolys(*v, map.BorderPolylines);
-    if (const Value* v = Shell::Json::Find(document, "Depths"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Depths"))
         LoadDepthPolys(*v, map.DepthPolygons);
-    if (const Value* v = Shell::Json::Find(document, "Depth Labels"))
+    if (const std::optional<Node> v = Shell::Json::Find(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
 }
 
@@ -42,7 +42,7 @@ QString BadSizeMessage()
     return QStringLiteral("The map file failed to load.\nEither the width or the height values are incorrect.");
 }
 
-OwnMapContent ReadMapData(const Value& document)
+OwnMapContent ReadMapData(Node document)
 {
     OwnMapContent map;
     map.Kind = PolygonMap;
@@ -65,7 +65,7 @@ OwnMapContent ReadMapData(const Value& document)
     return map;
 }
 
-LoadResult LoadMapData(const Value& document)
+LoadResult LoadMapData(Node document)
 {
     OwnMapContent map = ReadMapData(document);
     const LoadResult result = map.Result;
@@ -73,53 +73,53 @@ LoadResult LoadMapData(const Value& document)
     return result;
 }
 
-void LoadCountries(const Value& section, std::vector<CCountry>& into)
+void LoadCountries(Node section, std::vector<CCountry>& into)
 {
-    ReadElements(section, "Game.Map.MercatorPolygon.LoadCountries", into, [](const Value& e, CCountry& r) {
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadCountries", into, [](Node e, CCountry& r) {
         r.Name = Shell::Json::GetString(e, "Name");
         r.Location = PlaceOf(e);
     });
 }
 
-void LoadCities(const Value& section, std::vector<CCity>& into)
+void LoadCities(Node section, std::vector<CCity>& into)
 {
-    ReadElements(section, "Game.Map.MercatorPolygon.LoadCities", into, [](const Value& e, CCity& r) {
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadCities", into, [](Node e, CCity& r) {
         r.Name = Shell::Json::GetString(e, "Name");
         r.Location = PlaceOf(e);
         r.Position = Shell::Json::GetString(e, "Position");
     });
 }
 
-void LoadWaters(const Value& section, std::vector<CWater>& into)
+void LoadWaters(Node section, std::vector<CWater>& into)
 {
-    ReadElements(section, "Game.Map.MercatorPolygon.LoadWaters", into, [](const Value& e, CWater& r) {
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadWaters", into, [](Node e, CWater& r) {
         r.Name = Shell::Json::GetString(e, "Name");
         r.Location = PlaceOf(e);
         r.IsMajor = Shell::Json::GetBool(e, "IsMajor");
     });
 }
 
-void LoadLandPolys(const Value& section, std::vector<CLandPolygon>& into)
+void LoadLandPolys(Node section, std::vector<CLandPolygon>& into)
 {
     ReadElements(section, "Game.Map.MercatorPolygon.LoadLandPolys", into,
-                 [](const Value& e, CLandPolygon& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
+                 [](Node e, CLandPolygon& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
 }
 
-void LoadBorderPolys(const Value& section, std::vector<CBorderPolyline>& into)
+void LoadBorderPolys(Node section, std::vector<CBorderPolyline>& into)
 {
     ReadElements(section, "Game.Map.MercatorPolygon.LoadBorderPolys", into,
-                 [](const Value& e, CBorderPolyline& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
+                 [](Node e, CBorderPolyline& r) { r.Locations = Numbers(Shell::Json::At(e, "Path")); });
 }
 
-void LoadDepthPolys(const Value& section, std::vector<CDepthPolygon>& into)
+void LoadDepthPolys(Node section, std::vector<CDepthPolygon>& into)
 {
-    ReadElements(section, "Game.Map.MercatorPolygon.LoadDepthPolys", into, [](const Value& e, CDepthPolygon& r) {
+    ReadElements(section, "Game.Map.MercatorPolygon.LoadDepthPolys", into, [](Node e, CDepthPolygon& r) {
         r.Locations = Numbers(Shell::Json::At(e, "Path"));
         r.Id = Shell::Json::GetString(e, "Id", QStringLiteral("Depth4"));
     });
 }
 
-void LoadDepthLabels(const Value& section, DepthNames& names)
+void LoadDepthLabels(Node section, DepthNames& names)
 {
     ReadDepthLabels(section, "Game.Map.MercatorPolygon.LoadDepthLabels", names);
 }

@@ -13,17 +13,17 @@ namespace Game::Map::MercatorPolygon {
 QString BadSizeMessage();
 
 // Reads a parsed polygon map document.
-OwnMapContent ReadMapData(const Shell::Json::Value& document);
+OwnMapContent ReadMapData(Shell::Json::Node document);
 // Reads and installs (UI thread); the caller shows the result's message with ShowLoadProblem.
-LoadResult LoadMapData(const Shell::Json::Value& document);
+LoadResult LoadMapData(Shell::Json::Node document);
 
 // The sections, each appending its records; a bad element is skipped with the section's log line.
-void LoadCountries(const Shell::Json::Value& section, std::vector<CCountry>& into);
-void LoadCities(const Shell::Json::Value& section, std::vector<CCity>& into);
-void LoadWaters(const Shell::Json::Value& section, std::vector<CWater>& into);
-void LoadLandPolys(const Shell::Json::Value& section, std::vector<CLandPolygon>& into);
-void LoadBorderPolys(const Shell::Json::Value& section, std::vector<CBorderPolyline>& into);
-void LoadDepthPolys(const Shell::Json::Value& section, std::vector<CDepthPolygon>& into);
-void LoadDepthLabels(const Shell::Json::Value& section, DepthNames& names);
+void LoadCountries(Shell::Json::Node section, std::vector<CCountry>& into);
+void LoadCities(Shell::Json::Node section, std::vector<CCity>& into);
+void LoadWaters(Shell::Json::Node section, std::vector<CWater>& into);
+void LoadLandPolys(Shell::Json::Node section, std::vector<CLandPolygon>& into);
+void LoadBorderPolys(Shell::Json::Node section, std::vector<CBorderPolyline>& into);
+void LoadDepthPolys(Shell::Json::Node section, std::vector<CDepthPolygon>& into);
+void LoadDepthLabels(Shell::Json::Node section, DepthNames& names);
 
 } // namespace Game::Map::MercatorPolygon

@@ -25,7 +25,7 @@ struct cMiscOval {
     std::int64_t Width = 25;
 };
 inline std::vector<cMiscOval> Ovals;
-void CreateFromJson(const Shell::Json::Value& array);
+void CreateFromJson(Shell::Json::Node array);
 void Draw(QPainter& g);
 } // namespace MiscOval
 
@@ -43,7 +43,7 @@ struct cMiscBox {
     std::int64_t Transparency = 0;
 };
 inline std::vector<cMiscBox> Boxes;
-void CreateFromJson(const Shell::Json::Value& array);
+void CreateFromJson(Shell::Json::Node array);
 void Draw(QPainter& g);
 } // namespace MiscBox
 
@@ -60,7 +60,7 @@ struct cMiscLabel {
     QString Side = QStringLiteral("All");
 };
 inline std::vector<cMiscLabel> Labels;
-void CreateFromJson(const Shell::Json::Value& array);
+void CreateFromJson(Shell::Json::Node array);
 void Draw(QPainter& g);
 } // namespace MiscLabel
 
@@ -75,7 +75,7 @@ struct cMiscLine {
     double Spacing = 0;
 };
 inline std::vector<cMiscLine> Lines;
-void CreateFromJson(const Shell::Json::Value& array);
+void CreateFromJson(Shell::Json::Node array);
 void Draw(QPainter& g);
 } // namespace MiscLine
 
@@ -92,7 +92,7 @@ struct cMiscPolygon {
     std::int64_t Transparency = 0;
 };
 inline std::vector<cMiscPolygon> Polygons;
-void CreateFromJson(const Shell::Json::Value& array);
+void CreateFromJson(Shell::Json::Node array);
 void Draw(QPainter& g);
 } // namespace MiscPolygon
 
@@ -106,11 +106,11 @@ struct Content {
     std::vector<MiscPolygon::cMiscPolygon> Polygons;
 };
 // Reads one array of a kind into `into`; bad elements are skipped with the kind's log line.
-void ReadOvals(const Shell::Json::Value& array, std::vector<MiscOval::cMiscOval>& into);
-void ReadBoxes(const Shell::Json::Value& array, std::vector<MiscBox::cMiscBox>& into);
-void ReadLabels(const Shell::Json::Value& array, std::vector<MiscLabel::cMiscLabel>& into);
-void ReadLines(const Shell::Json::Value& array, std::vector<MiscLine::cMiscLine>& into);
-void ReadPolygons(const Shell::Json::Value& array, std::vector<MiscPolygon::cMiscPolygon>& into);
+void ReadOvals(Shell::Json::Node array, std::vector<MiscOval::cMiscOval>& into);
+void ReadBoxes(Shell::Json::Node array, std::vector<MiscBox::cMiscBox>& into);
+void ReadLabels(Shell::Json::Node array, std::vector<MiscLabel::cMiscLabel>& into);
+void ReadLines(Shell::Json::Node array, std::vector<MiscLine::cMiscLine>& into);
+void ReadPolygons(Shell::Json::Node array, std::vector<MiscPolygon::cMiscPolygon>& into);
 // Empties the five lists, in the reset's order.
 void Clear();
 } // namespace MiscShapes

@@ -6,11 +6,11 @@
 namespace MiscShapes {
 namespace {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
 using namespace Maps::Json;
 
 // The keys every kind has.
-template <class Record> void ReadCommon(const Value& e, Record& r, const QString& name)
+template <class Record> void ReadCommon(Node e, Record& r, const QString& name)
 {
     r.Name = Shell::Json::GetString(e, "Name", name);
     r.Side = Shell::Json::GetString(e, "Side", QStringLiteral("All"));
@@ -18,7 +18,7 @@ template <class Record> void ReadCommon(const Value& e, Record& r, const QString
 }
 
 // Ovals and boxes: a filled or outlined shape of a size, turned about its centre.
-template <class Record> void ReadSized(const Value& e, Record& r, const QString& name)
+template <class Record> void ReadSized(Node e, Record& r, const QString& name)
 {
     ReadCommon(e, r, name);
     r.Transparency = Shell::Json::GetInt(e, "Transparency", 0);
@@ -30,7 +30,7 @@ template <class Record> void ReadSized(const Value& e, Record& r, const QString&
 }
 
 // Lines and polygons: a path, dashed or solid.
-template <class Record> void ReadPath(const Value& e, Record& r, const QString& name)
+template <class Record> void ReadPath(Node e, Record& r, const QString& name)
 {
     ReadCommon(e, r, name);
     r.Dash = Shell::Json::GetDouble(e, "Dash", 0);
@@ -40,21 +40,21 @@ template <class Record> void ReadPath(const Value& e, Record& r, const QString& 
 
 } // namespace
 
-void ReadOvals(const Value& array, std::vector<MiscOval::cMiscOval>& into)
+void ReadOvals(Node array, std::vector<MiscOval::cMiscOval>& into)
 {
     ReadElements(array, "MiscOval.CreateFromJson", into,
-                 [](const Value& e, MiscOval::cMiscOval& r) { ReadSized(e, r, QStringLiteral("NewMiscOval")); });
+                 [](Node e, MiscOval::cMiscOval& r) { ReadSized(e, r, QStringLiteral("NewMiscOval")); });
 }
 
-void ReadBoxes(const Value& array, std::vector<MiscBox::cMiscBox>& into)
+void ReadBoxes(Node array, std::vector<MiscBox::cMiscBox>& into)
 {
     ReadElements(array, "MiscBox.CreateFromJson", into,
-                 [](const Value& e, MiscBox::cMiscBox& r) { ReadSized(e, r, QStringLiteral("NewMiscBox")); });
+                 [](Node e, MiscBox::cMiscBox& r) { ReadSized(e, r, QStringLiteral("NewMiscBox")); });
 }
 
-void ReadLabels(const Value& array, std::vector<MiscLabel::cMiscLabel>& into)
+void ReadLabels(Node array, std::vector<MiscLabel::cMiscLabel>& into)
 {
-    ReadElements(array, "MiscLabel.CreateFromJson", into, [](const Value& e, MiscLabel::cMiscLabel& r) {
+    ReadElements(array, "MiscLabel.CreateFromJson", into, [](Node e, MiscLabel::cMiscLabel& r) {
         ReadCommon(e, r, QStringLiteral("Misc Label"));
         r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
         r.FontSize = Shell::Json::GetInt(e, "FontSize", 12);
@@ -64,15 +64,15 @@ void ReadLabels(const Value& array, std::vector<MiscLabel::cMiscLabel>& into)
     });
 }
 
-void ReadLines(const Value& array, std::vector<MiscLine::cMiscLine>& into)
+void ReadLines(Node array, std::vector<MiscLine::cMiscLine>& into)
 {
     ReadElements(array, "MiscLine.CreateFromJson", into,
-                 [](const Value& e, MiscLine::cMiscLine& r) { ReadPath(e, r, QStringLiteral("line")); });
+                 [](Node e, MiscLine::cMiscLine& r) { ReadPath(e, r, QStringLiteral("line")); });
 }
 
-void ReadPolygons(const Value& array, std::vector<MiscPolygon::cMiscPolygon>& into)
+void ReadPolygons(Node array, std::vector<MiscPolygon::cMiscPolygon>& into)
 {
-    ReadElements(array, "MiscPolygon.CreateFromJson", into, [](const Value& e, MiscPolygon::cMiscPolygon& r) {
+    ReadElements(array, "MiscPolygon.CreateFromJson", into, [](Node e, MiscPolygon::cMiscPolygon& r) {
         ReadPath(e, r, QStringLiteral("poly"));
         // The file's own fill flag is kept: an outline-only polygon stays unfilled.
         r.IsFilled = Shell::Json::GetBool(e, "IsFilled", false);
@@ -92,17 +92,17 @@ void Clear()
 } // namespace MiscShapes
 
 namespace MiscOval {
-void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadOvals(array, Ovals); }
+void CreateFromJson(Shell::Json::Node array) { MiscShapes::ReadOvals(array, Ovals); }
 } // namespace MiscOval
 namespace MiscBox {
-void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadBoxes(array, Boxes); }
+void CreateFromJson(Shell::Json::Node array) { MiscShapes::ReadBoxes(array, Boxes); }
 } // namespace MiscBox
 namespace MiscLabel {
-void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadLabels(array, Labels); }
+void CreateFromJson(Shell::Json::Node array) { MiscShapes::ReadLabels(array, Labels); }
 } // namespace MiscLabel
 namespace MiscLine {
-void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadLines(array, Lines); }
+void CreateFromJson(Shell::Json::Node array) { MiscShapes::ReadLines(array, Lines); }
 } // namespace MiscLine
 namespace MiscPolygon {
-void CreateFromJson(const Shell::Json::Value& array) { MiscShapes::ReadPolygons(array, Polygons); }
+void CreateFromJson(Shell::Json::Node array) { MiscShapes::ReadPolygons(array, Polygons); }
 } // namespace MiscPolygon

@@ -12,10 +12,10 @@
 namespace NewMap {
 namespace {
 
-using Shell::Json::Value;
+using Shell::Json::Node;
 using namespace Maps::Json;
 
-QPointF PlaceOf(const Value& element)
+QPointF PlaceOf(Node element)
 {
     return QPointF(Fixed(element, "X"), Fixed(element, "Y"));
 }
@@ -35,9 +35,9 @@ QImage LoadBackground(const QString& name, const QString& mapFolder)
     return image;
 }
 
-void ReadBackground(const Value& document, const QString& mapFolder, Content& map)
+void ReadBackground(Node document, const QString& mapFolder, Content& map)
 {
-    const Value* name = Shell::Json::Find(document, "BackgroundFileName");
+    const std::optional<Node> name = Shell::Json::Find(document, "BackgroundFileName");
     if (!name)
         return;
     map.BackgroundFileName = Shell::Json::ToString(*name);
@@ -48,49 +48,49 @@ void ReadBackground(const Value& document, const QString& mapFolder, Content& ma
 }
 
 // The value of an array key; a text, number or flag there is a fault of the document itself.
-const Value* Section(const Value& document, std::string_view key)
+std::optional<Node> Section(Node document, std::string_view key)
 {
-    const Value* value = Shell::Json::Find(document, key);
-    if (value && !value->is_array() && !value->is_object())
+    const std::optional<Node> value = Shell::Json::Find(document, key);
+    if (value && !value->IsArray() && !value->IsObject())
         throw Shell::Json::Error("not a list under " + std::string(key));
     return value;
 }
 
-void ReadSections(const Value& document, Content& map)
+void ReadSections(Node document, Content& map)
 {
-    if (const Value* v = Section(document, "Country Labels"))
+    if (const std::optional<Node> v = Section(document, "Country Labels"))
         LoadCountries(*v, map.Countries);
-    if (const Value* v = Section(document, "City Labels"))
+    if (const std::optional<Node> v = Section(document, "City Labels"))
         LoadCities(*v, map.Cities);
-    if (const Value* v = Section(document, "Water Labels"))
+    if (const std::optional<Node> v = Section(document, "Water Labels"))
         LoadWaters(*v, map.Waters);
-    if (const Value* v = Section(document, "Land Polygons"))
+    if (const std::optional<Node> v = Section(document, "Land Polygons"))
         LoadLandPolys(*v, map.LandPolygons);
-    if (const Value* v = Section(document, "Border Polygons"))
+    if (const std::optional<Node> v = Section(document, "Border Polygons"))
         LoadBorderPolys(*v, map.BorderPolylines);
-    if (const Value* v = Section(document, "Depth Polygons"))
+    if (const std::optional<Node> v = Section(document, "Depth Polygons"))
         LoadDepthPolys(*v, map.DepthPolygons);
-    if (const Value* v = Section(document, "Depth Labels"))
+    if (const std::optional<Node> v = Section(document, "Depth Labels"))
         LoadDepthLabels(*v, map.DepthLabels);
 }
 
-void ReadOverlays(const Value& document, MiscShapes::Content& overlays)
+void ReadOverlays(Node document, MiscShapes::Content& overlays)
 {
-    if (const Value* v = Section(document, "Misc Polygons"))
+    if (const std::optional<Node> v = Section(document, "Misc Polygons"))
         MiscShapes::ReadPolygons(*v, overlays.Polygons);
-    if (const Value* v = Section(document, "Misc Lines"))
+    if (const std::optional<Node> v = Section(document, "Misc Lines"))
         MiscShapes::ReadLines(*v, overlays.Lines);
-    if (const Value* v = Section(document, "Misc Labels"))
+    if (const std::optional<Node> v = Section(document, "Misc Labels"))
         MiscShapes::ReadLabels(*v, overlays.Labels);
-    if (const Value* v = Section(document, "Misc Rectangles"))
+    if (const std::optional<Node> v = Section(document, "Misc Rectangles"))
         MiscShapes::ReadBoxes(*v, overlays.Boxes);
-    if (const Value* v = Section(document, "Misc Ovals"))
+    if (const std::optional<Node> v = Section(document, "Misc Ovals"))
         MiscShapes::ReadOvals(*v, overlays.Ovals);
 }
 
 } // namespace
 
-Content ReadMapData(const Value& document, const QString& mapFolder)
+Content ReadMapData(Node document, const QString& mapFolder)
 {
     Content map;
     try {
@@ -98,7 +98,7 @@ Content ReadMapData(const Value& document, const QString& mapFolder)
         map.MapScale = double(Shell::Json::GetInt(document, "Scale")) / 1000.0;
         // The background and every oval and box are sized by the scale: none of them can be drawn at 0.
         Shell::Check(map.MapScale > 0, "map scale not above 0");
-        if (const Value* rect = Shell::Json::Find(document, "BoundaryRect"))
+        if (const std::optional<Node> rect = Shell::Json::Find(document, "BoundaryRect"))
             LoadBoundaryRect(*rect, map);
         ReadSections(document, map);
         ReadOverlays(document, map.Overlays);
@@ -109,7 +109,7 @@ Content ReadMapData(const Value& document, const QString& mapFolder)
     return map;
 }
 
-Game::Map::LoadResult LoadMapData(const Value& document, const QString& mapFolder)
+Game::Map::LoadResult LoadMapData(Node document, const QString& mapFolder)
 {
     Content map = ReadMapData(document, mapFolder);
     const Game::Map::LoadResult result = map.Result;
@@ -117,34 +117,34 @@ Game::Map::LoadResult LoadMapData(const Value& document, const QString& mapFolde
     return result;
 }
 
-void LoadBoundaryRect(const Value& rect, Content& map)
+void LoadBoundaryRect(Node rect, Content& map)
 {
     Shell::Json::ToObject(rect);
     map.MapBoundary = Game::Map::MapRect{Fixed(rect, "Left"), Fixed(rect, "Top"), Fixed(rect, "Width"),
                                          Fixed(rect, "Height")};
 }
 
-void LoadCountries(const Value& section, std::vector<cCountry>& into)
+void LoadCountries(Node section, std::vector<cCountry>& into)
 {
-    ReadElements(section, "NewMap.LoadCountries", into, [](const Value& e, cCountry& r) {
+    ReadElements(section, "NewMap.LoadCountries", into, [](Node e, cCountry& r) {
         r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Country"));
         r.Location = PlaceOf(e);
         r.Rotation = Shell::Json::GetInt(e, "Rotation", 0);
     });
 }
 
-void LoadCities(const Value& section, std::vector<cCity>& into)
+void LoadCities(Node section, std::vector<cCity>& into)
 {
-    ReadElements(section, "NewMap.LoadCities", into, [](const Value& e, cCity& r) {
+    ReadElements(section, "NewMap.LoadCities", into, [](Node e, cCity& r) {
         r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("City"));
         r.Location = PlaceOf(e);
         r.Position = Shell::Json::GetString(e, "Position", QStringLiteral("Above Right"));
     });
 }
 
-void LoadWaters(const Value& section, std::vector<cWater>& into)
+void LoadWaters(Node section, std::vector<cWater>& into)
 {
-    ReadElements(section, "NewMap.LoadWaters", into, [](const Value& e, cWater& r) {
+    ReadElements(section, "NewMap.LoadWaters", into, [](Node e, cWater& r) {
         r.Name = Shell::Json::GetString(e, "Name");
         r.Location = PlaceOf(e);
         r.IsMajor = Shell::Json::GetBool(e, "IsMajor");
@@ -152,26 +152,26 @@ void LoadWaters(const Value& section, std::vector<cWater>& into)
     });
 }
 
-void LoadLandPolys(const Value& section, std::vector<cLandPolygon>& into)
+void LoadLandPolys(Node section, std::vector<cLandPolygon>& into)
 {
-    ReadElements(section, "NewMap.LoadLandPolys", into, [](const Value& e, cLandPolygon& r) {
+    ReadElements(section, "NewMap.LoadLandPolys", into, [](Node e, cLandPolygon& r) {
         r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Land"));
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
         r.IsFilled = true;
     });
 }
 
-void LoadBorderPolys(const Value& section, std::vector<cBorderPolyline>& into)
+void LoadBorderPolys(Node section, std::vector<cBorderPolyline>& into)
 {
-    ReadElements(section, "NewMap.LoadBorderPolys", into, [](const Value& e, cBorderPolyline& r) {
+    ReadElements(section, "NewMap.LoadBorderPolys", into, [](Node e, cBorderPolyline& r) {
         r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Border"));
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
     });
 }
 
-void LoadDepthPolys(const Value& section, std::vector<cDepthPolygon>& into)
+void LoadDepthPolys(Node section, std::vector<cDepthPolygon>& into)
 {
-    ReadElements(section, "NewMap.LoadDepthPolys", into, [](const Value& e, cDepthPolygon& r) {
+    ReadElements(section, "NewMap.LoadDepthPolys", into, [](Node e, cDepthPolygon& r) {
         r.Name = Shell::Json::GetString(e, "Name", QStringLiteral("Depth1"));
         r.DepthLevelIndex = Shell::Json::GetInt(e, "DepthLevelIndex", 1);
         r.Locations = FixedNumbers(Shell::Json::At(e, "Path"));
@@ -179,7 +179,7 @@ void LoadDepthPolys(const Value& section, std::vector<cDepthPolygon>& into)
     });
 }
 
-void LoadDepthLabels(const Value& section, Game::Map::DepthNames& names)
+void LoadDepthLabels(Node section, Game::Map::DepthNames& names)
 {
     ReadDepthLabels(section, "NewMap.LoadDepthLabels", names);
 }

@@ -8,16 +8,16 @@
 namespace NewMap {
 
 // Reads a parsed layered map; the background image is looked for, by bare name, in `mapFolder`.
-Content ReadMapData(const Shell::Json::Value& document, const QString& mapFolder);
-Game::Map::LoadResult LoadMapData(const Shell::Json::Value& document, const QString& mapFolder);
+Content ReadMapData(Shell::Json::Node document, const QString& mapFolder);
+Game::Map::LoadResult LoadMapData(Shell::Json::Node document, const QString& mapFolder);
 
-void LoadBoundaryRect(const Shell::Json::Value& rect, Content& map);
-void LoadCountries(const Shell::Json::Value& section, std::vector<cCountry>& into);
-void LoadCities(const Shell::Json::Value& section, std::vector<cCity>& into);
-void LoadWaters(const Shell::Json::Value& section, std::vector<cWater>& into);
-void LoadLandPolys(const Shell::Json::Value& section, std::vector<cLandPolygon>& into);
-void LoadBorderPolys(const Shell::Json::Value& section, std::vector<cBorderPolyline>& into);
-void LoadDepthPolys(const Shell::Json::Value& section, std::vector<cDepthPolygon>& into);
-void LoadDepthLabels(const Shell::Json::Value& section, Game::Map::DepthNames& names);
+void LoadBoundaryRect(Shell::Json::Node rect, Content& map);
+void LoadCountries(Shell::Json::Node section, std::vector<cCountry>& into);
+void LoadCities(Shell::Json::Node section, std::vector<cCity>& into);
+void LoadWaters(Shell::Json::Node section, std::vector<cWater>& into);
+void LoadLandPolys(Shell::Json::Node section, std::vector<cLandPolygon>& into);
+void LoadBorderPolys(Shell::Json::Node section, std::vector<cBorderPolyline>& into);
+void LoadDepthPolys(Shell::Json::Node section, std::vector<cDepthPolygon>& into);
+void LoadDepthLabels(Shell::Json::Node section, Game::Map::DepthNames& names);
 
 } // namespace NewMap

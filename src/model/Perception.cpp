@@ -7,7 +7,7 @@
 namespace Game::Perception {
 namespace {
 
-Shell::GameTime TimeOf(const Shell::Json::Value& value)
+Shell::GameTime TimeOf(Shell::Json::Node value)
 {
     return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
 }
@@ -70,23 +70,27 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
         Shell::Json::Value::object());
 }
 
-PerceptionPtr JsonToPerception(const Shell::Json::Value& object)
+PerceptionPtr JsonToPerception(Shell::Json::Node object)
 {
     return JsonToPerception(object, Status::CurrentPositionTime);
 }
 
-PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock)
+PerceptionPtr JsonToPerception(Shell::Json::Node object, const Shell::GameTime& clock)
 {
     return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
         using namespace Shell::Json;
-        auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")), clock);
-        record->PositionTimeStart = Get(object, "PositionTimeStart", clock, TimeOf);
+        // In the order the keys are written, so each is found where the last one ended.
+        const Shell::GameTime start = Get(object, "PositionTimeStart", clock, TimeOf);
         // Without an end the window is empty: such a record is never in force.
-        record->PositionTimeEnd = Get(object, "PositionTimeEnd", record->PositionTimeStart, TimeOf);
-        record->DetectionTime = Get(object, "DetectionTime", record->PositionTimeStart, TimeOf);
-        record->ShowAltitude = GetBool(object, "ShowAltitude", false);
+        const Shell::GameTime end = Get(object, "PositionTimeEnd", start, TimeOf);
+        const Shell::GameTime detection = Get(object, "DetectionTime", start, TimeOf);
+        auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")), clock);
+        record->PositionTimeStart = start;
+        record->PositionTimeEnd = end;
+        record->DetectionTime = detection;
         record->ShowAsSide = GetString(object, "ShowAsSide", QString());
         record->ShowAsType = GetString(object, "ShowAsType", QString());
+        record->ShowAltitude = GetBool(object, "ShowAltitude", false);
         record->ShowClass = GetBool(object, "ShowClass", false);
         record->ShowCourseSpeed = GetBool(object, "ShowCourseSpeed", false);
         record->ShowDepth = GetBool(object, "ShowDepth", false);

@@ -45,7 +45,7 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record);
 // A record read from an object, every key optional. A record that fails to read gives nullptr and a log line:
 // the reader drops it rather than keep a record of a side the file never named.
 // Missing times come from the movement clock; a reader building content apart passes its document's clock.
-PerceptionPtr JsonToPerception(const Shell::Json::Value& object);
-PerceptionPtr JsonToPerception(const Shell::Json::Value& object, const Shell::GameTime& clock);
+PerceptionPtr JsonToPerception(Shell::Json::Node object);
+PerceptionPtr JsonToPerception(Shell::Json::Node object, const Shell::GameTime& clock);
 
 } // namespace Game::Perception

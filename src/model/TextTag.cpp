@@ -44,7 +44,7 @@ Shell::Json::Value TextTagsToJson(const CTextTag& tag)
         Shell::Json::Value::object());
 }
 
-CTextTag JsonToTextTag(const Shell::Json::Value& object)
+CTextTag JsonToTextTag(Shell::Json::Node object)
 {
     return Shell::Guarded("Game.UnitSupport.JsonToTextTag", [&] {
         CTextTag tag;

@@ -26,6 +26,6 @@ public:
 // The nine members in the file's order; an empty object (and a log line) when it fails.
 Shell::Json::Value TextTagsToJson(const CTextTag& tag);
 // A tag from an object, absent members taking their defaults; a fresh tag (and a log line) when it fails.
-CTextTag JsonToTextTag(const Shell::Json::Value& object);
+CTextTag JsonToTextTag(Shell::Json::Node object);
 
 } // namespace Game::UnitSupport

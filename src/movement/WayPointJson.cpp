@@ -5,11 +5,14 @@
 #include "model/Status.h"
 #include "shell/Failure.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Game::WayPoint {
 namespace {
 
+using Shell::Json::Node;
 using Shell::Json::Value;
 
 constexpr double PositionScale = 100000;
@@ -19,7 +22,7 @@ const QString NoTime = QStringLiteral("Nil");
 // Rounded, not cut, so a load and a save never drift a stored value.
 using Shell::Json::ToScaledInt;
 
-double Unscaled(const Value& number, double scale)
+double Unscaled(Node number, double scale)
 {
     return Shell::Json::ToDouble(number) / scale;
 }
@@ -64,31 +67,33 @@ Value WaypointToJson(const CWayPoint* waypoint)
         Value::object());
 }
 
-WayPointPtr JsonToWaypoint(const Value& item, bool scaled, Shell::GameTime clock)
+WayPointPtr JsonToWaypoint(Node item, bool scaled, Shell::GameTime clock)
 {
     return Shell::Guarded("Game.WayPoint.JsonToWaypoint", [&] {
         using namespace Shell::Json;
         ToObject(item);
         auto point = std::make_shared<CWayPoint>(clock);
-        point->Name = GetString(item, "Name", QString());
-        point->Ascent = GetInt(item, "Ascent", 0);
-        point->Descent = GetInt(item, "Descent", 0);
-        point->Number = GetInt(item, "Number", 1);
-        point->AssignedAltitudeDepth = GetInt(item, "AssignedAltDepth", 0);
-        point->IsTurnTime = GetBool(item, "IsTurnTime", false);
         const double positionScale = scaled ? PositionScale : 1;
         const double valueScale = scaled ? ValueScale : 1;
-        point->Location = QPointF(GetDouble(item, "X", 0) / positionScale, GetDouble(item, "Y", 0) / positionScale);
+        // In the order the keys are written, so each is found where the last one ended.
+        point->Name = GetString(item, "Name", QString());
+        const double x = GetDouble(item, "X", 0) / positionScale;
+        point->Location = QPointF(x, GetDouble(item, "Y", 0) / positionScale);
         point->Speed = GetDouble(item, "Speed", 0) / valueScale;
         point->Course = GetDouble(item, "Course", 0) / valueScale;
         point->AltitudeDepth = GetDouble(item, "AltitudeDepth", 0) / valueScale;
-        if (const Value* time = Find(item, "PositionTime"))
+        point->AssignedAltitudeDepth = GetInt(item, "AssignedAltDepth", 0);
+        point->Ascent = GetInt(item, "Ascent", 0);
+        point->Descent = GetInt(item, "Descent", 0);
+        point->Number = GetInt(item, "Number", 1);
+        point->IsTurnTime = GetBool(item, "IsTurnTime", false);
+        if (const std::optional<Node> time = Find(item, "PositionTime"))
             point->PositionTime = Shell::GameTime::ParseSql(ToString(*time));
         return point;
     });
 }
 
-WayPointPtr JsonToWaypoint(const Value& item)
+WayPointPtr JsonToWaypoint(Node item)
 {
     return JsonToWaypoint(item, Game::IsIntegerFile, Status::CurrentPositionTime);
 }
@@ -107,24 +112,26 @@ Value SaveWaypoint(const CWayPoint* waypoint)
         Value::array());
 }
 
-WayPointPtr LoadWaypoint(const Value& item)
+WayPointPtr LoadWaypoint(Node item)
 {
     return Shell::Guarded("Game.WayPoint.LoadWaypoint", [&] {
         using namespace Shell::Json;
-        const Value& values = ToArray(item);
-        Shell::Check(values.size() >= 12, "fewer than twelve values");
+        const Node list = ToArray(item);
+        Shell::Check(list.Size() >= 12, "fewer than twelve values");
+        std::array<Node, 12> values;
+        std::copy_n(list.begin(), values.size(), values.begin());
         auto point = std::make_shared<CWayPoint>(std::nullopt);
-        point->Name = ToString(values.at(0));
-        point->Location = QPointF(Unscaled(values.at(1), PositionScale), Unscaled(values.at(2), PositionScale));
-        point->Speed = Unscaled(values.at(3), ValueScale);
-        point->Course = Unscaled(values.at(4), ValueScale);
-        point->AltitudeDepth = Unscaled(values.at(5), ValueScale);
-        point->AssignedAltitudeDepth = ToInt(values.at(6));
-        point->Ascent = ToInt(values.at(7));
-        point->Descent = ToInt(values.at(8));
-        point->Number = ToInt(values.at(9));
-        point->IsTurnTime = ToBool(values.at(10));
-        const QString time = ToString(values.at(11));
+        point->Name = ToString(values[0]);
+        point->Location = QPointF(Unscaled(values[1], PositionScale), Unscaled(values[2], PositionScale));
+        point->Speed = Unscaled(values[3], ValueScale);
+        point->Course = Unscaled(values[4], ValueScale);
+        point->AltitudeDepth = Unscaled(values[5], ValueScale);
+        point->AssignedAltitudeDepth = ToInt(values[6]);
+        point->Ascent = ToInt(values[7]);
+        point->Descent = ToInt(values[8]);
+        point->Number = ToInt(values[9]);
+        point->IsTurnTime = ToBool(values[10]);
+        const QString time = ToString(values[11]);
         if (time != NoTime)
             point->PositionTime = Shell::GameTime::ParseSql(time);
         return point;

@@ -16,9 +16,9 @@ inline Shell::Json::Value WaypointToJson(const WayPointPtr& waypoint) { return W
 // clock. `scaled` says whether "X", "Y", "Speed", "Course" and "AltitudeDepth" are stored scaled: a scenario
 // document's own "IsIntegerFile" key, always for movement orders. Reads no module state, so it runs on a reader's
 // thread. An item that fails to read gives nullptr and a log line: the caller drops it.
-WayPointPtr JsonToWaypoint(const Shell::Json::Value& item, bool scaled, Shell::GameTime clock);
+WayPointPtr JsonToWaypoint(Shell::Json::Node item, bool scaled, Shell::GameTime clock);
 // The same on the user-interface thread: scaled as Game::IsIntegerFile says, at the movement clock.
-WayPointPtr JsonToWaypoint(const Shell::Json::Value& item);
+WayPointPtr JsonToWaypoint(Shell::Json::Node item);
 
 // The positional form, always scaled, "Nil" for no time; an empty array (and a log line) on failure.
 Shell::Json::Value SaveWaypoint(const CWayPoint* waypoint);
@@ -26,6 +26,6 @@ inline Shell::Json::Value SaveWaypoint(const WayPointPtr& waypoint) { return Sav
 
 // Reads the positional form: at least twelve values, "Nil" for no time; nullptr and a log line on failure.
 // Reads no module state.
-WayPointPtr LoadWaypoint(const Shell::Json::Value& item);
+WayPointPtr LoadWaypoint(Shell::Json::Node item);
 
 } // namespace Game::WayPoint

@@ -47,7 +47,7 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc)
         Shell::Json::Value::object());
 }
 
-ArcPtr JsonToArc(const Shell::Json::Value& object, ArcReading reading)
+ArcPtr JsonToArc(Shell::Json::Node object, ArcReading reading)
 {
     ArcPtr read = Shell::Guarded("Game.RangeGraphics.JsonToArc", [&] {
         using namespace Shell::Json;

@@ -19,7 +19,7 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc);
 
 // One element, every key optional (with the file's defaults, not the constructor's). An element that cannot be
 // read gives a record of the constructor's values and a log line. Never null.
-ArcPtr JsonToArc(const Shell::Json::Value& object, ArcReading reading = ArcReading::AsStored);
+ArcPtr JsonToArc(Shell::Json::Node object, ArcReading reading = ArcReading::AsStored);
 
 // The colour of "ArcColor": the last eight characters of the text (all of it when shorter) as hexadecimal,
 // transparency byte first. Nothing when they are not hexadecimal digits.

@@ -7,7 +7,7 @@
 namespace Game::PassiveBearings {
 namespace {
 
-Shell::GameTime TimeOf(const Shell::Json::Value& value)
+Shell::GameTime TimeOf(Shell::Json::Node value)
 {
     return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
 }
@@ -55,7 +55,7 @@ Shell::Json::Value BearingsToJson(const std::vector<BearingPtr>& bearings)
     return array;
 }
 
-BearingPtr JsonToBearing(const Shell::Json::Value& object, const std::shared_ptr<Unit::CUnit>& observer,
+BearingPtr JsonToBearing(Shell::Json::Node object, const std::shared_ptr<Unit::CUnit>& observer,
                          const UnitsById& units, const Shell::GameTime& clock)
 {
     QString emitterId;

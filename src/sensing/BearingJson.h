@@ -21,7 +21,7 @@ Shell::Json::Value BearingsToJson(const std::vector<BearingPtr>& bearings);
 // One element held by `observer`, its emitter found among `units`. Every key is optional; a missing start is
 // `clock` and a missing end one year after it. An element that cannot be read gives a blank bearing and a log
 // line; one whose emitter is no unit is kept with one log line, never in force. Never null.
-BearingPtr JsonToBearing(const Shell::Json::Value& object, const std::shared_ptr<Unit::CUnit>& observer,
+BearingPtr JsonToBearing(Shell::Json::Node object, const std::shared_ptr<Unit::CUnit>& observer,
                          const UnitsById& units, const Shell::GameTime& clock);
 
 } // namespace Game::PassiveBearings

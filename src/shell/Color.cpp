@@ -52,18 +52,18 @@ std::optional<Color> ParseColorText(const QString& text)
 }
 
 // A JSON number stands for its decimal text; other kinds are not colours.
-std::optional<Color> ParseColorValue(const Shell::Json::Value& value)
+std::optional<Color> ParseColorValue(Shell::Json::Node value)
 {
-    if (value.is_string())
-        return ParseColorText(QString::fromStdString(value.get<std::string>()));
-    if (value.is_number_unsigned()) {
-        const std::uint64_t v = value.get<std::uint64_t>();
+    if (value.IsString())
+        return ParseColorText(Shell::Json::ToString(value));
+    if (value.IsUnsigned()) {
+        const std::uint64_t v = Shell::Json::ToUnsigned(value);
         return v > std::uint64_t(Highest) ? std::nullopt : std::optional<Color>(Color{std::uint32_t(v)});
     }
-    if (value.is_number_integer())
-        return FromWhole(value.get<long long>());
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
+    if (value.IsInteger())
+        return FromWhole(Shell::Json::ToInt(value));
+    if (value.IsFloat()) {
+        const double d = Shell::Json::ToDouble(value);
         if (std::isfinite(d) && d == std::trunc(d) && d >= double(Lowest) && d <= double(Highest))
             return FromWhole((long long)d);
     }

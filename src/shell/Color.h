@@ -31,6 +31,6 @@ struct Color {
 std::optional<Color> ParseColorText(const QString& text);
 // Reads a JSON value: a string in the text form, or a whole number within 32 bits (a negative one wraps to its
 // 32-bit pattern); nothing for anything else.
-std::optional<Color> ParseColorValue(const Shell::Json::Value& value);
+std::optional<Color> ParseColorValue(Shell::Json::Node value);
 
 } // namespace Game::Display::Colors

@@ -2,12 +2,27 @@
 
 #include <QTimeZone>
 #include <stdexcept>
+#include <utility>
 
 namespace Shell {
 namespace {
 const QString SqlFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
+constexpr std::int64_t SecondsPerDay = 86400;
+constexpr qint64 UnixEpochJulianDay = 2440588; // 1970-01-01
+
+// Whole days since 1970-01-01 and the second of that day, also before 1970.
+std::pair<std::int64_t, std::int64_t> DaysAndSecond(std::int64_t seconds)
+{
+    std::int64_t days = seconds / SecondsPerDay;
+    std::int64_t second = seconds % SecondsPerDay;
+    if (second < 0) {
+        second += SecondsPerDay;
+        --days;
+    }
+    return {days, second};
+}
 
 GameTime FromUtc(const QDateTime& utc)
 {
@@ -42,13 +57,14 @@ bool ReadExactSql(const QString& text, int (&fields)[6])
 }
 } // namespace
 
+// Counted from the date's Julian day: Qt's own calendar arithmetic, without building a date-time in a zone,
+// which costs more than the rest of reading a time.
 std::optional<GameTime> GameTime::FromFields(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
         return std::nullopt;
-    return FromUtc(QDateTime(date, time, QTimeZone::utc()));
+    const std::int64_t days = QDate(year, month, day).toJulianDay() - UnixEpochJulianDay;
+    return FromSeconds(days * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
 // Date and time are read apart and joined in UTC. Read as one date-time they would be local time, in which an
@@ -83,9 +99,14 @@ QDateTime GameTime::ToDateTime() const
     return QDateTime::fromSecsSinceEpoch(secs_, QTimeZone::utc());
 }
 
+// The calendar date moves, the time of day stays, as a date-time in UTC moves (29 February to 28 February).
 GameTime GameTime::AddYears(int years) const
 {
-    return FromUtc(ToDateTime().addYears(years));
+    const auto [days, second] = DaysAndSecond(secs_);
+    const QDate date = QDate::fromJulianDay(days + UnixEpochJulianDay).addYears(years);
+    if (!date.isValid())
+        return FromUtc(ToDateTime().addYears(years));
+    return FromSeconds((date.toJulianDay() - UnixEpochJulianDay) * SecondsPerDay + second);
 }
 
 } // namespace Shell

@@ -1,17 +1,28 @@
-// Checked access to JSON documents (nlohmann ordered_json, so keys are written in the order they are set).
-// A missing key or a value of the wrong type throws Shell::Json::Error, which lands in the caller's failure
-// handler; numbers are checked to be finite and to fit the type asked for.
+// The program's JSON: documents are read through simdjson into a Document, whose values are Nodes, and written
+// with nlohmann ordered_json (Value), so keys are written in the order they are set.
+// Access is checked: a missing key or a value of the wrong type throws Shell::Json::Error, which lands in the
+// caller's failure handler; numbers are checked to be finite and to fit the type asked for.
+// A document reads as nlohmann would read it: one that nlohmann refuses is refused with nlohmann's message, and
+// what simdjson alone refuses or reads otherwise (integers past 64 bits, a byte-order mark, a repeated key, of
+// which the last counts) goes through nlohmann first.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace Shell::Json {
 
+// What writers build.
 using Value = nlohmann::ordered_json;
 
 class Error : public std::runtime_error {
@@ -19,44 +30,147 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses a whole document; throws Error when the text is not JSON.
-Value Parse(const QByteArray& text);
+// A value of a parsed document: a small handle, copied by value, valid while its Document lives. Iterating a Node
+// gives the elements of an array (nothing for any other value).
+class Node {
+public:
+    class Iterator;
+
+    Node(); // null
+
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsNumber() const;
+    bool IsInteger() const;  // a number written without fraction or exponent that fits 64 bits
+    bool IsUnsigned() const; // such an integer, not negative
+    bool IsFloat() const;    // any other number
+    bool IsString() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    // The elements of an array, the members of an object; 0 for any other value.
+    std::size_t Size() const;
+    // Whether an object has the key; false for any other value.
+    bool Contains(std::string_view key) const;
+
+    Iterator begin() const;
+    Iterator end() const;
+
+protected:
+    using Raw = std::array<std::uintptr_t, 2>;
+    explicit Node(const Raw& raw) : raw_(raw) {}
+
+private:
+    friend struct Access;
+    Raw raw_{};
+};
+
+class Node::Iterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Node;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Node;
+
+    Node operator*() const { return Node(raw_); }
+    Iterator& operator++();
+    bool operator==(const Iterator& other) const { return raw_ == other.raw_; }
+
+private:
+    friend struct Access;
+    Node::Raw raw_{};
+};
+
+// A parsed document: its root and the memory every Node of it points into.
+class Document : public Node {
+public:
+    Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
+
+    struct Tape;
+
+private:
+    friend struct Access;
+    explicit Document(std::unique_ptr<Tape> tape);
+    std::unique_ptr<Tape> tape_;
+};
+
+// Parses a whole document; throws Error when the text is not JSON. Text whose array has room for Padding more
+// bytes is parsed where it lies; any other is copied first.
+inline constexpr qsizetype Padding = 64;
+Document Parse(const QByteArray& text);
+inline Document Parse(std::string_view text)
+{
+    return Parse(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+}
+inline Document Parse(const char* text)
+{
+    return Parse(std::string_view(text));
+}
 // Compact one-line text of a value.
 QByteArray Dump(const Value& value);
 
-// The member `key` of an object; throws when value is not an object or has no such key.
-const Value& At(const Value& object, std::string_view key);
-// The member `key` when present, else nullptr; throws when value is not an object.
-const Value* Find(const Value& object, std::string_view key);
+// The member `key` of an object; throws when the node is not an object or has no such key.
+Node At(Node object, std::string_view key);
+// The member `key` when present, else nothing; throws when the node is not an object.
+std::optional<Node> Find(Node object, std::string_view key);
+// Keys looked up together, as a reader of many keys does: each object they are asked of is passed over once,
+// whatever the order of its keys.
+class KeySet {
+public:
+    KeySet() = default;
+    // The texts are not copied: they must live as long as the set (string literals do).
+    explicit KeySet(const std::vector<std::string_view>& keys);
 
-bool ToBool(const Value& value);              // a Boolean, or a number (non-zero is true)
-double ToDouble(const Value& value);          // any finite number
-std::int64_t ToInt(const Value& value);       // a number that rounds to a whole 64-bit value
-int ToInt32(const Value& value);              // the same within the range of int
-QString ToString(const Value& value);         // a string
-const Value& ToObject(const Value& value);    // an object
-const Value& ToArray(const Value& value);     // an array; an empty object counts as an empty list
+    std::size_t Size() const { return keys_.size(); }
+    // The member of each key, in the order of the keys, nothing where the object has none; throws when the node
+    // is not an object.
+    void Find(Node object, std::vector<std::optional<Node>>& members) const;
 
-inline bool GetBool(const Value& object, std::string_view key) { return ToBool(At(object, key)); }
-inline double GetDouble(const Value& object, std::string_view key) { return ToDouble(At(object, key)); }
-inline std::int64_t GetInt(const Value& object, std::string_view key) { return ToInt(At(object, key)); }
-inline int GetInt32(const Value& object, std::string_view key) { return ToInt32(At(object, key)); }
-inline QString GetString(const Value& object, std::string_view key) { return ToString(At(object, key)); }
-inline const Value& GetObject(const Value& object, std::string_view key) { return ToObject(At(object, key)); }
-inline const Value& GetArray(const Value& object, std::string_view key) { return ToArray(At(object, key)); }
+private:
+    std::vector<std::string_view> keys_;
+    std::vector<std::uint64_t> marks_;
+    std::vector<std::size_t> firstOf_; // the first key of the same text
+    std::vector<std::int32_t> places_; // an open table of key indices by mark, -1 where empty
+};
+
+// Element `index` of an array; throws when the node is not an array or has no such element.
+Node At(Node array, std::size_t index);
+
+bool ToBool(Node value);           // a Boolean, or a number (non-zero is true)
+double ToDouble(Node value);       // any finite number
+std::int64_t ToInt(Node value);    // a number that rounds to a whole 64-bit value
+std::uint64_t ToUnsigned(Node value); // an integer that is not negative
+int ToInt32(Node value);           // the same within the range of int
+QString ToString(Node value);      // a string
+Node ToObject(Node value);         // an object
+Node ToArray(Node value);          // an array; an empty object counts as an empty list
+// The numbers of an array, each as ToDouble reads it: for the long coordinate lists of maps.
+std::vector<double> ToDoubles(Node array);
+
+inline bool GetBool(Node object, std::string_view key) { return ToBool(At(object, key)); }
+inline double GetDouble(Node object, std::string_view key) { return ToDouble(At(object, key)); }
+inline std::int64_t GetInt(Node object, std::string_view key) { return ToInt(At(object, key)); }
+inline int GetInt32(Node object, std::string_view key) { return ToInt32(At(object, key)); }
+inline QString GetString(Node object, std::string_view key) { return ToString(At(object, key)); }
+inline Node GetObject(Node object, std::string_view key) { return ToObject(At(object, key)); }
+inline Node GetArray(Node object, std::string_view key) { return ToArray(At(object, key)); }
 
 // The same with a default for an absent key: what the readers do for an optional key. A member of the wrong
 // type still throws.
-bool GetBool(const Value& object, std::string_view key, bool fallback);
-double GetDouble(const Value& object, std::string_view key, double fallback);
-std::int64_t GetInt(const Value& object, std::string_view key, std::int64_t fallback);
-int GetInt32(const Value& object, std::string_view key, int fallback);
-QString GetString(const Value& object, std::string_view key, const QString& fallback);
+bool GetBool(Node object, std::string_view key, bool fallback);
+double GetDouble(Node object, std::string_view key, double fallback);
+std::int64_t GetInt(Node object, std::string_view key, std::int64_t fallback);
+int GetInt32(Node object, std::string_view key, int fallback);
+QString GetString(Node object, std::string_view key, const QString& fallback);
 // The member turned into a value by `convert` (one of the To... above, or a reader's own check), or the fallback
 // for an absent key.
-template <class T, class Convert> T Get(const Value& object, std::string_view key, T fallback, Convert&& convert)
+template <class T, class Convert> T Get(Node object, std::string_view key, T fallback, Convert&& convert)
 {
-    const Value* member = Find(object, key);
+    const std::optional<Node> member = Find(object, key);
     return member ? T(convert(*member)) : fallback;
 }
 

@@ -75,7 +75,7 @@ void Reset()
 
 // A value that is no colour (malformed text, beyond 32 bits, not a string or number) keeps the colour it had and
 // is logged; the other colours read on.
-void LoadColors(const Shell::Json::Value& colors)
+void LoadColors(Shell::Json::Node colors)
 {
     Shell::Guarded("Game.Display.Colors.LoadColors", [&] {
         Shell::Json::ToObject(colors);

@@ -17,7 +17,7 @@ const Color* DepthColor(int band);
 // Sets the 29 colours to their defaults.
 void Reset();
 // Sets the colours from a "Colors" object; failures are logged here and never reach the caller.
-void LoadColors(const Shell::Json::Value& colors);
+void LoadColors(Shell::Json::Node colors);
 // The "Colors" object of the current colours (an empty object when it fails).
 Shell::Json::Value SaveColors();
 

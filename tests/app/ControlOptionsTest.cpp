@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/Json.h"
 #include "shell/WindowSettings.h"
+#include "JsonReading.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,7 +89,7 @@ TEST_F(ControlOptionsTest, WrittenFileIsOneCompactLineInKeyOrderAndReadsBack)
     const QByteArray text = home.Read("config.json");
     ASSERT_TRUE(text.endsWith('\n'));
     EXPECT_EQ(text.count('\n'), 1);
-    const Shell::Json::Value doc = Shell::Json::Parse(text);
+    const Shell::Json::Value doc = Testing::Tree(text);
     std::vector<std::string> keys;
     for (const auto& [key, value] : doc.items())
         keys.push_back(key);

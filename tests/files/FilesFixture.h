@@ -10,6 +10,7 @@
 #include "scenario/ScenarioContent.h"
 #include "shell/GameFolders.h"
 #include "shell/Json.h"
+#include "JsonReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ protected:
         bytes.truncate(bytes.indexOf('\n'));
         if (Game::File::IsSideFileName(path))
             bytes = Game::File::Unscramble(bytes);
-        return Shell::Json::Parse(bytes);
+        return Testing::Tree(bytes);
     }
 
     // The same bytes, or where the two documents differ.
@@ -54,7 +55,7 @@ protected:
     {
         if (a == b)
             return ::testing::AssertionSuccess();
-        const auto diff = Shell::Json::Value::diff(Shell::Json::Parse(a.trimmed()), Shell::Json::Parse(b.trimmed()));
+        const auto diff = Shell::Json::Value::diff(Testing::Tree(a.trimmed()), Testing::Tree(b.trimmed()));
         return ::testing::AssertionFailure() << diff.dump().substr(0, 2000);
     }
 

@@ -6,6 +6,7 @@
 #include "files/ScenarioWriter.h"
 #include "maps/Map.h"
 #include "model/UnitNumbers.h"
+#include "JsonReading.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     Game::ScenarioContent Read(const char* json)
     {
         Game::ScenarioContent content;
-        mapFile = Game::File::Referee::LoadFile(Value::parse(json), content);
+        mapFile = Game::File::Referee::LoadFile(Shell::Json::Parse(json), content);
         return content;
     }
     std::optional<QString> mapFile;
@@ -75,7 +76,7 @@ TEST_F(ScenarioDocument, IntervalDefaultsAndRanges)
     };
     for (const Case& c : {Case{"{}", {3, 0}}, Case{R"({"Seconds":30})", {3, 30}},
                           Case{R"({"Minutes":-5,"Seconds":75})", {0, 59}}, Case{R"({"Minutes":9000})", {480, 0}}})
-        EXPECT_EQ(Game::File::Referee::JsonToInterval(Value::parse(c.json)), c.interval) << c.json;
+        EXPECT_EQ(Game::File::Referee::JsonToInterval(Shell::Json::Parse(c.json)), c.interval) << c.json;
 }
 
 TEST_F(ScenarioDocument, TopLevelFlags)
@@ -175,10 +176,10 @@ TEST_F(ScenarioDocument, ASectionOfTheWrongTypeIsLoggedAndTheOthersRead)
 TEST_F(ScenarioDocument, SideOfAnyLetterCaseIsStoredInTheProgramsSpelling)
 {
     for (const auto& [file, side] : {std::pair{"blue", "Blue"}, {"RED", "Red"}, {"referee", "Referee"}})
-        EXPECT_EQ(Game::File::DocumentSide(Value{{"File", file}}), QString::fromLatin1(side)) << file;
-    EXPECT_FALSE(Game::File::DocumentSide(Value{{"File", "Movement Orders"}}).has_value());
-    EXPECT_FALSE(Game::File::DocumentSide(Value{{"File", 1}}).has_value());
-    EXPECT_FALSE(Game::File::DocumentSide(Value::object()).has_value());
+        EXPECT_EQ(Game::File::DocumentSide(Testing::Read(Value{{"File", file}})), QString::fromLatin1(side)) << file;
+    EXPECT_FALSE(Game::File::DocumentSide(Testing::Read(Value{{"File", "Movement Orders"}})).has_value());
+    EXPECT_FALSE(Game::File::DocumentSide(Testing::Read(Value{{"File", 1}})).has_value());
+    EXPECT_FALSE(Game::File::DocumentSide(Testing::Read(Value::object())).has_value());
 }
 
 TEST_F(ScenarioDocument, AUnitThatCannotBeWrittenFailsTheDocument)

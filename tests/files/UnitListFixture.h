@@ -7,6 +7,7 @@
 #include "model/UnitKinds.h"
 #include "scenario/ScenarioContent.h"
 
+#include "JsonReading.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -28,7 +29,7 @@ protected:
 
     Game::File::Referee::UnitListReading Read(const Shell::Json::Value& units)
     {
-        return Game::File::Referee::LoadUnits(units, content);
+        return Game::File::Referee::LoadUnits(Testing::Read(units), content);
     }
     Game::File::Referee::UnitListReading Read(const char* json) { return Read(Shell::Json::Value::parse(json)); }
 

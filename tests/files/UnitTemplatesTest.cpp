@@ -4,6 +4,7 @@
 #include "files/UnitTemplates.h"
 #include "model/UnitNumbers.h"
 #include "sensing/Arc.h"
+#include "JsonReading.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(UnitTemplates, ATorpedoComesBackWithItsMotion)
     ASSERT_TRUE(UF::ExportUnit(torpedo));
 
     window.chosenFile = GamePath("Torpedo.json");
-    const std::optional<Value> read = UF::ImportUnit();
+    const std::optional<Shell::Json::Document> read = UF::ImportUnit();
     ASSERT_TRUE(read.has_value());
     auto made = std::dynamic_pointer_cast<Game::Unit::CSubsurfaceUnit>(UF::AddUnitFromTemplate(*read));
     ASSERT_NE(made, nullptr);
@@ -93,14 +94,14 @@ TEST_F(UnitTemplates, TheSelectedUnitGivesSidePlaceAndAltitude)
     auto selected = AddUnit<Game::Unit::CAirUnit>({"Blue", {12, -4}});
     selected->Altitude = 3000;
     Game::Status::SelectedUnit = selected;
-    const auto made = UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"air","Side":"Red","Type":"Missile AAM"})"));
+    const auto made = UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"air","Side":"Red","Type":"Missile AAM"})"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Side, "Blue");
     EXPECT_EQ(made->Location, QPointF(12, -4));
     EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<Game::Unit::CAirUnit>(made)->Altitude, 3000);
 
     Game::Status::SelectedUnit.reset();
-    const auto alone = UF::AddUnitFromTemplate(Value::parse(R"({"Side":"Red"})"));
+    const auto alone = UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Side":"Red"})"));
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->GetKind(), Game::Unit::Kind::Surface); // no "Domain": a surface unit
     EXPECT_EQ(alone->Side, "Red");
@@ -112,7 +113,7 @@ TEST_F(UnitTemplates, TheSelectedUnitGivesSidePlaceAndAltitude)
 TEST_F(UnitTemplates, AnUnknownDomainMakesNoUnit)
 {
     const auto count = Game::UnitArray.size();
-    EXPECT_EQ(UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Ship"})")), nullptr);
+    EXPECT_EQ(UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Ship"})")), nullptr);
     EXPECT_EQ(Game::UnitArray.size(), count);
 }
 
@@ -128,13 +129,13 @@ TEST_F(UnitTemplates, ATemplateJoinsTheScenarioOnlyWholeAndWithASideOfTheFour)
                              R"({"Domain":"Surface","Side":"Green"})", R"({"Domain":"Surface","Side":5})",
                              R"({"Domain":"Air","SensorArray":7})"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(UF::AddUnitFromTemplate(Value::parse(text)), nullptr);
+        EXPECT_EQ(UF::AddUnitFromTemplate(Shell::Json::Parse(text)), nullptr);
         EXPECT_EQ(Game::UnitArray.size(), count);
         EXPECT_EQ(Game::Status::SelectedUnit, selected);
         EXPECT_EQ(Game::Unit::CurrentNumbers().LastId, numbers.LastId);
         EXPECT_EQ(Game::Unit::CurrentNumbers().CurrentTrackNumber, numbers.CurrentTrackNumber);
     }
-    EXPECT_TRUE(UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Land","Side":"unknown"})")));
+    EXPECT_TRUE(UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Land","Side":"unknown"})")));
 }
 
 // A side in any letter case is kept in the program's spelling, in the unit and in every file of its save.

@@ -2,6 +2,7 @@
 #include "FormationsFixture.h"
 
 #include "formations/FormationsSection.h"
+#include "JsonReading.h"
 
 using namespace Game;
 using namespace Formations;
@@ -11,8 +12,8 @@ namespace {
 
 class FormationsSection : public Testing::FormationsTest {
 protected:
-    static Value Parse(const char* text) { return Shell::Json::Parse(QByteArray(text)); }
-    std::vector<FormationPtr> Read(const Value& section) { return ReadFormations(section, UnitArray, T()); }
+    static Value Parse(const char* text) { return Value::parse(text); }
+    std::vector<FormationPtr> Read(const Value& section) { return ReadFormations(Testing::Read(section), UnitArray, T()); }
     std::vector<FormationPtr> Read(const char* text) { return Read(Parse(text)); }
 };
 
@@ -85,7 +86,7 @@ TEST_F(FormationsSection, IntegerFormsAreRoundedNotCut)
         else
             f->Location = QPointF(c.value, 0);
         const Value written = WriteFormations(FormationArray, T()).at(0);
-        EXPECT_EQ(Shell::Json::ToInt(written.at(c.scale == 1000 ? "Course" : "X")), c.written);
+        EXPECT_EQ(Shell::Json::ToInt(Testing::Read(written.at(c.scale == 1000 ? "Course" : "X"))), c.written);
     }
     auto f = Formation(FormationTypes::RelativeToCompass, {});
     f->Course = std::numeric_limits<double>::infinity();
@@ -184,7 +185,7 @@ TEST_F(FormationsSection, TheSectionItself)
     // Loading appends behind the formations already there; saving an empty list gives an empty array.
     EXPECT_EQ(SaveFormations(), Value::array());
     auto kept = Formation(FormationTypes::Column, {});
-    LoadFormations(Parse(R"([{"Name":"New","Members":[]}])"));
+    LoadFormations(Shell::Json::Parse(R"([{"Name":"New","Members":[]}])"));
     ASSERT_EQ(FormationArray.size(), 2u);
     EXPECT_EQ(FormationArray[0], kept);
     EXPECT_EQ(FormationArray[1]->Name, QStringLiteral("New"));

@@ -1,6 +1,7 @@
 #include "MapsFixture.h"
 #include "maps/MercatorPolygon.h"
 #include "maps/NewMapReader.h"
+#include "JsonReading.h"
 
 #include <QBuffer>
 
@@ -97,10 +98,10 @@ TEST_F(LayeredReader, AMissingOrUndecodableOrOutsideBackgroundIsLoggedAndTheMapL
         {"broken.png", "Could not open the background image file for this map."}};
     for (const auto& [name, line] : cases) {
         const int before = Testing::LogSize();
-        Shell::Json::Value doc = Doc(R"({"Scale": 1000, "FinalMapHasBackgroundImage": true,
+        Shell::Json::Value doc = Shell::Json::Value::parse(R"({"Scale": 1000, "FinalMapHasBackgroundImage": true,
                                          "Land Polygons": [{"Path": []}]})");
         doc["BackgroundFileName"] = name;
-        EXPECT_TRUE(NewMap::LoadMapData(doc, home.Path()).Loaded) << name;
+        EXPECT_TRUE(NewMap::LoadMapData(Testing::Read(doc), home.Path()).Loaded) << name;
         EXPECT_TRUE(NewMap::BackgroundPicture.isNull()) << name;
         EXPECT_EQ(NewMap::LandPolygons.size(), 1u) << name;
         EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{line}) << name;

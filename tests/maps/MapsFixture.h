@@ -67,7 +67,7 @@ protected:
     }
     static QColor Background() { return Rgb(Game::Display::Colors::BackgroundColor); }
 
-    static Shell::Json::Value Doc(const char* text) { return Shell::Json::Value::parse(text); }
+    static Shell::Json::Document Doc(const char* text) { return Shell::Json::Parse(text); }
 };
 
 } // namespace Testing

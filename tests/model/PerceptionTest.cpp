@@ -1,4 +1,5 @@
 // Perception records: their windows, the lookup in force, the copy and the JSON form.
+#include "JsonReading.h"
 #include "ModelFixture.h"
 
 #include "model/Perception.h"
@@ -130,7 +131,7 @@ TEST_F(PerceptionTest, WrittenRecordReadsBackEqual)
     record->ShowAsSide = QStringLiteral("Neutral");
     record->ShowAsType = QStringLiteral("AC Tanker");
     record->ShowAltitude = record->ShowName = true;
-    auto back = JsonToPerception(PerceptionToJson(record));
+    auto back = JsonToPerception(Testing::Read(PerceptionToJson(record)));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->SeenBySide, record->SeenBySide);
     EXPECT_EQ(back->PositionTimeStart, record->PositionTimeStart);
@@ -146,7 +147,7 @@ TEST_F(PerceptionTest, WrittenRecordReadsBackEqual)
 
 TEST_F(PerceptionTest, EmptyObjectReadsAsABlueRecordNeverInForce)
 {
-    auto record = JsonToPerception(Shell::Json::Value::object());
+    auto record = JsonToPerception(Testing::Read(Shell::Json::Value::object()));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->SeenBySide, QStringLiteral("Blue"));
     EXPECT_EQ(record->PositionTimeStart, Status::CurrentPositionTime);

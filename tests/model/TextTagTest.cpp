@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 
 #include "model/TextTag.h"
+#include "JsonReading.h"
 
 using namespace Game::UnitSupport;
 
@@ -11,7 +12,7 @@ class TextTagTest : public Testing::ModelTest {};
 
 TEST_F(TextTagTest, EmptyObjectReadsAsTrackNumberOnly)
 {
-    const CTextTag tag = JsonToTextTag(Shell::Json::Value::object());
+    const CTextTag tag = JsonToTextTag(Testing::Read(Shell::Json::Value::object()));
     EXPECT_EQ(tag, CTextTag{});
     EXPECT_TRUE(tag.TrackNum);
     EXPECT_FALSE(tag.Name || tag.Callsign || tag.UnitClass || tag.UnitType || tag.CourseSpeed || tag.Altitude ||
@@ -28,7 +29,7 @@ TEST_F(TextTagTest, KeysAreWrittenAlphabeticallyWithTheTextLast)
               QByteArray("{\"TagAltitude\":false,\"TagCallsign\":false,\"TagClass\":false,\"TagCourseSpeed\":false,"
                          "\"TagDepth\":false,\"TagName\":false,\"TagTrackNum\":false,\"TagUnitType\":false,"
                          "\"AdditionalText\":\"abc\"}"));
-    EXPECT_EQ(JsonToTextTag(TextTagsToJson(tag)), tag);
+    EXPECT_EQ(JsonToTextTag(Testing::Read(TextTagsToJson(tag))), tag);
 }
 
 TEST_F(TextTagTest, EachFlagReadsIntoItsOwnField)
@@ -45,7 +46,7 @@ TEST_F(TextTagTest, EachFlagReadsIntoItsOwnField)
         object[c.key] = true;
         CTextTag expected;
         expected.*c.field = true;
-        EXPECT_EQ(JsonToTextTag(object), expected) << c.key;
+        EXPECT_EQ(JsonToTextTag(Testing::Read(object)), expected) << c.key;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "MovementFixture.h"
 
 #include "movement/WayPointJson.h"
+#include "JsonReading.h"
 
 using namespace Game;
 using Shell::Json::Value;
@@ -56,7 +57,7 @@ TEST_F(WayPointJsonTest, PositionalFormIsTwelveValuesScaledAndRounded)
     EXPECT_EQ(Shell::Json::Dump(WayPoint::SaveWaypoint(&point)),
               QByteArray(R"(["Point Ä",1234568,-2,1001,360000,150500,3000,900,450,4,true,"2024-05-06 13:14:15"])"));
 
-    const auto read = WayPoint::LoadWaypoint(WayPoint::SaveWaypoint(&point));
+    const auto read = WayPoint::LoadWaypoint(Testing::Read(WayPoint::SaveWaypoint(&point)));
     ASSERT_TRUE(read);
     ExpectSameFields(*read, point);
     EXPECT_DOUBLE_EQ(read->Speed, 1.001) << "rounded, so a load and a save never drift";
@@ -73,7 +74,7 @@ TEST_F(WayPointJsonTest, ObjectFormWritesItsKeysInOrderAndReadsBackWhileScaled)
                          R"("AltitudeDepth":150500,"AssignedAltDepth":3000,"Ascent":900,"Descent":450,"Number":4,)"
                          R"("IsTurnTime":true,"PositionTime":"2024-05-06 13:14:15"})"));
 
-    const auto read = WayPoint::JsonToWaypoint(object, true, Start());
+    const auto read = WayPoint::JsonToWaypoint(Testing::Read(object), true, Start());
     ASSERT_TRUE(read);
     ExpectSameFields(*read, point);
 }
@@ -81,21 +82,21 @@ TEST_F(WayPointJsonTest, ObjectFormWritesItsKeysInOrderAndReadsBackWhileScaled)
 TEST_F(WayPointJsonTest, ObjectFormDividesOnlyWhileTheDocumentIsAnIntegerFile)
 {
     const Value object = Value::parse(R"({"X":25,"Y":-50,"Speed":12000,"Course":90000,"AltitudeDepth":3})");
-    const auto plain = WayPoint::JsonToWaypoint(object);
+    const auto plain = WayPoint::JsonToWaypoint(Testing::Read(object));
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Location, QPointF(25, -50));
     EXPECT_EQ(plain->Speed, 12000);
 
     IsIntegerFile = true;
-    const auto scaled = WayPoint::JsonToWaypoint(object);
+    const auto scaled = WayPoint::JsonToWaypoint(Testing::Read(object));
     ASSERT_TRUE(scaled);
     EXPECT_DOUBLE_EQ(scaled->Location.x(), 0.00025);
     EXPECT_DOUBLE_EQ(scaled->Location.y(), -0.0005);
     EXPECT_DOUBLE_EQ(scaled->Speed, 12);
     EXPECT_DOUBLE_EQ(scaled->Course, 90);
     EXPECT_DOUBLE_EQ(scaled->AltitudeDepth, 0.003);
-    EXPECT_EQ(WayPoint::JsonToWaypoint(object, false, Start())->Location, QPointF(25, -50)) << "as the reader says";
-    EXPECT_DOUBLE_EQ(WayPoint::JsonToWaypoint(object, true, Start())->Location.x(), 0.00025);
+    EXPECT_EQ(WayPoint::JsonToWaypoint(Testing::Read(object), false, Start())->Location, QPointF(25, -50)) << "as the reader says";
+    EXPECT_DOUBLE_EQ(WayPoint::JsonToWaypoint(Testing::Read(object), true, Start())->Location.x(), 0.00025);
 }
 
 TEST_F(WayPointJsonTest, AWaypointWithoutATime)
@@ -105,22 +106,22 @@ TEST_F(WayPointJsonTest, AWaypointWithoutATime)
 
     const Value array = WayPoint::SaveWaypoint(&point);
     EXPECT_EQ(array.back(), "Nil");
-    const auto positional = WayPoint::LoadWaypoint(array);
+    const auto positional = WayPoint::LoadWaypoint(Testing::Read(array));
     ASSERT_TRUE(positional) << "kept, not dropped";
     EXPECT_FALSE(positional->PositionTime.has_value());
 
     const Value object = WayPoint::WaypointToJson(&point);
     EXPECT_FALSE(object.contains("PositionTime"));
-    const auto named = WayPoint::JsonToWaypoint(object, true, T(600));
+    const auto named = WayPoint::JsonToWaypoint(Testing::Read(object), true, T(600));
     ASSERT_TRUE(named);
     EXPECT_EQ(named->PositionTime, T(600)) << "the document's movement clock";
     Status::CurrentPositionTime = T(900);
-    EXPECT_EQ(WayPoint::JsonToWaypoint(object)->PositionTime, T(900)) << "on the user-interface thread: the clock";
+    EXPECT_EQ(WayPoint::JsonToWaypoint(Testing::Read(object))->PositionTime, T(900)) << "on the user-interface thread: the clock";
 }
 
 TEST_F(WayPointJsonTest, AnEmptyObjectReadsAsTheDefaults)
 {
-    const auto read = WayPoint::JsonToWaypoint(Value::object(), true, Start());
+    const auto read = WayPoint::JsonToWaypoint(Testing::Read(Value::object()), true, Start());
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->Name.isEmpty());
     EXPECT_EQ(read->Location, QPointF(0, 0));
@@ -155,7 +156,7 @@ TEST_F(WayPointJsonTest, AnItemThatFailsToReadIsDroppedWithOneLogLine)
     for (const auto& c : cases) {
         const int before = int(Logged().size());
         const Value item = Value::parse(c.json);
-        const auto read = c.positional ? WayPoint::LoadWaypoint(item) : WayPoint::JsonToWaypoint(item, true, Start());
+        const auto read = c.positional ? WayPoint::LoadWaypoint(Testing::Read(item)) : WayPoint::JsonToWaypoint(Testing::Read(item), true, Start());
         EXPECT_EQ(read, nullptr) << c.json << ": never a waypoint at the origin due at the clock";
         const QStringList lines = Logged().mid(before);
         EXPECT_EQ(lines, QStringList{c.positional ? QStringLiteral("Exception at Game.WayPoint.LoadWaypoint")

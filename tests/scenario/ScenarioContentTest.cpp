@@ -8,6 +8,7 @@
 #include "scenario/ScenarioContent.h"
 #include "shell/Changes.h"
 #include "view/DisplaySettings.h"
+#include "JsonReading.h"
 
 #include <QThread>
 #include <thread>
@@ -67,7 +68,7 @@ ScenarioContent SideFileContent()
     auto escort = scenario.Unit<Unit::CSurfaceUnit>({.Side = "Blue", .At = {12, 20}});
     auto sub = scenario.Unit<Unit::CSubsurfaceUnit>({.Side = "Red", .At = {-5, 3}, .Speed = 8});
     sub->PerceptionArray.push_back(
-        Perception::JsonToPerception(Shell::Json::Value::parse(R"({"SeenBySide":"Blue"})"), DocumentTime()));
+        Perception::JsonToPerception(Shell::Json::Parse(R"({"SeenBySide":"Blue"})"), DocumentTime()));
     auto point = std::make_shared<WayPoint::CWayPoint>(DocumentTime().AddSeconds(600));
     point->Location = QPointF(-5, 10);
     sub->FutureWaypoints.push_back(point);
@@ -128,13 +129,13 @@ TEST_F(ScenarioContentTest, ReaderPerceptionsAndWaypointsDefaultToTheDocumentClo
     EXPECT_EQ(record.PositionTimeEnd, At("1983-05-04 14:00:00"));
 
     // Missing times: the start from the document's clock, the end and the detection from the start.
-    const auto empty = Perception::JsonToPerception(Shell::Json::Value::object(), DocumentTime());
+    const auto empty = Perception::JsonToPerception(Testing::Read(Shell::Json::Value::object()), DocumentTime());
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->PositionTimeStart, DocumentTime());
     EXPECT_EQ(empty->PositionTimeEnd, DocumentTime());
     EXPECT_EQ(empty->DetectionTime, DocumentTime());
     const auto started = Perception::JsonToPerception(
-        Shell::Json::Value::parse(R"({"SeenBySide":"Red","PositionTimeStart":"1982-05-01 08:00:00"})"), DocumentTime());
+        Shell::Json::Parse(R"({"SeenBySide":"Red","PositionTimeStart":"1982-05-01 08:00:00"})"), DocumentTime());
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->PositionTimeEnd, At("1982-05-01 08:00:00"));
 

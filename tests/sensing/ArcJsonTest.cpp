@@ -1,5 +1,6 @@
 #include "SensingFixture.h"
 #include "sensing/ArcJson.h"
+#include "JsonReading.h"
 
 namespace RG = Game::RangeGraphics;
 using Shell::Json::Value;
@@ -24,7 +25,7 @@ TEST_F(ArcJson, WritesTheNineKeysInOrderWithTransparencyFirstInTheColour)
               R"({"Tag":"T1","Label":"SPS-49","MinRange":2.5,"MaxRange":120.0,"StartAngle":300.0,)"
               R"("ArcAngle":120.25,"ArcColor":"&h40FF8000","IsFilled":true,"IsVisible":true})");
 
-    const RG::ArcPtr read = RG::JsonToArc(RG::ArcToJson(arc));
+    const RG::ArcPtr read = RG::JsonToArc(Testing::Read(RG::ArcToJson(arc)));
     EXPECT_EQ(read->Tag, "T1");
     EXPECT_EQ(read->Label, "SPS-49");
     EXPECT_EQ(read->MinRange, 2.5);
@@ -45,7 +46,7 @@ TEST_F(ArcJson, WritesTheNineKeysInOrderWithTransparencyFirstInTheColour)
 // visible, unfilled white sector of 0 to 10 miles from 300 degrees through 120.
 TEST_F(ArcJson, EmptyElementReadsAsTheFileDefaults)
 {
-    const RG::ArcPtr read = RG::JsonToArc(Value::object());
+    const RG::ArcPtr read = RG::JsonToArc(Testing::Read(Value::object()));
     EXPECT_EQ(read->Tag, "");
     EXPECT_EQ(read->Label, "Arc");
     EXPECT_EQ(read->MinRange, 0);
@@ -83,7 +84,7 @@ TEST_F(ArcJson, FailedReadGivesTheConstructorsRecord)
                                 R"([])", R"(12)"}) {
         SCOPED_TRACE(element);
         logStart = Testing::LogSize();
-        const RG::ArcPtr read = RG::JsonToArc(Value::parse(element));
+        const RG::ArcPtr read = RG::JsonToArc(Shell::Json::Parse(element));
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->Label, "New Sensor");
         EXPECT_EQ(read->MaxRange, 50);
@@ -107,11 +108,11 @@ TEST_F(ArcJson, AircraftArcsAreReadHiddenOutsideTheRefereesView)
         EXPECT_EQ(RG::ArcReadingFor(kind, true), RG::ArcReading::AsStored);
     }
     const Value element = Value::parse(R"({"Label":"Radar","IsFilled":true,"IsVisible":true})");
-    const RG::ArcPtr hidden = RG::JsonToArc(element, RG::ArcReading::Hidden);
+    const RG::ArcPtr hidden = RG::JsonToArc(Testing::Read(element), RG::ArcReading::Hidden);
     EXPECT_FALSE(hidden->IsFilled);
     EXPECT_FALSE(hidden->IsVisible);
     EXPECT_EQ(hidden->Label, "Radar");
-    const RG::ArcPtr stored = RG::JsonToArc(element);
+    const RG::ArcPtr stored = RG::JsonToArc(Testing::Read(element));
     EXPECT_TRUE(stored->IsFilled);
     EXPECT_TRUE(stored->IsVisible);
 }

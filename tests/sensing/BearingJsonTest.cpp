@@ -1,5 +1,6 @@
 #include "SensingFixture.h"
 #include "sensing/BearingJson.h"
+#include "JsonReading.h"
 
 namespace PB = Game::PassiveBearings;
 using Shell::Json::Value;
@@ -12,7 +13,7 @@ class BearingJson : public Testing::SensingTest {
 protected:
     PB::BearingPtr Read(const Value& element, const Game::Unit::UnitPtr& observer)
     {
-        return PB::JsonToBearing(element, observer, PB::UnitsById(Game::UnitArray), clock);
+        return PB::JsonToBearing(Testing::Read(element), observer, PB::UnitsById(Game::UnitArray), clock);
     }
 };
 

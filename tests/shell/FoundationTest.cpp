@@ -36,19 +36,19 @@ TEST(Failure, PassesResultsThroughWhenNothingFails)
 
 TEST(JsonAccess, MissingKeysAndWrongTypesThrow)
 {
-    const Json::Value doc = Json::Parse(R"({"a":1,"b":"x","c":true,"d":1e300,"e":{},"f":2.6,"g":-3})");
+    const Json::Document doc = Json::Parse(R"({"a":1,"b":"x","c":true,"d":1e300,"e":{},"f":2.6,"g":-3})");
     EXPECT_THROW(Json::At(doc, "zz"), Json::Error);
     EXPECT_THROW(Json::GetString(doc, "a"), Json::Error);
     EXPECT_THROW(Json::GetBool(doc, "b"), Json::Error);
     EXPECT_THROW(Json::GetInt(doc, "d"), Json::Error);
     EXPECT_THROW(Json::GetInt32(Json::Parse(R"({"n":3000000000})"), "n"), Json::Error);
-    EXPECT_THROW(Json::At(Json::Value::array(), "a"), Json::Error);
+    EXPECT_THROW(Json::At(Json::Parse("[]"), "a"), Json::Error);
     EXPECT_THROW(Json::Parse("{\"a\":"), Json::Error);
     EXPECT_TRUE(Json::GetBool(doc, "a"));
     EXPECT_EQ(Json::GetInt(doc, "f"), 3);
     EXPECT_EQ(Json::GetInt(doc, "g"), -3);
-    EXPECT_TRUE(Json::GetArray(doc, "e").empty()); // an empty object reads as an empty list
-    EXPECT_EQ(Json::Find(doc, "zz"), nullptr);
+    EXPECT_EQ(Json::GetArray(doc, "e").Size(), 0u); // an empty object reads as an empty list
+    EXPECT_FALSE(Json::Find(doc, "zz"));
 }
 
 // A failure met on every pass is one log line; it is logged again once a whole pass went through without it.
@@ -88,7 +88,7 @@ TEST(RepeatingFailures, GuardGivesTheNeutralValueOrTheResult)
 
 TEST(JsonAccess, DefaultsOnlyForAnAbsentKey)
 {
-    const Json::Value doc = Json::Parse(R"({"n":2.5,"s":"x","b":false,"t":"2024-05-06 12:00:00"})");
+    const Json::Document doc = Json::Parse(R"({"n":2.5,"s":"x","b":false,"t":"2024-05-06 12:00:00"})");
     EXPECT_EQ(Json::GetDouble(doc, "n", 9), 2.5);
     EXPECT_EQ(Json::GetDouble(doc, "zz", 9), 9);
     EXPECT_EQ(Json::GetInt(doc, "n", 9), 3);
@@ -98,13 +98,13 @@ TEST(JsonAccess, DefaultsOnlyForAnAbsentKey)
     // A member of the wrong type is a fault of the file, not a missing key.
     EXPECT_THROW(Json::GetString(doc, "n", QString()), Json::Error);
     EXPECT_THROW(Json::GetInt32(doc, "s", 0), Json::Error);
-    EXPECT_THROW(Json::GetBool(Json::Value::array(), "b", false), Json::Error);
+    EXPECT_THROW(Json::GetBool(Json::Parse("[]"), "b", false), Json::Error);
     // A reader's own conversion, with its checks.
-    const auto time = [](const Json::Value& v) { return Shell::GameTime::ParseSql(Json::ToString(v)); };
+    const auto time = [](Json::Node v) { return Shell::GameTime::ParseSql(Json::ToString(v)); };
     const Shell::GameTime fallback = Shell::GameTime::ParseSql(QStringLiteral("2000-01-01 00:00:00"));
     EXPECT_EQ(Json::Get(doc, "t", fallback, time).ToSql(), QStringLiteral("2024-05-06 12:00:00"));
     EXPECT_EQ(Json::Get(doc, "zz", fallback, time), fallback);
-    const auto positive = [](const Json::Value& v) {
+    const auto positive = [](Json::Node v) {
         const double d = Json::ToDouble(v);
         Shell::Check(d > 3, "too small");
         return d;

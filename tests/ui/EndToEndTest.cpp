@@ -24,6 +24,7 @@
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
+#include "JsonReading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +134,7 @@ TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)
         bytes.truncate(bytes.indexOf('\n'));
         if (Game::File::IsSideFileName(QString::fromLatin1(file)))
             bytes = Game::File::Unscramble(bytes);
-        return Shell::Json::Parse(bytes);
+        return Testing::Tree(bytes);
     };
     const Shell::Json::Value referee = document("Referee.json");
     EXPECT_EQ(referee.at("File"), "Referee");

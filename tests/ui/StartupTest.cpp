@@ -12,6 +12,7 @@
 #include "ui/main/ContainerZoom.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
+#include "JsonReading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +80,7 @@ TEST_F(StartupTest, ClosingWritesTheSettingsAndSaysGoodbye)
 
     const QByteArray text = home.Read("config.json");
     EXPECT_EQ(text.count('\n'), 1);
-    const Shell::Json::Value doc = Shell::Json::Parse(text);
+    const Shell::Json::Value doc = Testing::Tree(text);
     EXPECT_EQ(Shell::Json::Dump(doc.at("Window Settings")),
               QByteArray(R"({"Left":120.0,"Top":130.0,"Width":1125.0,"Height":850.0,"IsMaximized":false})"));
     EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Korvane terminated"));
@@ -125,7 +126,7 @@ TEST_P(HostileBounds, WindowOpensOnAScreenAndThatIsWhatIsKept)
     EXPECT_TRUE(OnAScreen(normal));
 
     Testing::CloseWindows();
-    const Shell::Json::Value kept = Shell::Json::Parse(home.Read("config.json")).at("Window Settings");
+    const Shell::Json::Value kept = Testing::Tree(home.Read("config.json")).at("Window Settings");
     EXPECT_EQ(QRectF(kept.at("Left").get<double>(), kept.at("Top").get<double>(), kept.at("Width").get<double>(),
                      kept.at("Height").get<double>()),
               QRectF(normal));

@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "JsonReading.h"
 
 namespace C = Game::Display::Colors;
 using Shell::Json::Value;
@@ -41,7 +42,7 @@ TEST_F(Colors, SaveThenLoadGivesEveryColourBack)
     C::GridColor = C::Color{0xFF000001};
     const Value saved = C::SaveColors();
     C::Reset();
-    C::LoadColors(saved);
+    C::LoadColors(Testing::Read(saved));
     EXPECT_EQ(C::Depth5Color, C::Color{0x12345678});
     EXPECT_EQ(C::GridColor, C::Color{0xFF000001});
     EXPECT_EQ(C::SaveColors(), saved);
@@ -52,12 +53,12 @@ TEST_F(Colors, MissingKeysGiveDefaultsAndDepth5Black)
 {
     C::CityColor = C::Color{0x00010203};
     C::Depth5Color = C::Color{0x00111111};
-    C::LoadColors(Value::parse(R"({"GridColor": "&h00FF0000", "Unrelated": "&h00000001"})"));
+    C::LoadColors(Shell::Json::Parse(R"({"GridColor": "&h00FF0000", "Unrelated": "&h00000001"})"));
     EXPECT_EQ(C::GridColor.ToQColor(), QColor(255, 0, 0));
     EXPECT_EQ(C::CityColor, C::Color::Rgb(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(C::Depth5Color, C::Color::Rgb(0, 0, 0));
 
-    C::LoadColors(Value::object());
+    C::LoadColors(Testing::Read(Value::object()));
     EXPECT_EQ(C::GridColor, C::Color::Rgb(0xA0, 0xA0, 0xA0));
     EXPECT_EQ(C::Depth5Color, C::Color::Rgb(0, 0, 0));
     C::Reset();
@@ -73,7 +74,7 @@ TEST_F(Colors, TextForms)
     for (const Case& c : {Case{"&h00FF0000", 0x00FF0000}, {"&HFF00ff00", 0xFF00FF00}, {"255", 0x000000FF},
                           {"-1", 0xFFFFFFFF}, {"4294967295", 0xFFFFFFFF}, {"&h1", 1}, {Value(65280), 0x0000FF00},
                           {Value(16.0), 16}}) {
-        C::LoadColors(Value{{"GridColor", c.text}});
+        C::LoadColors(Testing::Read(Value{{"GridColor", c.text}}));
         EXPECT_EQ(C::GridColor.Value, c.value) << c.text.dump();
     }
     EXPECT_TRUE(NewLog().isEmpty());
@@ -88,7 +89,7 @@ TEST_F(Colors, BadTextKeepsTheOldColourAndLogs)
         C::GridColor = C::Color{0x00123456};
         C::CursorColor = C::Color{0x00000001};
         const int before = Testing::LogSize();
-        C::LoadColors(Value{{"GridColor", bad}, {"CursorColor", "&h00ABCDEF"}});
+        C::LoadColors(Testing::Read(Value{{"GridColor", bad}, {"CursorColor", "&h00ABCDEF"}}));
         EXPECT_EQ(C::GridColor, C::Color{0x00123456}) << bad.dump();
         EXPECT_EQ(C::CursorColor, C::Color{0x00ABCDEF}) << bad.dump();
         EXPECT_EQ(Testing::LogMessagesSince(before),
@@ -100,8 +101,8 @@ TEST_F(Colors, BadTextKeepsTheOldColourAndLogs)
 TEST_F(Colors, NoObjectChangesNothingAndLogs)
 {
     C::GridColor = C::Color{0x00123456};
-    C::LoadColors(Value::array());
-    C::LoadColors(Value());
+    C::LoadColors(Testing::Read(Value::array()));
+    C::LoadColors(Testing::Read(Value()));
     EXPECT_EQ(C::GridColor, C::Color{0x00123456});
     EXPECT_EQ(NewLog().count(QStringLiteral("Exception at Game.Display.Colors.LoadColors")), 2);
 }

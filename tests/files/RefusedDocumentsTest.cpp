@@ -1,0 +1,60 @@
+// A document the parser refuses part way (cut short, a number past the doubles, a broken escape) is refused by
+// each reader of the program's files with the reader's own line, as every other unreadable file of its kind.
+#include "FilesFixture.h"
+#include "files/MapFileLookup.h"
+#include "files/MovementOrders.h"
+#include "files/PlayerSettings.h"
+#include "files/UnitTemplates.h"
+
+namespace {
+
+using namespace Testing;
+
+class RefusedDocuments : public FilesTest {};
+
+TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
+{
+    struct Reader {
+        const char* file;
+        bool scrambled;
+        std::function<void(const QString& path)> read;
+        QStringList log;
+    };
+    const Reader readers[] = {
+        {"Referee.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); },
+         {"Exception at Game.File.LoadFile"}},
+        {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); },
+         {"Exception at Game.File.LoadFile"}},
+        {"Orders.json", false,
+         [](const QString& path) { EXPECT_FALSE(Game::File::MovementOrders::ImportMoveOrders(path)); },
+         {"Exception at Game.File.MovementOrders.LoadMoveOrders"}},
+        {"Unit.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::UnitFiles::ReadTemplate(path)); },
+         {"Exception at Game.File.UnitFiles.ImportUnit"}},
+        {"player_settings.json", false,
+         [](const QString& path) {
+             Game::ScenarioContent content;
+             EXPECT_TRUE(Game::File::ReadPlayerSettings(QFileInfo(path).absolutePath(), content).Found);
+         },
+         {"Exception at Game.File.LoadPlayerSettings"}},
+        {"Sea.json", false,
+         [](const QString& path) {
+             const QString folder = QFileInfo(path).absolutePath();
+             EXPECT_TRUE(Game::File::LookUpMap(QStringLiteral("Sea.json"), {folder, {}, {}}).Found);
+         },
+         {"Exception at Game.File.LoadMapFromScenarioFolder"}},
+    };
+    for (const QByteArray& bad : {QByteArray("{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cu"),
+                                  QByteArray("{\"File\":\"Referee\",\"Scale\":1e400}"),
+                                  QByteArray("{\"File\":\"Referee\",\"Name\":\"\\ud800\"}")}) {
+        for (const Reader& reader : readers) {
+            const QString path = GamePath(QString::fromLatin1(reader.file));
+            WriteFile(path, (reader.scrambled ? Game::File::Scramble(bad) : bad) + '\n');
+            const int from = LogSize();
+            reader.read(path);
+            EXPECT_EQ(LogMessagesSince(from), reader.log) << reader.file << " " << bad.toStdString();
+            QFile::remove(path);
+        }
+    }
+}
+
+} // namespace
