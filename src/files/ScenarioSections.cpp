@@ -77,8 +77,8 @@ Value IntervalToJson(const DateInterval& interval)
 Value SaveTime()
 {
     Value section = Value::object();
-    section["CurrentTurnTime"] = FromString(Status::CurrentTurnTime.ToSql());
-    section["CurrentPositionTime"] = FromString(Status::CurrentPositionTime.ToSql());
+    section["CurrentTurnTime"] = Value(Status::CurrentTurnTime.ToSqlUtf8());
+    section["CurrentPositionTime"] = Value(Status::CurrentPositionTime.ToSqlUtf8());
     section["CurrentTurnInterval"] = IntervalToJson(Status::CurrentTurnInterval);
     return section;
 }
@@ -88,7 +88,7 @@ Value SaveTurns()
     Value section = Value::array();
     for (const Turn::CTurn& turn : TurnArray) {
         Value object = Value::object();
-        object["TurnTime"] = FromString(turn.TurnTime.ToSql());
+        object["TurnTime"] = Value(turn.TurnTime.ToSqlUtf8());
         object["TurnInterval"] = IntervalToJson(turn.TurnInterval);
         section.push_back(std::move(object));
     }

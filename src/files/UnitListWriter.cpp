@@ -43,8 +43,8 @@ void PutCommon(const CUnit& unit, Value& entry)
     entry["ShowSunk"] = unit.ShowSunk;
     entry["IsActiveRadar"] = unit.IsActiveRadar;
     entry["IsActiveSonar"] = unit.IsActiveSonar;
-    entry["PositionTimeCreated"] = FromString(unit.PositionTimeCreated.ToSql());
-    entry["PositionTimeDeleted"] = FromString(unit.PositionTimeDeleted.ToSql());
+    entry["PositionTimeCreated"] = Value(unit.PositionTimeCreated.ToSqlUtf8());
+    entry["PositionTimeDeleted"] = Value(unit.PositionTimeDeleted.ToSqlUtf8());
 }
 
 void PutAir(const CUnit& unit, Value& entry)

@@ -32,7 +32,7 @@ Value Scaled(double value, double scale)
 
 Value StampText(const std::optional<Shell::GameTime>& stamp, const Shell::GameTime& fallback)
 {
-    return J::FromString(stamp.value_or(fallback).ToSql());
+    return J::Value(stamp.value_or(fallback).ToSqlUtf8());
 }
 
 Value WriteStation(const cFormationPosition& station, const Shell::GameTime& clock)

@@ -14,7 +14,7 @@ Shell::GameTime TimeOf(Shell::Json::Node value)
 
 Shell::Json::Value Sql(const Shell::GameTime& time)
 {
-    return Shell::Json::FromString(time.ToSql());
+    return Shell::Json::Value(time.ToSqlUtf8());
 }
 
 } // namespace

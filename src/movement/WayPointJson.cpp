@@ -61,7 +61,7 @@ Value WaypointToJson(const CWayPoint* waypoint)
             Value object = Value::object();
             StoreFields(*waypoint, object, true);
             if (waypoint->PositionTime)
-                object["PositionTime"] = Shell::Json::FromString(waypoint->PositionTime->ToSql());
+                object["PositionTime"] = Value(waypoint->PositionTime->ToSqlUtf8());
             return object;
         },
         Value::object());
@@ -106,7 +106,7 @@ Value SaveWaypoint(const CWayPoint* waypoint)
             Shell::Check(waypoint != nullptr, "no waypoint");
             Value array = Value::array();
             StoreFields(*waypoint, array, false);
-            array.push_back(Shell::Json::FromString(waypoint->PositionTime ? waypoint->PositionTime->ToSql() : NoTime));
+            array.push_back(waypoint->PositionTime ? Value(waypoint->PositionTime->ToSqlUtf8()) : Shell::Json::FromString(NoTime));
             return array;
         },
         Value::array());

@@ -37,8 +37,8 @@ std::optional<Shell::Json::Value> BearingToJson(const BearingPtr& bearing)
             object["Bearing"] = bearing->Bearing;
             object["Emitter"] = Shell::Json::FromString(emitter->IdNum);
             object["Label"] = Shell::Json::FromString(bearing->Label);
-            object["PositionTimeEnd"] = Shell::Json::FromString(bearing->PositionTimeEnd->ToSql());
-            object["PositionTimeStart"] = Shell::Json::FromString(bearing->PositionTimeStart->ToSql());
+            object["PositionTimeEnd"] = Shell::Json::Value(bearing->PositionTimeEnd->ToSqlUtf8());
+            object["PositionTimeStart"] = Shell::Json::Value(bearing->PositionTimeStart->ToSqlUtf8());
             object["ShowAsSide"] = Shell::Json::FromString(bearing->ShowAsSide);
             object["Type"] = Shell::Json::FromString(bearing->Type);
             return object;

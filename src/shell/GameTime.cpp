@@ -1,12 +1,13 @@
 #include "shell/GameTime.h"
 
 #include <QTimeZone>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
 namespace Shell {
 namespace {
-const QString SqlFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
 constexpr std::int64_t SecondsPerDay = 86400;
@@ -91,7 +92,36 @@ GameTime GameTime::ParseSql(const QString& text)
 
 QString GameTime::ToSql() const
 {
-    return ToDateTime().toString(SqlFormat);
+    return QString::fromLatin1(ToSqlUtf8());
+}
+
+// Written digit by digit: no locale, no calendar system, no date-time in a zone. A year before 1 is written as
+// Qt counts it (no year 0), with its sign; a date beyond Qt's calendar has no text.
+std::string GameTime::ToSqlUtf8() const
+{
+    const auto [days, second] = DaysAndSecond(secs_);
+    const QDate date = QDate::fromJulianDay(days + UnixEpochJulianDay);
+    if (!date.isValid())
+        return {};
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    std::string text;
+    text.reserve(20);
+    if (year < 0)
+        text += '-';
+    const std::string digits = std::to_string(std::abs(std::int64_t(year)));
+    text.append(digits.size() < 4 ? 4 - digits.size() : 0, '0').append(digits);
+    const auto two = [&](char before, std::int64_t value) {
+        text += before;
+        text += char('0' + value / 10);
+        text += char('0' + value % 10);
+    };
+    two('-', month);
+    two('-', day);
+    two(' ', second / 3600);
+    two(':', second / 60 % 60);
+    two(':', second % 60);
+    return text;
 }
 
 QDateTime GameTime::ToDateTime() const

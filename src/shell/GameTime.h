@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Shell {
 
@@ -24,6 +25,8 @@ public:
 
     constexpr std::int64_t Seconds() const { return secs_; }
     QString ToSql() const;
+    // The same as UTF-8 bytes, for the file writers.
+    std::string ToSqlUtf8() const;
     QDateTime ToDateTime() const; // in UTC
     constexpr GameTime AddSeconds(std::int64_t seconds) const { return GameTime(secs_ + seconds); }
     GameTime AddYears(int years) const;

@@ -7,6 +7,7 @@
 #include "files/ColorPalette.h"
 #include "files/JsonFileText.h"
 #include "view/Colors.h"
+#include "JsonReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ protected:
         for (int i = 0; const char* key : {"BackgroundColor", "GridColor", "Depth5Color", "WaterLabelColor"}) {
             Value colors = C::SaveColors();
             colors[key] = C::Color::Rgb(0x10 + i, 0x20 + i, 0x30 + i).ToText().toStdString();
-            C::LoadColors(colors);
+            C::LoadColors(Testing::Read(colors));
             ++i;
         }
         C::RedForColor = C::Color{0x7F123456}; // a transparency byte too

@@ -20,11 +20,11 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
         std::function<void(const QString& path)> read;
         QStringList log;
     };
+    const QStringList scenario{"Exception at Game.File.LoadFile",
+                               "The selected file does not hold its scenario as one line of JSON."};
     const Reader readers[] = {
-        {"Referee.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); },
-         {"Exception at Game.File.LoadFile"}},
-        {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); },
-         {"Exception at Game.File.LoadFile"}},
+        {"Referee.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
+        {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Orders.json", false,
          [](const QString& path) { EXPECT_FALSE(Game::File::MovementOrders::ImportMoveOrders(path)); },
          {"Exception at Game.File.MovementOrders.LoadMoveOrders"}},

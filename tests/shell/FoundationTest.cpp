@@ -9,6 +9,8 @@
 #include "shell/NumberFormat.h"
 #include "shell/RepeatingFailures.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -164,6 +166,33 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
                             "1942-06-04 07:05:3x", "1942-06-04T07:05:30", "1942/06/04 07:05:30"})
         EXPECT_FALSE(Shell::GameTime::FromSql(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral(" 1942-06-04 07:05:30 ")), t);
+}
+
+// The clock's own writer and reader give what a date-time in UTC gives, over the whole calendar: before 1970, before
+// year 1 (which Qt counts without a year 0), past 9999, across leap days, with any local zone.
+TEST(GameTimeText, WrittenAndCountedAsADateTimeInUtc)
+{
+    const auto utc = [](std::int64_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()); };
+    std::vector<std::int64_t> seconds{0, -1, 1, 86399, 86400, -86400, -86401, 951782400, 951868799, 4107542399,
+                                      253402300799, 253402300800, -62135596800, -62135596801, -62198755200,
+                                      -2208988800, 1774742400, std::int64_t(1) << 40, -(std::int64_t(1) << 40)};
+    for (std::int64_t s = -70000000000; s < 260000000000; s += 987654321)
+        seconds.push_back(s);
+    for (const std::int64_t s : seconds) {
+        const Shell::GameTime time = Shell::GameTime::FromSeconds(s);
+        const QDateTime expected = utc(s);
+        EXPECT_EQ(time.ToSql(), expected.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << s;
+        EXPECT_EQ(QString::fromStdString(time.ToSqlUtf8()), time.ToSql()) << s;
+        const QDate date = expected.date();
+        const QTime clock = expected.time();
+        EXPECT_EQ(Shell::GameTime::FromFields(date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+                                              clock.second()),
+                  time)
+            << s;
+        for (const int years : {1, -1, 4, 100})
+            EXPECT_EQ(time.AddYears(years).Seconds(), expected.addYears(years).toSecsSinceEpoch()) << s << " " << years;
+    }
+    EXPECT_FALSE(Shell::GameTime::FromFields(0, 1, 1)); // Qt's calendar has no year 0
 }
 
 // Sets the computer's time zone for one test and puts the old one back.

@@ -10,6 +10,7 @@
 #include "view/ColorRows.h"
 #include "view/Colors.h"
 #include "view/DisplaySettings.h"
+#include "JsonReading.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -176,7 +177,7 @@ TEST_F(ColorEditorWindowTest, ResetShowsTheDefaultsAndOkWritesConfig)
     QTest::mouseClick(w->PushOk(), Qt::LeftButton);
     Settle();
     EXPECT_EQ(WindowCustomizeColor::Instance(), nullptr);
-    const Shell::Json::Value saved = Shell::Json::Parse(home.Read(QStringLiteral("config.json")).trimmed());
+    const Shell::Json::Value saved = Testing::Tree(home.Read(QStringLiteral("config.json")).trimmed());
     EXPECT_EQ(saved["Colors"]["MapLandColor"], "&h00102030");
     EXPECT_EQ(QApplication::activeWindow(), window);
 }
@@ -239,7 +240,7 @@ TEST_F(ColorEditorWindowTest, ClosingTheProgramClosesTheEditorAndKeepsTheColours
     Testing::CloseWindows();
     EXPECT_EQ(WindowCustomizeColor::Instance(), nullptr);
     EXPECT_EQ(WindowMain::Instance(), nullptr);
-    const Shell::Json::Value saved = Shell::Json::Parse(home.Read(QStringLiteral("config.json")).trimmed());
+    const Shell::Json::Value saved = Testing::Tree(home.Read(QStringLiteral("config.json")).trimmed());
     EXPECT_EQ(saved["Colors"]["MapLandColor"], "&h00204060");
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Json.h"
 #include "ui/dialogs/WindowControlOptions.h"
 #include "view/DisplaySettings.h"
+#include "JsonReading.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,7 +33,7 @@ protected:
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
     }
-    Shell::Json::Value Saved() const { return Shell::Json::Parse(home.Read(QStringLiteral("config.json")).trimmed()); }
+    Shell::Json::Value Saved() const { return Testing::Tree(home.Read(QStringLiteral("config.json")).trimmed()); }
 };
 
 TEST_F(ControlOptionsWindowTest, AFirstStartShowsTheDefaults)

@@ -199,7 +199,7 @@ TEST_F(EndToEndTest, AColourChosenInTheEditorIsKeptAcrossARestart)
 
     Testing::CloseWindows();
     ASSERT_EQ(WindowMain::Instance(), nullptr) << "the program closed";
-    const Shell::Json::Value config = Shell::Json::Parse(home.Read(QStringLiteral("config.json")).trimmed());
+    const Shell::Json::Value config = Testing::Tree(home.Read(QStringLiteral("config.json")).trimmed());
     EXPECT_EQ(config.at("Colors").at("MapLandColor"), "&h00FF00FF");
 
     // The next start.

@@ -20,6 +20,7 @@
 #include "ui/main/WindowMain.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
+#include "JsonReading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +113,7 @@ TEST_F(WaypointEndToEndTest, PlanARouteSaveItAndMoveAlongIt)
     ASSERT_TRUE(Status::IsScenarioSaved);
     QByteArray text = Shell::ReadWholeFile(home.File("Saved/Planning.json"));
     text.truncate(text.indexOf('\n'));
-    const Shell::Json::Value document = Shell::Json::Parse(text);
+    const Shell::Json::Value document = Testing::Tree(text);
     const Shell::Json::Value* saved = nullptr;
     for (const Shell::Json::Value& entry : document.at("Units"))
         if (entry.at("IdNum") == ship->IdNum.toStdString())
