@@ -22,9 +22,14 @@
 namespace Game::SymbolGenerator::TextBlock {
 namespace {
 
-// Blocks repeat from one repaint to the next (a tag changes when its unit's values do); a store is emptied when
-// it grows past what a large scenario shows at once.
-constexpr qsizetype MostBlocks = 8192;
+// Blocks repeat from one repaint to the next (a tag changes when its unit's values do). A store keeps the blocks
+// drawn lately in two generations: those drawn since the newer one began, and those of the generation before,
+// which are moved up when drawn again. When the newer one is full it becomes the older one, and what was not drawn
+// again is let go. Where most of a full generation came from the older one, the blocks of a frame outnumber a
+// generation, and letting go would rasterise each again in every frame: the generation doubles instead, up to
+// a bound no frame needs.
+constexpr qsizetype FirstGeneration = 8192;
+constexpr qsizetype LargestGeneration = qsizetype(1) << 20;
 
 // A block of this many characters at most is drawn as it is. A longer one holds a text read from a file that may
 // be of any length: it is drawn as its first lines, each cut to what a screen can hold, so that one tag of
@@ -54,8 +59,13 @@ struct Store {
     QFont font;
     QRgb color = 0;
     qreal pixelRatio = 1;
-    QHash<QString, Raster> blocks;
+    QHash<QString, Raster> newer;
+    QHash<QString, Raster> older;
+    qsizetype generation = FirstGeneration;
+    qsizetype movedUp = 0; // blocks of the older generation drawn again since the newer one began
 };
+
+qsizetype rasterised = 0;
 
 std::vector<std::unique_ptr<Store>>& Stores()
 {
@@ -93,8 +103,24 @@ Store& StoreFor(const QFont& font, QRgb color, qreal pixelRatio)
         }
     if (stores.size() >= 16)
         stores.clear();
-    stores.push_back(std::make_unique<Store>(Store{font, color, pixelRatio, {}}));
+    auto store = std::make_unique<Store>();
+    store->font = font;
+    store->color = color;
+    store->pixelRatio = pixelRatio;
+    stores.push_back(std::move(store));
     return *stores.back();
+}
+
+// The full newer generation becomes the older one, or grows where a frame draws more blocks than it holds.
+void BeginGeneration(Store& store)
+{
+    if (2 * store.movedUp > store.generation && store.generation < LargestGeneration) {
+        store.generation *= 2;
+    } else {
+        store.older = std::move(store.newer);
+        store.newer.clear();
+    }
+    store.movedUp = 0;
 }
 
 Raster Trimmed(const QImage& image, QPoint origin)
@@ -224,11 +250,18 @@ void Draw(QPainter& g, const QPointF& baseline, const QString& whole, const Font
     const QColor color = g.pen().color();
     const qreal pixelRatio = PixelRatioOf(g);
     Store& store = StoreFor(g.font(), color.rgba(), pixelRatio);
-    auto found = store.blocks.constFind(text);
-    if (found == store.blocks.constEnd()) {
-        if (store.blocks.size() >= MostBlocks)
-            store.blocks.clear();
-        found = store.blocks.insert(text, Rasterise(text, g.font(), color, fonts, pixelRatio));
+    auto found = store.newer.constFind(text);
+    if (found == store.newer.constEnd()) {
+        if (store.newer.size() >= store.generation)
+            BeginGeneration(store);
+        if (auto older = store.older.find(text); older != store.older.end()) {
+            found = store.newer.insert(text, std::move(*older));
+            store.older.erase(older);
+            ++store.movedUp;
+        } else {
+            found = store.newer.insert(text, Rasterise(text, g.font(), color, fonts, pixelRatio));
+            ++rasterised;
+        }
     }
     if (found->sprite.IsNull())
         return;
@@ -250,6 +283,11 @@ void FillBackground(QPainter& g, const QRectF& box)
 void ClearCache()
 {
     Stores().clear();
+}
+
+qsizetype RasterisedSoFar()
+{
+    return rasterised;
 }
 
 } // namespace Game::SymbolGenerator::TextBlock

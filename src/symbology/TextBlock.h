@@ -50,5 +50,7 @@ void FillBackground(QPainter& g, const QRectF& box);
 
 // Forgets the rasterised blocks (tests).
 void ClearCache();
+// How many blocks have been laid out and rasterised since the program started (tests).
+qsizetype RasterisedSoFar();
 
 } // namespace Game::SymbolGenerator::TextBlock

@@ -341,3 +341,44 @@ TEST(TextBlockLines, CountsEveryBreakWhereverItFalls)
             EXPECT_EQ(Game::SymbolGenerator::TextBlock::LineCount(text), breaks + 1) << length << " " << at;
         }
 }
+
+// Kept blocks hold what a frame draws, however many: a frame of more blocks than the first generation holds draws
+// them from the store after two frames, and a kept block still shows its text. A block not drawn again while many
+// new ones are is let go.
+TEST_F(TextTags, KeptBlocksHoldAFrameOfAnySize)
+{
+    namespace Block = Game::SymbolGenerator::TextBlock;
+    Block::ClearCache();
+    constexpr int FrameBlocks = 10000; // more than the first generation holds
+    // How many blocks one frame rasterised.
+    const auto frame = [&](int from, int count) {
+        const qsizetype before = Block::RasterisedSoFar();
+        Paint([&](QPainter& g) {
+            Block::UseFont(g, 12);
+            const Block::Fonts& fonts = Block::FontsOf(g.font());
+            for (int i = from; i < from + count; ++i)
+                Block::Draw(g, QPointF(10, 20), QString::number(i), fonts);
+        });
+        return Block::RasterisedSoFar() - before;
+    };
+    EXPECT_EQ(frame(0, FrameBlocks), FrameBlocks);
+    frame(0, FrameBlocks);
+    EXPECT_EQ(frame(0, FrameBlocks), 0) << "a frame of many blocks is drawn again from the store";
+
+    const QImage drawn = Paint([&](QPainter& g) {
+        Block::UseFont(g, 12);
+        Block::Draw(g, QPointF(10, 20), QStringLiteral("4711"), Block::FontsOf(g.font()));
+    });
+    Block::ClearCache();
+    const QImage fresh = Paint([&](QPainter& g) {
+        Block::UseFont(g, 12);
+        Block::Draw(g, QPointF(10, 20), QStringLiteral("4711"), Block::FontsOf(g.font()));
+    });
+    EXPECT_EQ(drawn, fresh);
+
+    // Texts that change from frame to frame do not make the store grow: an old block goes.
+    frame(0, 1);
+    for (int round = 1; round <= 4; ++round)
+        frame(round * FrameBlocks, FrameBlocks);
+    EXPECT_EQ(frame(0, 1), 1);
+}
