@@ -141,7 +141,7 @@ TEST_F(UnitTemplates, ATemplateJoinsTheScenarioOnlyWholeAndWithASideOfTheFour)
 // A side in any letter case is kept in the program's spelling, in the unit and in every file of its save.
 TEST_F(UnitTemplates, ASideInAnyCaseIsStoredInTheProgramsSpelling)
 {
-    const Game::UnitPtr unit = UF::AddUnitFromTemplate(Value::parse(R"({"Domain":"Surface","Side":"red"})"));
+    const Game::UnitPtr unit = UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Surface","Side":"red"})"));
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->Side, QStringLiteral("Red"));
     ASSERT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));

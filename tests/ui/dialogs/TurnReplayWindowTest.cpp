@@ -18,6 +18,7 @@
 #include "ui/main/ContainerTurn.h"
 #include "ui/main/ContainerZoom.h"
 #include "ui/main/MainMenuBar.h"
+#include "JsonReading.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -213,7 +214,7 @@ TEST_F(TurnReplayWindowTest, ClosingTheMainWindowPutsTheLiveGameBackBeforeItAsks
     EXPECT_EQ(question, QStringLiteral("Save the scenario before closing?")) << "asked, so no replay ran by then";
     ASSERT_TRUE(RunUntil([&] { return QFileInfo::exists(home.File("Scenarios/Sample Game/Closed.json")); }));
     QByteArray bytes = Shell::ReadWholeFile(home.File("Scenarios/Sample Game/Closed.json"));
-    const Shell::Json::Value saved = Shell::Json::Parse(bytes.left(bytes.indexOf('\n')));
+    const Shell::Json::Value saved = Testing::Tree(bytes.left(bytes.indexOf('\n')));
     ASSERT_EQ(saved.at("Units").size(), live.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
         EXPECT_NEAR(saved.at("Units")[i].at("X").get<double>() / 100000, live[i].Location.x(), 1e-5) << i;

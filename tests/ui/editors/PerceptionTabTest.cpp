@@ -12,6 +12,7 @@
 #include "shell/Json.h"
 #include "shell/SameText.h"
 #include "ui/main/CanvasMap.h"
+#include "JsonReading.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -579,7 +580,7 @@ TEST_F(PerceptionTabTest, ASavedScenarioHoldsTheOldRecordEndedAtTheClockAndItsNe
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Shell::Json::Dump(Shell::Json::Parse(SmallScenario)) + '\n'); // a scenario file is one line
+        file.write(Shell::Json::Dump(Testing::Tree(SmallScenario)) + '\n'); // a scenario file is one line
     }
     ASSERT_TRUE(Game::File::LoadFile(path)) << App::ErrorLog().join(u'\n').toStdString();
     ASSERT_EQ(Game::UnitArray.size(), 1u);
@@ -594,7 +595,7 @@ TEST_F(PerceptionTabTest, ASavedScenarioHoldsTheOldRecordEndedAtTheClockAndItsNe
 
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const auto document = Shell::Json::Parse(saved.readAll());
+    const auto document = Testing::Tree(saved.readAll());
     const Shell::Json::Value records = document.at("Units").at(0).at("PerceptionArray");
     const Shell::Json::Value wanted = Shell::Json::Value::parse(R"([
         {"PositionTimeStart": "1985-06-01 05:57:00", "PositionTimeEnd": "1985-06-01 06:00:00",
