@@ -28,6 +28,8 @@
 #include <simdjson.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,21 +118,56 @@ void BM_BuildDocumentTexts(benchmark::State& state)
 }
 BENCHMARK(BM_BuildDocumentTexts)->Unit(benchmark::kMillisecond);
 
-void BM_SaveScenario(benchmark::State& state)
-{
-    Scenario scenario;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(File::SaveFile(scenario.Path()));
-    state.counters["file_bytes"] = double(QFileInfo(scenario.Path()).size());
-}
-BENCHMARK(BM_SaveScenario)->Unit(benchmark::kMillisecond);
-
 using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The same bytes as plainly as the system takes them: each file written to a temporary beside it, flushed to the
+// disk with fdatasync, closed, then all renamed over the files.
+double WriteMilliseconds(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    const Clock::time_point start = Clock::now();
+    for (const auto& [path, bytes] : files) {
+        const QByteArray temporary = QFile::encodeName(path + QStringLiteral(".plain"));
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size() ||
+            ::fdatasync(fd) != 0 || ::close(fd) != 0)
+            return -1;
+    }
+    for (const auto& [path, bytes] : files)
+        if (::rename(QFile::encodeName(path + QStringLiteral(".plain")).constData(),
+                     QFile::encodeName(path).constData()) != 0)
+            return -1;
+    return MillisecondsSince(start);
+}
+
+// The whole save (building every text, writing the set) against writing the same bytes plainly, in turn.
+void BM_SaveScenario(benchmark::State& state)
+{
+    Scenario scenario;
+    double save = 0, write = 0, texts = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        std::optional<File::SavePlan> plan = File::PlanSave(scenario.Path());
+        texts += MillisecondsSince(start);
+        if (!plan || !File::WriteSave(*plan))
+            state.SkipWithError("the save failed");
+        File::FinishSave(true);
+        save += MillisecondsSince(start);
+        state.PauseTiming();
+        write += WriteMilliseconds(plan->Files);
+        state.ResumeTiming();
+    }
+    state.counters["save_ms"] = benchmark::Counter(save, benchmark::Counter::kAvgIterations);
+    state.counters["texts_ms"] = benchmark::Counter(texts, benchmark::Counter::kAvgIterations);
+    state.counters["write_ms"] = benchmark::Counter(write, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = save / write;
+    state.counters["file_bytes"] = double(QFileInfo(scenario.Path()).size());
+}
+BENCHMARK(BM_SaveScenario)->Unit(benchmark::kMillisecond);
 
 // simdjson's parse of the bytes with a parser kept from one parse to the next: the best the machine does.
 double ParseMilliseconds(simdjson::dom::parser& parser, const QByteArray& bytes)
