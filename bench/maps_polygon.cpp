@@ -1,6 +1,6 @@
 // The real Europe polygon map (about 87,000 vertices) on a 1920 x 1080 canvas, at zoom 1, 4 and 8: the map
 // frame rendered at a new view on every iteration, as a user panning sees it, against a bare QPainter fill of
-// every depth and land polygon at the same views in the same run; and a repaint with nothing changed.
+// the depth and land polygons in view at the same views in the same run; and a repaint with nothing changed.
 #include "maps/Map.h"
 #include "maps/MercatorPolygon.h"
 #include "shell/SaveFile.h"
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,35 +97,65 @@ void BM_PolygonMapRenderWithoutNames(benchmark::State& state)
 }
 BENCHMARK(BM_PolygonMapRenderWithoutNames)->Apply(ZoomArguments);
 
-// The bare minimum the render is measured against: every depth and land polygon of the whole map filled once
-// through QPainter, without outlines, borders or names, and nothing left out.
-[[gnu::noinline]] void BareFill(QPainter& painter) // kept whole for instruction counts
+// The bare minimum the render is measured against: the depth and land polygons in view filled once through
+// QPainter, without outlines, borders or names. A polygon's extent in world miles is known before the run, as a
+// plain program would keep it; only those whose extent meets the canvas are turned into screen points and filled.
+struct Area {
+    const std::vector<double>* Locations;
+    QRectF Extent; // world miles, y up
+    bool IsLand;
+};
+
+std::vector<Area> Areas()
 {
-    const auto fill = [&](const std::vector<double>& locations) {
-        QPolygonF polygon;
-        polygon.reserve(qsizetype(locations.size() / 2));
+    std::vector<Area> areas;
+    const auto add = [&](const std::vector<double>& locations, bool land) {
+        double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (std::size_t k = 0; k + 1 < locations.size(); k += 2) {
+            left = std::min(left, locations[k]), right = std::max(right, locations[k]);
+            bottom = std::min(bottom, locations[k + 1]), top = std::max(top, locations[k + 1]);
+        }
+        areas.push_back({&locations, QRectF(QPointF(left, bottom), QPointF(right, top)), land});
+    };
+    for (const auto& area : Game::Map::DepthPolygons)
+        add(area.Locations, false);
+    for (const auto& area : Game::Map::LandPolygons)
+        add(area.Locations, true);
+    return areas;
+}
+
+[[gnu::noinline]] void BareFill(QPainter& painter, const std::vector<Area>& areas) // kept whole for counts
+{
+    // The canvas in world miles, from its corners.
+    const QPointF a = Game::Display::CalcWorldPoint(QPointF(0, 0));
+    const QPointF b = Game::Display::CalcWorldPoint(QPointF(Canvas.width(), Canvas.height()));
+    const QRectF view = QRectF(a, b).normalized();
+    const QColor depth = Game::Display::Colors::Depth4Color.ToQColor();
+    const QColor land = Game::Display::Colors::MapLandColor.ToQColor();
+    painter.setPen(Qt::NoPen);
+    QPolygonF polygon;
+    for (const Area& area : areas) {
+        if (!area.Extent.intersects(view) && !view.contains(area.Extent.topLeft()))
+            continue;
+        polygon.clear();
+        const std::vector<double>& locations = *area.Locations;
         for (std::size_t k = 0; k + 1 < locations.size(); k += 2)
             polygon << Game::Display::CalcScreenPoint(QPointF(locations[k], locations[k + 1]));
+        painter.setBrush(area.IsLand ? land : depth);
         painter.drawPolygon(polygon);
-    };
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Game::Display::Colors::Depth4Color.ToQColor());
-    for (const auto& area : Game::Map::DepthPolygons)
-        fill(area.Locations);
-    painter.setBrush(Game::Display::Colors::MapLandColor.ToQColor());
-    for (const auto& area : Game::Map::LandPolygons)
-        fill(area.Locations);
+    }
 }
 
 void BM_BarePolygonFill(benchmark::State& state)
 {
     LoadEurope();
     QImage canvas = NewCanvas(int(state.range(0)));
+    const std::vector<Area> areas = Areas();
     std::int64_t iteration = 0;
     for (auto _ : state) {
         PanTo(int(state.range(0)), iteration++);
         QPainter painter(&canvas);
-        BareFill(painter);
+        BareFill(painter, areas);
     }
 }
 BENCHMARK(BM_BarePolygonFill)->Apply(ZoomArguments);

@@ -11,9 +11,11 @@
 
 namespace {
 
+// The argument is the number of units, all on the canvas: the frame grows with them, its CPU counted on every
+// thread the frame uses.
 void BM_CanvasFrameWhileUnitsMove(benchmark::State& state)
 {
-    Bench::CanvasScene::Build();
+    Bench::CanvasScene::Build(int(state.range(0)));
     CanvasMap canvas;
     canvas.resize(Bench::CanvasScene::Canvas);
     canvas.show();
@@ -27,6 +29,14 @@ void BM_CanvasFrameWhileUnitsMove(benchmark::State& state)
     state.counters["unit pictures"] = canvas.Caches().UnitRenders();
     Game::ClearScenario();
 }
-BENCHMARK(BM_CanvasFrameWhileUnitsMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasFrameWhileUnitsMove)
+    ->ArgName("units")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

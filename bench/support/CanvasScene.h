@@ -31,7 +31,7 @@ inline void LoadEurope()
     loaded = true;
 }
 
-inline void Build()
+inline void Build(int units = Testing::UnitsScene::Units)
 {
     namespace D = Game::Display;
     Game::ClearScenario();
@@ -55,7 +55,7 @@ inline void Build()
     D::OffsetY = Canvas.height() / 2;
     D::GridLineIndex = D::GridIndexForZoom(D::ZoomScale);
     // Twice as far apart at half the zoom: on the canvas the units lie where the symbology benchmark has them.
-    Testing::UnitsScene::AddUnits(clock, 2);
+    Testing::UnitsScene::AddUnits(clock, 2, units);
 }
 
 } // namespace Bench::CanvasScene

@@ -14,6 +14,7 @@
 
 #include <QPointF>
 #include <QSize>
+#include <cmath>
 #include <QString>
 #include <memory>
 
@@ -24,10 +25,13 @@ inline constexpr int Turns = 10;
 inline const QSize Canvas(1920, 1080);
 
 // Fills Game::UnitArray with the scene's units, their records and past turns up to the clock: a grid of 40 by 25
-// around the origin, 11 by 10 apart times `spread`, each track ten turns of 0.6 by 0.3 whatever the spread.
-inline void AddUnits(const Shell::GameTime& clock, double spread = 1)
+// around the origin, 11 by 10 apart times `spread`, each track ten turns of 0.6 by 0.3 whatever the spread. More
+// units than the scene's are laid closer in a grid of the same extent.
+inline void AddUnits(const Shell::GameTime& clock, double spread = 1, int count = Units)
 {
-    for (int i = 0; i < Units; ++i) {
+    const double denser = std::sqrt(double(count) / Units);
+    const int columns = int(std::lround(40 * denser));
+    for (int i = 0; i < count; ++i) {
         std::shared_ptr<Game::Unit::CMovableUnit> unit;
         switch (i % 3) {
         case 0: unit = std::make_shared<Game::Unit::CSurfaceUnit>(); unit->UnitType = "Destroyer"; break;
@@ -37,7 +41,7 @@ inline void AddUnits(const Shell::GameTime& clock, double spread = 1)
         unit->Side = i % 2 ? QStringLiteral("Red") : QStringLiteral("Blue");
         unit->Name = QStringLiteral("Unit %1").arg(i);
         unit->TrackNumber = 2001 + i;
-        unit->Location = QPointF(-220 + (i % 40) * 11.0, -120 + (i / 40) * 10.0) * spread;
+        unit->Location = QPointF(-220 + (i % columns) * 11.0 / denser, -120 + (i / columns) * 10.0 / denser) * spread;
         unit->Course = (i * 37) % 360;
         unit->Speed = 12 + i % 20;
         unit->TextTags.Name = unit->TextTags.UnitType = unit->TextTags.CourseSpeed = true;
