@@ -28,6 +28,7 @@
 #include <simdjson.h>
 
 #include <chrono>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ std::shared_ptr<WayPoint::CWayPoint> Point(QPointF at, int index, Shell::GameTim
 }
 
 // The scenario in the model, as play leaves it after ten turns.
-void BuildScenario()
+void BuildScenario(int units)
 {
     Game::Reset();
     Status::ScenarioName = QStringLiteral("Benchmark");
@@ -63,7 +64,7 @@ void BuildScenario()
     for (int turn = 0; turn < Turns; ++turn)
         TurnArray.push_back(Turn::CTurn{Start.AddSeconds(180 * turn), {3, 0}});
     const auto& kinds = Unit::Kinds();
-    for (int i = 0; i < UnitCount; ++i) {
+    for (int i = 0; i < units; ++i) {
         UnitPtr unit = Unit::MakeUnit(kinds.at(std::size_t(i) % kinds.size()).kind);
         unit->Side = i % 2 ? QStringLiteral("Blue") : QStringLiteral("Red");
         unit->Name = QStringLiteral("Unit %1").arg(i);
@@ -91,14 +92,14 @@ void BuildScenario()
 
 class Scenario {
 public:
-    Scenario()
+    explicit Scenario(int units = UnitCount)
     {
         QDir::setCurrent(folder_.path());
         Game::Unit::InitAllTypes();
         File::CheckGameFolders();
         QDir(folder_.path()).mkpath(QStringLiteral("Game"));
         QFile::copy(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"), MapPath());
-        BuildScenario();
+        BuildScenario(units);
     }
     QString Path() const { return QDir(folder_.path()).filePath(QStringLiteral("Game/Referee.json")); }
     QString MapPath() const { return QDir(folder_.path()).filePath(QStringLiteral("Game/") + MapName); }
@@ -233,13 +234,46 @@ void BM_ReadMap(benchmark::State& state)
 }
 BENCHMARK(BM_ReadMap)->Unit(benchmark::kMillisecond);
 
+// A scenario of 10,000 units loaded as the window loads it: read on a thread of its own while the user-interface
+// thread waits (and would paint), then installed on it. The counters give the two shares.
+void BM_LoadTenThousandUnits(benchmark::State& state)
+{
+    Scenario scenario(10000);
+    File::SaveFile(scenario.Path());
+    double read = 0, install = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::Reset();
+        state.ResumeTiming();
+        const File::LoadRequest request = File::PrepareLoad(scenario.Path());
+        std::optional<File::LoadedScenario> loaded;
+        Clock::time_point start = Clock::now();
+        std::thread worker([&] { loaded = File::ReadScenarioFile(request); });
+        worker.join();
+        read += MillisecondsSince(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(File::InstallLoadedScenario(std::move(loaded), request));
+        install += MillisecondsSince(start);
+    }
+    if (UnitArray.size() != 10000u)
+        state.SkipWithError("the scenario did not load whole");
+    state.counters["read_ms"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    state.counters["install_ms"] = benchmark::Counter(install, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LoadTenThousandUnits)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // What the load and save thread leave on the user-interface thread, which stops painting meanwhile: building the
 // documents of a save, and installing what a load read.
 void BM_UiThreadShareOfSave(benchmark::State& state)
 {
     Scenario scenario;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(File::PlanSave(scenario.Path()));
+    for (auto _ : state) {
+        std::optional<File::SavePlan> plan = File::PlanSave(scenario.Path());
+        // The save thread lets the plan go once it has written it.
+        state.PauseTiming();
+        plan.reset();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_UiThreadShareOfSave)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "ui/main/CanvasMap.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,7 +22,11 @@ void BM_CanvasFrameWhileUnitsMove(benchmark::State& state)
     canvas.show();
     canvas.Settle();
     QApplication::processEvents();
+    // The first frame after a load also lays out and rasterises every tag.
+    QElapsedTimer first;
+    first.start();
     canvas.repaint();
+    state.counters["first_frame_ms"] = double(first.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
         canvas.UnitsChanged();
         canvas.repaint();

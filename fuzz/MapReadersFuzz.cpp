@@ -111,9 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reader == 0) {
         Game::Map::MercatorRaster::LoadMapData(QString::fromUtf8(bytes), folder->path());
     } else {
-        const auto document = Shell::Json::Value::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-        if (document.is_discarded())
+        Shell::Json::Document document;
+        try {
+            document = Shell::Json::Parse(bytes);
+        } catch (const Shell::Json::Error&) {
             return 0;
+        }
         if (reader == 1)
             Game::Map::MercatorPolygon::LoadMapData(document);
         else

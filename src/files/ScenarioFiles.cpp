@@ -94,7 +94,8 @@ std::optional<SavePlan> PlanSave(const QString& refereePath)
     return Shell::Guarded("Game.File.SaveFile", [&]() -> std::optional<SavePlan> {
         SavePlan plan;
         plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
-        const QByteArray referee = Referee::RefereeText(Referee::BuildDocument());
+        plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
+        const QByteArray referee = Referee::RefereeText(*plan.Document);
         const QDir folder(GameFolder);
         plan.Files.emplace_back(refereePath, referee);
         plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ bool LoadFile(const QString& path);
 struct SavePlan {
     std::vector<std::pair<QString, QByteArray>> Files;
     QString FailureLine; // "Exception at Game.File.<operation>", logged when a file cannot be written
+    // The document the texts were dumped from, let go with the plan: on the thread that writes the files, so the
+    // user-interface thread does not spend its time taking a large document apart.
+    std::shared_ptr<const Shell::Json::Value> Document;
 };
 
 // The referee file with "Blue.KvScn" and "Red.KvScn" beside it and the player settings (user-interface thread).
