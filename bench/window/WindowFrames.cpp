@@ -5,6 +5,7 @@
 // (see PlainCanvas), the floor the canvas is held to. Each prints "measuring" when the warm-up is over and
 // "frames N" when the measured time is, N the frames painted in it, then quits.
 #include "../support/CanvasScene.h"
+#include "../support/PlainUnits.h"
 
 #include "app/StartUp.h"
 #include "canvas/CanvasLayers.h"
@@ -47,16 +48,14 @@ private:
     MoveTimer timer_;
 };
 
-// The same scene as a plain Qt program would draw it, with plain painter calls: the map kept as one picture,
-// and each unit's symbol and tag made once into a picture of its own; each frame lays the map down, then every
-// unit's track and two leaders, then every unit's picture at its place now.
+// The same scene as a plain Qt program would draw it, with plain painter calls (support/PlainUnits.h): the map
+// kept as one picture, and the units over it.
 class PlainCanvas : public QWidget {
 public:
     PlainCanvas()
     {
-        namespace D = Game::Display;
-        const auto units = Game::UnitArray;
         // The map, grid and names, painted once by the program with no unit on it.
+        const auto units = Game::UnitArray;
         Game::UnitArray.clear();
         map_ = QImage(::CanvasSize, QImage::Format_ARGB32_Premultiplied);
         {
@@ -64,77 +63,22 @@ public:
             QPainter g(&map_);
             Game::Display::PaintFrame(g, Game::Display::FrameSnapshot::Take(::CanvasSize), caches);
         }
-        // Each unit alone, its symbol and tag only, at the middle of a picture of its own.
-        const bool tracks = D::ShowTracks, leaders = D::ShowSpeedLeaders;
-        D::ShowTracks = D::ShowSpeedLeaders = false;
-        const int offsetX = D::OffsetX, offsetY = D::OffsetY;
-        for (const Game::UnitPtr& unit : units) {
-            D::OffsetX = offsetX;
-            D::OffsetY = offsetY;
-            const QPointF at = D::CalcScreenPoint(unit->Location);
-            D::OffsetX = offsetX + Middle.x() - int(at.x());
-            D::OffsetY = offsetY + Middle.y() - int(at.y());
-            Game::UnitArray = {unit};
-            QImage picture(PictureSize, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter g(&picture);
-            Game::SymbolGenerator::Draw(g);
-            g.end();
-            // Cut to its ink, as a program keeps such pictures.
-            QRect ink;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    if (picture.pixel(x, y) != 0)
-                        ink |= QRect(x, y, 1, 1);
-            pictures_.push_back(picture.copy(ink));
-            corners_.push_back(ink.topLeft() - Middle);
-            colors_.push_back(Game::SymbolGenerator::GetUnitColor(unit));
-        }
-        D::OffsetX = offsetX;
-        D::OffsetY = offsetY;
-        D::ShowTracks = tracks;
-        D::ShowSpeedLeaders = leaders;
         Game::UnitArray = units;
-        Shell::PaintFailures().EndPass();
+        units_ = std::make_unique<Bench::PlainUnits>();
     }
     void UnitsChanged() { update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        namespace D = Game::Display;
         QPainter g(this);
         g.drawImage(0, 0, map_);
-        const QColor speedColor = D::Colors::SpeedLeaderColor.ToQColor();
-        const double hours = double(Game::Status::CurrentTurnInterval.TotalSeconds()) / 3600;
-        QPolygonF track;
-        for (std::size_t i = 0; i < Game::UnitArray.size(); ++i) {
-            const auto* unit = static_cast<const Game::Unit::CMovableUnit*>(Game::UnitArray[i].get());
-            const QPointF at = D::CalcScreenPoint(unit->Location);
-            track.clear();
-            for (const auto& waypoint : unit->PastWaypoints)
-                track << D::CalcScreenPoint(waypoint->Location);
-            track << at;
-            g.setPen(QPen(colors_[i], 1));
-            g.drawPolyline(track);
-            const double a = qDegreesToRadians(unit->Course);
-            const QPointF along(std::sin(a), -std::cos(a));
-            g.drawLine(at, at + along * 16);
-            g.setPen(QPen(speedColor, 1));
-            g.drawLine(at, at + along * std::round(unit->Speed * hours * D::ZoomScale));
-        }
-        // The symbols and tags over every line, as the program lays them.
-        for (std::size_t i = 0; i < Game::UnitArray.size(); ++i)
-            g.drawImage(D::CalcScreenPoint(Game::UnitArray[i]->Location).toPoint() + corners_[i], pictures_[i]);
+        units_->Paint(g);
     }
 
 private:
-    static constexpr QSize PictureSize{200, 90};
-    static constexpr QPoint Middle{60, 45};
     QImage map_;
-    std::vector<QImage> pictures_;
-    std::vector<QPoint> corners_; // of each picture, from its unit's place
-    std::vector<QColor> colors_;
+    std::unique_ptr<Bench::PlainUnits> units_;
 };
 
 // Counts the frames a widget paints.
