@@ -1,4 +1,4 @@
-// The unit editor of a unit that holds 50 sensor and weapon arcs and 100 passive bearings, with 1,000 units loaded:
+// The unit editor of a unit that holds 50 sensor arcs, 50 weapon arcs and 100 passive bearings, 1,000 units loaded:
 // opened on it, every panel built and filled and the window shown and painted once, and closed again, its
 // panels writing what they hold and the window deleted. Kind by kind; each within one frame. The posted events a
 // running event loop would deliver are delivered in each step, as its cost.
@@ -16,20 +16,21 @@ namespace {
 
 using Game::Unit::Kind;
 
-// The unit of the kind in a referee scenario, given 50 arcs (sensors and weapons by halves), 100 bearings on units
-// of the other side and a perception of each side.
+// The unit of the kind in a referee scenario, given 50 sensor and 50 weapon arcs, 100 bearings on units of the
+// other side and a perception of each side.
 Game::UnitPtr Load(Kind kind)
 {
     const Game::UnitPtr edited = Bench::LoadEditorUnits(kind, QStringLiteral("Blue"));
     Game::Status::IsScenarioLoaded = Game::Status::IsRefereeMode = true;
     Game::Status::PlayerSide = QStringLiteral("Referee");
-    for (int i = 0; i < 50; ++i) {
-        auto arc = std::make_shared<Game::RangeGraphics::CArc>();
-        arc->Label = QStringLiteral("Arc %1").arg(i);
-        arc->MaxRange = 10 + i;
-        arc->ArcAngle = 90;
-        (i % 2 ? edited->SensorArray : edited->WeaponArray).push_back(arc);
-    }
+    for (auto* arcs : {&edited->SensorArray, &edited->WeaponArray})
+        for (int i = 0; i < 50; ++i) {
+            auto arc = std::make_shared<Game::RangeGraphics::CArc>();
+            arc->Label = QStringLiteral("Arc %1").arg(i);
+            arc->MaxRange = 10 + i;
+            arc->ArcAngle = 90;
+            arcs->push_back(arc);
+        }
     for (int i = 0, emitter = 0; i < 100; ++emitter) {
         const Game::UnitPtr& other = Game::UnitArray[std::size_t(emitter)];
         if (other->Side == edited->Side)

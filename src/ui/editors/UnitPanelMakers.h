@@ -11,7 +11,7 @@ class UnitPanelHost;
 
 namespace UnitPanels {
 
-// The panel for the unit, on the page; nullptr for a panel there is none of yet.
+// The panel for the unit, on the page.
 UnitPanel* Make(Editors::EditorPanel panel, UnitPanelHost& host, const Game::UnitPtr& unit, QWidget* page);
 // After the unit's side changed and its perceptions and bearings went with it: a perception or bearing panel
 // shows that; any other panel is left as it is.

@@ -105,8 +105,7 @@ void WindowUnit::CreatePanels()
         QWidget* page = tabs_->Page(Editors::PageOf(row_, instance));
         Shell::Check(page != nullptr, "no page for the panel");
         UnitPanel* panel = UnitPanels::Make(instance.panel, *this, Unit(), page);
-        if (!panel)
-            continue;
+        Shell::Check(panel != nullptr, "no such panel");
         panel->setObjectName(QString::fromLatin1(instance.name));
         panel->setGeometry(instance.place);
         panels_.emplace_back(&instance, panel);

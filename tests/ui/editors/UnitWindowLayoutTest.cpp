@@ -7,8 +7,13 @@
 
 #include "model/Perception.h"
 #include "model/Unit.h"
+#include "ui/editors/BearingListModel.h"
+#include "ui/editors/BearingPanel.h"
 #include "ui/editors/IdentificationPanel.h"
+#include "ui/editors/PerceptionPanel.h"
+#include "ui/editors/PressCheckBox.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -28,8 +33,9 @@ struct WindowDesign {
     const char* name;
     const char* title;
     QStringList tabs;
-    // Page by page in the order Tab visits them.
+    // Page by page in the order Tab visits them, the identification panel first.
     std::vector<Placed> panels;
+    const char* perception; // the perception panel a side change resets
     int okTop;
     bool tabStripFocus;
 };
@@ -51,7 +57,7 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, false},
+         "ContainerPerceptionAir1", 360, false},
         {Kind::Installation, "UnitsInstallation", "WindowInstallation", "Modify Installation", SixTabs,
          {{"ContainerId1", "Identification", QRect(20, 38, 250, 143)},
           {"ContainerTextTags1", "Identification", QRect(282, 38, 170, 172)},
@@ -61,14 +67,14 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, false},
+         "ContainerPerception1", 360, false},
         {Kind::ReferencePoint, "UnitsReferencePoint", "WindowReferencePoint", "Modify Reference Point",
          {"Identification", "Position", "Sensors"},
          {{"ContainerId1", "Identification", QRect(20, 38, 250, 143)},
           {"ContainerTextTags1", "Identification", QRect(282, 38, 170, 172)},
           {"ContainerPosition1", "Position", QRect(20, 38, 170, 300)},
           {"ContainerSensors1", "Sensors", FullPage}},
-         360, false},
+         nullptr, 360, false},
         {Kind::LandFormation, "UnitsNewLandFormation", "WindowLandFormation", "Modify Land Formation", SixTabs,
          {{"ContainerId1", "Identification", QRect(20, 38, 250, 143)},
           {"ContainerTextTagsLand1", "Identification", QRect(282, 38, 170, 204)},
@@ -79,7 +85,7 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, false},
+         "ContainerPerceptionSurfaceNoClass1", 360, false},
         // The depth panel keeps its own width: its field would be cut at 170.
         {Kind::Sonobuoy, "UnitsSonobuoy", "WindowSonobuoy", "Modify Sonobuoy Unit",
          {"Identification", "Position", "Perception", "Sensors", "Passive Bearings"},
@@ -91,7 +97,7 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerPerceptionBuoy1", "Perception", QRect(20, 38, 512, 179)},
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, true},
+         "ContainerPerceptionBuoy1", 360, true},
         {Kind::Subsurface, "UnitsSubsurfaceUnit", "WindowSubsurfaceUnit", "Modify Subsurface Unit", SixTabs,
          {{"ContainerIdClass1", "Identification", QRect(20, 38, 250, 205)},
           {"ContainerTextTagsSub1", "Identification", QRect(282, 38, 170, 270)},
@@ -103,7 +109,7 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, true},
+         "ContainerPerceptionSub1", 360, true},
         {Kind::Surface, "UnitsSurfaceUnit", "WindowSurfaceUnit", "Modify Surface Unit", SixTabs,
          {{"ContainerIdClass1", "Identification", QRect(20, 38, 250, 205)},
           {"ContainerTextTagsSurface1", "Identification", QRect(282, 38, 170, 236)},
@@ -114,7 +120,7 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         360, false},
+         "ContainerPerceptionSurface1", 360, false},
         {Kind::Vehicle, "UnitsNewVehicle", "WindowVehicle", "Modify Vehicle Unit", SixTabs,
          {{"ContainerIdClass1", "Identification", QRect(20, 38, 250, 205)},
           {"ContainerTextTagsVehicle1", "Identification", QRect(282, 38, 170, 236)},
@@ -125,20 +131,9 @@ const std::vector<WindowDesign>& Designs()
           {"ContainerSensors1", "Sensors", FullPage},
           {"ContainerWeapons1", "Weapons", FullPage},
           {"ContainerBearings1", "Passive Bearings", FullPage}},
-         358, true},
+         "ContainerPerceptionSurface1", 358, true},
     };
     return designs;
-}
-
-// The panels the editors carry so far.
-bool IsBuilt(const char* name)
-{
-    const QString instance = QString::fromLatin1(name);
-    for (const char* built : {"ContainerId", "ContainerTextTags", "ContainerPosition", "ContainerMovement",
-                              "ContainerAltitude", "ContainerDepth"})
-        if (instance.startsWith(QLatin1String(built)))
-            return true;
-    return false;
 }
 
 QStringList Captions(const TabPanel* tabs)
@@ -207,15 +202,9 @@ TEST_F(UnitWindowLayoutTest, EveryKindOpensFromItsNewItemWithItsTabsAndPanelsInP
         EXPECT_TRUE(ok->isDefault());
 
         // Every panel on its page, at its place in the window.
-        int expectedPanels = 0;
         for (const Placed& placed : design.panels) {
             SCOPED_TRACE(placed.name);
             UnitPanel* panel = editor->Panel(QString::fromLatin1(placed.name));
-            if (!IsBuilt(placed.name)) {
-                EXPECT_EQ(panel, nullptr);
-                continue;
-            }
-            ++expectedPanels;
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->Unit(), unit);
             EXPECT_EQ(panel->parentWidget(), tabs->Page(int(design.tabs.indexOf(QString::fromLatin1(placed.tab)))));
@@ -223,7 +212,7 @@ TEST_F(UnitWindowLayoutTest, EveryKindOpensFromItsNewItemWithItsTabsAndPanelsInP
             EXPECT_FALSE(panel->focusPolicy() & Qt::TabFocus);
             EXPECT_FALSE(panel->autoFillBackground());
         }
-        EXPECT_EQ(int(editor->findChildren<UnitPanel*>().size()), expectedPanels) << "no panel beyond the design";
+        EXPECT_EQ(editor->findChildren<UnitPanel*>().size(), design.panels.size()) << "no panel beyond the design";
 
         // Page by page, Tab walks the strip where it takes the focus, the page's panels in order, then "OK".
         ASSERT_TRUE(Activate(editor));
@@ -234,27 +223,47 @@ TEST_F(UnitWindowLayoutTest, EveryKindOpensFromItsNewItemWithItsTabsAndPanelsInP
             if (design.tabStripFocus)
                 expected << QStringLiteral("TabBar");
             for (const Placed& placed : design.panels)
-                if (design.tabs[page] == QLatin1String(placed.tab) && IsBuilt(placed.name))
+                if (design.tabs[page] == QLatin1String(placed.tab))
                     expected << QString::fromLatin1(placed.name);
             expected << QStringLiteral("PushOk");
             EXPECT_EQ(TabWalk(editor), expected);
             editor->grab().save(Testing::PictureFile(QStringLiteral("%1_%2.png").arg(design.name).arg(page + 1)));
         }
 
-        // A side change empties what each side was shown of the unit and the bearings it held, but a reference
-        // point's, whose editor shows neither.
-        unit->PerceptionArray.push_back(std::make_shared<Game::Perception::CPerception>(QStringLiteral("Red")));
-        auto* id = qobject_cast<IdentificationPanel*>(editor->Panel(QString::fromLatin1(
-            design.kind == Kind::Air || design.kind == Kind::Subsurface || design.kind == Kind::Surface ||
-                    design.kind == Kind::Vehicle
-                ? "ContainerIdClass1"
-                : "ContainerId1")));
+        // A side change empties what each side was shown of the unit and the bearings it held, and the window's
+        // perception and bearing panels show that: the unit's own side no longer sees it, the other side does not
+        // yet, and the blank bearing row is gone. A reference point's editor shows neither, and keeps them.
+        const bool resets = design.kind != Kind::ReferencePoint;
+        auto* perception = resets ? qobject_cast<PerceptionPanel*>(editor->Panel(QString::fromLatin1(design.perception)))
+                                  : nullptr;
+        auto* bearings = qobject_cast<BearingPanel*>(editor->Panel(QStringLiteral("ContainerBearings1")));
+        ASSERT_EQ(perception != nullptr, resets);
+        ASSERT_EQ(bearings != nullptr, resets);
+        if (resets) {
+            tabs->SetCurrentIndex(2);
+            QTest::mouseClick(perception->CheckVisible(PerceptionPanel::Blue), Qt::LeftButton);
+            ASSERT_EQ(unit->PerceptionArray.size(), 1u);
+            tabs->SetCurrentIndex(int(design.tabs.indexOf(QStringLiteral("Passive Bearings"))));
+            QTest::mouseClick(bearings->PushAdd(), Qt::LeftButton);
+            ASSERT_EQ(bearings->Model().rowCount(), 1);
+        } else {
+            unit->PerceptionArray.push_back(std::make_shared<Game::Perception::CPerception>(QStringLiteral("Red")));
+        }
+        auto* id = qobject_cast<IdentificationPanel*>(editor->Panel(QString::fromLatin1(design.panels.front().name)));
         ASSERT_NE(id, nullptr);
         tabs->SetCurrentIndex(0);
         ASSERT_NE(unit->Side, QStringLiteral("Red"));
         Pick(id->PopupSide(), QStringLiteral("Red"));
         EXPECT_EQ(unit->Side, QStringLiteral("Red"));
-        EXPECT_EQ(unit->PerceptionArray.empty(), design.kind != Kind::ReferencePoint);
+        EXPECT_EQ(unit->PerceptionArray.empty(), resets);
+        if (resets) {
+            EXPECT_FALSE(perception->Group(PerceptionPanel::Red)->isVisibleTo(perception));
+            EXPECT_TRUE(perception->Group(PerceptionPanel::Blue)->isVisibleTo(perception));
+            EXPECT_FALSE(perception->CheckVisible(PerceptionPanel::Blue)->isChecked());
+            EXPECT_TRUE(perception->CheckVisible(PerceptionPanel::Blue)->isEnabled());
+            EXPECT_EQ(perception->Held(PerceptionPanel::Blue), nullptr);
+            EXPECT_EQ(bearings->Model().rowCount(), 0);
+        }
         EXPECT_EQ(Editor(), editor);
 
         // "OK" marks the scenario unsaved, lets the unit go and gives the main window back.

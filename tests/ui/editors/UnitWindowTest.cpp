@@ -6,6 +6,7 @@
 #include "canvas/CanvasEditors.h"
 #include "canvas/MenuCommands.h"
 #include "editors/UnitEditor.h"
+#include "files/UnitTemplates.h"
 #include "model/Game.h"
 #include "shell/App.h"
 #include "ui/editors/IdentificationPanel.h"
@@ -17,6 +18,7 @@
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -121,6 +123,23 @@ TEST_F(UnitWindowLifeTest, ModifyUnitOnTheMapOpensTheUnitsWindowAndNoSecondEdito
     ASSERT_NE(OpenOn(bandit), nullptr);
     EXPECT_EQ(Editor()->objectName(), QStringLiteral("WindowAirUnit"));
     EXPECT_EQ(OpenEditors(), 1);
+}
+
+TEST_F(UnitWindowLifeTest, AnImportedUnitOpensInTheWindowOfItsKind)
+{
+    const auto vehicle = Testing::MakeUnit<Game::Unit::CVehicle>({.Name = "Rover"});
+    const QString path = home.File(QStringLiteral("Rover.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(Game::File::UnitFiles::UnitToJson(vehicle).dump()));
+    file.close();
+
+    Testing::AnswerFileDialog(path);
+    Choose("UnitsImportUnit");
+    ASSERT_TRUE(Testing::RunUntil([] { return Editor() != nullptr; }));
+    EXPECT_EQ(Editor()->objectName(), QStringLiteral("WindowVehicle"));
+    EXPECT_EQ(Editor()->Unit(), Game::UnitArray.back());
+    EXPECT_EQ(NameField(Editor())->text(), QStringLiteral("Rover"));
 }
 
 TEST_F(UnitWindowLifeTest, WhileOpenTheMapMenusAndTurnPanelsHoldStillAndAfterwardsTheyAreBack)
