@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace Testing {
@@ -45,6 +46,10 @@ protected:
     // Derived fixtures undo what closing would trip over (unsaved work, installed savers) before calling this.
     void TearDown() override
     {
+        // The pointer is the application's, not the window's: left where a test moved it, a move of the next
+        // test to the same place would be no move at all.
+        if (WindowMain* w = WindowMain::Instance())
+            QTest::mouseMove(w, QPoint(w->width() - 1, 0));
         CloseWindows();
         Game::Reset();
         Shell::Clock::SetNowSource({});
