@@ -38,6 +38,16 @@ bool AtOrPastEnd()
     return CurrentPositionTime >= MovementEndTime;
 }
 
+// The turn replayed is the turn of the turn clock too, so the scenario panel shows the turn the replay shows.
+void ShowTurn(std::int64_t index)
+{
+    TurnIndex = index;
+    if (index < 0 || std::size_t(index) >= TurnArray.size())
+        return;
+    Status::CurrentTurnTime = TurnArray[std::size_t(index)].TurnTime;
+    Status::CurrentTurnInterval = TurnArray[std::size_t(index)].TurnInterval;
+}
+
 void ClearSelection()
 {
     Status::SelectedUnit.reset();
@@ -53,11 +63,8 @@ void FollowTurnOfClock()
         return turn.TurnTime <= CurrentPositionTime;
     });
     const std::int64_t index = std::max<std::int64_t>(begun - TurnArray.begin() - 1, 0);
-    if (index == TurnIndex)
-        return;
-    TurnIndex = index;
-    Status::CurrentTurnTime = TurnAt(index).TurnTime;
-    Status::CurrentTurnInterval = TurnAt(index).TurnInterval;
+    if (index != TurnIndex)
+        ShowTurn(index);
 }
 
 } // namespace
@@ -117,12 +124,9 @@ void TurnReplay::BackTurn()
     Shell::Guarded("WindowTurnReplay.PushBackTurn.Action", [this] {
         ClearSelection();
         buttons_.Forward = buttons_.Last = true;
-        if (CurrentPositionTime > StartOf(TurnIndex)) {
-            CurrentPositionTime = StartOf(TurnIndex);
-        } else {
-            TurnIndex = std::max<std::int64_t>(TurnIndex - 1, 0);
-            CurrentPositionTime = StartOf(TurnIndex);
-        }
+        if (CurrentPositionTime <= StartOf(TurnIndex))
+            ShowTurn(std::max<std::int64_t>(TurnIndex - 1, 0));
+        CurrentPositionTime = StartOf(TurnIndex);
         if (TurnIndex == 0)
             buttons_.Back = buttons_.First = false;
         MatchUnitsToWaypoints();
@@ -136,7 +140,7 @@ void TurnReplay::ForwardTurn()
         ClearSelection();
         buttons_.Back = buttons_.First = true;
         if (TurnIndex < LastIndex()) {
-            ++TurnIndex;
+            ShowTurn(TurnIndex + 1);
             CurrentPositionTime = StartOf(TurnIndex);
         } else if (!AtOrPastEnd()) {
             CurrentPositionTime = MovementEndTime;
@@ -154,7 +158,7 @@ void TurnReplay::FirstTurn()
     Shell::Guarded("WindowTurnReplay.PushFirstTurn.Action", [this] {
         ClearSelection();
         buttons_ = {.Back = false, .Forward = true, .First = false, .Last = true};
-        TurnIndex = 0;
+        ShowTurn(0);
         CurrentPositionTime = StartOf(0);
         MatchUnitsToWaypoints();
         Refresh();
@@ -179,7 +183,7 @@ void TurnReplay::PlayOrPause()
             buttons_ = {.Back = false, .Forward = false, .First = false, .Last = false};
             // From the end of the history playback starts over; the times show where it starts at once.
             if (AtOrPastEnd()) {
-                TurnIndex = 0;
+                ShowTurn(0);
                 CurrentPositionTime = StartOf(0);
                 MatchUnitsToWaypoints();
                 Refresh();
@@ -240,7 +244,7 @@ void TurnReplay::Refresh()
 void TurnReplay::ReachEnd()
 {
     paused_ = true;
-    TurnIndex = LastIndex();
+    ShowTurn(LastIndex());
     CurrentPositionTime = MovementEndTime;
     archive_.Restore();
     buttons_ = {.Back = true, .Forward = false, .First = true, .Last = false};

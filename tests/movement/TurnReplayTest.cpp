@@ -295,6 +295,8 @@ TEST_F(TurnReplayTest, JumpsPutTheUnitsWhereTheTurnBeganAndTheButtonsFollow)
             replay.LastTurn();
         SCOPED_TRACE(press + " to " + std::to_string(step.clock));
         EXPECT_EQ(TurnIndex, step.index);
+        EXPECT_EQ(Status::CurrentTurnTime, TurnArray.at(std::size_t(step.index)).TurnTime)
+            << "the scenario panel shows the turn the replay shows";
         EXPECT_EQ(Status::CurrentPositionTime, T(step.clock));
         EXPECT_EQ(replay.Buttons(), step.buttons);
         EXPECT_EQ(Status::SelectedUnit, nullptr);

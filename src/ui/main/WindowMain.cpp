@@ -423,6 +423,14 @@ QString EndingOf(const QString& filter)
     return found.hasMatch() ? found.captured(1) : QString();
 }
 
+// A file dialog belongs to the window the user asked from, such as the new-scenario dialog asking for its map, so
+// that window, not the main window, is in front again when it closes.
+QWidget* OwnerFor(QWidget* main)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : main;
+}
+
 // The program's own file dialog rather than the platform's, the same on every desktop, and one that a test
 // finds among the application's widgets (object name "FileDialog") and fills in like a user.
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
@@ -443,12 +451,12 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 
 QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
 {
-    return RunFileDialog(this, QFileDialog::AcceptOpen, title, QString(), filter);
+    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptOpen, title, QString(), filter);
 }
 
 QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
 {
-    return RunFileDialog(this, QFileDialog::AcceptSave, title, suggestedName, filter);
+    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptSave, title, suggestedName, filter);
 }
 
 void WindowMain::closeEvent(QCloseEvent* event)
@@ -456,6 +464,12 @@ void WindowMain::closeEvent(QCloseEvent* event)
     closing_ = true;
     if (CancelClose()) {
         closing_ = false;
+        // The windows closed on the way out put state back without a word, as at shut-down (a replay gives the
+        // live game back): the window kept open shows the state in force, its panels usable again.
+        auto& changes = Shell::Changes::Get();
+        emit changes.GameChanged();
+        emit changes.SelectionChanged();
+        emit changes.UnitChanged(nullptr);
         event->ignore();
         return;
     }
@@ -524,13 +538,7 @@ void WindowMain::StoreBounds()
 
 void WindowMain::FitFrameOnScreen()
 {
-    if (frameFitted_ || !isVisible() || isMaximized() || !windowHandle() || windowHandle()->frameMargins().isNull())
-        return;
-    frameFitted_ = true;
-    const QRect fitted = Game::WindowSettings::OnScreen(QRectF(geometry()), minimumSizeHint().expandedTo(minimumSize()),
-                                                        Ui::AvailableScreens(), windowHandle()->frameMargins());
-    if (fitted != geometry())
-        setGeometry(fitted);
+    Ui::FitFrameOnScreenOnce(*this, minimumSizeHint().expandedTo(minimumSize()), frameFitted_);
 }
 
 void WindowMain::moveEvent(QMoveEvent* event)

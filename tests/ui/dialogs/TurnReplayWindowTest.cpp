@@ -223,4 +223,21 @@ TEST_F(TurnReplayWindowTest, ClosingTheMainWindowPutsTheLiveGameBackBeforeItAsks
     EXPECT_EQ(saved.at("Time").at("CurrentPositionTime"), "1985-06-01 06:03:00");
 }
 
+// Kept open at the save question: the replay it closed gave the live game back, and the turn panels follow it.
+TEST_F(TurnReplayWindowTest, AMainWindowKeptOpenAtTheSaveQuestionShowsTheLiveGame)
+{
+    WindowTurnReplay* replay = ShowReplay();
+    ASSERT_NE(replay, nullptr);
+    QTest::mouseClick(replay->PushFirstTurn(), Qt::LeftButton);
+    ASSERT_FALSE(PanelsUsable());
+
+    Testing::AnswerMessageBox(QStringLiteral("Cancel"));
+    window->close();
+    ASSERT_TRUE(window->isVisible()) << "the user kept the window";
+    QApplication::processEvents();
+    EXPECT_EQ(WindowTurnReplay::Instance(), nullptr);
+    EXPECT_EQ(Units(), live);
+    EXPECT_TRUE(PanelsUsable()) << "the turn panels follow the live game again";
+}
+
 } // namespace
