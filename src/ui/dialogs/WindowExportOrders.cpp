@@ -1,5 +1,6 @@
 #include "ui/dialogs/WindowExportOrders.h"
 
+#include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
 #include "ui/dialogs/DialogSupport.h"
@@ -90,6 +91,11 @@ WindowExportOrders::WindowExportOrders()
             [this] { Run("WindowExportOrders.PushRemove.Action", [&] { export_.Remove(); }); });
     connect(pushOk_, &QPushButton::clicked, this, &WindowExportOrders::PushOk_Action);
     connect(pushCancel_, &QPushButton::clicked, this, &WindowExportOrders::PushCancel_Action);
+    // Its picker lists the units of the side file it opened on: another file loaded (Update Current Scenario,
+    // or the other side's) or the scenario quit takes them away, and the dialog goes with them, writing nothing.
+    using Shell::Changes;
+    connect(&Changes::Get(), &Changes::ScenarioReset, this, &QWidget::close);
+    connect(&Changes::Get(), &Changes::ScenarioLoaded, this, &QWidget::close);
 }
 
 template <class Event> void WindowExportOrders::Run(const char* where, Event&& event)

@@ -210,4 +210,31 @@ TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
     EXPECT_EQ(untouched->FutureWaypoints.size(), 1u) << "only the units under control";
 }
 
+// Update Current Scenario with the dialog open: the picker listed the Blue file's units, so the dialog goes with
+// that file, and no Blue unit is offered, or ordered, from the Red file.
+TEST_F(ExportOrdersWindowTest, AnotherFileLoadedUnderTheDialogClosesItWritingNothing)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+
+    window->EnableMenuItems();
+    ASSERT_TRUE(Item(QStringLiteral("FileUpdateCurrentScenario"))->isEnabled()) << "offered with the dialog open";
+    AnswerFileDialog(QDir(Game()).filePath(QStringLiteral("Red.KvScn")));
+    Item(QStringLiteral("FileUpdateCurrentScenario"))->trigger();
+    ASSERT_TRUE(RunUntil([] { return Game::Status::PlayerSide == QStringLiteral("Red"); }));
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    EXPECT_FALSE(Game::Status::IsExportOrdersOpen);
+    EXPECT_FALSE(QFileInfo::exists(QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"))));
+
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const QStringList picker = Rows(dialog->PopupUnitSelect());
+    EXPECT_GT(picker.size(), 1);
+    for (const QString& row : picker.mid(1))
+        EXPECT_GE(row.section(QLatin1Char(' '), 0, 0).toInt(), 4109) << row.toStdString() << ": a Blue unit";
+    dialog->close();
+}
+
 } // namespace
