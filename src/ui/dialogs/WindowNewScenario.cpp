@@ -136,8 +136,12 @@ void WindowNewScenario::PushMap_Action()
             return;
         Game::File::MapChoice choice = Game::File::ReadChosenMap(path);
         if (!choice.Map) {
-            if (!choice.Problem.isEmpty())
+            if (!choice.Problem.isEmpty()) {
                 Shell::WindowMain().ShowMessage(choice.Problem);
+                // The message is the main window's, which it leaves in front of this window of its own.
+                raise();
+                activateWindow();
+            }
             return;
         }
         pushMap_->setText(choice.Map->FileName);

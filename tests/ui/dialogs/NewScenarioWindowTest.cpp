@@ -16,6 +16,7 @@
 #include "ui/main/MainToolBar.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +173,35 @@ TEST_F(NewScenarioWindowTest, SelectMapReadsTheMapAtOnceAndOnlyOkPutsItOnTheCanv
     const QImage frame = window->Canvas()->grab().toImage();
     frame.save(Testing::PictureFile(QStringLiteral("new_scenario_on_europe.png")));
     EXPECT_GT(Game::Map::PictureSize().width(), 0) << "the canvas made the map's picture";
+}
+
+// The dialog is a window of its own, not the main window's: the map's file dialog belongs to it, so the window
+// manager puts the dialog, not the main window, in front again after it, and after a refusal the dialog comes
+// back in front itself.
+TEST_F(NewScenarioWindowTest, TheDialogIsInFrontAgainAfterChoosingAMap)
+{
+    WindowNewScenario* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    home.Write(QStringLiteral("Maps/Spread.json"), "{\n\"Scale\": 1\n}\n");
+    for (const QString& map : {QStringLiteral("Maps/europe_10m.json"), QStringLiteral("Maps/Spread.json")}) {
+        SCOPED_TRACE(map.toStdString());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget* fileDialogOwner = nullptr;
+        Testing::AnswerModal<QFileDialog>([&](QFileDialog* files) {
+            fileDialogOwner = files->parentWidget();
+            files->selectFile(home.File(map));
+            static_cast<QDialog*>(files)->accept();
+        });
+        const bool refused = map.contains(QStringLiteral("Spread"));
+        if (refused)
+            AnswerMessageBox(QStringLiteral("OK")); // the main window's
+        QTest::mouseClick(dialog->PushMap(), Qt::LeftButton);
+        EXPECT_EQ(fileDialogOwner, dialog) << "the window manager gives the focus back to the dialog";
+        if (refused)
+            EXPECT_TRUE(Testing::RunUntil([&] { return QApplication::activeWindow() == dialog; }, 2000));
+    }
+    EXPECT_EQ(dialog->PushMap()->text(), QStringLiteral("europe_10m.json"));
 }
 
 TEST_F(NewScenarioWindowTest, CancelLeavesNoMapBehindForTheNextDialog)
