@@ -1,5 +1,6 @@
 #include "movement/ConvoyEntry.h"
 
+#include "model/Status.h"
 #include "shell/NumberFormat.h"
 #include "shell/WindowMainLink.h"
 
@@ -51,6 +52,13 @@ std::optional<QString> ReadConvoyFields(const ConvoyFields& fields, cConvoy& con
 
 bool ConfirmConvoy(const ConvoyFields& fields)
 {
+    // The dialog stays open while a move runs: ships made in the middle of a step would be born at the moved
+    // clock, which Cancel or Undo then takes back past them, and no move start would know them.
+    if (Status::Phase == Status::MovementPhase) {
+        Shell::WindowMain().ShowMessage(
+            QStringLiteral("A convoy cannot be made while the units move: finish or cancel the move first."));
+        return false;
+    }
     auto convoy = std::make_shared<cConvoy>();
     if (const auto refusal = ReadConvoyFields(fields, *convoy)) {
         Shell::WindowMain().ShowMessage(*refusal);

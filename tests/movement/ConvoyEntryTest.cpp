@@ -47,6 +47,19 @@ TEST_F(ConvoyEntry, FieldsThatMakeNoConvoyAreNamedAndAddNothing)
     }
 }
 
+// The dialog stays open beside the movement panel: a move started meanwhile holds good fields back until it ends.
+TEST_F(ConvoyEntry, NoConvoyIsMadeWhileAMoveRuns)
+{
+    Status::Phase = Status::MovementPhase;
+    EXPECT_FALSE(Convoy::ConfirmConvoy({"3", "2", "500", "500", "90", "9"}));
+    EXPECT_EQ(window.messages,
+              QStringList{"A convoy cannot be made while the units move: finish or cancel the move first."});
+    EXPECT_TRUE(ConvoyArray.empty());
+    EXPECT_TRUE(UnitArray.empty());
+    Status::Phase = Status::PostMovementPhase;
+    EXPECT_TRUE(Convoy::ConfirmConvoy({"3", "2", "500", "500", "90", "9"})) << "after the move";
+}
+
 TEST_F(ConvoyEntry, ConfirmedFieldsBuildTheConvoyAndKeepItsRecord)
 {
     ASSERT_TRUE(Convoy::ConfirmConvoy({"3", "2", "1,500", "500", "350", "9"}));
