@@ -8,12 +8,23 @@
 #include "view/Colors.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace Game::File::Palette {
 namespace {
 const QString Filter = QStringLiteral("JSON (*.json)");
 const QString LoadFailed = QStringLiteral("Error loading color palette.");
 const QString SaveFailed = QStringLiteral("Error saving color palette.");
+// A JSON object that names no colour at all (a scenario, config.json, a settings file) is no palette: taken for
+// one, it would put every colour back to its default without a word.
+void CheckNamesAColour(Shell::Json::Node colors)
+{
+    const Shell::Json::Value known = Display::Colors::SaveColors();
+    for (auto key = known.begin(); key != known.end(); ++key)
+        if (colors.Contains(key.key()))
+            return;
+    throw std::runtime_error("it names none of the colours");
+}
 } // namespace
 
 bool LoadPalette(const QString& path)
@@ -21,6 +32,7 @@ bool LoadPalette(const QString& path)
     Shell::Json::Document colors;
     try {
         colors = ReadJsonObject(path);
+        CheckNamesAColour(colors);
     } catch (const std::exception& e) {
         App::SaveErrorLog(QStringLiteral("Could not load the color palette %1: %2").arg(path, QString::fromUtf8(e.what())));
         Shell::WindowMain().ShowMessage(LoadFailed);

@@ -1,6 +1,6 @@
 // Palette files: a palette saved loads back equal; a file that is no palette (binary, too large, spread over
-// several lines, not JSON, missing) is told to the user and changes no colour; keys a palette lacks take what
-// LoadColors gives them; a save that fails keeps the old file and says so.
+// several lines, not JSON, naming no colour, missing) is told to the user and changes no colour; keys a palette
+// lacks take what LoadColors gives them; a save that fails keeps the old file and says so.
 #include "FullDisk.h"
 #include "ProgramFixture.h"
 #include "SignalRecorder.h"
@@ -71,6 +71,7 @@ TEST_F(ColorPalette, AFileThatIsNoPaletteIsToldAndChangesNoColour)
         {"cut.json", line.left(line.size() / 2)},
         {"empty.json", QByteArray()},
         {"array.json", "[1, 2, 3]\n"},
+        {"scenario.json", "{\"File\":\"Referee\",\"Scenario\":{},\"Colors\":{}}\n"},
         {"missing.json", QByteArray()},
         {"folder.json", QByteArray()},
         {"huge.json", QByteArray()},
