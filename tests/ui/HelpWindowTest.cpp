@@ -69,7 +69,9 @@ TEST_F(HelpWindowTest, AClickLoadsTheTopicsPage)
     ClickRow(w, 10);
     EXPECT_FALSE(w->HTMLViewer1()->document()->isEmpty()) << "the selected row's page loads again";
     QTest::keyClick(w->ListboxMenu(), Qt::Key_Up);
-    EXPECT_EQ(PageShown(w), QStringLiteral("tips_tricks.html")) << "the keyboard moves the selection only";
+    EXPECT_EQ(PageShown(w), QStringLiteral("tips_tricks.html")) << "the arrow keys move the selection only";
+    QTest::keyClick(w->ListboxMenu(), Qt::Key_Return);
+    EXPECT_EQ(PageShown(w), pages.at(9)) << "Enter reads the row reached without a mouse";
     w->grab().save(Testing::PictureFile(QStringLiteral("help_window.png")));
 }
 

@@ -38,6 +38,9 @@ WindowHelp::WindowHelp()
     for (int row = 0; row < list_->count(); ++row)
         list_->item(row)->setToolTip(list_->item(row)->text());
     connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { LoadTopic(index.row()); });
+    // Enter on the row the arrow keys reached reads it too, so the pages can be read without a mouse; moving the
+    // selection alone loads nothing.
+    connect(list_, &QListWidget::activated, this, [this](const QModelIndex& index) { LoadTopic(index.row()); });
 
     // Pages link to each other by file name, which the viewer follows itself; a link to the web goes to the
     // desktop's browser rather than into a viewer that cannot show it.
@@ -85,12 +88,14 @@ void WindowHelp::StoreBounds()
 void WindowHelp::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    Ui::FitFrameOnScreenOnce(*this, minimumSize(), frameFitted_);
     StoreBounds();
 }
 
 void WindowHelp::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    Ui::FitFrameOnScreenOnce(*this, minimumSize(), frameFitted_);
     StoreBounds();
 }
 

@@ -25,10 +25,11 @@ private:
     friend class SingleWindow<WindowHelp>;
     WindowHelp();
     void Open();
-    // Loads the page of a clicked row; a failure is logged as "Exception in Help Window".
+    // Loads the page of a row clicked, or chosen with Enter; a failure is logged as "Exception in Help Window".
     void LoadTopic(int row);
     void StoreBounds();
 
     QListWidget* list_;
     QTextBrowser* viewer_;
+    bool frameFitted_ = false;
 };
