@@ -160,6 +160,9 @@ void WindowImportWaypoints::Closed()
     if (openDialog == this)
         openDialog = nullptr;
     Game::Status::IsImportWaypointsOpen = false;
-    if (WindowWaypoints* editor = WindowWaypoints::Instance(); editor && !editor->IsClosing())
+    if (WindowWaypoints* editor = WindowWaypoints::Instance(); editor && !editor->IsClosing()) {
         editor->show();
+        editor->raise();
+        editor->activateWindow();
+    }
 }

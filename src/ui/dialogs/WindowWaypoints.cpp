@@ -38,6 +38,9 @@ WindowWaypoints* WindowWaypoints::Get()
     }
     openWindow = new WindowWaypoints(unit, WindowMain::Instance());
     openWindow->show();
+    // The keyboard goes with the new window, so Enter presses its OK and not something of the main window.
+    openWindow->raise();
+    openWindow->activateWindow();
     return openWindow;
 }
 
@@ -187,8 +190,11 @@ void WindowWaypoints::PushOK_Action()
 // The editor stays open behind the dialog, which shows it again when it closes.
 void WindowWaypoints::PushImport_Action()
 {
-    WindowImportWaypoints::Get();
+    WindowImportWaypoints& import = WindowImportWaypoints::Get();
     hide();
+    // Hiding hands the keyboard to the main window: it belongs to the dialog, whose Escape is its Cancel.
+    import.raise();
+    import.activateWindow();
 }
 
 void WindowWaypoints::closeEvent(QCloseEvent* event)
