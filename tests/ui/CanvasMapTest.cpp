@@ -60,6 +60,14 @@ protected:
         QApplication::processEvents();
     }
     QImage Shown() const { return canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    // The item of that text in the menu, or nullptr.
+    static QAction* MenuItem(const QMenu& menu, const QString& text)
+    {
+        for (QAction* item : menu.actions())
+            if (item->text() == text)
+                return item;
+        return nullptr;
+    }
     static QPoint ScreenOf(QPointF world) { return QPoint(D::GetScreenX(world.x()), D::GetScreenY(world.y())); }
     QColor Background() const { return D::Colors::BackgroundColor.ToQColor(); }
 
@@ -105,10 +113,7 @@ TEST_F(CanvasMapTest, RelocateUnitFromTheContextMenuThenDragTheUnit)
     ASSERT_EQ(Game::Status::SelectedUnit, unit);
     std::unique_ptr<QMenu> menu(canvas->ContextMenu());
     ASSERT_NE(menu, nullptr);
-    QAction* relocate = nullptr;
-    for (QAction* item : menu->actions())
-        if (item->text() == QStringLiteral("Relocate Unit"))
-            relocate = item;
+    QAction* relocate = MenuItem(*menu, QStringLiteral("Relocate Unit"));
     ASSERT_NE(relocate, nullptr);
     relocate->trigger();
 
@@ -137,10 +142,7 @@ TEST_F(CanvasMapTest, TheContextMenuOffersTheRelativePositionExport)
     ASSERT_EQ(Game::Status::SelectedUnit, unit);
     std::unique_ptr<QMenu> menu(canvas->ContextMenu());
     ASSERT_NE(menu, nullptr);
-    QAction* exportItem = nullptr;
-    for (QAction* item : menu->actions())
-        if (item->text() == QStringLiteral("Export Relative Positions"))
-            exportItem = item;
+    QAction* exportItem = MenuItem(*menu, QStringLiteral("Export Relative Positions"));
     ASSERT_NE(exportItem, nullptr);
     exportItem->trigger();
     const QStringList written = QDir(home.Path()).entryList({QStringLiteral("TN4321_*.csv")}, QDir::Files);
