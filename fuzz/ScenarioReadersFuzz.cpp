@@ -1,13 +1,19 @@
-// Feeds arbitrary bytes to the scenario files' readers. The first byte picks the file ('0' a referee file, '1' a
-// side file, whose bytes are scrambled as the writer does, '2' a player settings file beside a small scenario,
-// '3' a movement orders file imported into that scenario, '4' a unit template: the byte's distance from '0' modulo 5); the rest is
-// the file. A scenario that loads is saved and loaded again, and its second save must give the same bytes as
-// the first: a load never drifts what it read.
+// Feeds arbitrary bytes to the scenario files' readers. The first byte picks the file, by its distance from '0'
+// modulo 5: '0' a referee file; '1' a side file, the rest scrambled whole as the writer does and read over a loaded
+// scenario, as "Update Current Scenario" reads it; '2' a player settings file beside a small scenario; '3' a
+// movement orders file imported into that scenario; '4' a unit template added to it. The rest is the file.
+// The folder holds a map of each kind for a scenario to name: "Sea.json" (polygons) and "Coast.txt" (raster, with
+// "coast.png") beside it, "Ocean.json" (layered) in "Maps".
+// What is read must be written back as it was read: the scenario saves, and what it saved loads and saves the
+// same bytes; a side file is saved with its set and read back; the settings, the orders and the template written
+// from what was read read back to the same.
 #include "files/MovementOrders.h"
+#include "files/PlayerSettings.h"
 #include "files/ScenarioFiles.h"
 #include "files/ScenarioWriter.h"
 #include "files/SideFileScramble.h"
 #include "files/UnitTemplates.h"
+#include "model/Multiplayer.h"
 #include "model/UnitTypes.h"
 #include "scenario/GameReset.h"
 #include "shell/App.h"
@@ -16,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +52,54 @@ void Write(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
+// Small maps of the three kinds, so that seeds reach the map lookup and every map reader through a scenario.
+void WriteMaps()
+{
+    Write(Path("Sea.json"), R"({"Scale":1,"Width":120,"Height":90,"Countries":[{"Name":"Korvia","KorvaneX":-5,)"
+                            R"("KorvaneY":5}],"Land":[{"Path":[-10,-10,10,-10,0,12]}],)"
+                            R"("Depths":[{"Path":[20,20,40,20,30,35],"Id":"Depth2"}],"Depth Labels":["0-50 m"]})"
+                            "\n");
+    Write(Path("Coast.txt"), "MAP=coast.png\nSCALE=0.5\nCOUNTRY=Korvia|-5|5\nCITY=Vel|-8|-6|AR\n");
+    QImage coast(40, 30, QImage::Format_RGB32);
+    coast.fill(Qt::darkBlue);
+    coast.save(Path("coast.png"), "PNG");
+    QDir(folder->path()).mkpath(QStringLiteral("Maps"));
+    Write(Path("Maps/Ocean.json"),
+          R"({"Quorlane Version":"1","Scale":500,"BoundaryRect":{"Left":-600000,"Top":450000,"Width":1200000,)"
+          R"("Height":900000},"Country Labels":[{"Name":"Korvia","X":-50000,"Y":50000,"Rotation":0}]})"
+          "\n");
+}
+
+// Stops the run with what went wrong and the last lines of the log.
+[[noreturn]] void Fail(const char* what, const QByteArray& first = {}, const QByteArray& second = {})
+{
+    std::fprintf(stderr, "%s\n", what);
+    for (const QString& line : App::ErrorLog().mid(std::max<qsizetype>(0, App::ErrorLog().size() - 10)))
+        std::fprintf(stderr, "log: %s\n", qPrintable(line));
+    std::fprintf(stderr, "first:  %s\nsecond: %s\n", first.left(3000).constData(), second.left(3000).constData());
+    std::abort();
+}
+
+// Blue's ship, aircraft and airfield and a Red boat, each read whole, on the polygon map.
+void WriteSmallScenario()
+{
+    Write(Path("small.json"),
+          R"({"File":"Referee","Scenario":{"ScenarioName":"Small","TypeOfMap":2,"MapFileName":"Sea.json"},)"
+          R"("Time":{"CurrentTurnTime":"1985-06-01 06:00:00","CurrentPositionTime":"1985-06-01 06:00:00",)"
+          R"("CurrentTurnInterval":{"Minutes":3,"Seconds":0}},"Objects":["S001","A002","I003","U004"],"Units":[)"
+          R"({"IdNum":"S001","Side":"Blue","TrackNumber":1001,"TextTags":{}},)"
+          R"({"IdNum":"A002","Side":"Blue","TrackNumber":1002,"TextTags":{}},)"
+          R"({"IdNum":"I003","Side":"Blue","TrackNumber":1003,"TextTags":{}},)"
+          R"({"IdNum":"U004","Side":"Red","TrackNumber":1004,"TextTags":{}}]})"
+          "\n");
+}
+
+void LoadSmallScenario()
+{
+    if (!Game::File::LoadFile(Path("small.json")))
+        Fail("the small scenario did not load");
+}
+
 // The saved text of what is loaded, or nothing when it cannot be built.
 QByteArray SavedText()
 {
@@ -55,22 +110,12 @@ QByteArray SavedText()
     }
 }
 
-// Stops the run with what went wrong and the last lines of the log.
-[[noreturn]] void Fail(const char* what, const QByteArray& first, const QByteArray& second = {})
-{
-    std::fprintf(stderr, "%s\n", what);
-    for (const QString& line : App::ErrorLog().mid(std::max<qsizetype>(0, App::ErrorLog().size() - 10)))
-        std::fprintf(stderr, "log: %s\n", qPrintable(line));
-    std::fprintf(stderr, "first:  %s\nsecond: %s\n", first.left(3000).constData(), second.left(3000).constData());
-    std::abort();
-}
-
-// Saving what a file loaded, loading that and saving again gives the same document.
+// A loaded scenario saves; what it saved loads and saves the same document again.
 void CheckRoundTrip()
 {
     const QByteArray first = SavedText();
     if (first.isEmpty())
-        return;
+        Fail("a loaded scenario could not be saved");
     Write(Path("again.json"), first);
     Game::Reset();
     if (!Game::File::LoadFile(Path("again.json")))
@@ -80,13 +125,68 @@ void CheckRoundTrip()
         Fail("a saved scenario saved again differs", first, second);
 }
 
-void LoadSmallScenario()
+// The whole save of a side file's scenario: the referee file with its two side files and the settings, as the
+// program writes them; each side file loads again.
+void CheckSavedSet()
 {
-    Write(Path("small.json"),
-          R"({"File":"Referee","Objects":["S001","A002","I003"],"Units":[{"IdNum":"S001","Side":"Blue",)"
-          R"("TrackNumber":1001},{"IdNum":"A002","Side":"Blue","TrackNumber":1002}]})"
-          "\n");
-    Game::File::LoadFile(Path("small.json"));
+    QDir(folder->path()).mkpath(QStringLiteral("Saved"));
+    if (!Game::File::SaveFile(Path("Saved/Referee.json")))
+        Fail("a loaded side file's scenario could not be saved", SavedText());
+    for (const char* side : {"Saved/Blue.KvScn", "Saved/Red.KvScn"}) {
+        Game::Reset();
+        if (!Game::File::LoadFile(Path(side)))
+            Fail("a saved side file did not load");
+    }
+    Game::File::GameFolder = folder->path();
+}
+
+// The settings written from what was read read back to the same settings.
+void CheckSettingsRoundTrip()
+{
+    const QByteArray first = Game::File::PlayerSettingsText();
+    Write(Path("player_settings.json"), first);
+    Game::Reset();
+    LoadSmallScenario();
+    const QByteArray second = Game::File::PlayerSettingsText();
+    if (second != first)
+        Fail("the player settings written back read differently", first, second);
+}
+
+// A player's orders of every moving unit, as they stand now.
+QByteArray OrdersOfEveryUnit()
+{
+    Game::Multiplayer::UnitsUnderControl.clear();
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        Game::Multiplayer::UnitsUnderControl << QString::number(unit->TrackNumber);
+    return Game::File::MovementOrders::OrdersText().value_or(QByteArray());
+}
+
+// Imported orders, sent again by the player and imported again, give the same waypoints.
+void CheckOrdersRoundTrip()
+{
+    const QByteArray first = OrdersOfEveryUnit();
+    if (first.isEmpty())
+        return; // no unit has waypoints to send
+    Write(Path("orders-again.json"), first);
+    if (!Game::File::MovementOrders::ImportMoveOrders(Path("orders-again.json")))
+        Fail("orders the program wrote were refused", first);
+    const QByteArray second = OrdersOfEveryUnit();
+    if (second != first)
+        Fail("orders imported again differ", first, second);
+    Game::Multiplayer::UnitsUnderControl.clear();
+}
+
+// A unit added from a template exports a template that adds the same unit.
+void CheckTemplateRoundTrip(const Game::UnitPtr& unit)
+{
+    using namespace Game::File::UnitFiles;
+    const Shell::Json::Value first = UnitToJson(unit);
+    const Game::UnitPtr again = AddUnitFromTemplate(first);
+    if (!again)
+        Fail("a template the program wrote was refused", Shell::Json::Dump(first));
+    const Shell::Json::Value second = UnitToJson(again);
+    if (second != first)
+        Fail("a template written again differs", Shell::Json::Dump(first), Shell::Json::Dump(second));
 }
 
 } // namespace
@@ -99,6 +199,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     FreshLog();
     Game::Unit::InitAllTypes();
     Game::File::CheckGameFolders();
+    WriteMaps();
+    WriteSmallScenario();
     return 0;
 }
 
@@ -118,25 +220,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckRoundTrip();
         break;
     case 1:
-        Write(Path("Blue.KvScn"), Game::File::Scramble(bytes.left(bytes.indexOf('\n'))) + '\n');
-        if (Game::File::LoadFile(Path("Blue.KvScn")))
+        LoadSmallScenario();
+        Write(Path("Blue.KvScn"), Game::File::Scramble(bytes) + '\n');
+        if (Game::File::LoadFile(Path("Blue.KvScn"))) {
+            CheckSavedSet();
             CheckRoundTrip();
+        }
         break;
     case 2:
         Write(Path("player_settings.json"), bytes);
-        LoadSmallScenario();
+        if (Game::File::LoadFile(Path("small.json"))) {
+            CheckSettingsRoundTrip();
+            CheckRoundTrip();
+        }
         break;
     case 3:
         LoadSmallScenario();
         Write(Path("orders.json"), bytes);
-        Game::File::MovementOrders::ImportMoveOrders(Path("orders.json"));
+        if (Game::File::MovementOrders::ImportMoveOrders(Path("orders.json")))
+            CheckOrdersRoundTrip();
         CheckRoundTrip();
         break;
     case 4:
         LoadSmallScenario();
         Write(Path("unit.json"), bytes);
         if (auto object = Game::File::UnitFiles::ReadTemplate(Path("unit.json")))
-            Game::File::UnitFiles::AddUnitFromTemplate(*object);
+            if (const Game::UnitPtr unit = Game::File::UnitFiles::AddUnitFromTemplate(*object))
+                CheckTemplateRoundTrip(unit);
         CheckRoundTrip();
         break;
     }

@@ -97,13 +97,14 @@ bool ReadType(const Value& value, const Field&, CUnit& unit, const EntryContext&
     return true;
 }
 
-// In the integer form a value present is divided; a missing one takes its default undivided in either form.
+// In the integer form a value present is divided; a missing one takes its default undivided in either form. The
+// writer always writes the integer form: a value without one fails its key.
 double RealOf(const Value& value, const Field& field, const EntryContext& context)
 {
     if (!value)
         return field.Fallback;
     const double number = Shell::Json::ToDouble(*value);
-    return context.IsIntegerFile ? number / field.Divisor : number;
+    return Shell::Json::Writable(context.IsIntegerFile ? number / field.Divisor : number, field.Divisor);
 }
 
 template <auto Member> bool ReadReal(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)

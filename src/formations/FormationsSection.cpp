@@ -30,6 +30,12 @@ Value Scaled(double value, double scale)
     return Value(Shell::Json::ToScaledInt(value, scale));
 }
 
+// A stored integer form read back; one that the writer could not write again is refused.
+double Read(double stored, double scale)
+{
+    return J::Writable(stored / scale, scale);
+}
+
 Value StampText(const std::optional<Shell::GameTime>& stamp, const Shell::GameTime& fallback)
 {
     return J::Value(stamp.value_or(fallback).ToSqlUtf8());
@@ -123,8 +129,8 @@ PositionPtr ReadStation(Node value, const Shell::GameTime& clock)
     station->PositionTimeStart = ReadStamp(array[0], clock);
     station->PositionTimeStop = ReadStamp(array[1], clock.AddYears(1));
     station->IsCenterPosition = J::ToBool(array[2]);
-    station->Bearing = J::ToDouble(array[3]) / AngleScale;
-    station->Distance = J::ToDouble(array[4]) / AngleScale;
+    station->Bearing = Read(J::ToDouble(array[3]), AngleScale);
+    station->Distance = Read(J::ToDouble(array[4]), AngleScale);
     return station;
 }
 
@@ -154,9 +160,9 @@ FormationPtr ReadFormation(Node value, const UnitIndex& units, const Shell::Game
                  {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse});
     formation->Name = J::GetString(object, "Name", QStringLiteral("No Name"));
     formation->Speed = J::GetInt(object, "Speed", 0);
-    formation->Course = J::GetDouble(object, "Course", 0) / AngleScale;
-    formation->Location = QPointF(J::GetDouble(object, "X", 0) / PositionScale,
-                                  J::GetDouble(object, "Y", 0) / PositionScale);
+    formation->Course = Read(J::GetDouble(object, "Course", 0), AngleScale);
+    formation->Location =
+        QPointF(Read(J::GetDouble(object, "X", 0), PositionScale), Read(J::GetDouble(object, "Y", 0), PositionScale));
     formation->PositionTimeCreated = ReadStamp(J::Find(object, "Created"), clock);
     formation->PositionTimeDeleted = ReadStamp(J::Find(object, "Deleted"), OpenEnd);
     formation->Distance =

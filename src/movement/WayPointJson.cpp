@@ -22,9 +22,17 @@ const QString NoTime = QStringLiteral("Nil");
 // Rounded, not cut, so a load and a save never drift a stored value.
 using Shell::Json::ToScaledInt;
 
+// A value of the integer form, read back; one the writer could not write again is refused.
 double Unscaled(Node number, double scale)
 {
-    return Shell::Json::ToDouble(number) / scale;
+    return Shell::Json::Writable(Shell::Json::ToDouble(number) / scale, scale);
+}
+
+// The same for the object form, whose values are divided only in an integer file.
+double Member(Node item, const char* key, double scale, bool scaled)
+{
+    const double value = Shell::Json::GetDouble(item, key, 0) / (scaled ? scale : 1);
+    return Shell::Json::Writable(value, scale);
 }
 
 // Name, X, Y, Speed, Course, AltitudeDepth, AssignedAltDepth, Ascent, Descent, Number, IsTurnTime: the order
@@ -73,15 +81,13 @@ WayPointPtr JsonToWaypoint(Node item, bool scaled, Shell::GameTime clock)
         using namespace Shell::Json;
         ToObject(item);
         auto point = std::make_shared<CWayPoint>(clock);
-        const double positionScale = scaled ? PositionScale : 1;
-        const double valueScale = scaled ? ValueScale : 1;
         // In the order the keys are written, so each is found where the last one ended.
         point->Name = GetString(item, "Name", QString());
-        const double x = GetDouble(item, "X", 0) / positionScale;
-        point->Location = QPointF(x, GetDouble(item, "Y", 0) / positionScale);
-        point->Speed = GetDouble(item, "Speed", 0) / valueScale;
-        point->Course = GetDouble(item, "Course", 0) / valueScale;
-        point->AltitudeDepth = GetDouble(item, "AltitudeDepth", 0) / valueScale;
+        const double x = Member(item, "X", PositionScale, scaled);
+        point->Location = QPointF(x, Member(item, "Y", PositionScale, scaled));
+        point->Speed = Member(item, "Speed", ValueScale, scaled);
+        point->Course = Member(item, "Course", ValueScale, scaled);
+        point->AltitudeDepth = Member(item, "AltitudeDepth", ValueScale, scaled);
         point->AssignedAltitudeDepth = GetInt(item, "AssignedAltDepth", 0);
         point->Ascent = GetInt(item, "Ascent", 0);
         point->Descent = GetInt(item, "Descent", 0);

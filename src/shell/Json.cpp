@@ -611,4 +611,10 @@ std::int64_t ToScaledInt(double value, double factor)
     return std::int64_t(product);
 }
 
+double Writable(double value, double factor)
+{
+    ToScaledInt(value, factor);
+    return value;
+}
+
 } // namespace Shell::Json

@@ -177,6 +177,9 @@ template <class T, class Convert> T Get(Node object, std::string_view key, T fal
 // A value of the integer file form: value times factor, rounded to the nearest whole number (not cut, so a load
 // and a save never drift a stored value). Throws Error when the product is no number or has no 64-bit form.
 std::int64_t ToScaledInt(double value, double factor);
+// A value read for a field that is written in that form: the value itself, or Error when it has no such form, so a
+// reader never takes what its writer could not write back.
+double Writable(double value, double factor);
 
 // The JSON form of a Qt string.
 inline Value FromString(const QString& text) { return Value(text.toStdString()); }

@@ -152,6 +152,11 @@ TEST_F(WayPointJsonTest, AnItemThatFailsToReadIsDroppedWithOneLogLine)
         {R"(["A",1,2,3,4,5,6,7,8,9,true,""])", true},
         {R"(["A","1",2,3,4,5,6,7,8,9,true,"Nil"])", true},
         {R"({"Name":"A"})", true},
+        // Values the writer could not write back: a save of the scenario would fail for ever after.
+        {R"({"X":1e300})", false},
+        {R"({"Speed":-1e305})", false},
+        {R"(["A",1e300,2,3,4,5,6,7,8,9,true,"Nil"])", true},
+        {R"(["A",1,2,3,4,1e303,6,7,8,9,true,"Nil"])", true},
     };
     for (const auto& c : cases) {
         const int before = int(Logged().size());
