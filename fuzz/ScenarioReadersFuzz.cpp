@@ -18,6 +18,7 @@
 #include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/GameFolders.h"
+#include "shell/Json.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,7 +182,8 @@ void CheckTemplateRoundTrip(const Game::UnitPtr& unit)
 {
     using namespace Game::File::UnitFiles;
     const Shell::Json::Value first = UnitToJson(unit);
-    const Game::UnitPtr again = AddUnitFromTemplate(first);
+    const Shell::Json::Document written = Shell::Json::Parse(Shell::Json::Dump(first));
+    const Game::UnitPtr again = AddUnitFromTemplate(written);
     if (!again)
         Fail("a template the program wrote was refused", Shell::Json::Dump(first));
     const Shell::Json::Value second = UnitToJson(again);
