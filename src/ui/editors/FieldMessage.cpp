@@ -28,11 +28,20 @@ void FieldMessage::ShowBeside(QWidget* field, const QString& text)
     QWidget* window = field->window();
     if (parentWidget() != window)
         setParent(window);
+    for (FieldMessage* other : window->findChildren<FieldMessage*>(Qt::FindDirectChildrenOnly))
+        if (other != this)
+            other->Dismiss();
     setText(text);
     setFixedWidth(qMin(220, window->width()));
     adjustSize();
-    Place();
     field->installEventFilter(this);
+    // A field refused as its page turns away (its focus leaves as it hides) gets its note on the page's return.
+    waiting_ = !field->isVisible();
+    if (waiting_) {
+        hide();
+        return;
+    }
+    Place();
     raise();
     show();
 }
@@ -47,10 +56,34 @@ void FieldMessage::Place()
     move(qBound(0, below.x(), qMax(0, window->width() - width())), qMax(0, top));
 }
 
-// Typing into the field again starts anew.
+void FieldMessage::Dismiss()
+{
+    waiting_ = false;
+    hide();
+}
+
+// Typing into the field again starts anew; the note hides and shows with its field.
 bool FieldMessage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == field_ && event->type() == QEvent::KeyPress)
-        hide();
+    if (watched == field_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: Dismiss(); break;
+        case QEvent::Hide:
+            if (isVisible()) {
+                waiting_ = true;
+                hide();
+            }
+            break;
+        case QEvent::Show:
+            if (waiting_ && field_->isVisible()) {
+                waiting_ = false;
+                Place();
+                raise();
+                show();
+            }
+            break;
+        default: break;
+        }
+    }
     return QLabel::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // A note beside a field of a unit panel saying why a typed text was refused. It stands over the window's other
 // controls just below the field (above it where the window ends), takes neither the focus nor the mouse, and goes
-// when the user types into the field again or the next note takes its place.
+// when the user types into the field again or the next note takes its place: a window shows one note at a time.
+// It stands only while its field shows: a page turned away takes it along and brings it back on its return.
 #pragma once
 
 #include <QLabel>
@@ -11,7 +12,7 @@ class FieldMessage : public QLabel {
 public:
     FieldMessage();
 
-    // Shows the text beside the field, in the field's window.
+    // Shows the text beside the field, in the field's window, once the field shows.
     void ShowBeside(QWidget* field, const QString& text);
     // The field the note stands beside; nullptr once hidden.
     QWidget* Field() const { return isVisible() ? field_.data() : nullptr; }
@@ -21,5 +22,8 @@ protected:
 
 private:
     void Place();
+    // Gone for good: neither shown nor waiting for its field.
+    void Dismiss();
     QPointer<QWidget> field_;
+    bool waiting_ = false; // hidden with its field, to show again with it
 };

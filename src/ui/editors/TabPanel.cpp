@@ -78,13 +78,21 @@ void TabPanel::resizeEvent(QResizeEvent* event)
         page->setGeometry(rect());
 }
 
-void TabPanel::keyPressEvent(QKeyEvent* event)
+bool TabPanel::StepByKey(const QKeyEvent* event)
 {
-    const bool control = event->modifiers() & Qt::ControlModifier;
     const int key = event->key();
-    if (control && Count() > 1 && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+    if (!(event->modifiers() & Qt::ControlModifier) || (key != Qt::Key_Tab && key != Qt::Key_Backtab))
+        return false;
+    if (Count() > 1) {
         const bool back = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
         SetCurrentIndex((CurrentIndex() + (back ? Count() - 1 : 1)) % Count());
+    }
+    return true;
+}
+
+void TabPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (StepByKey(event)) {
         event->accept();
         return;
     }

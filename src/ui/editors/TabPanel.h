@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QTabBar;
 
 class TabPanel : public QWidget {
@@ -21,6 +22,9 @@ public:
     int CurrentIndex() const;
     void SetCurrentIndex(int index);
     QTabBar* TabBar() const { return bar_; }
+    // Steps to the next page for Ctrl+Tab, to the one before for Ctrl+Shift+Tab; true when the key was one of
+    // them. The window hands it the keys its own controls outside the pages leave.
+    bool StepByKey(const QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,6 +43,8 @@ PressCheckBox* TextTagPanel::MakeBox(const Editors::TagBoxPlace& place)
     auto* check = PanelBox::Place(new PressCheckBox(QString::fromLatin1(box.caption), group_), Editors::TagLeft,
                                   place.top, place.width, Editors::TagBoxHeight);
     check->setObjectName(QString::fromLatin1(box.name));
+    // As wide as the design gives, or as the caption needs in the font this machine has.
+    check->resize(PanelBox::Fitting(check, place.width), Editors::TagBoxHeight);
     check->setChecked(Unit()->TextTags.*box.flag);
     connect(check, &PressCheckBox::Pressed, this, [this, check, flag = box.flag](bool checked) {
         Edit(check->objectName(), "MouseDown",

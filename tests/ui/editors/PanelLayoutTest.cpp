@@ -5,6 +5,7 @@
 #include "EditorPanelsFixture.h"
 #include "TestMainCommon.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -133,7 +134,14 @@ TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
             auto* widget = group->findChild<QWidget*>(QString::fromLatin1(control.name));
             ASSERT_NE(widget, nullptr);
             EXPECT_TRUE(widget->inherits(control.kind)) << widget->metaObject()->className();
-            EXPECT_EQ(widget->geometry(), control.place);
+            if (qobject_cast<QAbstractButton*>(widget)) {
+                // A box is wider only where its caption needs it in this machine's font, so no caption is cut.
+                EXPECT_EQ(widget->pos(), control.place.topLeft());
+                EXPECT_EQ(widget->height(), control.place.height());
+                EXPECT_EQ(widget->width(), std::max(control.place.width(), widget->sizeHint().width()));
+            } else {
+                EXPECT_EQ(widget->geometry(), control.place);
+            }
             EXPECT_EQ(Testing::ShownText(widget), QString::fromLatin1(control.text));
             EXPECT_FALSE(widget->font().bold());
         }

@@ -9,7 +9,11 @@
 #include "files/UnitTemplates.h"
 #include "model/Game.h"
 #include "shell/App.h"
+#include "ui/editors/CellList.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/editors/IdentificationPanel.h"
+#include "ui/editors/MotionFieldPanel.h"
+#include "ui/editors/PositionPanel.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTimeSelector.h"
@@ -221,6 +225,79 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
     ASSERT_NE(OpenOn(ship), nullptr);
     QTest::mouseClick(Editor()->PushOk(), Qt::LeftButton);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+TEST_F(UnitWindowLifeTest, CtrlTabTurnsThePagesWhereverTheFocusStands)
+{
+    WindowUnit* editor = OpenOn(ship); // a surface ship: Tab never reaches its tab strip
+    ASSERT_NE(editor, nullptr);
+    TabPanel* tabs = editor->TabPanel1();
+    const struct {
+        const char* where;
+        std::function<QWidget*()> focus;
+    } places[] = {
+        {"a field of the page", [&] { return static_cast<QWidget*>(NameField(editor)); }},
+        // The default button holds the focus once a page turns away from the field that had it.
+        {"the OK button", [&] { return static_cast<QWidget*>(editor->PushOk()); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        tabs->SetCurrentIndex(0);
+        QWidget* focus = place.focus();
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->CurrentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->CurrentIndex(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->CurrentIndex(), 1);
+    }
+    tabs->SetCurrentIndex(0);
+    QTest::keyClick(editor->PushOk(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->CurrentIndex(), tabs->Count() - 1) << "back from the first page to the last";
+}
+
+TEST_F(UnitWindowLifeTest, ARefusalNoteGoesAndComesWithItsPageAndTheWindowShowsOneAtATime)
+{
+    WindowUnit* editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    TabPanel* tabs = editor->TabPanel1();
+    tabs->SetCurrentIndex(1);
+    auto* motion = qobject_cast<MotionFieldPanel*>(editor->Panel(QStringLiteral("ContainerMovement1")));
+    auto* position = qobject_cast<PositionPanel*>(editor->Panel(QStringLiteral("ContainerPosition1")));
+    ASSERT_TRUE(motion && position);
+    const auto shown = [](UnitPanel* panel) { return panel->Message() && panel->Message()->isVisible(); };
+
+    TypeInto(motion->Field(), QStringLiteral("-5"));
+    QTest::keyClick(motion->Field(), Qt::Key_Tab);
+    ASSERT_TRUE(shown(motion)) << "a range below 0 is refused";
+    tabs->SetCurrentIndex(0);
+    EXPECT_FALSE(shown(motion)) << "the note went with its page";
+    tabs->SetCurrentIndex(1);
+    EXPECT_TRUE(shown(motion)) << "and came back with it";
+
+    // A field refused as its page turns away (its focus leaves as it hides) gets its note on its page.
+    TypeInto(motion->Field(), QStringLiteral("abc"));
+    tabs->SetCurrentIndex(0);
+    EXPECT_FALSE(shown(motion));
+    tabs->SetCurrentIndex(1);
+    EXPECT_TRUE(shown(motion));
+
+    CellList* list = position->ListboxPosition();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(0, 1).center());
+    ASSERT_NE(list->Editor(), nullptr);
+    list->Editor()->selectAll();
+    QTest::keyClicks(list->Editor(), QStringLiteral("abc"));
+    QTest::keyClick(list->Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown(position));
+    EXPECT_FALSE(shown(motion)) << "the new note took the old one's place";
+    tabs->SetCurrentIndex(0);
+    tabs->SetCurrentIndex(1);
+    EXPECT_TRUE(shown(position));
+    EXPECT_FALSE(shown(motion)) << "a note replaced stays away";
+    EXPECT_EQ(std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(ship)->Range, -1.0) << "nothing refused was stored";
 }
 
 TEST_F(UnitWindowLifeTest, EachOpeningBuildsFreshPanelsOnTheFirstTab)
