@@ -105,7 +105,7 @@ bool SaveMoveOrders()
         Shell::WindowMain().ShowMessage(SaveFailed);
         return false;
     }
-    return Shell::Guarded("Game.File.MovementOrders.SaveMoveOrders", [&] {
+    const bool saved = Shell::Guarded("Game.File.MovementOrders.SaveMoveOrders", [&] {
         const std::optional<QString> name = OrdersFileName(Multiplayer::PlayerName);
         Shell::Check(!GameFolder.isEmpty() && name.has_value(), "no game folder or no bare file name");
         QString problem;
@@ -113,6 +113,10 @@ bool SaveMoveOrders()
             throw std::runtime_error(problem.toStdString());
         return true;
     });
+    // The player sends these orders to the referee: one that did not reach its file must know it.
+    if (!saved)
+        Shell::WindowMain().ShowMessage(SaveFailed);
+    return saved;
 }
 
 Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)

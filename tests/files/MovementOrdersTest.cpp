@@ -87,6 +87,18 @@ TEST_F(MovementOrders, APlayerNameThatIsNoBareFileNameWritesNothing)
     EXPECT_FALSE(MO::SaveMoveOrders());
     EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.MovementOrders.SaveMoveOrders"});
     EXPECT_TRUE(QDir(home.Path()).entryList({"*Evil*"}).isEmpty());
+    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
+}
+
+// Orders that cannot reach their file are told, not only logged: the player would send the referee nothing.
+TEST_F(MovementOrders, OrdersThatCannotBeWrittenAreTold)
+{
+    Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 1);
+    Game::Multiplayer::UnitsUnderControl = {"2001 A"};
+    ASSERT_TRUE(QDir().mkpath(OrdersPath())); // a folder where the file would go
+    EXPECT_FALSE(MO::SaveMoveOrders());
+    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.MovementOrders.SaveMoveOrders"});
 }
 
 TEST_F(MovementOrders, ImportReplacesTheRoutesAndMarksTheScenarioUnsaved)
