@@ -145,6 +145,29 @@ TEST_F(ColorEditorWindowTest, TheReleaseChoosesTheRowAndACaptionOpensNoPicker)
     EXPECT_EQ(C::SpeedLeaderColor.ToQColor(), QColor(0xFF, 0xFF, 0xFF));
 }
 
+// Without a mouse: the arrow keys reach a row and Enter opens its picker, not the OK button, and the editor has
+// the keyboard again when the picker closes.
+TEST_F(ColorEditorWindowTest, EnterOnTheRowTheArrowKeysReachedOpensItsPicker)
+{
+    WindowCustomizeColor* w = Open();
+    QTableWidget* list = w->ListboxColors();
+    list->setFocus();
+    list->setCurrentCell(0, 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    Testing::PickerSeen seen;
+    Testing::AnswerColorDialog(QColor(7, 8, 9), &seen);
+    w->activateWindow();
+    ASSERT_TRUE(Testing::RunUntil([w] { return QApplication::activeWindow() == w; }, 2000));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Select Cursor Color"));
+    EXPECT_EQ(C::CursorColor.ToQColor(), QColor(7, 8, 9));
+    EXPECT_EQ(WindowCustomizeColor::Instance(), w) << "Enter in the list is the row's, not OK's";
+    EXPECT_TRUE(Testing::RunUntil([w] { return QApplication::activeWindow() == w; }, 2000))
+        << "the keyboard is back in the editor once the picker closes";
+}
+
 // A depth band a map names "Background" is a depth row all the same: one picker, its own.
 TEST_F(ColorEditorWindowTest, ADepthBandNamedBackgroundOpensOnlyItsOwnPicker)
 {

@@ -437,6 +437,37 @@ TEST_F(FormationShown, MembersComeAndGoThroughTheButtonsAndDeletingAsksFirst)
     EXPECT_EQ(Game::Status::SelectedUnit, nullptr);
 }
 
+// Without a mouse the editor must keep the keyboard: its refusal and its question are the main window's boxes,
+// and the window they leave active is the editor, not the main window, where Escape drops the selection.
+TEST_F(FormationShown, TheEditorHasTheKeyboardAgainAfterItsMessageAndItsQuestion)
+{
+    ClickMap(a->Location);
+    WindowFormation* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const auto active = [editor] {
+        return Testing::RunUntil([editor] { return QApplication::activeWindow() == editor; }, 2000);
+    };
+    auto depot = Testing::AddUnit<Game::Unit::CInstallation>({.At = QPointF(-4, -4)});
+    ClickMap(depot->Location);
+    struct Press {
+        const char* name;
+        QPushButton* (WindowFormation::*button)() const;
+        const char* answer;
+    };
+    for (const Press& press : {Press{"Add Unit", &WindowFormation::PushAddUnit, "OK"},
+                               Press{"Delete Formation", &WindowFormation::PushDeleteFormation, "Cancel"}}) {
+        SCOPED_TRACE(press.name);
+        editor->activateWindow();
+        ASSERT_TRUE(active());
+        Testing::AnswerMessageBox(QString::fromLatin1(press.answer));
+        QPushButton* button = (editor->*press.button)();
+        button->setEnabled(true); // the refusal itself is another test's
+        button->click();
+        ASSERT_EQ(WindowFormation::Instance(), editor);
+        EXPECT_TRUE(active());
+    }
+}
+
 TEST_F(FormationShown, DeletedUnitsAndAResetLeaveNothingBehind)
 {
     ClickMap(b->Location);

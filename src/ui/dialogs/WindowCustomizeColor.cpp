@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int ColorColumn = 1;
 
-// The colour column shows each row's colour as it is now, over the whole cell; the name column its caption. No
-// cell is ever drawn selected.
+// The colour column shows each row's colour as it is now, over the whole cell; the name column its caption, and
+// the focus of the row the arrow keys reached. No cell is ever drawn selected.
 class SwatchDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -32,7 +33,7 @@ public:
         Shell::Guarded("WindowCustomizeColor.ListboxColors.CellBackgroundPaint", [&] {
             if (index.column() != ColorColumn) {
                 QStyleOptionViewItem plain(option);
-                plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+                plain.state &= ~QStyle::State_Selected;
                 QStyledItemDelegate::paint(painter, plain, index);
                 return;
             }
@@ -66,6 +67,7 @@ WindowCustomizeColor::WindowCustomizeColor()
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setItemDelegate(new SwatchDelegate(list_));
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this); // Enter and Space, for the keyboard
     // Room for both columns and the scroll bar, whatever the style's frame.
     list_->setFixedSize(150 + 92 + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth(), 231);
     Fill();
@@ -127,6 +129,14 @@ void WindowCustomizeColor::Fill()
 // column that is. Presses elsewhere go to the list as usual.
 bool WindowCustomizeColor::eventFilter(QObject* watched, QEvent* event)
 {
+    // Without a mouse: the arrow keys reach a row, and Enter or Space opens its picker.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && list_->currentIndex().isValid()) {
+            PickColor(list_->currentIndex().row());
+            return true;
+        }
+    }
     if (watched != list_->viewport())
         return OptionsWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {

@@ -44,6 +44,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -360,8 +361,30 @@ void WindowMain::UpdateErrorLog()
     Shell::Guarded("WindowMain.UpdateErrorLog", [] { WindowErrorLog::Get().UpdateErrorLog(); });
 }
 
+namespace {
+// A message, question or file dialog may come from another window the user works in (an editor's refusal, the
+// colour editor's palette): when it closes, that window gets the keyboard back, where a window manager would give
+// it to the main window, whose Escape drops the selection.
+class KeyboardBack {
+public:
+    explicit KeyboardBack(const QWidget* main) : main_(main), was_(QApplication::activeWindow()) {}
+    ~KeyboardBack()
+    {
+        if (was_ && was_ != main_ && was_->isVisible())
+            was_->activateWindow();
+    }
+    KeyboardBack(const KeyboardBack&) = delete;
+    KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+private:
+    const QWidget* main_;
+    QPointer<QWidget> was_;
+};
+} // namespace
+
 Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 {
+    const KeyboardBack back(this);
     QMessageBox box(QMessageBox::Question, QString(), question.Message, QMessageBox::NoButton, this);
     box.setInformativeText(question.Explanation);
     QPushButton* action = box.addButton(question.ActionButton, QMessageBox::AcceptRole);
@@ -382,6 +405,7 @@ Shell::Answer WindowMain::Ask(const Shell::ThreeButtonQuestion& question)
 
 void WindowMain::ShowMessage(const QString& text)
 {
+    const KeyboardBack back(this);
     QMessageBox::information(this, windowTitle(), Shell::ShownText(text, 4 * Shell::MostShownCharacters));
 }
 
@@ -436,6 +460,7 @@ QWidget* OwnerFor(QWidget* main)
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
                       const QString& filter)
 {
+    const KeyboardBack back(WindowMain::Instance());
     QFileDialog dialog(parent, title, StartOf(start), filter);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
