@@ -19,9 +19,9 @@ namespace Ui {
 
 void InstallWindowOpeners()
 {
-    [[maybe_unused]] Game::Menus::WindowHooks& menus = Game::Menus::Windows();
-    [[maybe_unused]] Game::Display::CanvasEditorHooks& editors = Game::Display::CanvasEditors();
-    // One line per window: menus.<Hook> = [] { Window<Role>::Get().Open(); };
+    // The core opens these windows through its hooks: each opens, or comes to the front, on Get().
+    Game::Menus::WindowHooks& menus = Game::Menus::Windows();
+    Game::Display::CanvasEditorHooks& editors = Game::Display::CanvasEditors();
     menus.ControlOptions = [] { WindowControlOptions::Get(); };
     menus.CustomizeColors = [] { WindowCustomizeColor::Get(); };
     menus.CustomizeDisplay = [] { WindowCustomizeDisplay::Get(); };

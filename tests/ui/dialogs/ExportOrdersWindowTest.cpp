@@ -79,8 +79,9 @@ protected:
         EXPECT_TRUE(Item(QStringLiteral("FileExportMoveOrders"))->isEnabled());
         Item(QStringLiteral("FileExportMoveOrders"))->trigger();
         WindowExportOrders* dialog = WindowExportOrders::Instance();
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        }
         return dialog;
     }
     static void ClickRow(QTableWidget* list, int row)

@@ -53,8 +53,9 @@ protected:
         EXPECT_TRUE(Item(MainMenuBar::FileNewScenario)->isEnabled());
         Item(MainMenuBar::FileNewScenario)->trigger();
         WindowNewScenario* dialog = WindowNewScenario::Instance();
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        }
         return dialog;
     }
     void Type(QLineEdit* field, const QString& text)
@@ -198,8 +199,9 @@ TEST_F(NewScenarioWindowTest, TheDialogIsInFrontAgainAfterChoosingAMap)
             AnswerMessageBox(QStringLiteral("OK")); // the main window's
         QTest::mouseClick(dialog->PushMap(), Qt::LeftButton);
         EXPECT_EQ(fileDialogOwner, dialog) << "the window manager gives the focus back to the dialog";
-        if (refused)
+        if (refused) {
             EXPECT_TRUE(Testing::RunUntil([&] { return QApplication::activeWindow() == dialog; }, 2000));
+        }
     }
     EXPECT_EQ(dialog->PushMap()->text(), QStringLiteral("europe_10m.json"));
 }

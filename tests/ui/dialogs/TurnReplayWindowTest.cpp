@@ -101,8 +101,9 @@ protected:
         EXPECT_TRUE(Item(QStringLiteral("TurnReplayShowReplay"))->isEnabled());
         Item(QStringLiteral("TurnReplayShowReplay"))->trigger();
         WindowTurnReplay* replay = WindowTurnReplay::Instance();
-        if (replay)
+        if (replay) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(replay));
+        }
         return replay;
     }
     bool PanelsUsable() const
@@ -140,7 +141,7 @@ TEST_F(TurnReplayWindowTest, OpensAtTheLiveMomentAndHoldsBackEverythingThatEdits
     EXPECT_FALSE(PanelsUsable());
     EXPECT_TRUE(window->ContainerZoom1()->isEnabled());
     window->EnableMenuItems();
-    for (const QString item : {QStringLiteral("TurnReplayShowReplay"), MainMenuBar::FileSaveScenario,
+    for (const QString& item : {QStringLiteral("TurnReplayShowReplay"), MainMenuBar::FileSaveScenario,
                                MainMenuBar::FileQuitScenario, QStringLiteral("UnitsAirUnit")})
         EXPECT_FALSE(Item(item)->isEnabled()) << item.toStdString();
     std::unique_ptr<QMenu> menu(window->Canvas()->ContextMenu());
