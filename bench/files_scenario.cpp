@@ -8,18 +8,9 @@
 #include "files/MapFileLookup.h"
 #include "files/ScenarioWriter.h"
 #include "maps/MercatorPolygon.h"
-#include "model/Game.h"
-#include "model/Perception.h"
-#include "model/Status.h"
-#include "model/Unit.h"
-#include "model/UnitKinds.h"
 #include "model/UnitTypes.h"
-#include "scenario/GameReset.h"
-#include "scenario/ScenarioContent.h"
-#include "sensing/Arc.h"
-#include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
-#include "view/MapKind.h"
+#include "PlayedScenario.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,58 +28,7 @@ namespace {
 using namespace Game;
 
 constexpr int UnitCount = 1000;
-constexpr int Turns = 10;
-const Shell::GameTime Start = Shell::GameTime::FromFields(1985, 3, 5, 9, 30, 0).value();
-const QString MapName = QStringLiteral("europe_10m.json");
-
-std::shared_ptr<WayPoint::CWayPoint> Point(QPointF at, int index, Shell::GameTime time)
-{
-    auto point = std::make_shared<WayPoint::CWayPoint>(time);
-    point->Location = at;
-    point->Course = (index * 37) % 360 + 0.25;
-    point->Speed = 12.5 + index % 10;
-    point->Name = QStringLiteral("WP %1").arg(index);
-    return point;
-}
-
-// The scenario in the model, as play leaves it after ten turns.
-void BuildScenario(int units)
-{
-    Game::Reset();
-    Status::ScenarioName = QStringLiteral("Benchmark");
-    // Named as a real scenario names its map: read from the game folder with the scenario.
-    Map::TypeOfMap = Map::PolygonMap;
-    File::MapFileName = MapName;
-    Status::CurrentTurnTime = Status::CurrentPositionTime = Start.AddSeconds(180 * (Turns - 1));
-    Status::CurrentTurnInterval = {3, 0};
-    for (int turn = 0; turn < Turns; ++turn)
-        TurnArray.push_back(Turn::CTurn{Start.AddSeconds(180 * turn), {3, 0}});
-    const auto& kinds = Unit::Kinds();
-    for (int i = 0; i < units; ++i) {
-        UnitPtr unit = Unit::MakeUnit(kinds.at(std::size_t(i) % kinds.size()).kind);
-        unit->Side = i % 2 ? QStringLiteral("Blue") : QStringLiteral("Red");
-        unit->Name = QStringLiteral("Unit %1").arg(i);
-        unit->UnitClass = QStringLiteral("Class %1").arg(i % 17);
-        unit->Location = QPointF(i % 40 * 2.125, i / 40 * 1.375);
-        for (const char* side : {"Blue", "Red"})
-            unit->PerceptionArray.push_back(
-                std::make_shared<Perception::CPerception>(QString::fromLatin1(side), Start));
-        auto arc = std::make_shared<RangeGraphics::CArc>();
-        arc->MaxRange = 20 + i % 30;
-        unit->SensorArray.push_back(arc);
-        if (auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit)) {
-            movable->Speed = 10 + i % 20;
-            movable->Course = (i * 13) % 360;
-            for (int turn = 0; turn < Turns; ++turn)
-                movable->PastWaypoints.push_back(
-                    Point(unit->Location - QPointF(turn * 0.5, turn * 0.25), turn, Start.AddSeconds(180 * turn)));
-            for (int leg = 1; leg <= 3; ++leg)
-                movable->FutureWaypoints.push_back(
-                    Point(unit->Location + QPointF(leg, leg * 0.5), leg, Status::CurrentPositionTime.AddSeconds(600 * leg)));
-        }
-        UnitArray.push_back(unit);
-    }
-}
+using Testing::Played::MapName;
 
 class Scenario {
 public:
@@ -99,7 +39,7 @@ public:
         File::CheckGameFolders();
         QDir(folder_.path()).mkpath(QStringLiteral("Game"));
         QFile::copy(QStringLiteral(KORVANE_MAPS_DIR "/europe_10m.json"), MapPath());
-        BuildScenario(units);
+        Testing::Played::BuildScenario(units);
     }
     QString Path() const { return QDir(folder_.path()).filePath(QStringLiteral("Game/Referee.json")); }
     QString MapPath() const { return QDir(folder_.path()).filePath(QStringLiteral("Game/") + MapName); }
