@@ -60,9 +60,13 @@ QByteArray RefereeText(const Value& document)
 QByteArray SideText(const QByteArray& refereeText, const QString& side)
 {
     Shell::Check(refereeText.startsWith(RefereeStart) && refereeText.endsWith('\n'), "not a referee text");
-    QByteArray text = QByteArrayLiteral("{\"File\":") + Shell::Json::Dump(Shell::Json::FromString(side)) +
-                      refereeText.mid(RefereeStart.size(), refereeText.size() - RefereeStart.size() - 1);
-    return Scramble(std::move(text)) + '\n';
+    const QByteArray opening = QByteArrayLiteral("{\"File\":") + Shell::Json::Dump(Shell::Json::FromString(side));
+    const QByteArrayView rest = QByteArrayView(refereeText).sliced(RefereeStart.size()).chopped(1);
+    QByteArray text(opening.size() + rest.size() + 1, Qt::Uninitialized);
+    ScrambleInto(opening, text.data());
+    ScrambleInto(rest, text.data() + opening.size());
+    text.back() = '\n';
+    return text;
 }
 
 } // namespace Game::File::Referee

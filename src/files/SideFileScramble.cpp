@@ -8,21 +8,24 @@ namespace {
 
 // Eight bytes at a time, each shifted on its own: the low seven bits of each are added apart from its top bit,
 // whose sum then needs no carry. A side file is the whole referee document, megabytes for a large scenario.
-QByteArray Shift(QByteArray bytes, std::uint8_t by)
+void Shift(const char* from, char* to, qsizetype size, std::uint8_t by)
 {
     constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7Full, High = 0x8080808080808080ull;
     const std::uint64_t add = by * 0x0101010101010101ull;
-    char* at = bytes.data();
-    const qsizetype size = bytes.size();
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, at + i, sizeof word);
+        std::memcpy(&word, from + i, sizeof word);
         word = ((word & Low) + (add & Low)) ^ ((word ^ add) & High);
-        std::memcpy(at + i, &word, sizeof word);
+        std::memcpy(to + i, &word, sizeof word);
     }
     for (; i < size; ++i)
-        at[i] = char(std::uint8_t(at[i]) + by);
+        to[i] = char(std::uint8_t(from[i]) + by);
+}
+
+QByteArray Shift(QByteArray bytes, std::uint8_t by)
+{
+    Shift(bytes.constData(), bytes.data(), bytes.size(), by);
     return bytes;
 }
 
@@ -31,6 +34,11 @@ QByteArray Shift(QByteArray bytes, std::uint8_t by)
 QByteArray Scramble(QByteArray bytes)
 {
     return Shift(std::move(bytes), SideFileOffset);
+}
+
+void ScrambleInto(QByteArrayView bytes, char* to)
+{
+    Shift(bytes.data(), to, bytes.size(), SideFileOffset);
 }
 
 QByteArray Unscramble(QByteArray bytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -14,6 +15,8 @@ namespace Game::File {
 inline constexpr std::uint8_t SideFileOffset = 0x11;
 
 QByteArray Scramble(QByteArray bytes);
+// The bytes scrambled into `to`, which has room for them: a side file's text made in one pass over its source.
+void ScrambleInto(QByteArrayView bytes, char* to);
 QByteArray Unscramble(QByteArray bytes);
 
 // Whether a file name marks a side file: it ends in ".KvScn", letter case ignored.

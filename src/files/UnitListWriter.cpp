@@ -7,13 +7,18 @@
 #include "movement/WayPointJson.h"
 #include "sensing/ArcJson.h"
 #include "sensing/BearingJson.h"
+#include "shell/BandHelpers.h"
 #include "shell/Failure.h"
+#include "shell/LogCapture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace Game::File::Referee {
 namespace {
 
+using Shell::Json::Add;
 using Shell::Json::FromString;
 using Shell::Json::ToScaledInt;
 using Shell::Json::Value;
@@ -21,6 +26,11 @@ using namespace Game::Unit;
 
 constexpr double PositionScale = 100000;
 constexpr double ValueScale = 1000;
+// The most keys an entry has: the common ones, a kind's, the movement ones, the text tag and the five lists.
+constexpr std::size_t EntryKeys = 31;
+// A list this long is built on the helper threads, in about this many runs per thread.
+constexpr std::size_t UnitsInRuns = 64;
+constexpr std::size_t RunsPerThread = 4;
 
 // The converters of the records log their own failure and give an empty value; here that fails the section.
 Value Written(Value value, const char* what)
@@ -31,44 +41,44 @@ Value Written(Value value, const char* what)
 
 void PutCommon(const CUnit& unit, Value& entry)
 {
-    entry["IdNum"] = FromString(unit.IdNum);
-    entry["Side"] = FromString(unit.Side);
-    entry["TrackNumber"] = unit.TrackNumber;
-    entry["Name"] = FromString(unit.Name);
-    entry["Number"] = unit.Number;
-    entry["UnitClass"] = FromString(unit.UnitClass);
-    entry["UnitType"] = FromString(unit.UnitType);
-    entry["X"] = ToScaledInt(unit.Location.x(), PositionScale);
-    entry["Y"] = ToScaledInt(unit.Location.y(), PositionScale);
-    entry["ShowSunk"] = unit.ShowSunk;
-    entry["IsActiveRadar"] = unit.IsActiveRadar;
-    entry["IsActiveSonar"] = unit.IsActiveSonar;
-    entry["PositionTimeCreated"] = Value(unit.PositionTimeCreated.ToSqlUtf8());
-    entry["PositionTimeDeleted"] = Value(unit.PositionTimeDeleted.ToSqlUtf8());
+    Add(entry, "IdNum", FromString(unit.IdNum));
+    Add(entry, "Side", FromString(unit.Side));
+    Add(entry, "TrackNumber", unit.TrackNumber);
+    Add(entry, "Name", FromString(unit.Name));
+    Add(entry, "Number", unit.Number);
+    Add(entry, "UnitClass", FromString(unit.UnitClass));
+    Add(entry, "UnitType", FromString(unit.UnitType));
+    Add(entry, "X", ToScaledInt(unit.Location.x(), PositionScale));
+    Add(entry, "Y", ToScaledInt(unit.Location.y(), PositionScale));
+    Add(entry, "ShowSunk", unit.ShowSunk);
+    Add(entry, "IsActiveRadar", unit.IsActiveRadar);
+    Add(entry, "IsActiveSonar", unit.IsActiveSonar);
+    Add(entry, "PositionTimeCreated", Value(unit.PositionTimeCreated.ToSqlUtf8()));
+    Add(entry, "PositionTimeDeleted", Value(unit.PositionTimeDeleted.ToSqlUtf8()));
 }
 
 void PutAir(const CUnit& unit, Value& entry)
 {
     const auto& air = static_cast<const CAirUnit&>(unit);
-    entry["Altitude"] = ToScaledInt(air.Altitude, ValueScale);
-    entry["AssignedAltitude"] = air.AssignedAltitude;
-    entry["Climb"] = air.RateOfClimb;
-    entry["Descend"] = air.RateOfDescent;
+    Add(entry, "Altitude", ToScaledInt(air.Altitude, ValueScale));
+    Add(entry, "AssignedAltitude", air.AssignedAltitude);
+    Add(entry, "Climb", air.RateOfClimb);
+    Add(entry, "Descend", air.RateOfDescent);
 }
 
 void PutSubsurface(const CUnit& unit, Value& entry)
 {
     const auto& boat = static_cast<const CSubsurfaceUnit&>(unit);
-    entry["Depth"] = ToScaledInt(boat.Depth, ValueScale);
-    entry["AssignedDepth"] = boat.AssignedDepth;
-    entry["Ascend"] = boat.RateOfAscent;
-    entry["Descend"] = boat.RateOfDescent;
+    Add(entry, "Depth", ToScaledInt(boat.Depth, ValueScale));
+    Add(entry, "AssignedDepth", boat.AssignedDepth);
+    Add(entry, "Ascend", boat.RateOfAscent);
+    Add(entry, "Descend", boat.RateOfDescent);
 }
 
 // A sonobuoy's depth is a whole number of metres, written as it is.
 void PutSonobuoy(const CUnit& unit, Value& entry)
 {
-    entry["Depth"] = static_cast<const CSonobuoy&>(unit).Depth;
+    Add(entry, "Depth", static_cast<const CSonobuoy&>(unit).Depth);
 }
 
 struct KindKeys {
@@ -93,6 +103,7 @@ void PutKind(const CUnit& unit, Value& entry)
 Value Waypoints(const std::vector<WayPoint::WayPointPtr>& waypoints)
 {
     Value array = Value::array();
+    array.get_ref<Value::array_t&>().reserve(waypoints.size());
     for (const WayPoint::WayPointPtr& waypoint : waypoints)
         array.push_back(Written(WayPoint::SaveWaypoint(waypoint), "waypoint not written"));
     return array;
@@ -100,14 +111,14 @@ Value Waypoints(const std::vector<WayPoint::WayPointPtr>& waypoints)
 
 void PutMovement(const CMovableUnit& unit, bool saveMovementTracks, Value& entry)
 {
-    entry["FormationMovement"] = unit.FormationMovement;
-    entry["Speed"] = ToScaledInt(unit.Speed, ValueScale);
-    entry["Course"] = ToScaledInt(unit.Course, ValueScale);
-    entry["Range"] = ToScaledInt(unit.Range, PositionScale);
-    entry["WpDistance"] = std::int64_t(unit.WaypointDistance);
+    Add(entry, "FormationMovement", unit.FormationMovement);
+    Add(entry, "Speed", ToScaledInt(unit.Speed, ValueScale));
+    Add(entry, "Course", ToScaledInt(unit.Course, ValueScale));
+    Add(entry, "Range", ToScaledInt(unit.Range, PositionScale));
+    Add(entry, "WpDistance", std::int64_t(unit.WaypointDistance));
     if (saveMovementTracks)
-        entry["PastWaypointArray1"] = Waypoints(unit.PastWaypoints);
-    entry["FutureWaypointArray1"] = Waypoints(unit.FutureWaypoints);
+        Add(entry, "PastWaypointArray1", Waypoints(unit.PastWaypoints));
+    Add(entry, "FutureWaypointArray1", Waypoints(unit.FutureWaypoints));
 }
 
 template <class Record, class Convert>
@@ -118,7 +129,7 @@ void PutList(const std::vector<Record>& records, const char* key, Convert conver
     Value array = Value::array();
     for (const Record& record : records)
         array.push_back(Written(convert(record), key));
-    entry[key] = std::move(array);
+    Add(entry, key, std::move(array));
 }
 
 // A bearing that names no emitter is left out by its converter (it was logged when read); any other that is
@@ -132,19 +143,54 @@ void PutBearings(const CUnit& unit, Value& entry)
                                         [](const auto& bearing) { return bearing && !bearing->Emitter.expired(); });
     Shell::Check(std::int64_t(array.size()) == std::int64_t(writable), "bearing not written");
     if (!array.empty())
-        entry["BearingArray"] = std::move(array);
+        Add(entry, "BearingArray", std::move(array));
+}
+
+Value EntryOf(const UnitPtr& unit, bool saveMovementTracks)
+{
+    Shell::Check(unit != nullptr, "missing unit");
+    return UnitToJson(*unit, saveMovementTracks);
+}
+
+// The entries built on the helper threads, each run of units into its own places, while the calling thread (the
+// user-interface one) takes runs too and so changes nothing the entries read. Nothing when a run failed or logged
+// anything: its lines are held, and the list is built again in order, which logs and fails as it always has.
+std::optional<Value> EntriesInRuns(const std::vector<UnitPtr>& units, bool saveMovementTracks)
+{
+    Shell::BandHelpers& helpers = Shell::BandHelpers::Get();
+    const std::size_t runs = std::min(units.size(), std::size_t(helpers.Threads()) * RunsPerThread);
+    Value section = Value::array();
+    auto& entries = section.get_ref<Value::array_t&>();
+    entries.resize(units.size());
+    std::atomic<bool> failed = false;
+    helpers.Run(int(runs), [&](int run) {
+        const Shell::LogCapture held(Shell::LogCapture::Lines::Held);
+        try {
+            for (std::size_t i = units.size() * std::size_t(run) / runs,
+                             last = units.size() * std::size_t(run + 1) / runs;
+                 i < last && !failed; ++i)
+                entries[i] = EntryOf(units[i], saveMovementTracks);
+        } catch (...) {
+            failed = true;
+        }
+        if (!held.Messages().isEmpty())
+            failed = true;
+    });
+    if (failed)
+        return std::nullopt;
+    return section;
 }
 
 } // namespace
 
 Value UnitToJson(const CUnit& unit, bool saveMovementTracks)
 {
-    Value entry = Value::object();
+    Value entry = Shell::Json::ObjectWithRoom(EntryKeys);
     PutCommon(unit, entry);
     PutKind(unit, entry);
     if (const auto* movable = dynamic_cast<const CMovableUnit*>(&unit))
         PutMovement(*movable, saveMovementTracks, entry);
-    entry["TextTags"] = Written(UnitSupport::TextTagsToJson(unit.TextTags), "text tag not written");
+    Add(entry, "TextTags", Written(UnitSupport::TextTagsToJson(unit.TextTags), "text tag not written"));
     PutList(unit.PerceptionArray, "PerceptionArray", &Perception::PerceptionToJson, entry);
     PutBearings(unit, entry);
     PutList(unit.SensorArray, "SensorArray", &RangeGraphics::ArcToJson, entry);
@@ -154,11 +200,12 @@ Value UnitToJson(const CUnit& unit, bool saveMovementTracks)
 
 Value SaveUnits(const std::vector<UnitPtr>& units, bool saveMovementTracks)
 {
+    if (units.size() >= UnitsInRuns && Shell::BandHelpers::Get().Threads() > 1)
+        if (std::optional<Value> section = EntriesInRuns(units, saveMovementTracks))
+            return std::move(*section);
     Value section = Value::array();
-    for (const UnitPtr& unit : units) {
-        Shell::Check(unit != nullptr, "missing unit");
-        section.push_back(UnitToJson(*unit, saveMovementTracks));
-    }
+    for (const UnitPtr& unit : units)
+        section.push_back(EntryOf(unit, saveMovementTracks));
     return section;
 }
 

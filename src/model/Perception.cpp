@@ -53,18 +53,18 @@ Shell::Json::Value PerceptionToJson(const PerceptionPtr& record)
         "Game.Perception.PerceptionToJson",
         [&] {
             Shell::Check(record != nullptr, "missing perception record");
-            Shell::Json::Value object = Shell::Json::Value::object();
-            object["PositionTimeStart"] = Sql(record->PositionTimeStart);
-            object["PositionTimeEnd"] = Sql(record->PositionTimeEnd);
-            object["DetectionTime"] = Sql(record->DetectionTime);
-            object["SeenBySide"] = Shell::Json::FromString(record->SeenBySide);
-            object["ShowAsSide"] = Shell::Json::FromString(record->ShowAsSide);
-            object["ShowAsType"] = Shell::Json::FromString(record->ShowAsType);
-            object["ShowAltitude"] = record->ShowAltitude;
-            object["ShowClass"] = record->ShowClass;
-            object["ShowCourseSpeed"] = record->ShowCourseSpeed;
-            object["ShowDepth"] = record->ShowDepth;
-            object["ShowName"] = record->ShowName;
+            Shell::Json::Value object = Shell::Json::ObjectWithRoom(11);
+            Shell::Json::Add(object, "PositionTimeStart", Sql(record->PositionTimeStart));
+            Shell::Json::Add(object, "PositionTimeEnd", Sql(record->PositionTimeEnd));
+            Shell::Json::Add(object, "DetectionTime", Sql(record->DetectionTime));
+            Shell::Json::Add(object, "SeenBySide", Shell::Json::FromString(record->SeenBySide));
+            Shell::Json::Add(object, "ShowAsSide", Shell::Json::FromString(record->ShowAsSide));
+            Shell::Json::Add(object, "ShowAsType", Shell::Json::FromString(record->ShowAsType));
+            Shell::Json::Add(object, "ShowAltitude", record->ShowAltitude);
+            Shell::Json::Add(object, "ShowClass", record->ShowClass);
+            Shell::Json::Add(object, "ShowCourseSpeed", record->ShowCourseSpeed);
+            Shell::Json::Add(object, "ShowDepth", record->ShowDepth);
+            Shell::Json::Add(object, "ShowName", record->ShowName);
             return object;
         },
         Shell::Json::Value::object());

@@ -41,7 +41,7 @@ void StoreFields(const CWayPoint& point, Value& into, bool named)
 {
     auto put = [&](const char* key, Value value) {
         if (named)
-            into[key] = std::move(value);
+            Shell::Json::Add(into, key, std::move(value));
         else
             into.push_back(std::move(value));
     };
@@ -66,10 +66,10 @@ Value WaypointToJson(const CWayPoint* waypoint)
         "Game.WayPoint.WaypointToJson",
         [&] {
             Shell::Check(waypoint != nullptr, "no waypoint");
-            Value object = Value::object();
+            Value object = Shell::Json::ObjectWithRoom(12);
             StoreFields(*waypoint, object, true);
             if (waypoint->PositionTime)
-                object["PositionTime"] = Value(waypoint->PositionTime->ToSqlUtf8());
+                Shell::Json::Add(object, "PositionTime", Value(waypoint->PositionTime->ToSqlUtf8()));
             return object;
         },
         Value::object());
@@ -111,6 +111,7 @@ Value SaveWaypoint(const CWayPoint* waypoint)
         [&] {
             Shell::Check(waypoint != nullptr, "no waypoint");
             Value array = Value::array();
+            array.get_ref<Value::array_t&>().reserve(12);
             StoreFields(*waypoint, array, false);
             array.push_back(waypoint->PositionTime ? Value(waypoint->PositionTime->ToSqlUtf8()) : Shell::Json::FromString(NoTime));
             return array;

@@ -32,16 +32,16 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc)
         "Game.RangeGraphics.ArcToJson",
         [&] {
             Shell::Check(arc != nullptr, "missing arc");
-            Shell::Json::Value object = Shell::Json::Value::object();
-            object["Tag"] = Shell::Json::FromString(arc->Tag);
-            object["Label"] = Shell::Json::FromString(arc->Label);
-            object["MinRange"] = arc->MinRange;
-            object["MaxRange"] = arc->MaxRange;
-            object["StartAngle"] = arc->StartAngle;
-            object["ArcAngle"] = arc->ArcAngle;
-            object["ArcColor"] = Shell::Json::FromString(arc->ArcColor.ToText());
-            object["IsFilled"] = arc->IsFilled;
-            object["IsVisible"] = arc->IsVisible;
+            Shell::Json::Value object = Shell::Json::ObjectWithRoom(9);
+            Shell::Json::Add(object, "Tag", Shell::Json::FromString(arc->Tag));
+            Shell::Json::Add(object, "Label", Shell::Json::FromString(arc->Label));
+            Shell::Json::Add(object, "MinRange", arc->MinRange);
+            Shell::Json::Add(object, "MaxRange", arc->MaxRange);
+            Shell::Json::Add(object, "StartAngle", arc->StartAngle);
+            Shell::Json::Add(object, "ArcAngle", arc->ArcAngle);
+            Shell::Json::Add(object, "ArcColor", Shell::Json::FromString(arc->ArcColor.ToText()));
+            Shell::Json::Add(object, "IsFilled", arc->IsFilled);
+            Shell::Json::Add(object, "IsVisible", arc->IsVisible);
             return object;
         },
         Shell::Json::Value::object());

@@ -55,8 +55,8 @@ void SaveErrorLog(const QString& message)
 {
     // Messages carry names read from files: each is one line of a readable length.
     const QString line = Shell::LogText(message);
-    Shell::LogCapture::Record(line);
-    Log().Log(line);
+    if (!Shell::LogCapture::Record(line))
+        Log().Log(line);
 }
 
 void LogSkipped(const QString& message)

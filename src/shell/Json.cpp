@@ -371,12 +371,6 @@ Document Parse(const QByteArray& text)
     return std::move(*document);
 }
 
-QByteArray Dump(const Value& value)
-{
-    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 Node At(Node object, std::string_view key)
 {
     const std::optional<Node> member = Find(object, key);

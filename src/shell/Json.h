@@ -182,6 +182,15 @@ std::int64_t ToScaledInt(double value, double factor);
 double Writable(double value, double factor);
 
 // The JSON form of a Qt string.
-inline Value FromString(const QString& text) { return Value(text.toStdString()); }
+Value FromString(const QString& text);
+
+// Writers of large documents (a scenario's units) build their objects with these: an object with room made for
+// its members at once, and members added after the others without a search of the keys before them, which
+// `object[key] =` makes for every key. Each key must be one the object does not hold yet.
+Value ObjectWithRoom(std::size_t members);
+inline void Add(Value& object, const char* key, Value value)
+{
+    object.get_ref<Value::object_t&>().emplace_back(key, std::move(value));
+}
 
 } // namespace Shell::Json

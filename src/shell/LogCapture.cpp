@@ -5,7 +5,7 @@ namespace {
 thread_local LogCapture* current = nullptr;
 }
 
-LogCapture::LogCapture() : outer_(current)
+LogCapture::LogCapture(Lines lines) : lines_(lines), outer_(current)
 {
     current = this;
 }
@@ -15,10 +15,12 @@ LogCapture::~LogCapture()
     current = outer_;
 }
 
-void LogCapture::Record(const QString& message)
+bool LogCapture::Record(const QString& message)
 {
-    if (current)
-        current->messages_.append(message);
+    if (!current)
+        return false;
+    current->messages_.append(message);
+    return current->lines_ == Lines::Held;
 }
 
 void LogCapture::RecordSkipped()

@@ -1,5 +1,6 @@
 // Collects the log lines one thread writes while a capture is alive on it, so an operation can tell the user how
-// many problems it met (a load's skipped entries) while the log itself names each.
+// many problems it met (a load's skipped entries) while the log itself names each. A holding capture keeps the
+// lines from the log: work tried on a helper thread, done again in order on its own thread when it met anything.
 #pragma once
 
 #include <QStringList>
@@ -8,7 +9,9 @@ namespace Shell {
 
 class LogCapture {
 public:
-    LogCapture();  // starts collecting on the calling thread (captures nest: the inner one collects)
+    enum class Lines { Logged, Held };
+    // Starts collecting on the calling thread (captures nest: the inner one collects); held lines reach no log.
+    explicit LogCapture(Lines lines = Lines::Logged);
     ~LogCapture(); // stops
 
     LogCapture(const LogCapture&) = delete;
@@ -19,14 +22,16 @@ public:
     // How many of them named an entry of a file that its reader skipped (App::LogSkipped).
     qsizetype Skipped() const { return skipped_; }
 
-    // Called by the log for each message: hands it to the calling thread's capture, if any.
-    static void Record(const QString& message);
+    // Called by the log for each message: hands it to the calling thread's capture, if any. True when the
+    // capture holds it, and the log must not write it.
+    static bool Record(const QString& message);
     // Called for each skipped entry's line, before the line itself is recorded.
     static void RecordSkipped();
 
 private:
     QStringList messages_;
     qsizetype skipped_ = 0;
+    const Lines lines_;
     LogCapture* outer_;
 };
 

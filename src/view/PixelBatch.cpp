@@ -1,6 +1,6 @@
 #include "view/PixelBatch.h"
 
-#include "view/BandHelpers.h"
+#include "shell/BandHelpers.h"
 #include "view/PixelLines.h"
 
 #include <algorithm>
@@ -191,7 +191,7 @@ void PixelBatch::Flush()
     if (items_.empty())
         return;
     const QRect& clip = target_->Clip();
-    BandHelpers& helpers = BandHelpers::Get();
+    Shell::BandHelpers& helpers = Shell::BandHelpers::Get();
     const int count = BandCount(clip, helpers.Threads());
     const bool alone = helpers.Threads() == 1 || count == 1 ||
                        MillisecondsPerItem * double(items_.size()) < HelpersFromMilliseconds;

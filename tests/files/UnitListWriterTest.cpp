@@ -90,4 +90,29 @@ TEST_F(UnitListWriter, AValueWithNoIntegerFormFailsTheSection)
     EXPECT_ANY_THROW(Game::File::Referee::SaveUnits(Game::UnitArray, true));
 }
 
+// A long list is built on the helper threads; what it writes, logs and refuses is what the list built in order
+// gives, whichever unit fails: only the first failure in list order is logged.
+TEST_F(UnitListWriter, ALongListWritesLogsAndFailsAsTheListInOrder)
+{
+    constexpr int Count = 300;
+    for (int i = 0; i < Count; ++i) {
+        auto ship = AddUnit<Game::Unit::CSurfaceUnit>({i % 2 ? "Blue" : "Red", {i * 0.01, -i * 0.02}});
+        ship->Name = QStringLiteral("Ship %1").arg(i);
+        ship->FutureWaypoints.push_back(std::make_shared<Game::WayPoint::CWayPoint>(std::nullopt));
+    }
+    const Value section = Game::File::Referee::SaveUnits(Game::UnitArray, true);
+    ASSERT_EQ(section.size(), std::size_t(Count));
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(section[std::size_t(i)], UnitToJson(*Game::UnitArray[std::size_t(i)], true)) << i;
+    EXPECT_TRUE(Logged().isEmpty());
+
+    // Waypoints with no integer form (their converter logs them), late in the list, a missing unit between.
+    for (const std::size_t bad : {200, 290})
+        std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray[bad])->FutureWaypoints[0]->Speed =
+            std::numeric_limits<double>::quiet_NaN();
+    Game::UnitArray[250] = nullptr;
+    EXPECT_ANY_THROW(Game::File::Referee::SaveUnits(Game::UnitArray, true));
+    EXPECT_EQ(Logged(), QStringList{"Exception at Game.WayPoint.SaveWaypoint"});
+}
+
 } // namespace

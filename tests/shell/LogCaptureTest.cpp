@@ -1,4 +1,4 @@
-// A capture collects what its own thread logs, and only while it lives.
+// A capture collects what its own thread logs, and only while it lives; a holding one keeps it from the log.
 #include "shell/App.h"
 #include "shell/LogCapture.h"
 
@@ -24,6 +24,20 @@ TEST(LogCaptureTest, CollectsItsOwnThreadsLinesWhileItLives)
         outer = capture.Messages();
     }
     EXPECT_EQ(outer, (QStringList{"one", "two"}));
+}
+
+TEST(LogCaptureTest, AHoldingCaptureKeepsItsLinesFromTheLog)
+{
+    const qsizetype before = App::ErrorLog().size();
+    {
+        Shell::LogCapture held(Shell::LogCapture::Lines::Held);
+        App::SaveErrorLog(QStringLiteral("held"));
+        EXPECT_EQ(held.Messages(), QStringList{"held"});
+    }
+    App::SaveErrorLog(QStringLiteral("logged"));
+    const QStringList lines = App::ErrorLog().mid(before);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("// logged"))) << lines[0].toStdString();
 }
 
 } // namespace

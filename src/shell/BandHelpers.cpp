@@ -1,9 +1,9 @@
-#include "view/BandHelpers.h"
+#include "shell/BandHelpers.h"
 
 #include <QThread>
 #include <algorithm>
 
-namespace Game::SymbolGenerator {
+namespace Shell {
 
 BandHelpers& BandHelpers::Get()
 {
@@ -45,6 +45,12 @@ void BandHelpers::Run(int count, const std::function<void(int)>& band)
     if (count <= 0)
         return;
     std::unique_lock lock(mutex_);
+    if (band_) {
+        lock.unlock();
+        for (int k = 0; k < count; ++k)
+            band(k);
+        return;
+    }
     band_ = &band;
     count_ = count;
     next_ = done_ = 0;
@@ -72,4 +78,4 @@ void BandHelpers::Serve()
     }
 }
 
-} // namespace Game::SymbolGenerator
+} // namespace Shell

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace Game::SymbolGenerator {
+namespace Shell {
 
 class BandHelpers {
 public:
@@ -25,8 +25,9 @@ public:
     // Threads a call may run on, the calling one included.
     int Threads() const { return int(threads_.size()) + 1; }
 
-    // Runs band(k) for every k from 0 to count - 1, on this thread and the helpers; returns when all are done.
-    // One call at a time: a band must not call Run.
+    // Runs band(k) for every k from 0 to count - 1, on this thread and the helpers; returns when all are done. A
+    // band must not throw. A call made while another runs (from a band, or from another thread) runs its bands on
+    // its own thread.
     void Run(int count, const std::function<void(int)>& band);
 
 private:
@@ -43,4 +44,4 @@ private:
     int wanted_ = 0; // the helpers the running call may still wake
 };
 
-} // namespace Game::SymbolGenerator
+} // namespace Shell
