@@ -61,34 +61,58 @@ Readings Read(const Tree& number)
     return read;
 }
 
-// Both readings of one document are the same value, member by member and element by element.
-void ExpectSame(Json::Node node, const Tree& tree, const std::string& where)
+// Both readings of one document are the same value, member by member and element by element. Walked with a list of
+// its own rather than by recursion, as a document may nest thousands deep; `path` holds the steps down to the place
+// being compared, for the message of a failure.
+void ExpectSame(Json::Node root, const Tree& rootTree, const std::string& rootWhere)
 {
-    ASSERT_EQ(node.IsObject(), tree.is_object()) << where;
-    ASSERT_EQ(node.IsArray(), tree.is_array()) << where;
-    ASSERT_EQ(node.IsString(), tree.is_string()) << where;
-    ASSERT_EQ(node.IsNumber(), tree.is_number()) << where;
-    ASSERT_EQ(node.IsBool(), tree.is_boolean()) << where;
-    ASSERT_EQ(node.IsNull(), tree.is_null()) << where;
-    if (tree.is_object()) {
-        ASSERT_EQ(node.Size(), tree.size()) << where;
-        for (const auto& [key, member] : tree.items()) {
-            const std::optional<Json::Node> found = Json::Find(node, key);
-            ASSERT_TRUE(found) << where << "." << key;
-            ExpectSame(*found, member, where + "." + key);
+    struct Place {
+        Json::Node node;
+        const Tree* tree;
+        std::size_t depth;
+        std::string step;
+    };
+    std::vector<Place> toCompare{{root, &rootTree, 0, rootWhere}};
+    std::vector<std::string> path;
+    const auto where = [&path] {
+        std::string text;
+        for (const std::string& step : path)
+            text += step;
+        return text;
+    };
+    while (!toCompare.empty()) {
+        Place place = std::move(toCompare.back());
+        toCompare.pop_back();
+        path.resize(place.depth);
+        path.push_back(std::move(place.step));
+        const Json::Node node = place.node;
+        const Tree& tree = *place.tree;
+        ASSERT_EQ(node.IsObject(), tree.is_object()) << where();
+        ASSERT_EQ(node.IsArray(), tree.is_array()) << where();
+        ASSERT_EQ(node.IsString(), tree.is_string()) << where();
+        ASSERT_EQ(node.IsNumber(), tree.is_number()) << where();
+        ASSERT_EQ(node.IsBool(), tree.is_boolean()) << where();
+        ASSERT_EQ(node.IsNull(), tree.is_null()) << where();
+        if (tree.is_object()) {
+            ASSERT_EQ(node.Size(), tree.size()) << where();
+            for (const auto& [key, member] : tree.items()) {
+                const std::optional<Json::Node> found = Json::Find(node, key);
+                ASSERT_TRUE(found) << where() << "." << key;
+                toCompare.push_back({*found, &member, place.depth + 1, "." + key});
+            }
+        } else if (tree.is_array()) {
+            ASSERT_EQ(node.Size(), tree.size()) << where();
+            auto element = node.begin();
+            for (std::size_t i = 0; i < tree.size(); ++i, ++element)
+                toCompare.push_back({*element, &tree[i], place.depth + 1, "[" + std::to_string(i) + "]"});
+        } else if (tree.is_string()) {
+            EXPECT_EQ(Json::ToString(node), QString::fromStdString(tree.get<std::string>())) << where();
+        } else if (tree.is_number()) {
+            EXPECT_EQ(node.IsInteger(), tree.is_number_integer()) << where();
+            EXPECT_EQ(Read(node), Read(tree)) << where();
+        } else if (tree.is_boolean()) {
+            EXPECT_EQ(Json::ToBool(node), tree.get<bool>()) << where();
         }
-    } else if (tree.is_array()) {
-        ASSERT_EQ(node.Size(), tree.size()) << where;
-        auto element = node.begin();
-        for (std::size_t i = 0; i < tree.size(); ++i, ++element)
-            ExpectSame(*element, tree[i], where + "[" + std::to_string(i) + "]");
-    } else if (tree.is_string()) {
-        EXPECT_EQ(Json::ToString(node), QString::fromStdString(tree.get<std::string>())) << where;
-    } else if (tree.is_number()) {
-        EXPECT_EQ(node.IsInteger(), tree.is_number_integer()) << where;
-        EXPECT_EQ(Read(node), Read(tree)) << where;
-    } else if (tree.is_boolean()) {
-        EXPECT_EQ(Json::ToBool(node), tree.get<bool>()) << where;
     }
 }
 
