@@ -8,9 +8,12 @@
 #include "model/Status.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
+#include "shell/LogCapture.h"
 #include "shell/SameText.h"
 
 #include <QFileInfo>
+#include <future>
+#include <system_error>
 
 namespace Game::File {
 namespace {
@@ -46,6 +49,30 @@ std::optional<QByteArray> DocumentText(const QString& path)
     return std::nullopt;
 }
 
+// A map read on another thread, with what that thread logged meanwhile.
+struct MapReadingBeside {
+    MapLookup Map;
+    QStringList Logged;
+    qsizetype Skipped = 0;
+
+    // The map, its log lines handed to the calling thread's capture as if they had been logged there.
+    MapLookup Take()
+    {
+        Shell::LogCapture::HandOn(Logged, Skipped);
+        return std::move(Map);
+    }
+};
+
+MapReadingBeside ReadMapBeside(const QString& fileName, const MapFolders& folders)
+{
+    const Shell::LogCapture capture;
+    MapReadingBeside reading;
+    reading.Map = LookUpMap(fileName, folders);
+    reading.Logged = capture.Messages();
+    reading.Skipped = capture.Skipped();
+    return reading;
+}
+
 template <class Read> void ReadSection(Node document, const char* key, Read&& read)
 {
     if (const std::optional<Node> section = Find(document, key))
@@ -61,7 +88,7 @@ LoadRequest LoadRequest::For(const QString& path)
 
 namespace Referee {
 
-std::optional<QString> LoadFile(Node document, ScenarioContent& content)
+std::optional<QString> LoadFile(Node document, ScenarioContent& content, const MapNamed& mapNamed)
 {
     std::optional<QString> mapFileName;
     Shell::Guarded("Game.File.Referee.LoadFile", [&] {
@@ -70,6 +97,8 @@ std::optional<QString> LoadFile(Node document, ScenarioContent& content)
         content.IsIntegerFile = document.Contains("IsIntegerFile");
     });
     ReadSection(document, "Scenario", [&](Node s) { mapFileName = LoadScenario(s, content); });
+    if (mapFileName && mapNamed)
+        mapNamed(*mapFileName);
     ReadSection(document, "Time", [&](Node s) { LoadTime(s, content); });
     ReadSection(document, "Turns", [&](Node s) { LoadTurns(s, content); });
     ReadSection(document, "Objects", [&](Node s) { LoadObjects(s, content); });
@@ -118,8 +147,18 @@ std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
     ScenarioContent& content = loaded.Content;
     // The side first: the unit list reader reads a side's document as its player sees it.
     content.PlayerSide = *side;
-    if (const std::optional<QString> mapFileName = Referee::LoadFile(*document, content)) {
-        MapLookup map = LookUpMap(*mapFileName, request.Folders);
+    // The map is read on a thread of its own while the units are read: the two readings share nothing, and each
+    // takes about as long as the other.
+    std::future<MapReadingBeside> beside;
+    const std::optional<QString> mapFileName = Referee::LoadFile(*document, content, [&](const QString& name) {
+        try {
+            beside = std::async(std::launch::async, ReadMapBeside, name, request.Folders);
+        } catch (const std::system_error&) {
+            // No thread to be had: the map is read after the units.
+        }
+    });
+    if (mapFileName) {
+        MapLookup map = beside.valid() ? beside.get().Take() : LookUpMap(*mapFileName, request.Folders);
         content.Map = std::move(map.Map);
         loaded.IsMapInGameFolder = map.IsMapInGameFolder;
         loaded.MapFolder = map.MapFolder;

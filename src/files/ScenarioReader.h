@@ -10,6 +10,7 @@
 #include "shell/Json.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Game::File {
@@ -35,10 +36,13 @@ struct LoadedScenario {
 
 namespace Referee {
 
+// Called with the map file name as soon as "Scenario" names one, before the sections after it are read.
+using MapNamed = std::function<void(const QString&)>;
+
 // Reads a document whose "File" was accepted into the content: type of game and integer flag, then "Scenario",
 // "Time", "Turns", "Objects", "Units" and "Formations", each when present. A section that fails is logged and the
 // others are read. Gives the map file the document names, nothing when it names none.
-std::optional<QString> LoadFile(Shell::Json::Node document, ScenarioContent& content);
+std::optional<QString> LoadFile(Shell::Json::Node document, ScenarioContent& content, const MapNamed& mapNamed = {});
 
 } // namespace Referee
 

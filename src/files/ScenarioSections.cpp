@@ -22,15 +22,12 @@ constexpr std::int64_t MaxIntervalMinutes = 480;
 constexpr std::int64_t MaxCounter = std::int64_t(1) << 53;
 constexpr std::int64_t MaxIntervalSeconds = 59;
 
-QString TimeText(Node object, std::string_view key)
-{
-    return GetString(object, key, Status::Now().ToSql());
-}
-
-// A time the document has, or the wall clock's now when it has none; an empty or unreadable text throws.
+// A time the document has, or the wall clock's now when it has none (asked only then: the clock reads the
+// system's time zone); an empty or unreadable text throws.
 Shell::GameTime ReadTime(Node object, std::string_view key)
 {
-    return Shell::GameTime::ParseSql(TimeText(object, key));
+    const std::optional<Node> text = Find(object, key);
+    return text ? ToTime(*text) : Status::Now();
 }
 
 // Logs a bad element of a list section and reads on.

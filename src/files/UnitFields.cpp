@@ -67,7 +67,7 @@ template <auto Member, Window Edge>
 bool ReadTime(const Value& text, const Field&, CUnit& unit, const EntryContext& context)
 {
     if (text)
-        FieldOf<Member>(unit) = Shell::GameTime::ParseSql(Shell::Json::ToString(*text));
+        FieldOf<Member>(unit) = Shell::Json::ToTime(*text);
     else
         FieldOf<Member>(unit) = Edge == Window::End ? context.Clock.AddYears(1) : context.Clock;
     return true;

@@ -103,7 +103,7 @@ Shell::GameTime ReadStamp(const std::optional<Node>& value, const Shell::GameTim
 {
     if (!value || value->IsNull())
         return fallback;
-    return Shell::GameTime::ParseSql(J::ToString(*value));
+    return J::ToTime(*value);
 }
 
 template <class Enum> Enum ReadEnum(Node object, std::string_view key, Enum fallback,

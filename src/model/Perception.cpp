@@ -7,11 +7,6 @@
 namespace Game::Perception {
 namespace {
 
-Shell::GameTime TimeOf(Shell::Json::Node value)
-{
-    return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
-}
-
 Shell::Json::Value Sql(const Shell::GameTime& time)
 {
     return Shell::Json::Value(time.ToSqlUtf8());
@@ -80,10 +75,10 @@ PerceptionPtr JsonToPerception(Shell::Json::Node object, const Shell::GameTime& 
     return Shell::Guarded("Game.Perception.JsonToPerception", [&] {
         using namespace Shell::Json;
         // In the order the keys are written, so each is found where the last one ended.
-        const Shell::GameTime start = Get(object, "PositionTimeStart", clock, TimeOf);
+        const Shell::GameTime start = Get(object, "PositionTimeStart", clock, ToTime);
         // Without an end the window is empty: such a record is never in force.
-        const Shell::GameTime end = Get(object, "PositionTimeEnd", start, TimeOf);
-        const Shell::GameTime detection = Get(object, "DetectionTime", start, TimeOf);
+        const Shell::GameTime end = Get(object, "PositionTimeEnd", start, ToTime);
+        const Shell::GameTime detection = Get(object, "DetectionTime", start, ToTime);
         auto record = std::make_shared<CPerception>(GetString(object, "SeenBySide", QStringLiteral("Blue")), clock);
         record->PositionTimeStart = start;
         record->PositionTimeEnd = end;

@@ -18,6 +18,7 @@ using Shell::Json::Value;
 constexpr double PositionScale = 100000;
 constexpr double ValueScale = 1000;
 const QString NoTime = QStringLiteral("Nil");
+constexpr std::string_view NoTimeUtf8 = "Nil";
 
 // Rounded, not cut, so a load and a save never drift a stored value.
 using Shell::Json::ToScaledInt;
@@ -94,7 +95,7 @@ WayPointPtr JsonToWaypoint(Node item, bool scaled, Shell::GameTime clock)
         point->Number = GetInt(item, "Number", 1);
         point->IsTurnTime = GetBool(item, "IsTurnTime", false);
         if (const std::optional<Node> time = Find(item, "PositionTime"))
-            point->PositionTime = Shell::GameTime::ParseSql(ToString(*time));
+            point->PositionTime = ToTime(*time);
         return point;
     });
 }
@@ -138,9 +139,8 @@ WayPointPtr LoadWaypoint(Node item)
         point->Descent = ToInt(values[8]);
         point->Number = ToInt(values[9]);
         point->IsTurnTime = ToBool(values[10]);
-        const QString time = ToString(values[11]);
-        if (time != NoTime)
-            point->PositionTime = Shell::GameTime::ParseSql(time);
+        if (ToUtf8(values[11]) != NoTimeUtf8)
+            point->PositionTime = ToTime(values[11]);
         return point;
     });
 }

@@ -7,11 +7,6 @@
 namespace Game::PassiveBearings {
 namespace {
 
-Shell::GameTime TimeOf(Shell::Json::Node value)
-{
-    return Shell::GameTime::ParseSql(Shell::Json::ToString(value));
-}
-
 void LogMissingEmitter(const std::shared_ptr<Unit::CUnit>& observer, const QString& emitter)
 {
     const QString holder = observer ? observer->IdNum : QString();
@@ -69,8 +64,8 @@ BearingPtr JsonToBearing(Shell::Json::Node object, const std::shared_ptr<Unit::C
         bearing->Emitter = units.Find(emitterId);
         bearing->Label = GetString(object, "Label", QStringLiteral("ES"));
         bearing->Observer = observer;
-        bearing->PositionTimeEnd = Get(object, "PositionTimeEnd", clock.AddYears(1), TimeOf);
-        bearing->PositionTimeStart = Get(object, "PositionTimeStart", clock, TimeOf);
+        bearing->PositionTimeEnd = Get(object, "PositionTimeEnd", clock.AddYears(1), ToTime);
+        bearing->PositionTimeStart = Get(object, "PositionTimeStart", clock, ToTime);
         bearing->ShowAsSide = GetString(object, "ShowAsSide", QString());
         bearing->Type = GetString(object, "Type", QStringLiteral("ES"));
         return bearing;

@@ -1,6 +1,7 @@
 #include "shell/GameTime.h"
 
 #include <QTimeZone>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <stdexcept>
@@ -8,6 +9,16 @@
 
 namespace Shell {
 namespace {
+char32_t CodeAt(const QString& text, std::size_t i)
+{
+    return text.at(qsizetype(i)).unicode();
+}
+
+char32_t CodeAt(std::string_view text, std::size_t i)
+{
+    return std::uint8_t(text[i]);
+}
+
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
 constexpr std::int64_t SecondsPerDay = 86400;
@@ -32,21 +43,22 @@ GameTime FromUtc(const QDateTime& utc)
 
 // Reads "yyyy-MM-dd HH:mm:ss" digit by digit into year, month, day, hour, minute and second; false when the text
 // is not exactly in that form. Every file of the program holds its times so, and Qt's general parser costs more
-// than all the rest of reading a scenario's units.
-bool ReadExactSql(const QString& text, int (&fields)[6])
+// than all the rest of reading a scenario's units. The text is UTF-16 or, straight from a document, UTF-8: the
+// form is ASCII, so either reads alike.
+template <class Text> bool ReadExactSql(const Text& text, int (&fields)[6])
 {
     constexpr char shape[] = "####-##-## ##:##:##";
-    if (text.size() != qsizetype(sizeof shape - 1))
+    if (std::size_t(text.size()) != sizeof shape - 1)
         return false;
     int field = 0;
     int value = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    for (std::size_t i = 0; i < sizeof shape - 1; ++i) {
+        const char32_t c = CodeAt(text, i);
         if (shape[i] == '#') {
-            if (c < u'0' || c > u'9')
+            if (c < U'0' || c > U'9')
                 return false;
-            value = value * 10 + (c - u'0');
-        } else if (c != char16_t(shape[i])) {
+            value = value * 10 + int(c - U'0');
+        } else if (c != char32_t(shape[i])) {
             return false;
         } else {
             fields[field++] = value;
@@ -58,13 +70,25 @@ bool ReadExactSql(const QString& text, int (&fields)[6])
 }
 } // namespace
 
-// Counted from the date's Julian day: Qt's own calendar arithmetic, without building a date-time in a zone,
-// which costs more than the rest of reading a time.
+// Counted in days of the proleptic Gregorian calendar, without building a date-time in a zone, which costs more
+// than the rest of reading a time. The standard library's calendar counts as Qt's from year 1 on (Qt has no year
+// 0, the standard library has), and is the faster of the two, so it takes the years files hold; Qt takes the rest.
 std::optional<GameTime> GameTime::FromFields(int year, int month, int day, int hour, int minute, int second)
 {
-    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+    if (!QTime::isValid(hour, minute, second))
         return std::nullopt;
-    const std::int64_t days = QDate(year, month, day).toJulianDay() - UnixEpochJulianDay;
+    std::int64_t days = 0;
+    if (year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                               std::chrono::day(unsigned(day))};
+        if (!date.ok())
+            return std::nullopt;
+        days = std::chrono::sys_days(date).time_since_epoch().count();
+    } else {
+        if (!QDate::isValid(year, month, day))
+            return std::nullopt;
+        days = QDate(year, month, day).toJulianDay() - UnixEpochJulianDay;
+    }
     return FromSeconds(days * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
@@ -83,9 +107,23 @@ std::optional<GameTime> GameTime::FromSql(const QString& text)
     return FromUtc(QDateTime(date, time, QTimeZone::utc()));
 }
 
+std::optional<GameTime> GameTime::FromSqlUtf8(std::string_view text)
+{
+    if (int f[6]; ReadExactSql(text, f))
+        return FromFields(f[0], f[1], f[2], f[3], f[4], f[5]);
+    return FromSql(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
 GameTime GameTime::ParseSql(const QString& text)
 {
     if (auto time = FromSql(text))
+        return *time;
+    throw std::invalid_argument("not a date-time in SQL form");
+}
+
+GameTime GameTime::ParseSqlUtf8(std::string_view text)
+{
+    if (auto time = FromSqlUtf8(text))
         return *time;
     throw std::invalid_argument("not a date-time in SQL form");
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Shell {
 
@@ -22,6 +23,9 @@ public:
     static std::optional<GameTime> FromSql(const QString& text);
     // Like FromSql, but throws std::invalid_argument: for readers whose failure handler takes over.
     static GameTime ParseSql(const QString& text);
+    // The same from UTF-8 bytes, as a document holds them.
+    static std::optional<GameTime> FromSqlUtf8(std::string_view text);
+    static GameTime ParseSqlUtf8(std::string_view text);
 
     constexpr std::int64_t Seconds() const { return secs_; }
     QString ToSql() const;

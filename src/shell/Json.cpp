@@ -183,22 +183,30 @@ bool RepeatsKeyOfMany(const dom::document& parsed, std::size_t at)
 bool RepeatsKey(const dom::document& parsed, std::size_t at)
 {
     constexpr std::size_t Paired = 16, Tabled = 64;
+    // Left unset until filled, as string views are not: setting them all costs more than the check of an object
+    // of a few keys.
     std::array<std::uint64_t, Tabled> marks;
-    std::array<std::string_view, Tabled> texts;
+    std::array<const char*, Tabled> starts;
+    std::array<std::size_t, Tabled> sizes;
     const std::uint64_t* tape = parsed.tape.get();
     const std::size_t end = std::size_t(std::uint32_t(tape[at])) - 1;
     std::size_t count = 0;
     for (std::size_t key = at + 1; key < end; key = AfterValue(tape, key + 1)) {
         if (count == Tabled)
             return RepeatsKeyOfMany(parsed, at);
-        texts[count] = KeyAt(parsed, tape[key]);
-        marks[count] = MarkOf(texts[count]);
+        const std::string_view text = KeyAt(parsed, tape[key]);
+        starts[count] = text.data();
+        sizes[count] = text.size();
+        marks[count] = MarkOf(text);
         ++count;
     }
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return marks[i] == marks[j] && std::memcmp(starts[i], starts[j], sizes[i]) == 0;
+    };
     if (count <= Paired) {
         for (std::size_t i = 1; i < count; ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (marks[i] == marks[j] && texts[i] == texts[j])
+                if (same(i, j))
                     return true;
         return false;
     }
@@ -207,7 +215,7 @@ bool RepeatsKey(const dom::document& parsed, std::size_t at)
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t place = std::size_t((marks[i] * 0x9E3779B97F4A7C15ull) >> 57);
         for (; places[place] != 0xFF; place = (place + 1) % places.size())
-            if (marks[places[place]] == marks[i] && texts[places[place]] == texts[i])
+            if (same(places[place], i))
                 return true;
         places[place] = std::uint8_t(i);
     }
@@ -528,12 +536,24 @@ int ToInt32(Node value)
     return int(number);
 }
 
-QString ToString(Node value)
+std::string_view ToUtf8(Node value)
 {
     std::string_view text;
     if (Access::Element(value).get_string().get(text) != simdjson::SUCCESS)
         Fail("not a string");
+    return text;
+}
+
+QString ToString(Node value)
+{
+    const std::string_view text = ToUtf8(value);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Read from the document's bytes: the times of a scenario are most of its strings, and none needs a QString.
+GameTime ToTime(Node value)
+{
+    return GameTime::ParseSqlUtf8(ToUtf8(value));
 }
 
 Node ToObject(Node value)

@@ -7,6 +7,8 @@
 // which the last counts) goes through nlohmann first.
 #pragma once
 
+#include "shell/GameTime.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -146,6 +148,8 @@ std::int64_t ToInt(Node value);    // a number that rounds to a whole 64-bit val
 std::uint64_t ToUnsigned(Node value); // an integer that is not negative
 int ToInt32(Node value);           // the same within the range of int
 QString ToString(Node value);      // a string
+std::string_view ToUtf8(Node value); // a string's bytes, valid while its document lives
+GameTime ToTime(Node value);       // a string of a time in SQL form, read as GameTime::ParseSql reads it
 Node ToObject(Node value);         // an object
 Node ToArray(Node value);          // an array; an empty object counts as an empty list
 // The numbers of an array, each as ToDouble reads it: for the long coordinate lists of maps.

@@ -29,4 +29,12 @@ void LogCapture::RecordSkipped()
         ++current->skipped_;
 }
 
+void LogCapture::HandOn(const QStringList& messages, qsizetype skipped)
+{
+    if (current) {
+        current->messages_ += messages;
+        current->skipped_ += skipped;
+    }
+}
+
 } // namespace Shell

@@ -27,6 +27,9 @@ public:
     static bool Record(const QString& message);
     // Called for each skipped entry's line, before the line itself is recorded.
     static void RecordSkipped();
+    // Hands what a logging capture on another thread collected (its lines are in the log) to the calling thread's
+    // capture, as if they had been logged here.
+    static void HandOn(const QStringList& messages, qsizetype skipped);
 
 private:
     QStringList messages_;

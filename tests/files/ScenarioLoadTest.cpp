@@ -6,6 +6,7 @@
 #include "files/SideFileScramble.h"
 #include "maps/Map.h"
 #include "model/Multiplayer.h"
+#include "shell/LogCapture.h"
 #include "view/DisplaySettings.h"
 
 #include <sys/stat.h>
@@ -116,6 +117,27 @@ TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
     EXPECT_EQ(Game::UnitArray.back()->GetKind(), Game::Unit::Kind::Air);
     EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::PolygonMap);
     EXPECT_EQ(Game::Map::LandPolygons.size(), 1u);
+}
+
+// The map is read beside the units, on a thread of its own: what its reading logs still counts as the load's.
+TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
+{
+    WriteFile(GamePath("Sea.json"), R"({"Scale":1,"Width":100,"Height":80,"Land":[{"Path":"x"},{"Path":[0,0,1,1]}]})"
+                                    "\n");
+    for (const char* map : {"Sea.json", "Gone.json"}) {
+        WriteFile(GamePath("Referee.json"),
+                  QByteArray(R"({"File":"Referee","Scenario":{"TypeOfMap":2,"MapFileName":")") + map +
+                      R"("},"Objects":["S001"],"Units":[{"IdNum":"S009"}]})" "\n");
+        const Game::File::LoadRequest request = Game::File::PrepareLoad(GamePath("Referee.json"));
+        Shell::LogCapture capture;
+        const std::optional<Game::File::LoadedScenario> loaded = Game::File::ReadScenarioFile(request);
+        ASSERT_TRUE(loaded.has_value()) << map;
+        EXPECT_EQ(capture.Skipped(), 1) << map; // the entry of a unit the scenario does not list
+        const QString mapLine = map == std::string_view("Sea.json")
+                                    ? QStringLiteral("Exception at Game.Map.MercatorPolygon.LoadLandPolys")
+                                    : QStringLiteral("Could not find a matching map file.");
+        EXPECT_TRUE(capture.Messages().contains(mapLine)) << map << capture.Messages().join(u'|').toStdString();
+    }
 }
 
 TEST_F(ScenarioLoad, AHugeFileIsRefusedBeforeItIsRead)

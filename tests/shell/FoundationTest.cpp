@@ -168,6 +168,43 @@ TEST(GameTimeText, ReadsAndWritesSqlForm)
     EXPECT_EQ(Shell::GameTime::FromSql(QStringLiteral(" 1942-06-04 07:05:30 ")), t);
 }
 
+// A document's bytes read as the same text in a QString reads; the times read from a document are those.
+TEST(GameTimeText, UtfEightReadsAsItsText)
+{
+    for (const char* text : {"1942-06-04 07:05:30", "1942-06-04", " 1942-06-04 07:05:30 ", "2000-02-29 23:59:59",
+                             "1900-02-29 00:00:00", "0001-01-01 00:00:00", "9999-12-31 23:59:59", "0000-06-04 07:05:30",
+                             "1942-06-04 24:00:00", "1942-13-04 07:05:30", "1942-06-31 07:05:30", "Nil", "",
+                             "1942-06-04 07:05:3\xEF\xBC\x90", "1942\xE2\x80\x90" "06-04 07:05:30", "1942-06-04 07:05:3x"}) {
+        const std::optional<Shell::GameTime> expected = Shell::GameTime::FromSql(QString::fromUtf8(text));
+        EXPECT_EQ(Shell::GameTime::FromSqlUtf8(text), expected) << text;
+        const QByteArray document = QByteArray("[\"") + text + "\"]";
+        const Shell::Json::Document parsed = Shell::Json::Parse(document);
+        if (expected) {
+            EXPECT_EQ(Shell::Json::ToTime(Shell::Json::At(parsed, 0)), *expected) << text;
+        } else {
+            EXPECT_THROW(Shell::Json::ToTime(Shell::Json::At(parsed, 0)), std::invalid_argument) << text;
+        }
+    }
+    EXPECT_THROW(Shell::Json::ToTime(Shell::Json::At(Shell::Json::Parse("[19420604]"), 0)), Shell::Json::Error);
+}
+
+// Every day of years where calendars part (leap rules, the Gregorian reform, the ends of four digits), and the
+// days just outside each month, count as Qt's calendar counts them.
+TEST(GameTimeText, FieldsCountAsQtsCalendar)
+{
+    for (const int year : {-1, 1, 4, 100, 1582, 1600, 1900, 1970, 2000, 2024, 9999, 10000})
+        for (int month = 0; month <= 13; ++month)
+            for (int day = 0; day <= 32; ++day) {
+                const std::optional<Shell::GameTime> time = Shell::GameTime::FromFields(year, month, day, 1, 2, 3);
+                ASSERT_EQ(time.has_value(), QDate::isValid(year, month, day)) << year << "-" << month << "-" << day;
+                if (time) {
+                    EXPECT_EQ(time->Seconds(),
+                              QDateTime(QDate(year, month, day), QTime(1, 2, 3), QTimeZone::utc()).toSecsSinceEpoch())
+                        << year << "-" << month << "-" << day;
+                }
+            }
+}
+
 // The clock's own writer and reader give what a date-time in UTC gives, over the whole calendar: before 1970, before
 // year 1 (which Qt counts without a year 0), past 9999, across leap days, with any local zone.
 TEST(GameTimeText, WrittenAndCountedAsADateTimeInUtc)

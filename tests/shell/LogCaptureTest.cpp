@@ -40,4 +40,21 @@ TEST(LogCaptureTest, AHoldingCaptureKeepsItsLinesFromTheLog)
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("// logged"))) << lines[0].toStdString();
 }
 
+TEST(LogCaptureTest, TakesWhatAnotherThreadsCaptureHandsOn)
+{
+    Shell::LogCapture capture;
+    App::SaveErrorLog(QStringLiteral("here"));
+    QStringList lines;
+    qsizetype skipped = 0;
+    std::thread([&] {
+        const Shell::LogCapture there;
+        App::LogSkipped(QStringLiteral("skipped there"));
+        lines = there.Messages();
+        skipped = there.Skipped();
+    }).join();
+    Shell::LogCapture::HandOn(lines, skipped);
+    EXPECT_EQ(capture.Messages(), (QStringList{"here", "skipped there"}));
+    EXPECT_EQ(capture.Skipped(), 1);
+}
+
 } // namespace
