@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 namespace Shell::Json {
 
 namespace dom = simdjson::dom;
+namespace internal = simdjson::internal;
 
 struct Document::Tape {
     dom::document Parsed;
@@ -22,6 +24,7 @@ struct Document::Tape {
 // A Node is a simdjson element kept as its bytes, so that this header alone pulls simdjson in.
 struct Access {
     static_assert(sizeof(dom::element) == sizeof(Node::Raw) && std::is_trivially_copyable_v<dom::element>);
+    static_assert(sizeof(internal::tape_ref) == sizeof(Node::Raw) && std::is_trivially_copyable_v<internal::tape_ref>);
     static_assert(sizeof(dom::array::iterator) == sizeof(Node::Raw) &&
                   std::is_trivially_copyable_v<dom::array::iterator>);
 
@@ -573,18 +576,22 @@ Node ToArray(Node value)
     Fail("not a list");
 }
 
+// Read off the tape in one pass: a map holds hundreds of thousands of numbers, and a call to simdjson's accessor
+// for each (which the compiler may leave out of line) costs more than the parse of them.
 std::vector<double> ToDoubles(Node array)
 {
-    dom::array elements;
-    if (Access::Element(ToArray(array)).get_array().get(elements) != simdjson::SUCCESS)
-        return {};
+    const Node list = ToArray(array);
+    const internal::tape_ref at = Access::As<internal::tape_ref>(Access::RawOf(list));
+    const std::uint64_t* tape = at.doc->tape.get();
+    const std::size_t end = std::size_t(std::uint32_t(tape[at.json_index])) - 1;
     std::vector<double> numbers;
-    numbers.reserve(elements.size());
-    for (const dom::element element : elements) {
-        switch (element.type()) {
-        case Type::DOUBLE: numbers.push_back(element.get_double().value_unsafe()); break;
-        case Type::INT64: numbers.push_back(double(element.get_int64().value_unsafe())); break;
-        case Type::UINT64: numbers.push_back(double(element.get_uint64().value_unsafe())); break;
+    numbers.reserve(list.Size());
+    for (std::size_t i = at.json_index + 1; i < end; i += 2) {
+        const std::uint64_t word = tape[i + 1];
+        switch (char(tape[i] >> 56)) {
+        case 'd': numbers.push_back(std::bit_cast<double>(word)); break;
+        case 'l': numbers.push_back(double(std::bit_cast<std::int64_t>(word))); break;
+        case 'u': numbers.push_back(double(word)); break;
         default: Fail("not a number");
         }
     }

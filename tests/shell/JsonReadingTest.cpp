@@ -238,6 +238,14 @@ TEST(JsonReading, ListsAndTheirNumbers)
     EXPECT_EQ(text.begin(), text.end()); // a value that is no list has no elements
     EXPECT_EQ(Json::ToInt(Json::At(Json::At(doc, "n"), 1)), 2);
     EXPECT_THROW(Json::At(Json::At(doc, "n"), 2), Json::Error);
+
+    // Numbers of every kind, from a list that other values follow; a list within one is no number.
+    const Json::Document lists = Json::Parse(R"([[1.5,-2,18446744073709551615,0,1e300],[7],[3,[1]],{},"x"])");
+    EXPECT_EQ(Json::ToDoubles(Json::At(lists, 0)), (std::vector<double>{1.5, -2, 18446744073709551615.0, 0, 1e300}));
+    EXPECT_EQ(Json::ToDoubles(Json::At(lists, 1)), std::vector<double>{7});
+    EXPECT_THROW(Json::ToDoubles(Json::At(lists, 2)), Json::Error);
+    EXPECT_TRUE(Json::ToDoubles(Json::At(lists, 3)).empty());
+    EXPECT_THROW(Json::ToDoubles(Json::At(lists, 4)), Json::Error);
 }
 
 } // namespace
