@@ -5,12 +5,14 @@
 #include "FilesFixture.h"
 #include "files/ScenarioThreads.h"
 #include "model/Edits.h"
+#include "movement/WayPoint.h"
 #include "shell/Json.h"
 #include "shell/ShownText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +69,35 @@ TEST_F(ScenarioThreadsTest, ASavedScenarioLoadsBackOnTheThread)
     EXPECT_EQ(Game::UnitArray.size(), units);
     EXPECT_EQ(Logged().last(), Shell::LogText(QStringLiteral("Scenario %1 successfully loaded.").arg(name)));
     EXPECT_TRUE(window.messages.isEmpty()) << "nothing was skipped";
+}
+
+// While a large scenario is read the user-interface thread goes on: its timers fire (the window repaints, the busy
+// indicator turns) until the reading is done and the update installs it.
+TEST_F(ScenarioThreadsTest, TheEventLoopRunsWhileALargeScenarioIsRead)
+{
+    const Shell::GameTime clock = At("2001-02-03 04:05:06");
+    ScenarioBuilder scenario(clock);
+    constexpr int Units = 3000;
+    for (int i = 0; i < Units; ++i) {
+        auto unit = scenario.Unit<Game::Unit::CSurfaceUnit>({"Blue", {double(i % 50), double(i / 50)}});
+        for (int turn = 0; turn < 10; ++turn)
+            unit->PastWaypoints.push_back(std::make_shared<Game::WayPoint::CWayPoint>(clock.AddSeconds(180 * turn)));
+    }
+    Install(scenario.Take());
+    ASSERT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
+    Game::Reset();
+
+    int ticksWhileBusy = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ticksWhileBusy += threads.IsBusy() ? 1 : 0; });
+    timer.start();
+    ASSERT_TRUE(threads.StartLoad(GamePath("Referee.json")));
+    Settle();
+    EXPECT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(Game::UnitArray.size(), std::size_t(Units));
+    EXPECT_GE(ticksWhileBusy, 2);
 }
 
 TEST_F(ScenarioThreadsTest, ARefusedFileDoesNotLoad)
