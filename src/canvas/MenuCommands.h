@@ -1,5 +1,5 @@
 // What the Units, Show Side, Turn Replay and Help commands do in the model, apart from the windows they open.
-// Windows that come with later parts of the program install their opener in WindowHooks (the unit and waypoint
+// The windows, built above the core, install their opener in WindowHooks (the unit and waypoint
 // editors in CanvasEditors, which the map's context menu shares); a command whose window has no opener yet does
 // its model work and opens nothing.
 #pragma once

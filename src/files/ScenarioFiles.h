@@ -1,6 +1,6 @@
 // The scenario file operations: loading a file of any side, and saving the referee file with its two side files,
 // the set-up file and the automatic per-turn save, each followed by the player settings. The load thread and the
-// save thread call the parts marked for them; everything else runs on the user-interface thread.
+// save thread call the functions marked for them; everything else runs on the user-interface thread.
 //
 // A save is whole or nothing: every text is built before any file is touched, each file is written whole, and
 // only when all were written is the scenario marked saved. A load reads the whole file into a content value first:

@@ -21,7 +21,7 @@ using Game::Replay::Navigation;
 using Game::Replay::TurnReplay;
 using Shell::TimerMode;
 using Testing::MakeFormation;
-using Testing::StationSpec;
+using Testing::WantedStation;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 namespace Testing {
 
-void Apply(Game::Unit::CUnit& unit, const UnitSpec& wanted)
+void Apply(Game::Unit::CUnit& unit, const WantedUnit& wanted)
 {
     unit.Side = wanted.Side;
     unit.Location = wanted.At;
@@ -25,7 +25,7 @@ Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& na
     return point;
 }
 
-Formations::FormationPtr MakeFormation(const QString& name, const std::vector<StationSpec>& members,
+Formations::FormationPtr MakeFormation(const QString& name, const std::vector<WantedStation>& members,
                                        Shell::GameTime from, Shell::GameTime to, Formations::FormationTypes type)
 {
     auto formation = std::make_shared<Formations::cFormation>();
@@ -33,7 +33,7 @@ Formations::FormationPtr MakeFormation(const QString& name, const std::vector<St
     formation->FormationType = type;
     formation->PositionTimeCreated = from;
     formation->PositionTimeDeleted = to;
-    for (const StationSpec& wanted : members) {
+    for (const WantedStation& wanted : members) {
         auto station = std::make_shared<Formations::cFormationPosition>();
         station->Bearing = wanted.Bearing;
         station->Distance = wanted.Distance;
@@ -76,7 +76,7 @@ ScenarioBuilder& ScenarioBuilder::Turn(Shell::GameTime time, Game::DateInterval 
     return *this;
 }
 
-Formations::FormationPtr ScenarioBuilder::Formation(const QString& name, const std::vector<StationSpec>& members)
+Formations::FormationPtr ScenarioBuilder::Formation(const QString& name, const std::vector<WantedStation>& members)
 {
     const Shell::GameTime from = content_.CurrentPositionTime;
     auto formation = MakeFormation(name, members, from, from.AddSeconds(3600));

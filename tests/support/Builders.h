@@ -17,7 +17,7 @@
 namespace Testing {
 
 // The values of a unit that a test cares about; everything else is a new unit's.
-struct UnitSpec {
+struct WantedUnit {
     QString Side = QStringLiteral("Blue");
     QPointF At;
     QString Type; // empty: the kind's default type
@@ -27,11 +27,11 @@ struct UnitSpec {
 };
 
 // Puts the wanted's values on a unit.
-void Apply(Game::Unit::CUnit& unit, const UnitSpec& wanted);
+void Apply(Game::Unit::CUnit& unit, const WantedUnit& wanted);
 
 // A unit made as the Units menu makes one (the next identities of the program's counters, existence from the
 // movement clock) with the wanted's values; not in the unit list.
-template <class T> std::shared_ptr<T> MakeUnit(const UnitSpec& wanted = {})
+template <class T> std::shared_ptr<T> MakeUnit(const WantedUnit& wanted = {})
 {
     auto unit = std::make_shared<T>();
     Apply(*unit, wanted);
@@ -39,7 +39,7 @@ template <class T> std::shared_ptr<T> MakeUnit(const UnitSpec& wanted = {})
 }
 
 // The same, appended to the unit list.
-template <class T> std::shared_ptr<T> AddUnit(const UnitSpec& wanted = {})
+template <class T> std::shared_ptr<T> AddUnit(const WantedUnit& wanted = {})
 {
     auto unit = MakeUnit<T>(wanted);
     Game::UnitArray.push_back(unit);
@@ -50,7 +50,7 @@ template <class T> std::shared_ptr<T> AddUnit(const UnitSpec& wanted = {})
 Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& name = {});
 
 // One member of a formation: the centre, or a station at a bearing and distance (nautical miles) from it.
-struct StationSpec {
+struct WantedStation {
     Game::UnitPtr Unit;
     double Bearing = 0;
     double Distance = 0;
@@ -58,7 +58,7 @@ struct StationSpec {
 };
 
 // A formation in force over [from, to), each member on one station over the same window; not in the formation list.
-Formations::FormationPtr MakeFormation(const QString& name, const std::vector<StationSpec>& members,
+Formations::FormationPtr MakeFormation(const QString& name, const std::vector<WantedStation>& members,
                                        Shell::GameTime from, Shell::GameTime to,
                                        Formations::FormationTypes type = Formations::FormationTypes::RelativeToCompass);
 
@@ -76,7 +76,7 @@ public:
 
     // A unit as a reader makes one: the next IdNum and track number of the content's counters, existence from its
     // movement clock, with the wanted's values; appended to the content's units.
-    template <class T> std::shared_ptr<T> Unit(const UnitSpec& wanted = {})
+    template <class T> std::shared_ptr<T> Unit(const WantedUnit& wanted = {})
     {
         auto unit = std::make_shared<T>(NextIdentity());
         unit->IdNum.prepend(Game::Unit::InfoOf(unit->GetKind()).letter);
@@ -86,7 +86,7 @@ public:
     }
 
     // A formation of the content's units, in force from its movement clock for an hour; appended to its formations.
-    Formations::FormationPtr Formation(const QString& name, const std::vector<StationSpec>& members);
+    Formations::FormationPtr Formation(const QString& name, const std::vector<WantedStation>& members);
 
     Game::ScenarioContent& Content() { return content_; }
     // The content, moved out for installing.

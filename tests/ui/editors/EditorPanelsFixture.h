@@ -79,7 +79,7 @@ protected:
     }
 
     // A unit of the kind in the scenario, selected, as the editor finds it when it opens.
-    Game::UnitPtr AddSelected(Game::Unit::Kind kind, const UnitSpec& wanted = {})
+    Game::UnitPtr AddSelected(Game::Unit::Kind kind, const WantedUnit& wanted = {})
     {
         Game::UnitPtr unit = Game::Unit::MakeUnit(kind);
         Apply(*unit, wanted);

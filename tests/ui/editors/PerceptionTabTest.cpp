@@ -64,20 +64,20 @@ QString TypeOf(Kind kind, int row)
     return Game::Unit::TypeList(kind).at(row);
 }
 
-// The record the spec stands for on a unit of the kind, whose panel's first detail box is `first`.
-CPerception Make(const Rec& spec, Kind kind, bool CPerception::* first)
+// The record a table row stands for on a unit of the kind, whose panel's first detail box is `first`.
+CPerception Make(const Rec& row, Kind kind, bool CPerception::* first)
 {
     const auto clock = Game::Status::CurrentPositionTime;
-    CPerception record(QString::fromLatin1(spec.side));
-    record.PositionTimeStart = clock.AddSeconds(spec.start);
-    record.PositionTimeEnd = spec.end == Year ? record.PositionTimeStart.AddYears(1) : clock.AddSeconds(spec.end);
-    record.DetectionTime = clock.AddSeconds(spec.detected.value_or(spec.start));
-    record.ShowAsSide = QString::fromLatin1(spec.shows);
-    record.ShowAsType = TypeOf(kind, spec.type);
+    CPerception record(QString::fromLatin1(row.side));
+    record.PositionTimeStart = clock.AddSeconds(row.start);
+    record.PositionTimeEnd = row.end == Year ? record.PositionTimeStart.AddYears(1) : clock.AddSeconds(row.end);
+    record.DetectionTime = clock.AddSeconds(row.detected.value_or(row.start));
+    record.ShowAsSide = QString::fromLatin1(row.shows);
+    record.ShowAsType = TypeOf(kind, row.type);
     for (auto flag : AllFlags) {
         const bool isFirst = flag == first;
-        record.*flag = spec.flags == Flags::All || (spec.flags == Flags::First && isFirst) ||
-                       (spec.flags == Flags::AllButFirst && !isFirst);
+        record.*flag = row.flags == Flags::All || (row.flags == Flags::First && isFirst) ||
+                       (row.flags == Flags::AllButFirst && !isFirst);
     }
     return record;
 }
@@ -102,21 +102,21 @@ std::vector<std::string> Texts(const std::vector<PerceptionPtr>& records)
     return texts;
 }
 
-std::vector<std::string> Texts(const std::vector<Rec>& specs, Kind kind, bool CPerception::* first)
+std::vector<std::string> Texts(const std::vector<Rec>& rows, Kind kind, bool CPerception::* first)
 {
     std::vector<std::string> texts;
-    for (const Rec& spec : specs)
-        texts.push_back(Text(Make(spec, kind, first)));
+    for (const Rec& row : rows)
+        texts.push_back(Text(Make(row, kind, first)));
     return texts;
 }
 
 class PerceptionTabTest : public Testing::PerceptionTabTest {
 protected:
-    // The unit's records as the specs say, in order.
-    static void GiveRecords(Game::Unit::CUnit& unit, const std::vector<Rec>& specs, bool CPerception::* first)
+    // The unit's records as the rows give them, in order.
+    static void GiveRecords(Game::Unit::CUnit& unit, const std::vector<Rec>& rows, bool CPerception::* first)
     {
-        for (const Rec& spec : specs)
-            unit.PerceptionArray.push_back(std::make_shared<CPerception>(Make(spec, unit.GetKind(), first)));
+        for (const Rec& row : rows)
+            unit.PerceptionArray.push_back(std::make_shared<CPerception>(Make(row, unit.GetKind(), first)));
     }
 
     static bool CPerception::* FirstField(Kind kind) { return Editors::PerceptionRowOf(kind).details.front()->field; }
