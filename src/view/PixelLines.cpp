@@ -142,8 +142,14 @@ bool PixelLines::Cut(double& x1, double& y1, double& x2, double& y2)
 
 std::optional<QLineF> PixelLines::Cut(const QLineF& line) const
 {
-    if (line.p1() == line.p2())
-        return line;
+    // A point is set only where it rounds to a pixel of the picture: one beyond it is nothing, and its
+    // coordinates need not fit an int.
+    if (line.p1() == line.p2()) {
+        const QPointF p = line.p1();
+        if (p.x() >= left_ && p.x() <= right_ && p.y() >= top_ && p.y() <= bottom_)
+            return line;
+        return std::nullopt;
+    }
     double x1 = line.x1(), y1 = line.y1(), x2 = line.x2(), y2 = line.y2();
     bool endCut = false;
     if (!CutLine(x1, y1, x2, y2, &endCut))

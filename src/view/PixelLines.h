@@ -39,8 +39,8 @@ public:
     // One line of such a call, the line before it having left `direction` (0 for the first); the direction
     // this one leaves. Lines can so be set one by one, out of their call.
     int LineAfter(const QLineF& line, int direction);
-    // The line as it is cut before any pixel of it is set (a point as it is), or none when nothing of it is left:
-    // no pixel it sets lies more than a pixel or two beyond these ends.
+    // The line as it is cut before any pixel of it is set (a point as it is, when it lies on the picture), or none
+    // when nothing of it is left: no pixel it sets lies more than a pixel or two beyond these ends.
     std::optional<QLineF> Cut(const QLineF& line) const;
 
 private:

@@ -126,4 +126,32 @@ TEST(PixelBatch, ItemsAnywhereArePaintedAsThePainterPaintsThemInsideTheClip)
     }
 }
 
+
+// A line whose ends are equal is a single point: anywhere, a number or not, the batch sets it as the walk sets it
+// alone, where it lands on the picture and nowhere else.
+TEST(PixelBatch, PointsAnywhereAreSetAsTheWalkSetsThem)
+{
+    const QSize size(40, 200); // several bands
+    std::vector<double> places = Testing::ExtremeValues();
+    places.insert(places.end(), {3.0, 17.4, 39.5, 120.0, 199.0});
+    std::vector<QLineF> points;
+    for (const double x : places)
+        for (const double y : places)
+            points.emplace_back(QPointF(x, y), QPointF(x, y));
+    const QRgb color = qRgb(0x12, 0xc4, 0x7e);
+    for (const QRect& clip : {QRect(), QRect(2, 30, 30, 120)}) {
+        Testing::GuardedPicture alone(size, qRgb(0x46, 0x46, 0x46)), batched = alone;
+        Testing::SetOn(alone, clip, [&](QPainter&, const PixelTarget& target) {
+            PixelBatch::Lines(target, color, points.data(), int(points.size()));
+        });
+        Testing::SetOn(batched, clip, [&](QPainter&, const PixelTarget& target) {
+            const PixelBatch batch(target);
+            PixelBatch::Lines(target, color, points.data(), int(points.size()));
+        });
+        ASSERT_TRUE(batched.GuardsKept());
+        EXPECT_EQ(batched.Differing(alone), 0);
+        EXPECT_FALSE(batched == Testing::GuardedPicture(size, qRgb(0x46, 0x46, 0x46))) << "no point set";
+    }
+}
+
 } // namespace
