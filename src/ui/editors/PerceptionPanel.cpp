@@ -72,7 +72,7 @@ PressCheckBox* PerceptionPanel::MakeBox(Half& half, const QString& name, const Q
     using namespace Editors;
     auto* box = PanelBox::Place(new PressCheckBox(caption, half.group), BoxLeft, top, BoxWidth, BoxHeight);
     box->setObjectName(name);
-    box->resize(std::max(BoxWidth, box->sizeHint().width()), BoxHeight);
+    box->resize(PanelBox::Fitting(box, BoxWidth), BoxHeight);
     return box;
 }
 
