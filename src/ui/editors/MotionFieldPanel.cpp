@@ -10,12 +10,6 @@
 
 namespace {
 
-template <class Control> Control* PlaceAt(Control* control, const char* name, const QRect& place)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return PanelBox::Place(control, place.left(), place.top(), place.width(), place.height());
-}
-
 QByteArray Where(const Editors::MotionFieldRow& row, const char* event)
 {
     return QByteArray(row.className) + '.' + row.fieldName + '.' + event;
@@ -33,10 +27,11 @@ MotionFieldPanel::MotionFieldPanel(UnitPanelHost& host, Game::UnitPtr unit, Edit
     group_->setObjectName(QString::fromLatin1(row_.groupName));
     group_->setGeometry(QRect(QPoint(0, 0), row_.size));
     // Made before the field, so where the label's box overlaps the field the field lies on top.
-    label_ = PlaceAt(new QLabel(QString::fromLatin1(row_.labelCaption), group_), row_.labelName, row_.labelPlace);
+    label_ = PanelBox::Place(new QLabel(QString::fromLatin1(row_.labelCaption), group_), row_.labelName,
+                             row_.labelPlace);
     if (row_.labelCentred)
         label_->setAlignment(Qt::AlignCenter);
-    field_ = PlaceAt(new QLineEdit(group_), row_.fieldName, row_.fieldPlace);
+    field_ = PanelBox::Place(new QLineEdit(group_), row_.fieldName, row_.fieldPlace);
     field_->setToolTip(QString::fromLatin1(row_.tooltip));
     const QString shown = Shell::Guarded(Where(row_, "Open").constData(),
                                          [this] { return Editors::MotionText(row_, *Unit()); });

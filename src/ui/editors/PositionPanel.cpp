@@ -25,12 +25,6 @@ QString Number(double value)
     return Shell::FormatNumber(value, QString::fromLatin1(Editors::PositionPanelPattern));
 }
 
-template <class Control> Control* Named(Control* control, const char* name, QRect place)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return PanelBox::Place(control, place.left(), place.top(), place.width(), place.height());
-}
-
 // Within the second group, at a place given in the panel's coordinates.
 QRect InFromUnit(int left, int top, int width, int height)
 {
@@ -58,30 +52,30 @@ PositionPanel::PositionPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* p
     groupFromUnit_->setFont(groupPosition_->font());
     groupFromUnit_->setGeometry(0, FromUnitTop, 170, 208);
 
-    listPosition_ = Named(new CellList({QStringLiteral("X"), QStringLiteral("Y")}, groupPosition_),
-                          "ListboxPosition", QRect(10, 25, 150, 40));
+    listPosition_ = PanelBox::Place(new CellList({QStringLiteral("X"), QStringLiteral("Y")}, groupPosition_),
+                                    "ListboxPosition", QRect(10, 25, 150, 40));
     ShowPosition(0, Number(Unit()->Location.x()));
     ShowPosition(1, Number(Unit()->Location.y()));
     connect(listPosition_, &CellList::CellAction, this, &PositionPanel::ListboxPosition_CellAction);
 
-    pushCalc_ = Named(new QPushButton(QStringLiteral("Calc Position"), groupFromUnit_), "PushCalcPosition",
-                      InFromUnit(10, 263, 150, 22));
+    pushCalc_ = PanelBox::Place(new QPushButton(QStringLiteral("Calc Position"), groupFromUnit_),
+                                "PushCalcPosition", InFromUnit(10, 263, 150, 22));
     pushCalc_->setToolTip(QStringLiteral("Press to Calculate Unit X, Y"));
     pushCalc_->setAutoDefault(false);
     connect(pushCalc_, &QPushButton::clicked, this, &PositionPanel::PushCalcPosition_Action);
 
-    textBearing_ = Named(new QLineEdit(QStringLiteral("0"), groupFromUnit_), "TextBearing",
-                         InFromUnit(100, 151, 60, 22));
+    textBearing_ = PanelBox::Place(new QLineEdit(QStringLiteral("0"), groupFromUnit_), "TextBearing",
+                                   InFromUnit(100, 151, 60, 22));
     textBearing_->setValidator(BearingValidator(textBearing_));
-    Named(new QLabel(QStringLiteral("Bearing (deg)"), groupFromUnit_), "LabelUnit(3)", InFromUnit(10, 152, 90, 20));
+    PanelBox::Place(new QLabel(QStringLiteral("Bearing (deg)"), groupFromUnit_), "LabelUnit(3)",
+                    InFromUnit(10, 152, 90, 20));
 
-    popupFromUnit_ = Named(new QComboBox(groupFromUnit_), "PopupFromUnit", InFromUnit(10, 117, 150, 22));
+    popupFromUnit_ = PanelBox::Place(new QComboBox(groupFromUnit_), "PopupFromUnit", InFromUnit(10, 117, 150, 22));
     popupFromUnit_->setToolTip(QStringLiteral("Select a Unit"));
     FillPicker();
 
-    listRange_ = Named(new CellList({QStringLiteral("nmi"), QStringLiteral("yards"), QStringLiteral("meters")},
-                                    groupFromUnit_),
-                       "ListboxRange", InFromUnit(10, 185, 150, 60));
+    const QStringList ranges{QStringLiteral("nmi"), QStringLiteral("yards"), QStringLiteral("meters")};
+    listRange_ = PanelBox::Place(new CellList(ranges, groupFromUnit_), "ListboxRange", InFromUnit(10, 185, 150, 60));
     ShowRange(0, -1);
     connect(listRange_, &CellList::CellTextChange, this, &PositionPanel::ListboxRange_CellTextChange);
     connect(listRange_, &CellList::CellAction, this, &PositionPanel::ListboxRange_CellAction);

@@ -19,6 +19,8 @@ QGroupBox* Make(QWidget* panel, const QString& caption, QSize size);
 QGroupBox* Group(QWidget* panel, const QString& caption, const QRect& place);
 // Puts a control of the box at its place (left, top, width, height) in the plain font.
 template <class Control> Control* Place(Control* control, int left, int top, int width, int height);
+// The same for a control that the window finds by its name.
+template <class Control> Control* Place(Control* control, const char* name, const QRect& place);
 
 // The width a control needs for its text in its font and style: a button for the longest of its captions, any
 // other control (a pop-up) for what it holds; never less than the design's width.
@@ -43,4 +45,10 @@ template <class Control> Control* PanelBox::Place(Control* control, int left, in
     control->setFont(plain);
     control->setGeometry(left, top, width, height);
     return control;
+}
+
+template <class Control> Control* PanelBox::Place(Control* control, const char* name, const QRect& place)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return Place(control, place.left(), place.top(), place.width(), place.height());
 }
