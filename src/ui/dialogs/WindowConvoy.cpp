@@ -2,6 +2,7 @@
 
 #include "movement/ConvoyEntry.h"
 #include "shell/Failure.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/main/WindowMain.h"
 
 #include <QLabel>
@@ -57,13 +58,9 @@ WindowConvoy::WindowConvoy(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Cus
     textSpaceRows_ = Row(this, 3, "Space Between Rows (yards)", "TextSpaceRows", 116);
     textCourse_ = Row(this, 4, "Course", "TextCourse", 148);
     textSpeed_ = Row(this, 5, "Speed", "TextSpeed", 180);
-    pushCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel_->setObjectName(QStringLiteral("PushCancel"));
-    pushCancel_->setGeometry(108, 238, 80, 22);
+    pushCancel_ = Ui::Button("PushCancel", QStringLiteral("Cancel"), this, {108, 238, 80, 22});
     pushCancel_->setAutoDefault(false);
-    pushOk_ = new QPushButton(QStringLiteral("OK"), this);
-    pushOk_->setObjectName(QStringLiteral("PushOk"));
-    pushOk_->setGeometry(200, 238, 80, 22);
+    pushOk_ = Ui::Button("PushOk", QStringLiteral("OK"), this, {200, 238, 80, 22});
     pushOk_->setDefault(true);
     for (auto [from, to] : {std::pair<QWidget*, QWidget*>{textNumCols_, textNumRows_}, {textNumRows_, textSpaceCols_},
                             {textSpaceCols_, textSpaceRows_}, {textSpaceRows_, textCourse_}, {textCourse_, textSpeed_},
