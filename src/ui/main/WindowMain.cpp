@@ -118,7 +118,6 @@ void WindowMain::BuildLayout()
     BuildControlPanels(column);
     scroll->setWidget(column);
     // The scroll bar, when it shows, takes its width from the column's right margin, not from the panels.
-    scroll->setFixedWidth(column->width());
     column->setFixedWidth(column->width() + scroll->verticalScrollBar()->sizeHint().width());
     scroll->setFixedWidth(column->width());
     busy_ = new BusyIndicator(canvas_);
