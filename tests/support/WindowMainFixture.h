@@ -10,6 +10,7 @@
 #include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
+#include "ui/main/CanvasMap.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
@@ -60,6 +61,23 @@ protected:
 
 private:
     QDateTime now_;
+};
+
+// The main window opened on a fresh program at the fresh program's clock, with its canvas, once its first
+// events have run.
+class WindowMainOpenTest : public WindowMainTest {
+protected:
+    WindowMainOpenTest() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
+    void SetUp() override
+    {
+        WindowMainTest::SetUp();
+        window = &WindowMain::Get();
+        canvas = window->Canvas();
+        QApplication::processEvents();
+    }
+
+    WindowMain* window = nullptr;
+    CanvasMap* canvas = nullptr;
 };
 
 } // namespace Testing

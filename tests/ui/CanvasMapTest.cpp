@@ -33,21 +33,13 @@ namespace D = Game::Display;
 using Testing::InkBox;
 using Testing::PaintedBox;
 
-class CanvasMapTest : public Testing::WindowMainTest {
+class CanvasMapTest : public Testing::WindowMainOpenTest {
 protected:
-    CanvasMapTest() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
-    void SetUp() override
-    {
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-        canvas = window->Canvas();
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         Game::File::SetScenarioSaving(nullptr);
         Game::Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
+        WindowMainOpenTest::TearDown();
     }
 
     // A referee scenario as a load leaves it, with the units given.
@@ -70,9 +62,6 @@ protected:
     }
     static QPoint ScreenOf(QPointF world) { return QPoint(D::GetScreenX(world.x()), D::GetScreenY(world.y())); }
     QColor Background() const { return D::Colors::BackgroundColor.ToQColor(); }
-
-    WindowMain* window = nullptr;
-    CanvasMap* canvas = nullptr;
 };
 
 TEST_F(CanvasMapTest, BeforeAScenarioTheCanvasIsBackgroundAndTheToolbarDisabled)

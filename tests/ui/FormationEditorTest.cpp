@@ -39,20 +39,12 @@ using Formations::Distances;
 using Formations::FormationTypes;
 using Game::Unit::CSurfaceUnit;
 
-class FormationEditorUi : public Testing::WindowMainTest {
+class FormationEditorUi : public Testing::WindowMainOpenTest {
 protected:
-    FormationEditorUi() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
-    void SetUp() override
-    {
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-        canvas = window->Canvas();
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         Game::Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
+        WindowMainOpenTest::TearDown();
     }
 
     // The scenario as a load installs it, seen at 40 pixels to the mile around (0, 0), and saved.
@@ -123,9 +115,6 @@ protected:
         QApplication::processEvents(); // the cell commits after the key
         ASSERT_EQ(WindowFormation::Instance(), editor) << "Enter in a cell ends the edit, not the editor";
     }
-
-    WindowMain* window = nullptr;
-    CanvasMap* canvas = nullptr;
 };
 
 TEST_F(FormationEditorUi, FloatsAtItsSizeOverTheMainWindowAndOnlyOkClosesIt)
