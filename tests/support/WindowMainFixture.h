@@ -11,8 +11,10 @@
 #include "shell/App.h"
 #include "shell/Clock.h"
 #include "ui/main/CanvasMap.h"
+#include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QTest>
@@ -28,6 +30,31 @@ inline void CloseWindows()
     QApplication::closeAllWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+// Chooses an item of the main window's menus by its object name, as a click on it does, and lets what it starts
+// run.
+inline void ChooseMenuItem(const QString& item)
+{
+    WindowMain& window = WindowMain::Get();
+    window.EnableMenuItems();
+    QAction* action = MainMenuBar::Item(window.menuBar(), item);
+    ASSERT_NE(action, nullptr) << item.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+    action->trigger();
+    QApplication::processEvents();
+}
+
+// The dialog a menu item opens, once it is on the screen; nullptr where the item opened none.
+template <class Dialog>
+Dialog* OpenFromMenu(const QString& item)
+{
+    ChooseMenuItem(item);
+    Dialog* dialog = Dialog::Instance();
+    if (dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    }
+    return dialog;
 }
 
 class WindowMainTest : public ::testing::Test {

@@ -30,7 +30,7 @@ class ColorEditorWindowTest : public Testing::OptionsWindowTest {
 protected:
     WindowCustomizeColor* Open()
     {
-        Choose(QStringLiteral("CustomizeColors"));
+        Testing::ChooseMenuItem(QStringLiteral("CustomizeColors"));
         return WindowCustomizeColor::Instance();
     }
     static QPoint Cell(WindowCustomizeColor* w, int row, int column)

@@ -23,7 +23,7 @@ class ControlOptionsWindowTest : public Testing::OptionsWindowTest {
 protected:
     WindowControlOptions* Open()
     {
-        Choose(QStringLiteral("CustomizeControls"));
+        Testing::ChooseMenuItem(QStringLiteral("CustomizeControls"));
         return WindowControlOptions::Instance();
     }
     static void Type(QLineEdit* field, const QString& text)

@@ -38,13 +38,9 @@ protected:
         WindowMainTest::TearDown();
     }
 
-    WindowConvoy* Open()
+    static WindowConvoy* Open()
     {
-        window->EnableMenuItems();
-        QAction* item = MainMenuBar::Item(window->menuBar(), QStringLiteral("UnitsConvoy"));
-        EXPECT_TRUE(item->isEnabled());
-        item->trigger();
-        QApplication::processEvents();
+        Testing::ChooseMenuItem(QStringLiteral("UnitsConvoy"));
         return WindowConvoy::Instance();
     }
     static void Type(WindowConvoy* dialog, const QStringList& texts)

@@ -29,7 +29,7 @@ class DisplayOptionsWindowTest : public Testing::OptionsWindowTest {
 protected:
     WindowCustomizeDisplay* Open()
     {
-        Choose(QStringLiteral("CustomizeDisplay"));
+        Testing::ChooseMenuItem(QStringLiteral("CustomizeDisplay"));
         return WindowCustomizeDisplay::Instance();
     }
     // Picks a row of a pop-up as a user does: the pop-up's list opens and the row is clicked.
@@ -88,7 +88,7 @@ TEST_F(DisplayOptionsWindowTest, OpensWithItsRowsShowingTheSettingsInForceAndFir
 
     // Asked for again while open: the same window, as it was.
     Pick(w->PopupSize(), 0);
-    Choose(QStringLiteral("CustomizeDisplay"));
+    Testing::ChooseMenuItem(QStringLiteral("CustomizeDisplay"));
     EXPECT_EQ(WindowCustomizeDisplay::Instance(), w);
     EXPECT_EQ(w->PopupSize()->currentText(), QStringLiteral("Dots"));
 }

@@ -65,12 +65,9 @@ protected:
     QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
 
     // Ctrl+F, as the user presses it over the main window.
-    WindowFormation* OpenEditor()
+    static WindowFormation* OpenEditor()
     {
-        window->EnableMenuItems();
-        EXPECT_TRUE(Item(QStringLiteral("UnitsFormationEditor"))->isEnabled());
-        Item(QStringLiteral("UnitsFormationEditor"))->trigger();
-        QApplication::processEvents();
+        Testing::ChooseMenuItem(QStringLiteral("UnitsFormationEditor"));
         return WindowFormation::Instance();
     }
 

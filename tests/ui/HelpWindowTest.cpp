@@ -27,7 +27,7 @@ protected:
     }
     WindowHelp* Open()
     {
-        Choose(QStringLiteral("HelpShowHelp"));
+        Testing::ChooseMenuItem(QStringLiteral("HelpShowHelp"));
         return WindowHelp::Instance();
     }
     static void ClickRow(WindowHelp* w, int row)

@@ -36,16 +36,6 @@ protected:
         WindowMainTest::TearDown();
     }
 
-    // Chooses a menu item by its object name, as a click on it does.
-    void Choose(const QString& item)
-    {
-        window->EnableMenuItems();
-        QAction* action = MainMenuBar::Item(window->menuBar(), item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        ASSERT_TRUE(action->isEnabled()) << item.toStdString();
-        action->trigger();
-        QApplication::processEvents();
-    }
     // Lets every pending paint and deferred delete run.
     static void Settle()
     {

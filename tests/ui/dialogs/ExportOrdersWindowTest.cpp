@@ -73,16 +73,9 @@ protected:
         QApplication::processEvents();
     }
     // File > Export Move Orders.
-    WindowExportOrders* Open()
+    static WindowExportOrders* Open()
     {
-        window->EnableMenuItems();
-        EXPECT_TRUE(Item(QStringLiteral("FileExportMoveOrders"))->isEnabled());
-        Item(QStringLiteral("FileExportMoveOrders"))->trigger();
-        WindowExportOrders* dialog = WindowExportOrders::Instance();
-        if (dialog) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        }
-        return dialog;
+        return Testing::OpenFromMenu<WindowExportOrders>(QStringLiteral("FileExportMoveOrders"));
     }
     static void ClickRow(QTableWidget* list, int row)
     {

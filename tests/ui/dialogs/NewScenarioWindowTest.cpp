@@ -47,17 +47,7 @@ protected:
 
     QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
     // File > New Scenario, as the user chooses it.
-    WindowNewScenario* Open()
-    {
-        window->EnableMenuItems();
-        EXPECT_TRUE(Item(MainMenuBar::FileNewScenario)->isEnabled());
-        Item(MainMenuBar::FileNewScenario)->trigger();
-        WindowNewScenario* dialog = WindowNewScenario::Instance();
-        if (dialog) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        }
-        return dialog;
-    }
+    static WindowNewScenario* Open() { return Testing::OpenFromMenu<WindowNewScenario>(MainMenuBar::FileNewScenario); }
     void Type(QLineEdit* field, const QString& text)
     {
         field->selectAll();

@@ -95,16 +95,9 @@ protected:
 
     QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
     // Turn Replay > Show Replay, as the user chooses it.
-    WindowTurnReplay* ShowReplay()
+    static WindowTurnReplay* ShowReplay()
     {
-        window->EnableMenuItems();
-        EXPECT_TRUE(Item(QStringLiteral("TurnReplayShowReplay"))->isEnabled());
-        Item(QStringLiteral("TurnReplayShowReplay"))->trigger();
-        WindowTurnReplay* replay = WindowTurnReplay::Instance();
-        if (replay) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(replay));
-        }
-        return replay;
+        return Testing::OpenFromMenu<WindowTurnReplay>(QStringLiteral("TurnReplayShowReplay"));
     }
     bool PanelsUsable() const
     {
