@@ -184,11 +184,6 @@ bool JsonToUnit(Node object, Unit::CUnit& unit)
     });
 }
 
-bool IsKnownSide(const QString& side)
-{
-    return KnownSide(side).has_value();
-}
-
 UnitPtr AddUnitFromTemplate(Node object)
 {
     return Shell::Guarded("Game.File.UnitFiles.AddUnitFromTemplate", [&]() -> UnitPtr {

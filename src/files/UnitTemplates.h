@@ -32,8 +32,6 @@ std::optional<Shell::Json::Document> ImportUnit();
 // Copies the template into a unit of its kind; a unit selected gives its side. Arcs come hidden and unfilled.
 // False, with "Exception at Game.File.UnitFiles.JsonToUnit", when it failed part way.
 bool JsonToUnit(Shell::Json::Node object, Unit::CUnit& unit);
-// "Blue", "Red", "Neutral" or "Unknown", letter case ignored.
-bool IsKnownSide(const QString& side);
 
 // The import command's unit: a new unit of the template's kind (none for an unknown "Domain"), placed as a new
 // unit is, appended to the unit list with the selected unit's altitude or depth when of its kind, filled from
