@@ -26,8 +26,9 @@ using namespace Game::Unit;
 
 constexpr double PositionScale = 100000;
 constexpr double ValueScale = 1000;
-// The most keys an entry has: the common ones, a kind's, the movement ones, the text tag and the five lists.
-constexpr std::size_t EntryKeys = 31;
+// The most keys an entry has: the fourteen common ones, a kind's four, the seven of movement, the text tag and the
+// four record lists.
+constexpr std::size_t EntryKeys = 30;
 // A list this long is built on the helper threads, in about this many runs per thread.
 constexpr std::size_t UnitsInRuns = 64;
 constexpr std::size_t RunsPerThread = 4;
