@@ -65,9 +65,8 @@ struct ScenarioContent {
 
 // Installs a content value (user-interface thread only): the clearing before a side file runs first, then the
 // content is put in place, the scenario counts as loaded (and saved as the content says), and ScenarioLoaded is
-// announced. Returns false,
-// with a log line and nothing installed, when called from another thread; a failure while installing is logged
-// and leaves the scenario not loaded.
+// announced. Returns false, with a log line and nothing installed, when called from another thread; a failure
+// while installing is logged and leaves the scenario not loaded.
 bool InstallScenario(ScenarioContent content);
 
 } // namespace Game
