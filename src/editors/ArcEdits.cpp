@@ -141,16 +141,27 @@ ArcTyping::ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, int inde
     Shell::Check(arc_ != nullptr, "no arc at the row");
     Shell::Check(IsTextColumn(column_), "no text in the column");
     shown_ = ArcCellText(*arc_, row_, column_, locale_);
+    label_ = arc_->Label;
     if (double CArc::* field = NumberField(column_))
         value_ = (*arc_).*field;
 }
 
-bool ArcTyping::Type(const QString& text)
+LiveTyping::Outcome ArcTyping::Store(const QString& text)
 {
     if (column_ == ArcName)
-        return Store(unit_, arc_->Label, text);
+        return {Editors::Store(unit_, arc_->Label, text), {}};
     const auto value = text == shown_ ? std::optional<double>(value_) : ArcNumberOfText(text, row_, column_, locale_);
-    return value && Store(unit_, (*arc_).*NumberField(column_), *value);
+    if (!value)
+        return {false, QStringLiteral("Type a number for %1.")
+                           .arg(QString::fromLatin1(ArcColumnHeads()[std::size_t(column_)].heading))};
+    return {Editors::Store(unit_, (*arc_).*NumberField(column_), *value), {}};
+}
+
+bool ArcTyping::Restore()
+{
+    if (column_ == ArcName)
+        return Editors::Store(unit_, arc_->Label, label_);
+    return Editors::Store(unit_, (*arc_).*NumberField(column_), value_);
 }
 
 } // namespace Editors

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editors/ArcRows.h"
+#include "editors/LiveTyping.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,10 +36,11 @@ QString ArcCellText(const Game::RangeGraphics::CArc& arc, const ArcPanelRow& row
 std::optional<double> ArcNumberOfText(const QString& text, const ArcPanelRow& row, int column,
                                       const QLocale& locale = QLocale());
 
-// A text cell opened for typing. Every change of its text is stored at once. The text the cell showed when it
-// opened stands for the value it then had, so typing back a shown value that was rounded ("3.14" of 3.14159)
-// leaves the value as it was.
-class ArcTyping {
+// A text cell opened for typing. Every change of its text is stored at once; a number cell's text that holds no
+// number is refused, and an edit ending on one puts back the value the cell opened on. The text the cell showed
+// when it opened stands for the value it then had, so typing back a shown value that was rounded ("3.14" of
+// 3.14159) leaves the value as it was.
+class ArcTyping : public LiveTyping {
 public:
     // Throws CheckFailed for an arc or column that is not there.
     ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, int index, int column,
@@ -46,8 +48,11 @@ public:
 
     int Index() const { return index_; }
     int Column() const { return column_; }
-    // Stores the text's value when it changes the field, as one edit; true when it wrote.
-    bool Type(const QString& text);
+
+protected:
+    // Stores the text's value when it changes the field, as one edit.
+    Outcome Store(const QString& text) override;
+    bool Restore() override;
 
 private:
     Game::UnitPtr unit_;
@@ -57,6 +62,7 @@ private:
     int column_;
     QLocale locale_;
     QString shown_;
+    QString label_;    // the name when opened
     double value_ = 0; // the number field's value when opened
 };
 

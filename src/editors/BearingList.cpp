@@ -104,6 +104,52 @@ std::optional<std::int64_t> BeamWidthOfText(const QString& text, const QLocale& 
     return std::int64_t(*value);
 }
 
+QString BeamWidthRefusal()
+{
+    return QStringLiteral("Type a beam width of whole degrees from 1 to 360.");
+}
+
+namespace {
+
+// The label or beam width of a tied row, found by its id at each change: the row may move while it is typed in.
+class BearingTyping : public LiveTyping {
+public:
+    BearingTyping(BearingList& list, const BearingList::Row& row, int column,
+                  std::function<Shell::GameTime()> clock, const QLocale& locale)
+        : list_(list), id_(row.id), column_(column), clock_(std::move(clock)), locale_(locale),
+          label_(row.bearing->Label), width_(row.bearing->BeamWidth)
+    {
+    }
+
+protected:
+    Outcome Store(const QString& text) override
+    {
+        const int row = list_.RowOf(id_);
+        if (column_ == BearingLabel)
+            return {list_.StoreLabel(row, text, clock_()), {}};
+        if (!BeamWidthOfText(text, locale_))
+            return {false, BeamWidthRefusal()};
+        return {list_.StoreBeamWidth(row, text, clock_(), locale_), {}};
+    }
+    bool Restore() override
+    {
+        const int row = list_.RowOf(id_);
+        return column_ == BearingLabel ? list_.StoreLabel(row, label_, clock_())
+                                       : list_.StoreBeamWidth(row, width_, clock_());
+    }
+
+private:
+    BearingList& list_;
+    std::uint64_t id_;
+    int column_;
+    std::function<Shell::GameTime()> clock_;
+    QLocale locale_;
+    QString label_;
+    std::int64_t width_;
+};
+
+} // namespace
+
 BearingList::BearingList(Game::UnitPtr observer) : observer_(std::move(observer))
 {
     Shell::Check(observer_ != nullptr, "no unit for the bearing list");
@@ -317,9 +363,22 @@ bool BearingList::StoreLabel(int row, const QString& text, const Shell::GameTime
 
 bool BearingList::StoreBeamWidth(int row, const QString& text, const Shell::GameTime& clock, const QLocale& locale)
 {
-    const BearingPtr bearing = Shown(row, clock);
     const auto width = BeamWidthOfText(text, locale);
-    return bearing && width && Store(observer_, bearing->BeamWidth, *width);
+    return width && StoreBeamWidth(row, *width, clock);
+}
+
+bool BearingList::StoreBeamWidth(int row, std::int64_t width, const Shell::GameTime& clock)
+{
+    const BearingPtr bearing = Shown(row, clock);
+    return bearing && Store(observer_, bearing->BeamWidth, width);
+}
+
+std::unique_ptr<LiveTyping> BearingList::Typing(int row, int column, std::function<Shell::GameTime()> clock,
+                                                const QLocale& locale)
+{
+    if (!IsTyped(row, column))
+        return nullptr;
+    return std::make_unique<BearingTyping>(*this, rows_[std::size_t(row)], column, std::move(clock), locale);
 }
 
 } // namespace Editors

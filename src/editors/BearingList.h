@@ -7,6 +7,7 @@
 // after the rows agree with the unit, so a list refreshed from that announcement finds nothing to change.
 #pragma once
 
+#include "editors/LiveTyping.h"
 #include "model/Game.h"
 #include "model/Unit.h"
 #include "shell/GameTime.h"
@@ -16,6 +17,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +48,8 @@ bool IsEmitterChoice(const Game::Unit::CUnit& observer, const Game::UnitPtr& emi
 std::vector<Game::UnitPtr> EmitterChoices(const Game::Unit::CUnit& observer, const Shell::GameTime& clock);
 // A typed beam width: a whole number from 1 to 360 in the locale; nullopt for any other text.
 std::optional<std::int64_t> BeamWidthOfText(const QString& text, const QLocale& locale = QLocale());
+// Why a beam width is refused.
+QString BeamWidthRefusal();
 
 class BearingList {
 public:
@@ -93,6 +98,11 @@ public:
     // Typed into a tied row's label or beam width, in place. False when nothing changed.
     bool StoreLabel(int row, const QString& text, const Shell::GameTime& clock);
     bool StoreBeamWidth(int row, const QString& text, const Shell::GameTime& clock, const QLocale& locale = QLocale());
+    bool StoreBeamWidth(int row, std::int64_t width, const Shell::GameTime& clock);
+    // The typing of a cell that IsTyped names, each change stored at the clock `clock` gives then; a beam width
+    // that BeamWidthOfText refuses is refused. nullptr for any other cell.
+    std::unique_ptr<LiveTyping> Typing(int row, int column, std::function<Shell::GameTime()> clock,
+                                       const QLocale& locale = QLocale());
 
 private:
     Row* At(int row);

@@ -9,12 +9,16 @@ namespace Editors {
 
 const std::vector<FieldLimit>& FieldLimits()
 {
-    // Positions and ranges are written times 100,000, altitudes and depths times 1,000.
+    // Positions and ranges are written times 100,000; altitudes, depths, speeds and station distances times 1,000.
+    // A station lies within a few miles of its centre: ten thousand miles are far beyond any formation, and the
+    // member list still shows them whole in yards or metres.
     static const std::vector<FieldLimit> limits{
         {Measure::Position, -1000000, 1000000, 100000, "nmi"},
         {Measure::Range, 0, 1000000, 100000, "nmi"},
         {Measure::Altitude, -1000000, 1000000, 1000, "m"},
         {Measure::Depth, -1000000, 1000000, 1000, "m"},
+        {Measure::Speed, 0, 1000000, 1000, "knots"},
+        {Measure::Station, 0, 10000, 1000, "nmi"},
     };
     return limits;
 }
@@ -27,23 +31,24 @@ const FieldLimit& LimitOf(Measure measure)
     throw Shell::CheckFailed("no limit for the measure");
 }
 
-QString SpanText(Measure measure, const QLocale& locale)
+QString SpanText(Measure measure, const QLocale& locale, TypedUnit unit)
 {
     const FieldLimit& limit = LimitOf(measure);
     const QString pattern = QStringLiteral("#,##0");
     return QStringLiteral("%1 to %2 %3")
-        .arg(Shell::FormatNumber(limit.lowest, pattern, locale), Shell::FormatNumber(limit.highest, pattern, locale),
-             QString::fromLatin1(limit.unitText));
+        .arg(Shell::FormatNumber(limit.lowest * unit.perRowUnit, pattern, locale),
+             Shell::FormatNumber(limit.highest * unit.perRowUnit, pattern, locale),
+             QString::fromLatin1(unit.text ? unit.text : limit.unitText));
 }
 
-Typed CheckWithin(std::optional<double> value, Measure measure, bool whole, const QLocale& locale)
+Typed CheckWithin(std::optional<double> value, Measure measure, bool whole, const QLocale& locale, TypedUnit unit)
 {
     const FieldLimit& limit = LimitOf(measure);
-    if (value && *value >= limit.lowest && *value <= limit.highest)
+    if (value && *value >= limit.lowest * unit.perRowUnit && *value <= limit.highest * unit.perRowUnit)
         return {value, {}};
     return {std::nullopt, QStringLiteral("Type a %1 from %2.")
                               .arg(whole ? QStringLiteral("whole number") : QStringLiteral("number"),
-                                   SpanText(measure, locale))};
+                                   SpanText(measure, locale, unit))};
 }
 
 Typed ReadWithin(const QString& text, Measure measure, bool whole, const QLocale& locale)

@@ -59,14 +59,47 @@ std::vector<ReferenceUnit> ReferenceUnits(const Game::UnitPtr& edited)
     return units;
 }
 
+const char* RangeUnitText(RangeUnit unit)
+{
+    switch (unit) {
+    case RangeUnit::Yards: return "yards";
+    case RangeUnit::Metres: return "meters";
+    default: return "nmi";
+    }
+}
+
 Typed ReadDistance(const QString& text, RangeUnit unit, const QLocale& locale)
 {
     if (text.trimmed().isEmpty())
         return {0.0, {}};
-    std::optional<double> miles = Shell::ReadNumber(text, locale);
-    if (miles)
-        *miles /= Game::PerMile(std::int64_t(unit));
-    return CheckWithin(miles, Measure::Range, false, locale);
+    const double perMile = Game::PerMile(std::int64_t(unit));
+    Typed typed = CheckWithin(Shell::ReadNumber(text, locale), Measure::Range, false, locale,
+                              {perMile, RangeUnitText(unit)});
+    if (typed.value)
+        *typed.value /= perMile;
+    return typed;
+}
+
+RangeTyping::RangeTyping(double& miles, RangeUnit unit, const QLocale& locale)
+    : miles_(miles), before_(miles), unit_(unit), locale_(locale)
+{
+}
+
+LiveTyping::Outcome RangeTyping::Store(const QString& text)
+{
+    const Typed typed = ReadDistance(text, unit_, locale_);
+    if (!typed.value)
+        return {false, typed.refusal};
+    const bool differs = miles_ != *typed.value;
+    miles_ = *typed.value;
+    return {differs, {}};
+}
+
+bool RangeTyping::Restore()
+{
+    const bool differs = miles_ != before_;
+    miles_ = before_;
+    return differs;
 }
 
 bool IsWithinPositionLimits(QPointF place)
@@ -74,6 +107,11 @@ bool IsWithinPositionLimits(QPointF place)
     const FieldLimit& limit = LimitOf(Measure::Position);
     const auto within = [&](double v) { return v >= limit.lowest && v <= limit.highest; };
     return within(place.x()) && within(place.y());
+}
+
+QString BeyondPositionLimits()
+{
+    return QStringLiteral("That place lies beyond X and Y of %1.").arg(SpanText(Measure::Position));
 }
 
 bool StoreLocation(const Game::UnitPtr& unit, QPointF place)

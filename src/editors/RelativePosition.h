@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/FieldLimits.h"
+#include "editors/LiveTyping.h"
 #include "model/Game.h"
 
 #include <QLocale>
@@ -28,11 +29,33 @@ std::vector<ReferenceUnit> ReferenceUnits(const Game::UnitPtr& edited);
 
 // The rows of the range list, in their order, by the codes of Game::PerMile.
 enum class RangeUnit { NauticalMiles = 0, Yards = 1, Metres = 2 };
-// A typed range in nautical miles: an empty text is 0; a number below 0 or beyond the range's limit is refused.
+// The row's label, which its refusals name: "nmi", "yards", "meters".
+const char* RangeUnitText(RangeUnit unit);
+// A typed range in nautical miles: an empty text is 0; a number below 0 or beyond the range's limit is refused,
+// with the limit in the unit typed.
 Typed ReadDistance(const QString& text, RangeUnit unit, const QLocale& locale = QLocale());
+
+// A range row typed into: each text taken sets `miles`, the range the panel holds, unrounded.
+class RangeTyping : public LiveTyping {
+public:
+    RangeTyping(double& miles, RangeUnit unit, const QLocale& locale = QLocale());
+    RangeUnit Unit() const { return unit_; }
+
+protected:
+    Outcome Store(const QString& text) override;
+    bool Restore() override;
+
+private:
+    double& miles_;
+    double before_;
+    RangeUnit unit_;
+    QLocale locale_;
+};
 
 // Whether a place lies within the position limits.
 bool IsWithinPositionLimits(QPointF place);
+// Why a place beyond them is refused.
+QString BeyondPositionLimits();
 
 // Moves the unit to the place when it stands elsewhere, as one edit; true when it wrote.
 bool StoreLocation(const Game::UnitPtr& unit, QPointF place);

@@ -145,6 +145,49 @@ TEST_F(ArcEditsTest, EachKeystrokeStoresOnlyAChangeAndRetypingTheShownValueKeeps
     EXPECT_FALSE(arc.PositionTimeStart || arc.PositionTimeEnd);
 }
 
+// A typing that ends on a text holding no number puts back what the cell opened on, whatever prefix it stored on
+// the way; one that ends on a number, or on the Part's clamp of one, keeps it.
+TEST_F(ArcEditsTest, ATypingEndingOnARefusedTextPutsBackTheValueItOpenedOn)
+{
+    const struct {
+        const ArcPanelRow& row;
+        int column;
+        std::vector<const char*> texts; // typed in turn
+        double typing;                  // the field after the last of them
+        double ended;                   // after the typing ends
+        const char* refusal;            // empty when the last text stands
+    } cases[] = {
+        {SensorArcRow(), ArcMax, {"1", "12", "12x"}, 12, 7.5, "Type a number for Max (nmi)."},
+        {SensorArcRow(), ArcMin, {"5", "5e", "5e3", "5e3x"}, 5000, 7.5, "Type a number for Min (nmi)."},
+        {SensorArcRow(), ArcMax, {"4", "40", ""}, 40, 7.5, "Type a number for Max (nmi)."},
+        {WeaponArcRow(), ArcStart, {"4", "40", "400"}, 360, 360, ""},
+        {WeaponArcRow(), ArcSpan, {"-", "-1"}, 0, 0, ""},
+        {SensorArcRow(), ArcMax, {"1", "1e", "1e3"}, 1000, 1000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row.className) + " column " + std::to_string(c.column) + " ending on \"" +
+                     c.texts.back() + '"');
+        const auto unit = WithArcs(c.row, "A");
+        CArc& arc = *ArcsOf(*unit, c.row)[0];
+        arc.MinRange = arc.MaxRange = arc.StartAngle = arc.ArcAngle = 7.5;
+        const double CArc::* field = c.column == ArcMin     ? &CArc::MinRange
+                                     : c.column == ArcMax   ? &CArc::MaxRange
+                                     : c.column == ArcStart ? &CArc::StartAngle
+                                                            : &CArc::ArcAngle;
+        ArcTyping typing(unit, c.row, 0, c.column, English);
+        for (const char* text : c.texts)
+            typing.Type(QString::fromLatin1(text));
+        EXPECT_EQ(arc.*field, c.typing);
+        EXPECT_EQ(typing.Refusal(), QString::fromLatin1(c.refusal));
+        const bool wrote = Edited(unit, [&] { return typing.Finish(); });
+        EXPECT_EQ(wrote, c.typing != c.ended);
+        EXPECT_EQ(arc.*field, c.ended);
+        EXPECT_FALSE(typing.Finish()) << "ended once";
+        EXPECT_FALSE(typing.Type(QStringLiteral("99"))) << "nothing is typed after the end";
+        EXPECT_EQ(arc.*field, c.ended);
+    }
+}
+
 TEST_F(ArcEditsTest, TheAddButtonsArcs)
 {
     const struct {

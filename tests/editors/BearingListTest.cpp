@@ -402,6 +402,52 @@ TEST_F(BearingListTest, LabelAndBeamWidthChangeInPlace)
     EXPECT_EQ(BeamWidthOfText(QStringLiteral("90"), QLocale(QLocale::German)), 90);
 }
 
+// The cells typed into store at each keystroke; a typing ending on a refused width puts back the width it opened
+// on, one ending on a label keeps it, and a bearing that ended meanwhile is not written at all.
+TEST_F(BearingListTest, ATypingEndingOnARefusedWidthPutsBackTheWidthItOpenedOn)
+{
+    const struct {
+        int column;
+        std::vector<const char*> texts;
+        std::int64_t width; // after the typing ends
+        const char* label;
+        bool refused;
+    } cases[] = {
+        {BearingWidth, {"4", "40", "400"}, 15, "Kelvin Hughes", true},
+        {BearingWidth, {"3", "36", "360", "3601"}, 15, "Kelvin Hughes", true},
+        {BearingWidth, {"4", "40", "4"}, 4, "Kelvin Hughes", false},
+        {BearingWidth, {"2", ""}, 15, "Kelvin Hughes", true},
+        {BearingLabel, {"T", "Ty", ""}, 15, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("ending on \"") + c.texts.back() + '"');
+        observer->BearingArray.clear();
+        const BearingPtr bearing = Hold(-180, 3600);
+        BearingList list(observer);
+        list.Fill(clock);
+        const std::unique_ptr<LiveTyping> typing = list.Typing(0, c.column, [this] { return clock; });
+        ASSERT_NE(typing, nullptr);
+        for (const char* text : c.texts)
+            typing->Type(QString::fromLatin1(text));
+        typing->Finish();
+        EXPECT_EQ(bearing->BeamWidth, c.width);
+        EXPECT_EQ(bearing->Label, QString::fromLatin1(c.label));
+        EXPECT_EQ(typing->Refusal(), c.refused ? BeamWidthRefusal() : QString());
+    }
+    BearingList list(observer);
+    list.Fill(clock);
+    const int blank = list.AddBlank();
+    for (int column : {BearingType, BearingEmitter, BearingShowAs})
+        EXPECT_EQ(list.Typing(0, column, [this] { return clock; }), nullptr) << column;
+    EXPECT_EQ(list.Typing(blank, BearingWidth, [this] { return clock; }), nullptr);
+
+    const std::unique_ptr<LiveTyping> late = list.Typing(0, BearingWidth, [this] { return clock; });
+    ASSERT_NE(late, nullptr);
+    observer->BearingArray[0]->PositionTimeEnd = clock; // its emitter was deleted while the move ran
+    EXPECT_FALSE(Edited(observer, [&] { return late->Type(QStringLiteral("40")); }));
+    EXPECT_EQ(observer->BearingArray[0]->BeamWidth, 15);
+}
+
 TEST_F(BearingListTest, RefreshingKeepsBlankRowsAndFollowsTheUnitAndTheClock)
 {
     Hold(-180, 3600);

@@ -4,6 +4,7 @@
 #include "ModelFixture.h"
 #include "editors/FieldLimits.h"
 #include "files/UnitListWriter.h"
+#include "formations/FormationsSection.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,19 @@ TEST_F(FieldLimitsFileTest, AUnitAtEveryLimitSavesInTheIntegerForm)
             case Measure::Range: air.Range = bound, key = "Range", unit = &air; break;
             case Measure::Altitude: air.Altitude = bound, key = "Altitude", unit = &air; break;
             case Measure::Depth: boat.Depth = bound, buoy.Depth = std::int64_t(bound); break;
+            case Measure::Speed: air.Speed = bound, key = "Speed", unit = &air; break;
+            case Measure::Station: {
+                const auto formation = Formations::NewFormation();
+                const auto member = Formations::NewMember(std::make_shared<Game::Unit::CSurfaceUnit>());
+                member->Positions.push_back(Formations::NewStation(0, bound, false));
+                formation->Members.push_back(member);
+                const Shell::Json::Value section =
+                    Formations::WriteFormations({formation}, Shell::GameTime::FromSeconds(0));
+                EXPECT_EQ(section.at(0).at("Members").at(0).at("Positions").back().at(4).get<double>() /
+                              limit.fileScale,
+                          bound);
+                continue;
+            }
             }
             const Shell::Json::Value entry = Game::File::Referee::UnitToJson(*unit, true);
             EXPECT_EQ(entry.at(key).get<double>() / limit.fileScale, bound);

@@ -115,6 +115,40 @@ TEST_F(RelativePositionTest, RangesInTheirUnits)
     }
 }
 
+// The range rows hold the range the panel places by: a typing ending on a refused text puts back the range from
+// before it, and the refusal gives the limit in the row's own unit.
+TEST_F(RelativePositionTest, ARangeTypingEndingOnARefusedTextPutsBackTheRangeFromBeforeIt)
+{
+    const QLocale english(QLocale::English);
+    const struct {
+        Editors::RangeUnit unit;
+        std::vector<const char*> texts;
+        double typing; // nautical miles after the last text
+        double ended;
+        const char* refusal;
+    } cases[] = {
+        {Editors::RangeUnit::NauticalMiles, {"1", "12", "123", "1234", "12345", "123456", "1234567", "12345678"},
+         123456, 5, "Type a number from 0 to 1,000,000 nmi."},
+        {Editors::RangeUnit::NauticalMiles, {"1", "1e", "1e3", "1e30", "1e300"}, 1000, 5,
+         "Type a number from 0 to 1,000,000 nmi."},
+        {Editors::RangeUnit::Yards, {"4", "40", "40x"}, 40 / 2025.37, 5, "Type a number from 0 to 2,025,370,000 yards."},
+        {Editors::RangeUnit::Metres, {"1", "1e10"}, 1 / 1852.0, 5, "Type a number from 0 to 1,852,000,000 meters."},
+        {Editors::RangeUnit::Metres, {"1", "18", "185", "1852"}, 1, 1, ""},
+        {Editors::RangeUnit::Yards, {"1", ""}, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Editors::RangeUnitText(c.unit)) + " ending on \"" + c.texts.back() + '"');
+        double miles = 5;
+        Editors::RangeTyping typing(miles, c.unit, english);
+        for (const char* text : c.texts)
+            typing.Type(QString::fromLatin1(text));
+        EXPECT_DOUBLE_EQ(miles, c.typing);
+        typing.Finish();
+        EXPECT_DOUBLE_EQ(miles, c.ended);
+        EXPECT_EQ(typing.Refusal(), QString::fromLatin1(c.refusal));
+    }
+}
+
 TEST_F(RelativePositionTest, PositionLimits)
 {
     EXPECT_TRUE(Editors::IsWithinPositionLimits({-1000000, 1000000}));

@@ -150,20 +150,22 @@ bool ArcPanel::CellOpened(const QModelIndex& cell)
         if (Editors::IsInScenario(Unit()))
             typing_ = std::make_unique<Editors::ArcTyping>(Unit(), row_, cell.row(), cell.column());
     });
+    typingCell_ = cell;
     return typing_ != nullptr;
 }
 
 void ArcPanel::ListboxArcs_CellTextChange(const QModelIndex& cell, const QString& text)
 {
     Edit(list_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
-        if (typing_ && typing_->Index() == cell.row() && typing_->Column() == cell.column())
+        if (typing_ && typingCell_ == cell)
             typing_->Type(text);
     });
 }
 
 void ArcPanel::CellClosed(const QModelIndex& cell)
 {
-    typing_.reset();
+    if (typingCell_ == cell)
+        EndTyping(typing_, list_, list_->CellArea(cell));
     // The cell shows what the arc holds, not what was typed.
     model_->CellChanged(cell.row(), cell.column());
 }

@@ -1,13 +1,15 @@
 // The Sensors or the Weapons tab of a unit editor: the unit's sensor or weapon arcs in a table, with buttons to
 // add and delete one. One class serves both panels; the row (editors/ArcRows.h) says where they differ. Every
-// edit reaches the unit as it is made: a box as it is ticked, a text cell at each keystroke, a colour once picked,
-// a weapon row once dropped; the map follows from the edit's announcement. A player keeps the panel of an own
+// edit reaches the unit as it is made: a box as it is ticked, a text cell at each keystroke (a typing that ends on
+// a refused text puts back what the cell opened on), a colour once picked, a weapon row once dropped; the map
+// follows from the edit's announcement. A player keeps the panel of an own
 // unit and sees nothing of another side's.
 #pragma once
 
 #include "editors/ArcEdits.h"
 #include "ui/editors/UnitPanel.h"
 
+#include <QPersistentModelIndex>
 #include <memory>
 
 class ArcTableModel;
@@ -49,5 +51,6 @@ private:
     ArcTableView* list_ = nullptr;
     QPushButton* pushAdd_ = nullptr;
     QPushButton* pushDelete_ = nullptr;
-    std::unique_ptr<Editors::ArcTyping> typing_; // the cell being typed into
+    std::unique_ptr<Editors::LiveTyping> typing_; // of the cell being typed into
+    QPersistentModelIndex typingCell_;
 };

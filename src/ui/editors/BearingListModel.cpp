@@ -113,14 +113,10 @@ void BearingListModel::ChooseShowAs(std::uint64_t id, const QString& side, const
     list_.ChooseShowAs(id, side, clock);
 }
 
-void BearingListModel::Type(int row, int column, const QString& text, const Shell::GameTime& clock)
+std::unique_ptr<Editors::LiveTyping> BearingListModel::Typing(int row, int column,
+                                                             std::function<Shell::GameTime()> clock)
 {
-    editing_ = true;
-    const auto end = qScopeGuard([this] { editing_ = false; });
-    if (column == Editors::BearingLabel)
-        list_.StoreLabel(row, text, clock);
-    else if (column == Editors::BearingWidth)
-        list_.StoreBeamWidth(row, text, clock);
+    return list_.Typing(row, column, std::move(clock));
 }
 
 void BearingListModel::RowChanged(int row)

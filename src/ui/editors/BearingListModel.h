@@ -28,8 +28,8 @@ public:
     void ChooseType(std::uint64_t id, const QString& type);
     void ChooseEmitter(std::uint64_t id, const Game::UnitPtr& emitter, const Shell::GameTime& clock);
     void ChooseShowAs(std::uint64_t id, const QString& side, const Shell::GameTime& clock);
-    // Typed into a cell of the row.
-    void Type(int row, int column, const QString& text, const Shell::GameTime& clock);
+    // The typing of a cell of a tied row's label or beam width, at the clocks `clock` gives; nullptr for others.
+    std::unique_ptr<Editors::LiveTyping> Typing(int row, int column, std::function<Shell::GameTime()> clock);
     // A cell's bearing changed: the list shows it anew.
     void RowChanged(int row);
 

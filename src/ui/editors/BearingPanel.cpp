@@ -50,9 +50,9 @@ BearingPanel::BearingPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* par
     list_->setModel(model_);
     list_->FixColumnsOf(Editors::BearingColumnHeads(), false);
     list_->setItemDelegate(new LiveCellDelegate(
-        {[this](const QModelIndex& cell) { return model_->List().IsTyped(cell.row(), cell.column()); },
+        {[this](const QModelIndex& cell) { return CellOpened(cell); },
          [this](const QModelIndex& cell, const QString& text) { ListboxBearings_CellTextChange(cell, text); },
-         [this](const QModelIndex& cell) { model_->RowChanged(cell.row()); }},
+         [this](const QModelIndex& cell) { CellClosed(cell); }},
         true, list_));
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, &BearingPanel::ListboxBearings_ConstructContextualMenu);
@@ -150,8 +150,28 @@ void BearingPanel::ListboxBearings_CellClick(const QModelIndex& cell)
         list_->edit(cell);
 }
 
+bool BearingPanel::CellOpened(const QModelIndex& cell)
+{
+    typing_.reset();
+    Shell::Guarded("ContainerBearings.ListboxBearings.CellClick", [&] {
+        if (Editors::IsInScenario(Unit()))
+            typing_ = model_->Typing(cell.row(), cell.column(), &Clock);
+    });
+    typingCell_ = cell;
+    return typing_ != nullptr;
+}
+
 void BearingPanel::ListboxBearings_CellTextChange(const QModelIndex& cell, const QString& text)
 {
-    Edit(list_->objectName(), "CellTextChange",
-         [&](const Game::UnitPtr&) { model_->Type(cell.row(), cell.column(), text, Clock()); });
+    Edit(list_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
+        if (typing_ && typingCell_ == cell)
+            typing_->Type(text);
+    });
+}
+
+void BearingPanel::CellClosed(const QModelIndex& cell)
+{
+    if (typingCell_ == cell)
+        EndTyping(typing_, list_, list_->CellArea(cell));
+    model_->RowChanged(cell.row());
 }

@@ -1,13 +1,15 @@
 // The Passive Bearings tab of a unit editor: the bearings the unit holds on units of other sides, a blank row per
 // "Add Bearing", and "Delete Bearing". A bearing's type, emitter and shown side are chosen from the menu of a
-// right-click on their cells, its label and beam width typed into theirs; each edit acts at the movement clock
-// of its moment, also while a move runs. The list follows the announced changes, keeping its blank rows, so a
+// right-click on their cells, its label and beam width typed into theirs (a typing that ends on a refused beam
+// width puts back the width the cell opened on); each edit acts at the movement clock of its moment, also while a
+// move runs. The list follows the announced changes, keeping its blank rows, so a
 // bearing that ends meanwhile (its emitter deleted, the clock moved on) leaves it. A player reads the bearings of
 // an own unit and sees nothing of another side's.
 #pragma once
 
 #include "ui/editors/UnitPanel.h"
 
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <memory>
 
@@ -41,7 +43,9 @@ private:
     void PushDelete_Action();
     void ListboxBearings_ConstructContextualMenu(QPoint at);
     void ListboxBearings_CellClick(const QModelIndex& cell);
+    bool CellOpened(const QModelIndex& cell);
     void ListboxBearings_CellTextChange(const QModelIndex& cell, const QString& text);
+    void CellClosed(const QModelIndex& cell);
     // Follows an announced change.
     void Refresh();
 
@@ -49,4 +53,6 @@ private:
     PanelListView* list_ = nullptr;
     QPushButton* pushAdd_ = nullptr;
     QPushButton* pushDelete_ = nullptr;
+    std::unique_ptr<Editors::LiveTyping> typing_; // of the cell being typed into
+    QPersistentModelIndex typingCell_;
 };

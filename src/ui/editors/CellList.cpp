@@ -170,6 +170,8 @@ void CellList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     const bool leaves = (hint == QAbstractItemDelegate::EditNextItem && row == RowCount() - 1) ||
                         (hint == QAbstractItemDelegate::EditPreviousItem && row == 0);
     QListView::closeEditor(editor, leaves ? QAbstractItemDelegate::NoHint : hint);
+    if (row >= 0)
+        emit CellClosed(row);
     if (leaves)
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }

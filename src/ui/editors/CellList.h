@@ -38,6 +38,8 @@ signals:
     void CellTextChange(int row, const QString& text);
     // An edit of a value cell ended with the text it holds.
     void CellAction(int row, const QString& text);
+    // An edit of a value cell ended, however: after its CellAction, or without one (Escape).
+    void CellClosed(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,11 +18,12 @@ FieldMessage::FieldMessage()
     hide();
 }
 
-void FieldMessage::ShowBeside(QWidget* field, const QString& text)
+void FieldMessage::ShowBeside(QWidget* field, const QString& text, const QRect& area)
 {
     if (field_ && field_ != field)
         field_->removeEventFilter(this);
     field_ = field;
+    area_ = area;
     if (!field)
         return;
     QWidget* window = field->window();
@@ -35,6 +36,8 @@ void FieldMessage::ShowBeside(QWidget* field, const QString& text)
     setFixedWidth(qMin(220, window->width()));
     adjustSize();
     field->installEventFilter(this);
+    // Keys typed into what the field holds (a list's cell editor) reach the filter through the application.
+    qApp->installEventFilter(this);
     // A field refused as its page turns away (its focus leaves as it hides) gets its note on the page's return.
     waiting_ = !field->isVisible();
     if (waiting_) {
@@ -49,25 +52,29 @@ void FieldMessage::ShowBeside(QWidget* field, const QString& text)
 void FieldMessage::Place()
 {
     QWidget* window = parentWidget();
-    const QPoint below = field_->mapTo(window, QPoint(0, field_->height() + 2));
+    const QRect area = area_.isEmpty() ? field_->rect() : area_;
+    const QPoint below = field_->mapTo(window, QPoint(area.left(), area.bottom() + 3));
     int top = below.y();
     if (top + height() > window->height())
-        top = field_->mapTo(window, QPoint(0, 0)).y() - height() - 2;
+        top = field_->mapTo(window, area.topLeft()).y() - height() - 2;
     move(qBound(0, below.x(), qMax(0, window->width() - width())), qMax(0, top));
 }
 
 void FieldMessage::Dismiss()
 {
     waiting_ = false;
+    qApp->removeEventFilter(this);
     hide();
 }
 
-// Typing into the field again starts anew; the note hides and shows with its field.
+// Typing into the field again, or into a cell of it, starts anew; the note hides and shows with its field.
 bool FieldMessage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == field_) {
+    if (event->type() == QEvent::KeyPress && field_ && watched->isWidgetType() &&
+        (watched == field_ || field_->isAncestorOf(static_cast<QWidget*>(watched)))) {
+        Dismiss();
+    } else if (watched == field_) {
         switch (event->type()) {
-        case QEvent::KeyPress: Dismiss(); break;
         case QEvent::Hide:
             if (isVisible()) {
                 waiting_ = true;

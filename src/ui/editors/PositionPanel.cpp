@@ -78,7 +78,7 @@ PositionPanel::PositionPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* p
     listRange_ = PanelBox::Place(new CellList(ranges, groupFromUnit_), "ListboxRange", InFromUnit(10, 185, 150, 60));
     ShowRange(0, -1);
     connect(listRange_, &CellList::CellTextChange, this, &PositionPanel::ListboxRange_CellTextChange);
-    connect(listRange_, &CellList::CellAction, this, &PositionPanel::ListboxRange_CellAction);
+    connect(listRange_, &CellList::CellClosed, this, &PositionPanel::ListboxRange_CellClosed);
 
     ChainTabs({listPosition_, pushCalc_, textBearing_, popupFromUnit_, listRange_});
 }
@@ -156,35 +156,39 @@ void PositionPanel::ListboxPosition_CellAction(int row, const QString& text)
         }
         positionShown_[row] = text;
         (row == 0 ? place.rx() : place.ry()) = *typed.value;
-        if (Message() && Message()->Field() == listPosition_)
-            Message()->hide();
+        Unrefuse(listPosition_);
         Editors::StoreLocation(unit, place);
     });
 }
 
-// Typed in any row, the range is kept as typed, unrounded, and the other rows show it converted.
+// Typed in any row, the range is kept as typed, unrounded, and the other rows show it converted; a refused text
+// leaves the last range taken until the typing ends.
 void PositionPanel::ListboxRange_CellTextChange(int row, const QString& text)
 {
     Edit(listRange_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
-        const Editors::Typed typed = Editors::ReadDistance(text, Editors::RangeUnit(row));
-        rangeRefused_ = !typed.value;
-        if (rangeRefused_) {
-            Refuse(listRange_, typed.refusal);
+        if (!rangeTyping_ || rangeTypedRow_ != row) {
+            rangeTyping_ = std::make_unique<Editors::RangeTyping>(rangeMiles_, Editors::RangeUnit(row));
+            rangeTypedRow_ = row;
+        }
+        rangeTyping_->Type(text);
+        if (!rangeTyping_->Refusal().isEmpty()) {
+            Refuse(listRange_, rangeTyping_->Refusal(), listRange_->CellRect(row, 1));
             return;
         }
-        if (Message() && Message()->Field() == listRange_)
-            Message()->hide();
-        rangeMiles_ = *typed.value;
+        Unrefuse(listRange_);
         ShowRange(rangeMiles_, row);
     });
 }
 
-void PositionPanel::ListboxRange_CellAction(int, const QString&)
+// A typing that ended on a refused text has the range from before it back, in every row.
+void PositionPanel::ListboxRange_CellClosed(int row)
 {
-    if (!rangeRefused_)
+    if (!rangeTyping_ || rangeTypedRow_ != row)
         return;
-    rangeRefused_ = false;
-    ShowRange(rangeMiles_, -1);
+    const bool refused = !rangeTyping_->Refusal().isEmpty();
+    EndTyping(rangeTyping_, listRange_, listRange_->CellRect(row, 1));
+    if (refused)
+        ShowRange(rangeMiles_, -1);
 }
 
 void PositionPanel::PushCalcPosition_Action()
@@ -205,8 +209,7 @@ void PositionPanel::PushCalcPosition_Action()
         }
         const QPointF place = Game::WayPoint::CalcLocationOfWaypoint(reference->Location, rangeMiles_, *bearing);
         if (!Editors::IsWithinPositionLimits(place)) {
-            Refuse(pushCalc_, QStringLiteral("That place lies beyond X and Y of %1.")
-                                  .arg(Editors::SpanText(Editors::Measure::Position)));
+            Refuse(pushCalc_, Editors::BeyondPositionLimits());
             return;
         }
         if (Message())

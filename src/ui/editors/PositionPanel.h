@@ -1,6 +1,7 @@
 // The Position panel of every unit editor: the unit's X and Y typed into a list, or worked out from another unit
 // by a bearing and a range in nautical miles, yards or metres when "Calc Position" is pressed. The range rows
-// convert into each other as they are typed and write nothing; the picker carries each unit it offers and, in a
+// convert into each other as they are typed and write nothing; a typing that ends on a refused range puts back the
+// range from before it; the picker carries each unit it offers and, in a
 // player's file, offers only what the player's side sees on the map. No access rule applies.
 #pragma once
 
@@ -36,7 +37,7 @@ private:
     void FillPicker();
     void ListboxPosition_CellAction(int row, const QString& text);
     void ListboxRange_CellTextChange(int row, const QString& text);
-    void ListboxRange_CellAction(int row, const QString& text);
+    void ListboxRange_CellClosed(int row);
     void PushCalcPosition_Action();
     // The range rows from a range in nautical miles, all but the row being typed in (-1 for none).
     void ShowRange(double miles, int typedRow);
@@ -55,6 +56,7 @@ private:
     // The picker's units by row, "Select unit" having none.
     std::vector<std::weak_ptr<Game::Unit::CUnit>> references_;
     QString positionShown_[2]; // what the X and Y cells showed when filled, or last wrote
-    double rangeMiles_ = 0;     // the range last typed well, unrounded
-    bool rangeRefused_ = false; // the range row being typed holds no range
+    double rangeMiles_ = 0; // the range last typed well, unrounded
+    std::unique_ptr<Editors::LiveTyping> rangeTyping_; // of the range row being typed into
+    int rangeTypedRow_ = -1;
 };

@@ -48,11 +48,33 @@ FieldMessage* UnitPanel::Message() const
     return message_;
 }
 
-void UnitPanel::Refuse(QWidget* field, const QString& why)
+void UnitPanel::Refuse(QWidget* field, const QString& why, const QRect& area)
 {
     if (!message_)
         message_ = new FieldMessage;
-    message_->ShowBeside(field, why);
+    message_->ShowBeside(field, why, area);
+}
+
+void UnitPanel::Unrefuse(QWidget* field)
+{
+    if (message_ && message_->Field() == field)
+        message_->hide();
+}
+
+void UnitPanel::EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell)
+{
+    if (!typing)
+        return;
+    const std::unique_ptr<Editors::LiveTyping> ended = std::move(typing);
+    bool finished = false;
+    Edit(field->objectName(), "CellAction", [&](const Game::UnitPtr&) {
+        ended->Finish();
+        finished = true;
+    });
+    if (!finished || ended->Refusal().isEmpty())
+        Unrefuse(field);
+    else
+        Refuse(field, ended->Refusal(), cell);
 }
 
 void UnitPanel::Edit(const QString& control, const char* event,

@@ -5,6 +5,7 @@
 // reaches it any more. Handlers run under the failure convention, named "<panel>.<control>.<event>".
 #pragma once
 
+#include "editors/LiveTyping.h"
 #include "editors/PanelAccess.h"
 #include "model/Game.h"
 #include "model/Unit.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class FieldMessage;
@@ -56,8 +58,15 @@ protected:
     void BindText(QLineEdit* field, const QString& shown, TextStore store);
     // Tab walks the controls in this order.
     void ChainTabs(const std::vector<QWidget*>& controls);
-    // Says beside the field why its text was refused, leaving the focus where it is.
-    void Refuse(QWidget* field, const QString& why);
+    // Says beside the field, or beside an area of it (a cell, in the field's coordinates), why its text was
+    // refused, leaving the focus where it is.
+    void Refuse(QWidget* field, const QString& why, const QRect& area = {});
+    // Hides the note when it stands beside the field.
+    void Unrefuse(QWidget* field);
+    // Ends the typing of a cell that writes at each keystroke, under the failure line of the control: after a
+    // refused last text the value from before the typing is back, and the refusal stands beside the cell. The
+    // caller shows the cell anew.
+    void EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell);
     // Runs an edit of the unit while it is in the scenario, under the failure line of the control and event.
     void Edit(const QString& control, const char* event, const std::function<void(const Game::UnitPtr&)>& edit);
 

@@ -8,6 +8,7 @@
 #include "editors/UnitEdits.h"
 #include "ui/editors/BearingListModel.h"
 #include "ui/editors/BearingPanel.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/editors/PanelListView.h"
 
 #include <QHeaderView>
@@ -206,20 +207,27 @@ TEST_F(BearingPanelTest, TheLabelAndBeamWidthAreTypedIntoTheirCells)
     EXPECT_EQ(recorder.Count("UnitChanged"), 8) << "one per keystroke";
     QTest::keyClick(editor, Qt::Key_Return);
 
+    // A width is stored at each keystroke; an edit that ends on a refused width leaves the one it opened on.
     const struct {
         const char* typed;
-        std::int64_t width;
-        const char* shown;
-    } widths[] = {{"40", 40, "40"}, {"0", 15, "15"}, {"400", 40, "40"}, {"abc", 15, "15"}, {"", 15, "15"}};
+        std::int64_t typing; // the width while the last text stands
+        std::int64_t width;  // once the editing has ended
+        bool refused;
+    } widths[] = {{"40", 40, 40, false}, {"0", 15, 15, true},   {"400", 40, 15, true},
+                  {"abc", 15, 15, true}, {"", 15, 15, true},    {"3601", 360, 15, true}};
     for (const auto& c : widths) {
         SCOPED_TRACE(c.typed);
         b->BeamWidth = 15;
         editor = TypeIntoCell(list, 0, Width, QString::fromLatin1(c.typed));
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(b->BeamWidth, c.width);
+        EXPECT_EQ(b->BeamWidth, c.typing);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(CellText(list, 0, Width), c.shown);
+        EXPECT_EQ(b->BeamWidth, c.width);
+        EXPECT_EQ(CellText(list, 0, Width), QString::number(c.width));
+        const FieldMessage* note = panel->Message();
+        EXPECT_EQ(note && note->isVisible() ? note->text() : QString(),
+                  c.refused ? QStringLiteral("Type a beam width of whole degrees from 1 to 360.") : QString());
     }
     EXPECT_EQ(ship->BearingArray.size(), 1u) << "in place, not kept by time";
     for (int column : {Type, Emitter, ShowAs}) {

@@ -1,0 +1,39 @@
+// A cell that writes at each keystroke, so the map follows the typing. What the cell stands for when the typing
+// begins is kept: a text that stands for nothing leaves the last value taken while the typing goes on, and when
+// the typing ends on such a text the value from before the typing comes back, whatever was taken on the way. A
+// prefix of a refused number ("123,456" of "12345678") never stays.
+#pragma once
+
+#include <QString>
+
+namespace Editors {
+
+class LiveTyping {
+public:
+    virtual ~LiveTyping() = default;
+
+    // A change of the text: stored when it stands for a value, its refusal kept when it does not. True when the
+    // store wrote.
+    bool Type(const QString& text);
+    // Why the last text stands for nothing; empty while it stands for a value, and before any typing.
+    const QString& Refusal() const { return refusal_; }
+    // The typing ends: after a refused last text the value from before the typing is put back. True when that
+    // wrote; the refusal stays to be told. Ending it again does nothing.
+    bool Finish();
+
+protected:
+    // What a store did: whether it wrote, or why the text stands for nothing.
+    struct Outcome {
+        bool wrote = false;
+        QString refusal;
+    };
+    virtual Outcome Store(const QString& text) = 0;
+    // Puts back the value held before the typing; true when that wrote.
+    virtual bool Restore() = 0;
+
+private:
+    QString refusal_;
+    bool finished_ = false;
+};
+
+} // namespace Editors
