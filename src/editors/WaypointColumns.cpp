@@ -53,6 +53,12 @@ QString WaypointHeading(int column, Game::Unit::Kind kind)
     }
 }
 
+QString WaypointFieldName(int column, Game::Unit::Kind kind)
+{
+    const QString heading = WaypointHeading(column, kind);
+    return heading == QStringLiteral("-") ? DesignedHeadings[column] : heading;
+}
+
 bool ShowsAssigned(Game::Unit::Kind kind)
 {
     const KindColumns* row = RowOf(kind);

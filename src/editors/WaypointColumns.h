@@ -35,6 +35,9 @@ inline const QString RatePattern = QStringLiteral("##,##0");
 // assigned altitude or depth, the other movable kinds put "-" over the three vertical columns.
 QString WaypointHeading(int column, Game::Unit::Kind kind);
 
+// The name a message gives the column: its heading, or the designed one where the kind shows "-".
+QString WaypointFieldName(int column, Game::Unit::Kind kind);
+
 // Whether the list shows the kind's assigned altitude or depth (aircraft and subsurface units).
 bool ShowsAssigned(Game::Unit::Kind kind);
 

@@ -1,6 +1,8 @@
 #include "editors/WaypointEditor.h"
 
 #include "canvas/CanvasEditors.h"
+#include "editors/FieldLimits.h"
+#include "editors/RelativePosition.h"
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
@@ -26,11 +28,6 @@ const QString NoPlaceMessage =
 // The largest whole number a cell takes: well inside a 64-bit integer, and exact as a double.
 constexpr double LargestWhole = 9.0e15;
 
-bool IsWholeColumn(int column)
-{
-    return column == AssignedColumn || column == AscentColumn || column == DescentColumn;
-}
-
 // A typed number as the whole-number columns take it: cut toward zero; none beyond what a cell holds.
 std::optional<std::int64_t> WholeOf(std::optional<double> value)
 {
@@ -42,6 +39,12 @@ std::optional<std::int64_t> WholeOf(std::optional<double> value)
 std::optional<std::int64_t> WholeOf(const QString& text)
 {
     return WholeOf(Shell::ReadNumber(text));
+}
+
+// The limits of the whole-number columns: those of the kind's altitude or depth, which an assigned value becomes.
+Measure VerticalMeasure(Game::Unit::Kind kind)
+{
+    return kind == Game::Unit::Kind::Subsurface ? Measure::Depth : Measure::Altitude;
 }
 
 // "NAN", in any letter case, is the one text that stands for 0.
@@ -360,8 +363,9 @@ bool WaypointEditor::CellAction(int row, int column, const QString& text)
             rows_[row].cells[NameColumn] = text;
         } else {
             const std::optional<double> value = IsNotANumber(text) ? 0.0 : Shell::ReadNumber(text);
-            if (!value || (IsWholeColumn(column) && !WholeOf(value))) {
+            if (const QString refusal = RefusalOf(row, column, value); !refusal.isEmpty()) {
                 CellsChanged(row, row, column, column); // the cell shows what it showed
+                emit Refused(row, column, refusal);
                 return false;
             }
             changed = CommitNumber(row, column, *value, text);
@@ -376,13 +380,50 @@ bool WaypointEditor::CellAction(int row, int column, const QString& text)
     });
 }
 
+QString WaypointEditor::RefusalOf(int row, int column, std::optional<double> value) const
+{
+    Typed typed;
+    switch (column) {
+    case XColumn:
+    case YColumn: typed = CheckWithin(value, Measure::Position); break;
+    case DistanceColumn:
+    case CourseColumn:
+        if (!value)
+            typed.refusal = QStringLiteral("Type a number.");
+        else if (!IsWithinPositionLimits(PlaceTyped(row, column, *value)))
+            typed.refusal = BeyondPositionLimits();
+        break;
+    // A speed below 0 is taken as 0.
+    case SpeedColumn:
+        typed = CheckWithin(value ? std::optional<double>(NotBelowZero(*value)) : value, Measure::Speed);
+        break;
+    default: typed = CheckWithin(value, VerticalMeasure(kind_), true); break;
+    }
+    if (typed.refusal.isEmpty())
+        return {};
+    return QStringLiteral("%1: %2").arg(WaypointFieldName(column, kind_), typed.refusal);
+}
+
+QPointF WaypointEditor::PlaceTyped(int row, int column, double value) const
+{
+    const Game::Unit::CMovableUnit& unit = EditedUnit();
+    const CWayPoint& waypoint = *unit.FutureWaypoints.at(std::size_t(row));
+    const QPointF from = LegStart(unit, std::size_t(row));
+    const double perMile = Game::PerMile(std::int64_t(unit.WaypointDistance));
+    if (column == DistanceColumn)
+        return Game::WayPoint::CalcLocationOfWaypoint(from, value / perMile, waypoint.Course);
+    // The leg keeps the length its row shows and swings round its start.
+    const std::optional<double> shown = Shell::ReadNumber(rows_[row].cells[DistanceColumn]);
+    const double miles = shown ? *shown / perMile
+                               : Game::CalcRange(from.x(), from.y(), waypoint.Location.x(), waypoint.Location.y());
+    return Game::WayPoint::CalcLocationOfWaypoint(from, miles, value);
+}
+
 bool WaypointEditor::CommitNumber(int row, int column, double value, const QString& typed)
 {
     Game::Unit::CMovableUnit& unit = EditedUnit();
     const auto& route = unit.FutureWaypoints;
     CWayPoint& waypoint = *route.at(std::size_t(row));
-    const QPointF from = LegStart(unit, std::size_t(row));
-    const double perMile = Game::PerMile(std::int64_t(unit.WaypointDistance));
     QString& cell = rows_[row].cells[column];
     const auto moveTo = [&](QPointF at) {
         const bool moved = waypoint.Location != at;
@@ -398,15 +439,12 @@ bool WaypointEditor::CommitNumber(int row, int column, double value, const QStri
     switch (column) {
     case XColumn: return moveTo(QPointF(std::trunc(value), waypoint.Location.y()));
     case YColumn: return moveTo(QPointF(waypoint.Location.x(), std::trunc(value)));
-    case DistanceColumn: return moveTo(Game::WayPoint::CalcLocationOfWaypoint(from, value / perMile, waypoint.Course));
+    case DistanceColumn: return moveTo(PlaceTyped(row, column, value));
     case CourseColumn: {
-        // The leg keeps the length its row shows and swings round its start.
-        const std::optional<double> shown = Shell::ReadNumber(rows_[row].cells[DistanceColumn]);
-        const double miles = shown ? *shown / perMile
-                                   : Game::CalcRange(from.x(), from.y(), waypoint.Location.x(), waypoint.Location.y());
+        const QPointF place = PlaceTyped(row, column, value);
         const bool turned = waypoint.Course != value;
         waypoint.Course = value;
-        return moveTo(Game::WayPoint::CalcLocationOfWaypoint(from, miles, value)) || turned;
+        return moveTo(place) || turned;
     }
     case SpeedColumn: {
         const double speed = NotBelowZero(value);

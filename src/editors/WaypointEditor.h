@@ -1,6 +1,7 @@
 // The waypoint editor's rows and rules. It lists the future waypoints of one movable unit, row r being waypoint r
 // of the route, with one more row while a new waypoint waits for its place on the map; every edit goes into the
-// waypoint records at once and is announced through Game::MarkEdited. The window shows this table and wires its
+// waypoint records at once and is announced through Game::MarkEdited. A typed number the files could not hold, or
+// that would put a waypoint beyond the position limits, is refused and said why. The window shows this table and wires its
 // controls here; the map canvas reaches it through its editor hooks, which it installs while it is open.
 // It names its unit without owning it: when the unit is deleted, or the scenario reset or replaced, it drops the
 // waypoint being placed, closes and says Gone.
@@ -55,7 +56,8 @@ public:
     Click CellClick(int row, int column);
     // A press in the list on the row (-1 below the rows): outside the waypoint rows it drops the selection.
     void PressAt(int row);
-    // Commits a typed text; false when nothing was taken (ignored, or no number: the cell shows what it showed).
+    // Commits a typed text; false when nothing was taken (ignored, or refused: the cell shows what it showed, and
+    // a refusal is announced as Refused).
     bool CellAction(int row, int column, const QString& text);
     // Moves the waypoint of row `from` to `newPosition` (its row after the move); a position outside the
     // waypoint rows leaves the order as it was.
@@ -87,6 +89,8 @@ signals:
     void SelectedRowChanged(int row);
     // The unit was deleted, or the scenario reset or replaced: the editor has closed.
     void Gone();
+    // A text typed into the cell was refused, for the reason given, which names the column.
+    void Refused(int row, int column, const QString& why);
 
 private:
     struct Row {
@@ -110,6 +114,10 @@ private:
     void WriteDistances();
     // Empties the route and the rows (the pending one too); true when the route had waypoints.
     bool ClearRoute();
+    // Why a typed number (nullopt: no number) is refused for the cell; empty when it is taken.
+    QString RefusalOf(int row, int column, std::optional<double> value) const;
+    // Where a Distance or Course typed into the row puts its waypoint.
+    QPointF PlaceTyped(int row, int column, double value) const;
     // Stores a typed number in the row's waypoint; true when that changed it.
     bool CommitNumber(int row, int column, double value, const QString& typed);
     void SetButtons(const Buttons& buttons);

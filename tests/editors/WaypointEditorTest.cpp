@@ -7,6 +7,7 @@
 #include "editors/WaypointEditor.h"
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
+#include "movement/WayPointJson.h"
 #include "shell/Changes.h"
 
 #include <QLocale>
@@ -233,6 +234,64 @@ TEST_F(WaypointEditorTest, TypedTextsGoIntoTheWaypoint)
         EXPECT_EQ(ship->FutureWaypoints[1]->Location, QPointF(10, 10)) << "the next waypoint stays where it is";
         EXPECT_EQ(Status::IsScenarioSaved, !c.taken) << c.column << " " << c.typed;
         EXPECT_EQ(recorder.Count("UnitChanged"), c.taken ? 1 : 0) << c.column << " " << c.typed;
+    }
+}
+
+// A number the files could not hold, or one that puts the waypoint beyond the position limits, is refused with a
+// message naming the column; the route stays as it was and still has its integer form.
+TEST_F(WaypointEditorTest, AValueTheFilesCannotHoldIsRefusedNamingTheColumn)
+{
+    const char* const place = "Distance: That place lies beyond X and Y of -1,000,000 to 1,000,000 nmi.";
+    const char* const speed = "Speed (kts): Type a number from 0 to 1,000,000 knots.";
+    const struct {
+        Unit::Kind kind;
+        int column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {Unit::Kind::Surface, E::XColumn, "1e300", "X: Type a number from -1,000,000 to 1,000,000 nmi."},
+        {Unit::Kind::Surface, E::XColumn, "9223372036854775807", "X: Type a number from -1,000,000 to 1,000,000 nmi."},
+        {Unit::Kind::Vehicle, E::YColumn, "-2000000", "Y: Type a number from -1,000,000 to 1,000,000 nmi."},
+        {Unit::Kind::Surface, E::DistanceColumn, "1e300", place},
+        {Unit::Kind::LandFormation, E::DistanceColumn, "2000000", place},
+        {Unit::Kind::Surface, E::CourseColumn, "abc", "Course (deg): Type a number."},
+        {Unit::Kind::Air, E::SpeedColumn, "1e16", speed},
+        {Unit::Kind::Air, E::SpeedColumn, "1e300", speed},
+        {Unit::Kind::Surface, E::SpeedColumn, "fast", speed},
+        {Unit::Kind::Air, E::AssignedColumn, "1e16", "Assign Alt (m): Type a whole number from -1,000,000 to 1,000,000 m."},
+        {Unit::Kind::Subsurface, E::AssignedColumn, "9223372036854775807",
+         "Asgn Depth (m): Type a whole number from -1,000,000 to 1,000,000 m."},
+        {Unit::Kind::Surface, E::AscentColumn, "1e7", "Ascent (m): Type a whole number from -1,000,000 to 1,000,000 m."},
+        {Unit::Kind::Air, E::DescentColumn, "-1e300",
+         "Descent (m): Type a whole number from -1,000,000 to 1,000,000 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " \"" + c.typed + '"');
+        const auto unit = std::dynamic_pointer_cast<Unit::CMovableUnit>(Unit::MakeUnit(c.kind));
+        ASSERT_NE(unit, nullptr);
+        UnitArray.push_back(unit);
+        unit->FutureWaypoints = {Waypoint({0, 10}, 10, "A"), Waypoint({10, 10}, 10, "B")};
+        const auto editor = Open(unit);
+        const auto written = [&] {
+            std::vector<std::string> texts;
+            for (const WayPointPtr& point : unit->FutureWaypoints)
+                texts.push_back(WayPoint::SaveWaypoint(point).dump());
+            return texts;
+        };
+        const std::vector<std::string> before = written();
+        const QString shown = editor->Cell(0, c.column);
+        QStringList refusals;
+        QObject::connect(editor.get(), &WaypointEditor::Refused, [&](int row, int column, const QString& why) {
+            EXPECT_EQ(row, 0);
+            EXPECT_EQ(column, c.column);
+            refusals << why;
+        });
+
+        EXPECT_FALSE(editor->setData(editor->index(0, c.column), QString::fromLatin1(c.typed), Qt::EditRole));
+        EXPECT_EQ(refusals, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(editor->Cell(0, c.column), shown);
+        EXPECT_EQ(written(), before);
+        EXPECT_TRUE(Status::IsScenarioSaved);
     }
 }
 

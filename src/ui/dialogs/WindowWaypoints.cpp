@@ -6,6 +6,7 @@
 #include "ui/dialogs/AnchoredControls.h"
 #include "ui/dialogs/WaypointListView.h"
 #include "ui/dialogs/WindowImportWaypoints.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/WindowMain.h"
 
@@ -47,6 +48,11 @@ WindowWaypoints* WindowWaypoints::Get()
 WindowWaypoints* WindowWaypoints::Instance()
 {
     return openWindow;
+}
+
+FieldMessage* WindowWaypoints::Message() const
+{
+    return message_;
 }
 
 // A tool window stays above the main window; with only a title hint it has no buttons on its title bar.
@@ -158,6 +164,15 @@ void WindowWaypoints::ConnectControls()
     connect(editor_, &Editors::WaypointEditor::ButtonsChanged, this, &WindowWaypoints::FollowButtons);
     connect(editor_, &Editors::WaypointEditor::AddingChanged, this, &WindowWaypoints::FollowAdding);
     connect(editor_, &Editors::WaypointEditor::Gone, this, &WindowWaypoints::close);
+    connect(editor_, &Editors::WaypointEditor::Refused, this, &WindowWaypoints::ListboxWaypoints_Refused);
+}
+
+void WindowWaypoints::ListboxWaypoints_Refused(int row, int column, const QString& why)
+{
+    if (!message_)
+        message_ = new FieldMessage;
+    const QModelIndex cell = listbox_->model()->index(row, column);
+    message_->ShowBeside(listbox_, why, listbox_->visualRect(cell).translated(listbox_->viewport()->pos()));
 }
 
 void WindowWaypoints::FollowButtons()

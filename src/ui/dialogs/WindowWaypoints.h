@@ -8,8 +8,10 @@
 #include "model/Unit.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class AnchoredControls;
+class FieldMessage;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +45,8 @@ public:
     QRadioButton* RadioYards() const { return radioYards_; }
     QRadioButton* RadioMeters() const { return radioMeters_; }
     QPushButton* PushImport() const { return pushImport_; }
+    // The note beside a cell whose text was refused; nullptr before the first.
+    FieldMessage* Message() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +62,7 @@ private:
     void FollowAdding(bool adding);
     void PushOK_Action();
     void PushImport_Action();
+    void ListboxWaypoints_Refused(int row, int column, const QString& why);
 
     Editors::WaypointEditor* editor_ = nullptr;
     AnchoredControls* anchors_ = nullptr;
@@ -71,6 +76,7 @@ private:
     QRadioButton* radioYards_ = nullptr;
     QRadioButton* radioMeters_ = nullptr;
     QPushButton* pushImport_ = nullptr;
+    QPointer<FieldMessage> message_;
     bool closing_ = false;
     bool quitting_ = false;
 };
