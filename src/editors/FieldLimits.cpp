@@ -10,7 +10,7 @@ namespace Editors {
 const std::vector<FieldLimit>& FieldLimits()
 {
     // Positions and ranges are written times 100,000; altitudes, depths, speeds and station distances times 1,000.
-    // A station lies within a few miles of its centre: ten thousand miles are far beyond any formation, and the
+    // A station lies within a few miles of its centre: a thousand miles are far beyond any formation, and the
     // member list still shows them whole in yards or metres.
     static const std::vector<FieldLimit> limits{
         {Measure::Position, -1000000, 1000000, 100000, "nmi"},
@@ -18,7 +18,7 @@ const std::vector<FieldLimit>& FieldLimits()
         {Measure::Altitude, -1000000, 1000000, 1000, "m"},
         {Measure::Depth, -1000000, 1000000, 1000, "m"},
         {Measure::Speed, 0, 1000000, 1000, "knots"},
-        {Measure::Station, 0, 10000, 1000, "nmi"},
+        {Measure::Station, 0, 1000, 1000, "nmi"},
     };
     return limits;
 }

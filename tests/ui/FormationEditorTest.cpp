@@ -11,6 +11,7 @@
 #include "shell/Changes.h"
 #include "shell/WorkerThread.h"
 #include "ui/dialogs/WindowFormation.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTurn.h"
@@ -284,12 +285,22 @@ TEST_F(FormationShown, StationsAreTypedIntoTheListAndTheMembersTakeThem)
     EXPECT_NEAR(b->Location.y(), 2 * std::cos(Game::DegreesToRadians(10)), 1e-9);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
 
-    // What is no distance puts the cell back and records nothing.
+    // What is no distance, or none a station can have, puts the cell back, records nothing and says why beside it.
     Game::Status::IsScenarioSaved = true;
-    for (const char* refused : {"far", "-5"}) {
+    const QPointF stood = b->Location;
+    for (const char* refused : {"far", "-5", "1e9", "1852001"}) {
         TypeIntoCell(editor, 1, 4, QString::fromLatin1(refused));
         EXPECT_EQ(editor->ListboxUnits()->item(1, 4)->text(), QStringLiteral("3,704")) << refused;
+        ASSERT_NE(editor->Message(), nullptr);
+        EXPECT_TRUE(editor->Message()->isVisible()) << refused;
+        EXPECT_EQ(editor->Message()->text(), QStringLiteral("Distance: Type a number from 0 to 1,852,000 meters."));
     }
+    editor->grab().save(Testing::PictureFile(QStringLiteral("formation_editor_refused.png")));
+    EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    EXPECT_EQ(b->Location, stood);
+    TypeIntoCell(editor, 1, 3, QStringLiteral("abc"));
+    EXPECT_EQ(editor->Message()->text(), QStringLiteral("Bearing: Type a number."));
+    EXPECT_EQ(editor->ListboxUnits()->item(1, 3)->text(), QStringLiteral("010")) << "the record shows again";
     EXPECT_TRUE(Game::Status::IsScenarioSaved);
     TypeIntoCell(editor, 1, 4, QStringLiteral("1852"));
     EXPECT_DOUBLE_EQ(f->Members[1]->Positions.back()->Distance, 1);
@@ -316,6 +327,50 @@ TEST_F(FormationShown, StationsAreTypedIntoTheListAndTheMembersTakeThem)
     ClickRadio(editor->RadioCourse());
     EXPECT_EQ(editor->PushSetCenter()->text(), QStringLiteral("Set as Center"));
     EXPECT_DOUBLE_EQ(f->Members[1]->Positions.back()->Distance, 1) << "a change of type moves no station";
+}
+
+// The farthest station the editor takes shows whole in every distance unit; one farther off, read from a file,
+// stands on its one line, cut, never wrapped into the row below.
+TEST_F(FormationShown, AStationDistanceShowsWholeOrOnOneLine)
+{
+    ClickMap(b->Location);
+    WindowFormation* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    QTableWidget* list = editor->ListboxUnits();
+    const struct {
+        QRadioButton* radio;
+        const char* farthest;
+    } units[] = {{editor->RadioNmi(), "1,000"}, {editor->RadioYards(), "2,025,370"},
+                 {editor->RadioMeters(), "1,852,000"}};
+    for (const auto& unit : units) {
+        ClickRadio(unit.radio);
+        TypeIntoCell(editor, 1, 4, QString::fromLatin1(unit.farthest));
+        const QTableWidgetItem* cell = list->item(1, 4);
+        EXPECT_EQ(cell->text(), QString::fromLatin1(unit.farthest));
+        EXPECT_FALSE(editor->Message() && editor->Message()->isVisible()) << unit.farthest;
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(cell->text()) + 8, list->visualItemRect(cell).width())
+            << unit.farthest << " shows whole";
+    }
+    EXPECT_DOUBLE_EQ(f->Members[1]->Positions.back()->Distance, 1000);
+
+    f->Members[2]->Positions.back()->Distance = 1e9; // as a file may hold it
+    ClickRadio(editor->RadioNmi());
+    ASSERT_EQ(list->item(2, 4)->text(), QStringLiteral("1,000,000,000"));
+    const QRect cell = list->visualItemRect(list->item(2, 4));
+    const QImage seen = list->viewport()->grab().toImage();
+    editor->grab().save(Testing::PictureFile(QStringLiteral("formation_editor_far_station.png")));
+    // The text's ink stays within the middle line of the cell.
+    const QColor ground = seen.pixelColor(cell.left() + 1, cell.top() + 1);
+    int top = cell.bottom(), bottom = cell.top();
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x)
+            if (seen.pixelColor(x, y) != ground) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(top, bottom) << "the cell shows its text";
+    EXPECT_LE(bottom - top + 1, list->fontMetrics().height()) << "one line";
+    EXPECT_GT(top, cell.top() + 1) << "not cut at the top";
 }
 
 TEST_F(FormationShown, TheNameIsCommittedWhenTheFieldIsLeft)

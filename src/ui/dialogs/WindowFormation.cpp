@@ -2,10 +2,13 @@
 
 #include "formations/FormationEditor.h"
 #include "formations/FormationEdits.h"
+#include "editors/FieldLimits.h"
 #include "formations/FormationRoster.h"
 #include "model/Status.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/NumberFormat.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
@@ -92,6 +95,11 @@ WindowFormation* WindowFormation::Instance()
     return openWindow;
 }
 
+FieldMessage* WindowFormation::Message() const
+{
+    return message_;
+}
+
 // A tool window stays above the main window without blocking it; it has a title and no buttons in its title bar.
 WindowFormation::WindowFormation(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -135,6 +143,8 @@ void WindowFormation::CreateControls()
     listboxUnits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listboxUnits_->setSortingEnabled(false);
     listboxUnits_->setDragEnabled(false);
+    // A text wider than its cell is cut with an ellipsis on its one line, never wrapped into the row below.
+    listboxUnits_->setWordWrap(false);
     listboxUnits_->verticalHeader()->hide();
     QHeaderView* header = listboxUnits_->horizontalHeader();
     header->setSectionsClickable(false);
@@ -356,6 +366,19 @@ void WindowFormation::ListboxUnits_PressBelowRows()
     });
 }
 
+// A station distance is typed in the formation's unit, within the limit of a station.
+QString WindowFormation::StationRefusal(int column, const QString& text) const
+{
+    if (column == BearingColumn)
+        return Shell::ReadNumber(text) ? QString() : QStringLiteral("Bearing: Type a number.");
+    const Distances unit = shown_ ? shown_->Distance : Distances::Nmi;
+    const char* unitText = unit == Distances::Yards ? "yards" : unit == Distances::Meters ? "meters" : "nmi";
+    const Editors::Typed typed =
+        Editors::CheckWithin(Shell::ReadNumber(text), Editors::Measure::Station, false, QLocale(),
+                             {Editor::DistanceFactor(unit), unitText});
+    return typed.value ? QString() : QStringLiteral("Distance: %1").arg(typed.refusal);
+}
+
 void WindowFormation::ListboxUnits_CellAction(int row, int column)
 {
     if (filling_ || row < 0 || row >= int(rows_.size()) ||
@@ -365,8 +388,12 @@ void WindowFormation::ListboxUnits_CellAction(int row, int column)
         const Formations::MemberPtr member = rows_[std::size_t(row)];
         QTableWidgetItem* item = listboxUnits_->item(row, column);
         const bool bearing = column == BearingColumn;
-        const std::optional<double> typed = Editor::EditStation(
-            member, bearing ? Editor::StationField::Bearing : Editor::StationField::Distance, item->text());
+        const QString refusal = StationRefusal(column, item->text());
+        const std::optional<double> typed =
+            refusal.isEmpty() ? Editor::EditStation(member, bearing ? Editor::StationField::Bearing
+                                                                    : Editor::StationField::Distance,
+                                                    item->text())
+                              : std::nullopt;
         // The cell shows the number as typed (370 stays 370 though 10 is kept); what was refused shows the record.
         const QString text = !typed  ? Editor::RowTexts(*shown_, *member).at(column)
                              : bearing ? Editor::BearingText(*typed)
@@ -374,6 +401,14 @@ void WindowFormation::ListboxUnits_CellAction(int row, int column)
         filling_ = true;
         item->setText(text);
         filling_ = false;
+        if (!refusal.isEmpty()) {
+            if (!message_)
+                message_ = new FieldMessage;
+            message_->ShowBeside(listboxUnits_, refusal,
+                                 listboxUnits_->visualItemRect(item).translated(listboxUnits_->viewport()->pos()));
+        } else if (message_ && message_->Field() == listboxUnits_) {
+            message_->hide();
+        }
     });
 }
 

@@ -8,8 +8,10 @@
 #include "formations/Formation.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
+class FieldMessage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +46,8 @@ public:
     QRadioButton* RadioCourse() const { return radioCourse_; }
     QRadioButton* RadioColumn() const { return radioColumn_; }
     QPushButton* PushOk() const { return pushOk_; }
+    // The note beside a cell whose text was refused; nullptr before the first.
+    FieldMessage* Message() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +72,8 @@ private:
     void ListboxUnits_CellClick(int row, int column);
     void ListboxUnits_PressBelowRows();
     void ListboxUnits_CellAction(int row, int column);
+    // Why the text typed into a station cell is refused; empty when it is taken.
+    QString StationRefusal(int column, const QString& text) const;
     void TextName_TextChange(const QString& text);
     void TextName_LostFocus();
     void PushCreateFormation_Action();
@@ -94,6 +100,7 @@ private:
     QRadioButton* radioCourse_;
     QRadioButton* radioColumn_;
     QPushButton* pushOk_;
+    QPointer<FieldMessage> message_;
 
     // The formation the controls were filled from, and the member of each row, carried by reference.
     Formations::FormationPtr shown_;
