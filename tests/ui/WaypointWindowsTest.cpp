@@ -12,6 +12,7 @@
 #include "ui/dialogs/WaypointListView.h"
 #include "ui/dialogs/WindowImportWaypoints.h"
 #include "ui/dialogs/WindowWaypoints.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTurn.h"
@@ -227,6 +228,20 @@ TEST_F(WaypointWindowsTest, AClickOpensOneCellAndItsCommitGoesIntoTheWaypoint)
     TypeInto(editor, 0, E::XColumn, QStringLiteral("abc"));
     EXPECT_EQ(ship->FutureWaypoints[0]->Location, QPointF(0, 10)) << "no number: never moved to 0";
     EXPECT_EQ(Cell(editor, 0, E::XColumn), QStringLiteral("0"));
+    // A refusal stands beside its cell, naming the column, until the list is typed into again.
+    TypeInto(editor, 1, E::SpeedColumn, QStringLiteral("1e300"));
+    EXPECT_EQ(ship->FutureWaypoints[1]->Speed, 1234.5);
+    ASSERT_NE(editor->Message(), nullptr);
+    EXPECT_TRUE(editor->Message()->isVisible());
+    EXPECT_EQ(editor->Message()->text(), QStringLiteral("Speed (kts): Type a number from 0 to 1,000,000 knots."));
+    const QRect cell = editor->ListboxWaypoints()->visualRect(editor->ListboxWaypoints()->model()->index(1, E::SpeedColumn));
+    const QPoint cellBottom = editor->ListboxWaypoints()->viewport()->mapTo(editor, cell.bottomLeft());
+    EXPECT_GT(editor->Message()->y(), cellBottom.y()) << "below the cell";
+    EXPECT_LT(editor->Message()->y(), cellBottom.y() + 10);
+    editor->grab().save(Testing::PictureFile(QStringLiteral("waypoint_editor_refused.png")));
+    TypeInto(editor, 1, E::SpeedColumn, QStringLiteral("20"));
+    EXPECT_FALSE(editor->Message()->isVisible());
+    EXPECT_EQ(ship->FutureWaypoints[1]->Speed, 20);
 
     ClickCell(editor, 1, E::ArriveColumn);
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "the arrival is never typed";

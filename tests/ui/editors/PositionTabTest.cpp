@@ -226,6 +226,47 @@ TEST_F(PositionTabTest, RangeRowsConvertAsTheyAreTypedAndCalcUsesTheRangeAsTyped
     }
 }
 
+// A range typed after a good one and refused as a whole leaves the good one: its rows show it again, with a note
+// in the row's own unit, and Calc Position places by it, never by a prefix taken on the way.
+TEST_F(PositionTabTest, ARangeRefusedAfterATakenPrefixLeavesTheRangeFromBefore)
+{
+    const QStringList five{"5", "10,126.85", "9,260"};
+    const struct {
+        int row;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {0, "12345678", "Type a number from 0 to 1,000,000 nmi."},
+        {0, "1e300", "Type a number from 0 to 1,000,000 nmi."},
+        {1, "40x", "Type a number from 0 to 2,025,370,000 yards."},
+        {1, "1e300", "Type a number from 0 to 2,025,370,000 yards."},
+        {2, "9999999999", "Type a number from 0 to 1,852,000,000 meters."},
+        {2, "-", "Type a number from 0 to 1,852,000,000 meters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " \"" + c.typed + '"');
+        const UnitPtr reference = Reference(QPointF(0, 0), 4321);
+        const UnitPtr unit = AddSelected(Kind::Surface, {.At = QPointF(7, 7)});
+        OpenPosition(unit);
+        TypeIntoCell(position->ListboxRange(), 0, QStringLiteral("5"));
+        ASSERT_EQ(RangeRows(), five);
+
+        TypeIntoCell(position->ListboxRange(), c.row, QString::fromLatin1(c.typed));
+        EXPECT_EQ(RangeRows(), five) << "every row shows the range from before again";
+        EXPECT_EQ(MessageOf(position), QString::fromLatin1(c.note));
+        EXPECT_EQ(position->Message()->Field(), position->ListboxRange());
+        if (c.row == 2)
+            host->Window()->grab().save(Testing::PictureFile(QStringLiteral("Refused-range-meters.png")));
+
+        PickReference(reference);
+        position->TextBearing()->setText(QStringLiteral("90"));
+        Calc();
+        EXPECT_NEAR(unit->Location.x(), 5, 1e-9);
+        EXPECT_NEAR(unit->Location.y(), 0, 1e-9);
+        host.reset();
+    }
+}
+
 TEST_F(PositionTabTest, CalcPositionPlacesTheUnitFromTheChosenOneInOneEdit)
 {
     const struct {
