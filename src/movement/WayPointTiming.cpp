@@ -13,6 +13,9 @@ namespace {
 
 // Far beyond any scenario (some 100,000 years), but small enough that the seconds fit any clock value.
 constexpr double LongestLegHours = 1e9;
+// The last second whose date the files hold in four digits, 9999-12-31 23:59:59: a later arrival, written, could
+// not be read back.
+constexpr Shell::GameTime LastArrival = Shell::GameTime::FromSeconds(253402300799);
 
 // Days, hours, minutes and seconds of the leg, each cut down; a leg of exactly 24 hours stays 24 hours.
 std::int64_t LegSeconds(QPointF from, QPointF to, double speed)
@@ -35,7 +38,9 @@ std::int64_t LegSeconds(QPointF from, QPointF to, double speed)
 std::optional<Shell::GameTime> Arrival(QPointF from, Shell::GameTime leaving, const CWayPoint& waypoint)
 {
     return Shell::Guarded("Game.WayPoint.CalcArriveTime", [&]() -> std::optional<Shell::GameTime> {
-        return leaving.AddSeconds(LegSeconds(from, waypoint.Location, waypoint.Speed));
+        const Shell::GameTime arrival = leaving.AddSeconds(LegSeconds(from, waypoint.Location, waypoint.Speed));
+        Shell::Check(arrival <= LastArrival, "arrival beyond the dates the files hold");
+        return arrival;
     });
 }
 

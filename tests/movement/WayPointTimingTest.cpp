@@ -121,6 +121,19 @@ TEST_F(WayPointTimingTest, ASpeedBelowZeroOrNoNumberReachesNothing)
     EXPECT_TRUE(Logged().isEmpty()) << "no failure: such a leg has no arrival";
 }
 
+// An arrival after the last date the files hold in four digits would be saved and never read back: it has none.
+TEST_F(WayPointTimingTest, AnArrivalPastTheYear9999HasNone)
+{
+    auto ship = Ship(0, 0, QPointF(0, 0));
+    const auto slow = Point(std::nullopt, QPointF(0, 100000), 0, 0.001); // some 11,400 years
+    EXPECT_FALSE(WayPoint::CalcArriveTime(*ship, *slow).has_value());
+    EXPECT_EQ(Logged(), QStringList{QStringLiteral("Exception at Game.WayPoint.CalcArriveTime")});
+    const auto late = Point(std::nullopt, QPointF(0, 1000), 0, 0.01); // some 11 years
+    const std::optional<Shell::GameTime> arrival = WayPoint::CalcArriveTime(*ship, *late);
+    ASSERT_TRUE(arrival.has_value());
+    EXPECT_EQ(Shell::GameTime::FromSql(arrival->ToSql()), arrival) << "its date reads back";
+}
+
 TEST_F(WayPointTimingTest, APointAtADistanceAndBearing)
 {
     const struct {
