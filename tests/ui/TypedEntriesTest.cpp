@@ -17,7 +17,6 @@
 #include "ui/dialogs/WaypointListView.h"
 #include "ui/editors/CellList.h"
 #include "ui/editors/FieldMessage.h"
-#include "ui/editors/MotionFieldPanel.h"
 #include "ui/editors/PanelListView.h"
 #include "ui/editors/PositionPanel.h"
 #include "ui/editors/TabPanel.h"
@@ -173,24 +172,25 @@ protected:
         return note;
     }
 
-    // A motion field: typed into, then left with Tab.
-    Entry MotionField(UnitPtr unit, const char* panelName)
+    // A text field of a panel: typed into, then left with Tab.
+    static Entry TextField(UnitPtr unit, const char* panelName, const char* fieldName)
     {
-        return [unit, panelName](const QString* text) {
-            auto* panel = qobject_cast<MotionFieldPanel*>(EditorPanel(unit, panelName));
-            if (!panel)
-                return QStringLiteral("no panel");
+        return [unit, panelName, fieldName](const QString* text) {
+            UnitPanel* panel = EditorPanel(unit, panelName);
+            auto* field = panel ? panel->findChild<QLineEdit*>(QString::fromLatin1(fieldName)) : nullptr;
+            if (!field)
+                return QStringLiteral("no field");
             if (text) {
-                QTest::mouseClick(panel->Field(), Qt::LeftButton);
-                TypeOver(panel->Field(), *text);
-                QTest::keyClick(panel->Field(), Qt::Key_Tab);
+                QTest::mouseClick(field, Qt::LeftButton);
+                TypeOver(field, *text);
+                QTest::keyClick(field, Qt::Key_Tab);
             }
             return CloseEditor(panel);
         };
     }
 
-    // A row of the Position panel's X and Y list, or of its range list, ended with Return; after a range,
-    // "Calc Position" places the unit from the buoy.
+    // A row of the Position panel's X and Y list or of its range list, ended with Return, or its bearing field
+    // (row -1); after a range or a bearing, "Calc Position" places the unit from the buoy.
     Entry PositionRow(bool range, int row)
     {
         return [this, range, row](const QString* text) {
@@ -198,7 +198,10 @@ protected:
             if (!panel)
                 return QStringLiteral("no panel");
             CellList* list = range ? panel->ListboxRange() : panel->ListboxPosition();
-            if (text) {
+            if (text && row < 0) {
+                QTest::mouseClick(panel->TextBearing(), Qt::LeftButton);
+                TypeOver(panel->TextBearing(), *text);
+            } else if (text) {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(row, 1).center());
                 if (!list->Editor())
                     return QStringLiteral("no cell editor");
@@ -366,10 +369,13 @@ protected:
             {"range in nmi", PositionRow(true, 0), numbers},
             {"range in yards", PositionRow(true, 1), {"40x", "1e300", "9999999999"}},
             {"range in meters", PositionRow(true, 2), {"40x", "1e300", "9999999999"}},
-            {"movement range", MotionField(ship, "ContainerMovement1"), numbers},
-            {"altitude", MotionField(bandit, "ContainerAltitude1"), numbers},
-            {"subsurface depth", MotionField(boat, "ContainerDepth1"), numbers},
-            {"sonobuoy depth", MotionField(buoy, "ContainerDepth1"), {"12345678", "40.5", "1e300"}},
+            // The bearing and the number take only what their masks let through: nothing they show is refused.
+            {"bearing", PositionRow(true, -1), {}},
+            {"number", TextField(ship, "ContainerIdClass1", "TextNumber"), {}},
+            {"movement range", TextField(ship, "ContainerMovement1", "TextRange"), numbers},
+            {"altitude", TextField(bandit, "ContainerAltitude1", "TextAltitude"), numbers},
+            {"subsurface depth", TextField(boat, "ContainerDepth1", "TextDepth"), numbers},
+            {"sonobuoy depth", TextField(buoy, "ContainerDepth1", "TextDepth"), {"12345678", "40.5", "1e300"}},
             {"sensor minimum range", ListCell("ContainerSensors1", 0, 2), cells},
             {"sensor maximum range", ListCell("ContainerSensors1", 0, 3), cells},
             {"sensor start angle", ListCell("ContainerSensors1", 0, 4), cells},
