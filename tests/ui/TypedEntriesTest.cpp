@@ -59,10 +59,18 @@ void TypeOver(QLineEdit* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
-// The line edit that has the keyboard: the editor of the cell just opened.
-QLineEdit* FocusedEditor()
+// Clicks the cell of the list, types the text over what the editor it opens holds and ends the edit with Return;
+// false when no editor opened.
+bool TypeIntoCell(QAbstractItemView* list, const QRect& cell, const QString& text)
 {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor)
+        return false;
+    TypeOver(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
 }
 
 // Lets the windows that closed go.
@@ -71,6 +79,15 @@ void Settle()
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+// Presses the window's OK once the note is read, and lets the window go; gives the note.
+QString CloseWith(QPushButton* ok, const FieldMessage* note)
+{
+    const QString shown = Shown(note);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    Settle();
+    return shown;
 }
 
 class TypedEntriesUi : public Testing::WindowMainOpenTest {
@@ -166,10 +183,7 @@ protected:
     // "OK", once what the panel says is read.
     static QString CloseEditor(UnitPanel* panel)
     {
-        const QString note = Shown(panel->Message());
-        QTest::mouseClick(WindowUnit::Instance()->PushOk(), Qt::LeftButton);
-        Settle();
-        return note;
+        return CloseWith(WindowUnit::Instance()->PushOk(), panel->Message());
     }
 
     // A text field of a panel: typed into, then left with Tab.
@@ -230,16 +244,8 @@ protected:
             auto* list = panel ? panel->findChild<PanelListView*>() : nullptr;
             if (!list)
                 return QStringLiteral("no list");
-            if (text) {
-                const QRect cell = list->visualRect(list->model()->index(row, column));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-                QLineEdit* editor = FocusedEditor();
-                if (!editor)
-                    return QStringLiteral("no cell editor");
-                TypeOver(editor, *text);
-                QTest::keyClick(editor, Qt::Key_Return);
-                QApplication::processEvents();
-            }
+            if (text && !TypeIntoCell(list, list->visualRect(list->model()->index(row, column)), *text))
+                return QStringLiteral("no cell editor");
             return CloseEditor(panel);
         };
     }
@@ -253,21 +259,10 @@ protected:
             WindowWaypoints* editor = WindowWaypoints::Instance();
             if (!editor || !QTest::qWaitForWindowExposed(editor))
                 return QStringLiteral("no waypoint editor");
-            if (text) {
-                WaypointListView* list = editor->ListboxWaypoints();
-                const QRect cell = list->visualRect(list->model()->index(0, column));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-                QLineEdit* field = FocusedEditor();
-                if (!field)
-                    return QStringLiteral("no cell editor");
-                TypeOver(field, *text);
-                QTest::keyClick(field, Qt::Key_Return);
-                QApplication::processEvents();
-            }
-            const QString note = Shown(editor->Message());
-            QTest::mouseClick(editor->PushOK(), Qt::LeftButton);
-            Settle();
-            return note;
+            WaypointListView* list = editor->ListboxWaypoints();
+            if (text && !TypeIntoCell(list, list->visualRect(list->model()->index(0, column)), *text))
+                return QStringLiteral("no cell editor");
+            return CloseWith(editor->PushOK(), editor->Message());
         };
     }
 
@@ -281,21 +276,10 @@ protected:
             WindowFormation* editor = WindowFormation::Instance();
             if (!editor || !QTest::qWaitForWindowExposed(editor))
                 return QStringLiteral("no formation editor");
-            if (text) {
-                QTableWidget* list = editor->ListboxUnits();
-                const QRect cell = list->visualItemRect(list->item(1, column));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-                QLineEdit* field = FocusedEditor();
-                if (!field)
-                    return QStringLiteral("no cell editor");
-                TypeOver(field, *text);
-                QTest::keyClick(field, Qt::Key_Return);
-                QApplication::processEvents();
-            }
-            const QString note = Shown(editor->Message());
-            QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
-            Settle();
-            return note;
+            QTableWidget* list = editor->ListboxUnits();
+            if (text && !TypeIntoCell(list, list->visualItemRect(list->item(1, column)), *text))
+                return QStringLiteral("no cell editor");
+            return CloseWith(editor->PushOk(), editor->Message());
         };
     }
 

@@ -145,27 +145,19 @@ void ArcPanel::ListboxArcs_DragReorderRows(int from, int to)
 
 bool ArcPanel::CellOpened(const QModelIndex& cell)
 {
-    typing_.reset();
-    Shell::Guarded((QByteArray(row_.className) + ".ListboxArcs.CellClick").constData(), [&] {
-        if (Editors::IsInScenario(Unit()))
-            typing_ = std::make_unique<Editors::ArcTyping>(Unit(), row_, cell.row(), cell.column());
+    return OpenTyping(cell, (QByteArray(row_.className) + ".ListboxArcs.CellClick").constData(), [&] {
+        return std::make_unique<Editors::ArcTyping>(Unit(), row_, cell.row(), cell.column());
     });
-    typingCell_ = cell;
-    return typing_ != nullptr;
 }
 
 void ArcPanel::ListboxArcs_CellTextChange(const QModelIndex& cell, const QString& text)
 {
-    Edit(list_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
-        if (typing_ && typingCell_ == cell)
-            typing_->Type(text);
-    });
+    TypeIntoCell(list_, cell, text);
 }
 
 void ArcPanel::CellClosed(const QModelIndex& cell)
 {
-    if (typingCell_ == cell)
-        EndTyping(typing_, list_, list_->CellArea(cell));
+    CloseTyping(list_, cell);
     // The cell shows what the arc holds, not what was typed.
     model_->CellChanged(cell.row(), cell.column());
 }

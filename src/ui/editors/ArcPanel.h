@@ -9,7 +9,6 @@
 #include "editors/ArcEdits.h"
 #include "ui/editors/UnitPanel.h"
 
-#include <QPersistentModelIndex>
 #include <memory>
 
 class ArcTableModel;
@@ -51,6 +50,4 @@ private:
     ArcTableView* list_ = nullptr;
     QPushButton* pushAdd_ = nullptr;
     QPushButton* pushDelete_ = nullptr;
-    std::unique_ptr<Editors::LiveTyping> typing_; // of the cell being typed into
-    QPersistentModelIndex typingCell_;
 };

@@ -152,26 +152,17 @@ void BearingPanel::ListboxBearings_CellClick(const QModelIndex& cell)
 
 bool BearingPanel::CellOpened(const QModelIndex& cell)
 {
-    typing_.reset();
-    Shell::Guarded("ContainerBearings.ListboxBearings.CellClick", [&] {
-        if (Editors::IsInScenario(Unit()))
-            typing_ = model_->Typing(cell.row(), cell.column(), &Clock);
-    });
-    typingCell_ = cell;
-    return typing_ != nullptr;
+    return OpenTyping(cell, "ContainerBearings.ListboxBearings.CellClick",
+                      [&] { return model_->Typing(cell.row(), cell.column(), &Clock); });
 }
 
 void BearingPanel::ListboxBearings_CellTextChange(const QModelIndex& cell, const QString& text)
 {
-    Edit(list_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
-        if (typing_ && typingCell_ == cell)
-            typing_->Type(text);
-    });
+    TypeIntoCell(list_, cell, text);
 }
 
 void BearingPanel::CellClosed(const QModelIndex& cell)
 {
-    if (typingCell_ == cell)
-        EndTyping(typing_, list_, list_->CellArea(cell));
+    CloseTyping(list_, cell);
     model_->RowChanged(cell.row());
 }

@@ -9,7 +9,6 @@
 
 #include "ui/editors/UnitPanel.h"
 
-#include <QPersistentModelIndex>
 #include <QPoint>
 #include <memory>
 
@@ -53,6 +52,4 @@ private:
     PanelListView* list_ = nullptr;
     QPushButton* pushAdd_ = nullptr;
     QPushButton* pushDelete_ = nullptr;
-    std::unique_ptr<Editors::LiveTyping> typing_; // of the cell being typed into
-    QPersistentModelIndex typingCell_;
 };

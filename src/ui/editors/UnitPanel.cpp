@@ -5,6 +5,7 @@
 #include "model/Status.h"
 #include "shell/Failure.h"
 #include "ui/editors/FieldMessage.h"
+#include "ui/editors/PanelListView.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -75,6 +76,31 @@ void UnitPanel::EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget*
         Unrefuse(field);
     else
         Refuse(field, ended->Refusal(), cell);
+}
+
+bool UnitPanel::OpenTyping(const QModelIndex& cell, const char* where, const MakeTyping& make)
+{
+    typing_.reset();
+    Shell::Guarded(where, [&] {
+        if (Editors::IsInScenario(unit_))
+            typing_ = make();
+    });
+    typingCell_ = cell;
+    return typing_ != nullptr;
+}
+
+void UnitPanel::TypeIntoCell(PanelListView* list, const QModelIndex& cell, const QString& text)
+{
+    Edit(list->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
+        if (typing_ && typingCell_ == cell)
+            typing_->Type(text);
+    });
+}
+
+void UnitPanel::CloseTyping(PanelListView* list, const QModelIndex& cell)
+{
+    if (typingCell_ == cell)
+        EndTyping(typing_, list, list->CellArea(cell));
 }
 
 void UnitPanel::Edit(const QString& control, const char* event,

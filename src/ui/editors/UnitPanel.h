@@ -12,6 +12,7 @@
 #include "shell/Failure.h"
 
 #include <QByteArray>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class FieldMessage;
+class PanelListView;
 class QLineEdit;
 class UnitPanelHost;
 
@@ -67,6 +69,13 @@ protected:
     // refused last text the value from before the typing is back, and the refusal stands beside the cell. The
     // caller shows the cell anew.
     void EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell);
+    // The cells of a list that write at each keystroke, as LiveCellDelegate hands them on: a cell opens with the
+    // typing `make` begins for it, under the failure line `where` (none leaves it closed); each text typed goes to
+    // that typing; its end says a refusal beside the cell.
+    using MakeTyping = std::function<std::unique_ptr<Editors::LiveTyping>()>;
+    bool OpenTyping(const QModelIndex& cell, const char* where, const MakeTyping& make);
+    void TypeIntoCell(PanelListView* list, const QModelIndex& cell, const QString& text);
+    void CloseTyping(PanelListView* list, const QModelIndex& cell);
     // Runs an edit of the unit while it is in the scenario, under the failure line of the control and event.
     void Edit(const QString& control, const char* event, const std::function<void(const Game::UnitPtr&)>& edit);
 
@@ -84,5 +93,7 @@ private:
     Game::UnitPtr unit_;
     QByteArray className_;
     std::vector<BoundText> texts_;
+    std::unique_ptr<Editors::LiveTyping> typing_; // of the list cell being typed into
+    QPersistentModelIndex typingCell_;
     QPointer<FieldMessage> message_; // shown in the panel's window, which may outlive the panel
 };
