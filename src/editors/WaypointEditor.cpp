@@ -25,7 +25,7 @@ using Game::WayPoint::WayPointPtr;
 const QString NoPlaceMessage =
     QStringLiteral("You must select the waypoint location on the map before editing the waypoint.");
 
-// The largest whole number a cell takes: well inside a 64-bit integer, and exact as a double.
+// The largest whole number a cell's text is read back as: well inside a 64-bit integer, and exact as a double.
 constexpr double LargestWhole = 9.0e15;
 
 // A typed number as the whole-number columns take it: cut toward zero; none beyond what a cell holds.

@@ -1,8 +1,8 @@
 #include "ui/dialogs/WindowFormation.h"
 
+#include "editors/FieldLimits.h"
 #include "formations/FormationEditor.h"
 #include "formations/FormationEdits.h"
-#include "editors/FieldLimits.h"
 #include "formations/FormationRoster.h"
 #include "model/Status.h"
 #include "shell/Changes.h"
@@ -401,14 +401,11 @@ void WindowFormation::ListboxUnits_CellAction(int row, int column)
         filling_ = true;
         item->setText(text);
         filling_ = false;
-        if (!refusal.isEmpty()) {
-            if (!message_)
-                message_ = new FieldMessage;
-            message_->ShowBeside(listboxUnits_, refusal,
-                                 listboxUnits_->visualItemRect(item).translated(listboxUnits_->viewport()->pos()));
-        } else if (message_ && message_->Field() == listboxUnits_) {
+        if (!refusal.isEmpty())
+            FieldMessage::Tell(message_, listboxUnits_, refusal,
+                               listboxUnits_->visualItemRect(item).translated(listboxUnits_->viewport()->pos()));
+        else if (message_ && message_->Field() == listboxUnits_)
             message_->hide();
-        }
     });
 }
 

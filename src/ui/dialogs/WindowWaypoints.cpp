@@ -169,10 +169,8 @@ void WindowWaypoints::ConnectControls()
 
 void WindowWaypoints::ListboxWaypoints_Refused(int row, int column, const QString& why)
 {
-    if (!message_)
-        message_ = new FieldMessage;
     const QModelIndex cell = listbox_->model()->index(row, column);
-    message_->ShowBeside(listbox_, why, listbox_->visualRect(cell).translated(listbox_->viewport()->pos()));
+    FieldMessage::Tell(message_, listbox_, why, listbox_->visualRect(cell).translated(listbox_->viewport()->pos()));
 }
 
 void WindowWaypoints::FollowButtons()

@@ -49,6 +49,13 @@ void FieldMessage::ShowBeside(QWidget* field, const QString& text, const QRect& 
     show();
 }
 
+void FieldMessage::Tell(QPointer<FieldMessage>& note, QWidget* field, const QString& text, const QRect& area)
+{
+    if (!note)
+        note = new FieldMessage;
+    note->ShowBeside(field, text, area);
+}
+
 void FieldMessage::Place()
 {
     QWidget* window = parentWidget();

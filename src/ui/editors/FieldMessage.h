@@ -15,6 +15,8 @@ public:
     // Shows the text beside the field, in the field's window, once the field shows: beside the area of the field
     // given in its own coordinates (a cell of a list), or beside the whole field.
     void ShowBeside(QWidget* field, const QString& text, const QRect& area = {});
+    // The same with the window's note, made on its first use.
+    static void Tell(QPointer<FieldMessage>& note, QWidget* field, const QString& text, const QRect& area = {});
     // The field the note stands beside; nullptr once hidden.
     QWidget* Field() const { return isVisible() ? field_.data() : nullptr; }
 

@@ -51,9 +51,7 @@ FieldMessage* UnitPanel::Message() const
 
 void UnitPanel::Refuse(QWidget* field, const QString& why, const QRect& area)
 {
-    if (!message_)
-        message_ = new FieldMessage;
-    message_->ShowBeside(field, why, area);
+    FieldMessage::Tell(message_, field, why, area);
 }
 
 void UnitPanel::Unrefuse(QWidget* field)
