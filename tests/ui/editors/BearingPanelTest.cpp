@@ -229,7 +229,14 @@ TEST_F(BearingPanelTest, TheLabelAndBeamWidthAreTypedIntoTheirCells)
         EXPECT_EQ(note && note->isVisible() ? note->text() : QString(),
                   c.refused ? QStringLiteral("Type a beam width of whole degrees from 1 to 360.") : QString());
     }
+    // A window that closes on a typing still open ends it as its cell would.
+    b->BeamWidth = 15;
+    ASSERT_NE(TypeIntoCell(list, 0, Width, QStringLiteral("400")), nullptr);
+    EXPECT_EQ(b->BeamWidth, 40);
+    host->Close();
+    EXPECT_EQ(b->BeamWidth, 15);
     EXPECT_EQ(ship->BearingArray.size(), 1u) << "in place, not kept by time";
+    Open();
     for (int column : {Type, Emitter, ShowAs}) {
         PressCell(list, 0, column);
         EXPECT_EQ(CellEditor(list), nullptr) << column;
