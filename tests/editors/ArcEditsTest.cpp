@@ -146,7 +146,7 @@ TEST_F(ArcEditsTest, EachKeystrokeStoresOnlyAChangeAndRetypingTheShownValueKeeps
 }
 
 // A typing that ends on a text holding no number puts back what the cell opened on, whatever prefix it stored on
-// the way; one that ends on a number, or on the Part's clamp of one, keeps it.
+// the way; one that ends on a number, or on a number held to the cell's limits, keeps it.
 TEST_F(ArcEditsTest, ATypingEndingOnARefusedTextPutsBackTheValueItOpenedOn)
 {
     const struct {
