@@ -1,6 +1,7 @@
 #include "files/ScenarioReader.h"
 
 #include "files/JsonFileText.h"
+#include "files/ScenarioFileLimit.h"
 #include "files/ScenarioSections.h"
 #include "files/SideFileScramble.h"
 #include "files/UnitListReader.h"
@@ -30,7 +31,7 @@ const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, whi
 std::optional<QByteArray> DocumentText(const QString& path)
 {
     try {
-        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()));
+        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()), ScenarioFileLimit());
         switch (line.Found) {
         case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
         case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;

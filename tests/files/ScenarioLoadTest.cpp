@@ -140,15 +140,54 @@ TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
     }
 }
 
-TEST_F(ScenarioLoad, AHugeFileIsRefusedBeforeItIsRead)
+// The reading limit follows the machine's memory: half of it over what a load holds per byte of its file, never
+// below the fixed limit of earlier versions nor above the largest document the parser reads.
+TEST(ScenarioFileLimit, FollowsThePhysicalMemory)
 {
+    constexpr qint64 MB = qint64(1) << 20;
+    constexpr qint64 GB = qint64(1) << 30;
+    const struct {
+        qint64 memory;
+        qint64 limit;
+    } cases[] = {
+        {0, Game::File::MaxJsonFileSize}, // the system does not say
+        {-GB, Game::File::MaxJsonFileSize},
+        {2 * GB, Game::File::MaxJsonFileSize},
+        {8 * GB, 512 * MB},
+        {16 * GB, GB},
+        {48 * GB, 3 * GB},
+        {64 * GB, Shell::Json::MaxDocumentSize},
+        {std::numeric_limits<qint64>::max(), Shell::Json::MaxDocumentSize},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::File::ScenarioFileLimit(c.memory), c.limit) << c.memory;
+    EXPECT_GE(Game::File::ScenarioFileLimit(), Game::File::MaxJsonFileSize);
+}
+
+TEST_F(ScenarioLoad, AFileAboveTheReadingLimitIsRefusedBeforeItIsRead)
+{
+    SaveSmallScenario();
+    const qint64 size = QFileInfo(GamePath("Referee.json")).size();
+    {
+        const ScenarioFileLimitSet limit(size);
+        EXPECT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+        Game::Reset();
+    }
+    {
+        const ScenarioFileLimitSet limit(size - 1);
+        const int from = LogSize();
+        EXPECT_FALSE(Game::File::LoadFile(GamePath("Referee.json")));
+        EXPECT_EQ(LogMessagesSince(from), QStringList{"The selected file is too large to be a Korvane scenario file."});
+    }
+    // The machine's own limit: a file one byte above it is refused without being read.
     QFile file(GamePath("Huge.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{");
-    ASSERT_TRUE(file.resize(Game::File::MaxJsonFileSize + 1)); // sparse: no disk is used
+    ASSERT_TRUE(file.resize(Game::File::ScenarioFileLimit() + 1)); // sparse: no disk is used
     file.close();
+    const int from = LogSize();
     EXPECT_FALSE(Game::File::LoadFile(GamePath("Huge.json")));
-    EXPECT_EQ(Logged(), QStringList{"The selected file is too large to be a Korvane scenario file."});
+    EXPECT_EQ(LogMessagesSince(from), QStringList{"The selected file is too large to be a Korvane scenario file."});
 }
 
 TEST_F(ScenarioLoad, ASideFileUnderAnotherNameIsNotUnscrambled)
