@@ -1,5 +1,6 @@
 // Benchmarks paint and lay out text, so they run inside a (usually offscreen) QGuiApplication, wired as the
 // program is at start-up; those of the program's windows inside a QApplication.
+#include "LoggedOnPurpose.h"
 #include "app/StartUp.h"
 #include "shell/App.h"
 #include "shell/Pictures.h"
@@ -30,7 +31,11 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // A figure measured while something failed (a missing picture draws a dot) measures the wrong thing.
     const QStringList logged = App::ErrorLog();
-    for (const QString& line : logged)
-        std::fprintf(stderr, "logged: %s\n", qPrintable(line));
-    return logged.isEmpty() ? 0 : 1;
+    bool failed = false;
+    for (qsizetype i = 0; i < logged.size(); ++i)
+        if (!Bench::IsLoggedOnPurpose(i)) {
+            std::fprintf(stderr, "logged: %s\n", qPrintable(logged[i]));
+            failed = true;
+        }
+    return failed ? 1 : 0;
 }

@@ -10,7 +10,8 @@
 
 namespace Game::File {
 
-// Far above any scenario the program writes (one of 1,000 units with ten turns of tracks is a few megabytes).
+// The limit of every JSON file but the scenario files, whose limit follows the machine's memory
+// (files/ScenarioFileLimit.h): far above any map, settings, template or orders file.
 inline constexpr qint64 MaxJsonFileSize = qint64(256) << 20;
 
 struct FirstLine {

@@ -1,6 +1,7 @@
 #include "files/ScenarioFiles.h"
 
 #include "files/PlayerSettings.h"
+#include "files/ScenarioFileLimit.h"
 #include "files/ScenarioWriter.h"
 #include "maps/Map.h"
 #include "maps/MapContent.h"
@@ -36,6 +37,7 @@ std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where)
         SavePlan plan;
         plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
         plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
+        WarnWhenTooLargeToLoad(plan.Files.back().second);
         // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
         if (!GameFolder.isEmpty())
             plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
@@ -96,6 +98,7 @@ std::optional<SavePlan> PlanSave(const QString& refereePath)
         plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
         plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
         const QByteArray referee = Referee::RefereeText(*plan.Document);
+        WarnWhenTooLargeToLoad(referee); // the side files are no longer: "Blue" and "Red" are shorter than "Referee"
         const QDir folder(GameFolder);
         plan.Files.emplace_back(refereePath, referee);
         plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));

@@ -1,6 +1,7 @@
 #include "files/ScenarioReader.h"
 
 #include "files/JsonFileText.h"
+#include "files/ScenarioFileLimit.h"
 #include "files/ScenarioSections.h"
 #include "files/SideFileScramble.h"
 #include "files/UnitListReader.h"
@@ -30,7 +31,7 @@ const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, whi
 std::optional<QByteArray> DocumentText(const QString& path)
 {
     try {
-        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()));
+        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()), ScenarioFileLimit());
         switch (line.Found) {
         case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
         case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;
@@ -52,24 +53,22 @@ std::optional<QByteArray> DocumentText(const QString& path)
 // A map read on another thread, with what that thread logged meanwhile.
 struct MapReadingBeside {
     MapLookup Map;
-    QStringList Logged;
-    qsizetype Skipped = 0;
+    Shell::LogCapture::Collected Logged;
 
     // The map, its log lines handed to the calling thread's capture as if they had been logged there.
     MapLookup Take()
     {
-        Shell::LogCapture::HandOn(Logged, Skipped);
+        App::LogCollected(std::move(Logged));
         return std::move(Map);
     }
 };
 
 MapReadingBeside ReadMapBeside(const QString& fileName, const MapFolders& folders)
 {
-    const Shell::LogCapture capture;
+    Shell::LogCapture held(Shell::LogCapture::Lines::Held);
     MapReadingBeside reading;
     reading.Map = LookUpMap(fileName, folders);
-    reading.Logged = capture.Messages();
-    reading.Skipped = capture.Skipped();
+    reading.Logged = held.End();
     return reading;
 }
 
@@ -123,7 +122,9 @@ std::optional<QString> DocumentSide(Node document)
     return std::nullopt;
 }
 
-std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
+namespace {
+
+std::optional<LoadedScenario> ReadHeld(const LoadRequest& request)
 {
     const std::optional<QByteArray> text = DocumentText(request.Path);
     if (!text)
@@ -166,6 +167,23 @@ std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
     if (!(request.IsScenarioLoaded && content.IsReferee()))
         loaded.Display = ReadPlayerSettings(request.Folders.GameFolder, content).Display;
     return loaded;
+}
+
+} // namespace
+
+std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
+{
+    // A file of a million bad entries would write a line and an append for each: the lines are held, bounded,
+    // and written in one append once the reading ends, however it ends.
+    Shell::LogCapture held(Shell::LogCapture::Lines::Held);
+    try {
+        std::optional<LoadedScenario> loaded = ReadHeld(request);
+        App::LogCollected(held.End());
+        return loaded;
+    } catch (...) {
+        App::LogCollected(held.End());
+        throw;
+    }
 }
 
 } // namespace Game::File

@@ -14,7 +14,7 @@ const QString LoadFailedMessage = QStringLiteral("Could not load scenario file."
 
 struct Reading {
     std::optional<LoadedScenario> Loaded;
-    qsizetype Skipped = 0; // entries of the file left out, each named in the log
+    qsizetype Skipped = 0; // entries of the file left out, the first ones named in the log
     QString Refusal;       // the first line the reading logged that says why, for a file refused
 };
 
@@ -34,11 +34,14 @@ QString SkippedEntriesMessage(qsizetype count)
 {
     if (count <= 0)
         return {};
-    return QStringLiteral("The scenario was loaded, but %1 %2 of the file could not be read and %3 skipped. The "
-                          "application log names each.")
+    const QString named = count <= Shell::LogCapture::NamedSkips
+                              ? QStringLiteral("The application log names each.")
+                              : QStringLiteral("The application log names the first %1.").arg(Shell::LogCapture::NamedSkips);
+    return QStringLiteral("The scenario was loaded, but %1 %2 of the file could not be read and %3 skipped. %4")
         .arg(count)
         .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"))
-        .arg(count == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        .arg(count == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+        .arg(named);
 }
 
 ScenarioThreads::ScenarioThreads(QObject* parent) : QObject(parent), previous_(ScenarioSaving())

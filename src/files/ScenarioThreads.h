@@ -21,8 +21,8 @@ public:
     ~ScenarioThreads() override;
 
     // Loads the file. Logs "Scenario <name> successfully loaded." or "Scenario did not load."; a load that had to
-    // skip entries tells the user once how many (the log names each), and one that did not load tells the user
-    // "Could not load scenario file." with the reason the reader logged. False when a job is busy.
+    // skip entries tells the user once how many (the log names the first ones), and one that did not load tells
+    // the user "Could not load scenario file." with the reason the reader logged. False when a job is busy.
     bool StartLoad(const QString& path);
     // Saves the referee file with its side files and the player settings. Logs "Scenario <name> has been saved."
     // and marks the scenario saved, unless it was edited while the files were written; a failure logs

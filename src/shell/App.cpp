@@ -61,8 +61,30 @@ void SaveErrorLog(const QString& message)
 
 void LogSkipped(const QString& message)
 {
-    Shell::LogCapture::RecordSkipped();
-    SaveErrorLog(message);
+    if (Shell::LogCapture::RecordSkipped())
+        SaveErrorLog(message);
+}
+
+void LogCollected(Shell::LogCapture::Collected collected)
+{
+    // Counted here, so a capture outside, which takes the lines, does not count them again.
+    if (collected.Unnamed > 0)
+        collected.Messages.append(
+            QStringLiteral("%1 more %2 of the file could not be read and %3 skipped without a line of %4 own.")
+                .arg(collected.Unnamed)
+                .arg(collected.Unnamed == 1 ? QStringLiteral("entry") : QStringLiteral("entries"))
+                .arg(collected.Unnamed == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                .arg(collected.Unnamed == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    if (collected.LeftOut > 0)
+        collected.Messages.append(
+            QStringLiteral("%1 more %2 of this load, repeating the lines above or past its first %3, %4 left out.")
+                .arg(collected.LeftOut)
+                .arg(collected.LeftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                .arg(Shell::LogCapture::HeldLines)
+                .arg(collected.LeftOut == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    collected.Unnamed = collected.LeftOut = 0;
+    if (!Shell::LogCapture::HandOn(collected))
+        Log().Log(collected.Messages);
 }
 
 void SaveErrorLog()

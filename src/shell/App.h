@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/ErrorLog.h"
+#include "shell/LogCapture.h"
 #include "shell/Randomizer.h"
 
 #include <QString>
@@ -37,8 +38,13 @@ void ResetControlOptions();
 void CreateErrorLog();
 void SaveErrorLog(const QString& message);
 // Logs the line that names an entry of a file its reader skipped (a unit by its identity, a list element by its
-// list and index); a load counts these lines to tell the user how many entries it skipped.
+// list and index); a load counts these entries to tell the user how many it skipped, and names only the first
+// ones (Shell::LogCapture).
 void LogSkipped(const QString& message);
+// Logs what a holding capture collected (LogCapture::End) as the calling thread's own lines, in one append: its
+// messages, then a line counting the skipped entries it did not name and one counting the lines it left out. A
+// capture outside takes the lines and the counts as its own.
+void LogCollected(Shell::LogCapture::Collected collected);
 // Rewrites the log file from the whole log and announces LogChanged, so the log window lists every line again.
 // Any thread may call it; the window refreshes on the user-interface thread.
 void SaveErrorLog();

@@ -34,10 +34,20 @@ void ErrorLog::Create(const QString& startMessage)
 
 void ErrorLog::Log(const QString& message)
 {
+    Log(QStringList{message});
+}
+
+void ErrorLog::Log(const QStringList& messages)
+{
+    if (messages.isEmpty())
+        return;
     QMutexLocker lock(&mutex_);
-    const QString line = MakeLine(message);
-    lines_.append(line);
-    if (QFileInfo::exists(path_) && !WriteLine(line))
+    QStringList lines;
+    lines.reserve(messages.size());
+    for (const QString& message : messages)
+        lines.append(MakeLine(message));
+    lines_ += lines;
+    if (QFileInfo::exists(path_) && !WriteLines(lines))
         RecordFailure();
 }
 
@@ -55,13 +65,15 @@ QStringList ErrorLog::Lines() const
 }
 
 // Appends when the file is still the one we wrote; anything else (edited, replaced) is rewritten whole.
-bool ErrorLog::WriteLine(const QString& line)
+bool ErrorLog::WriteLines(const QStringList& lines)
 {
     const QFileInfo info(path_);
     if (bytesInFile_ < 0 || !info.isFile() || info.size() != bytesInFile_)
         return RewriteFile();
     QFile file(path_);
-    const QByteArray bytes = Encoded(line);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Encoded(line);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
         return false;
     bytesInFile_ += bytes.size();

@@ -17,6 +17,8 @@ public:
     void Create(const QString& startMessage);
     // Logs one line. The file is extended only while it exists; a deleted file stays deleted.
     void Log(const QString& message);
+    // Logs several lines as one step, in one append to the file.
+    void Log(const QStringList& messages);
     // Writes the whole file again from the list, creating it when missing.
     void Rewrite();
 
@@ -27,7 +29,7 @@ public:
     static QString MakeLine(const QString& message);
 
 private:
-    bool WriteLine(const QString& line);
+    bool WriteLines(const QStringList& lines);
     bool RewriteFile();
     void RecordFailure();
 

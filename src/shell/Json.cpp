@@ -364,6 +364,10 @@ Document::~Document()
 Document Parse(const QByteArray& text)
 {
     static_assert(simdjson::SIMDJSON_PADDING <= std::size_t(Padding));
+    static_assert(simdjson::SIMDJSON_MAXSIZE_BYTES == std::size_t(MaxDocumentSize));
+    // Past simdjson's reach the other reader would be tried, holding many times the text before it failed too.
+    if (text.size() > MaxDocumentSize)
+        Fail("the document is too large to be read");
     const bool padded = text.capacity() - text.size() >= Padding;
     if (std::optional<Document> direct = ParseDirectly(text.constData(), std::size_t(text.size()), padded))
         return std::move(*direct);

@@ -101,8 +101,10 @@ private:
 };
 
 // Parses a whole document; throws Error when the text is not JSON. Text whose array has room for Padding more
-// bytes is parsed where it lies; any other is copied first.
+// bytes is parsed where it lies; any other is copied first. A text longer than MaxDocumentSize bytes (simdjson's
+// largest document) is refused unread.
 inline constexpr qsizetype Padding = 64;
+inline constexpr qint64 MaxDocumentSize = 0xFFFFFFFF;
 Document Parse(const QByteArray& text);
 inline Document Parse(std::string_view text)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ModelFixture.h"
+#include "files/ScenarioFileLimit.h"
 #include "files/ScenarioFiles.h"
 #include "files/SideFileScramble.h"
 #include "model/Status.h"
@@ -17,6 +18,15 @@
 #include <gtest/gtest.h>
 
 namespace Testing {
+
+// A scenario reading limit in place of the machine's while it lives: no test can write a file of the real size.
+class ScenarioFileLimitSet {
+public:
+    explicit ScenarioFileLimitSet(qint64 limit) { Game::File::SetScenarioFileLimit(limit); }
+    ~ScenarioFileLimitSet() { Game::File::SetScenarioFileLimit(std::nullopt); }
+    ScenarioFileLimitSet(const ScenarioFileLimitSet&) = delete;
+    ScenarioFileLimitSet& operator=(const ScenarioFileLimitSet&) = delete;
+};
 
 class FilesTest : public ModelTest {
 protected:

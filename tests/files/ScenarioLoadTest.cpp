@@ -140,15 +140,91 @@ TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
     }
 }
 
-TEST_F(ScenarioLoad, AHugeFileIsRefusedBeforeItIsRead)
+// The reading limit follows the machine's memory: half of it over what a load holds per byte of its file, never
+// below the fixed limit of earlier versions nor above the largest document the parser reads.
+TEST(ScenarioFileLimit, FollowsThePhysicalMemory)
 {
+    constexpr qint64 MB = qint64(1) << 20;
+    constexpr qint64 GB = qint64(1) << 30;
+    const struct {
+        qint64 memory;
+        qint64 limit;
+    } cases[] = {
+        {0, Game::File::MaxJsonFileSize}, // the system does not say
+        {-GB, Game::File::MaxJsonFileSize},
+        {2 * GB, Game::File::MaxJsonFileSize},
+        {8 * GB, 512 * MB},
+        {16 * GB, GB},
+        {48 * GB, 3 * GB},
+        {64 * GB, Shell::Json::MaxDocumentSize},
+        {std::numeric_limits<qint64>::max(), Shell::Json::MaxDocumentSize},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Game::File::ScenarioFileLimit(c.memory), c.limit) << c.memory;
+    EXPECT_GE(Game::File::ScenarioFileLimit(), Game::File::MaxJsonFileSize);
+}
+
+TEST_F(ScenarioLoad, AFileAboveTheReadingLimitIsRefusedBeforeItIsRead)
+{
+    SaveSmallScenario();
+    const qint64 size = QFileInfo(GamePath("Referee.json")).size();
+    {
+        const ScenarioFileLimitSet limit(size);
+        EXPECT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+        Game::Reset();
+    }
+    {
+        const ScenarioFileLimitSet limit(size - 1);
+        const int from = LogSize();
+        EXPECT_FALSE(Game::File::LoadFile(GamePath("Referee.json")));
+        EXPECT_EQ(LogMessagesSince(from), QStringList{"The selected file is too large to be a Korvane scenario file."});
+    }
+    // The machine's own limit: a file one byte above it is refused without being read.
     QFile file(GamePath("Huge.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{");
-    ASSERT_TRUE(file.resize(Game::File::MaxJsonFileSize + 1)); // sparse: no disk is used
+    ASSERT_TRUE(file.resize(Game::File::ScenarioFileLimit() + 1)); // sparse: no disk is used
     file.close();
+    const int from = LogSize();
     EXPECT_FALSE(Game::File::LoadFile(GamePath("Huge.json")));
-    EXPECT_EQ(Logged(), QStringList{"The selected file is too large to be a Korvane scenario file."});
+    EXPECT_EQ(LogMessagesSince(from), QStringList{"The selected file is too large to be a Korvane scenario file."});
+}
+
+// Every reader that skips entries one by one names the first ones and counts the rest, so a file of many bad
+// entries costs a few lines of log whatever section holds them; the load still counts each entry it skipped.
+TEST_F(ScenarioLoad, ManyBadEntriesOfAnySectionCostAFewLinesOfLog)
+{
+    constexpr int Entries = 500;
+    const struct {
+        const char* section;
+        const char* entry;
+        const char* first; // the first line logged
+    } cases[] = {
+        {"Objects", R"("S001")", "Unit S001 is listed twice in the scenario file; the second is skipped."},
+        {"Objects", "7", "Element 2 of \"Objects\" in the scenario file could not be read and is skipped."},
+        {"Turns", "1", "Exception at Game.File.Referee.LoadTurns"},
+        {"Units", R"({"IdNum":"S9"})", "Unit S9 is not among the scenario's objects and was skipped."},
+        {"Units", R"({"IdNum":"S001","Speed":"fast"})", "Exception at Game.File.Referee.LoadUnits"},
+        {"Formations", R"({"FormationName":"F","Members":[1]})", "Exception at Formations.LoadFormations"},
+    };
+    for (const auto& c : cases) {
+        // One unit, S001, which the entries follow in its own list or in theirs.
+        const bool objects = c.section == std::string_view("Objects");
+        QByteArray text = objects ? QByteArray(R"({"File":"Referee","Objects":["S001")")
+                                  : R"({"File":"Referee","Objects":["S001"],")" + QByteArray(c.section) + R"(":[)";
+        for (int i = 0; i < Entries; ++i)
+            text += (i || objects ? "," : "") + QByteArray(c.entry);
+        WriteFile(GamePath("Crafted.json"), text + "]}\n");
+        Game::Reset();
+        const int from = LogSize();
+        Shell::LogCapture capture;
+        ASSERT_TRUE(Game::File::LoadFile(GamePath("Crafted.json"))) << c.section;
+        const QStringList logged = LogMessagesSince(from);
+        EXPECT_GE(capture.Skipped(), Entries - 1) << c.section << " of " << c.entry;
+        EXPECT_LE(logged.size(), 2 * Shell::LogCapture::NamedSkips + 4) << c.section << " of " << c.entry;
+        ASSERT_FALSE(logged.isEmpty());
+        EXPECT_EQ(logged.first(), c.first) << c.section << " of " << c.entry;
+    }
 }
 
 TEST_F(ScenarioLoad, ASideFileUnderAnotherNameIsNotUnscrambled)

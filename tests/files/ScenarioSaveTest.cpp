@@ -6,6 +6,8 @@
 #include "movement/TurnSaves.h"
 #include "shell/App.h"
 
+#include <functional>
+
 namespace {
 
 using namespace Testing;
@@ -63,6 +65,62 @@ TEST_F(ScenarioSave, ADocumentThatCannotBeBuiltTouchesNoFile)
     EXPECT_FALSE(QFile::exists(GamePath("Blue.KvScn")));
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.Referee.SaveUnits", "Exception at Game.File.SaveFile"}));
+}
+
+// A save whose file the reading limit refuses tells the user before it writes, and still writes the whole set:
+// the work is kept, and the user knows the file needs a machine with more memory.
+TEST_F(ScenarioSave, AFileTooLargeToLoadIsWrittenAfterAWarning)
+{
+    // Records, with each message, whether the save had written its file by then.
+    struct Window : FakeWindowMain {
+        QString file;
+        std::vector<bool> written;
+        void ShowMessage(const QString& text) override
+        {
+            FakeWindowMain::ShowMessage(text);
+            written.push_back(QFile::exists(file));
+        }
+    };
+    Game::File::GameFolder = home.File("Game");
+    const struct {
+        const char* save;
+        const char* file;
+        std::function<bool()> run;
+    } cases[] = {
+        {"Save Scenario", "Referee.json", [this] { return Game::File::SaveFile(GamePath("Referee.json")); }},
+        {"Save Setup File", "Setup.json", [] { return Game::File::SaveSetupFile(); }},
+        {"automatic save", "Referee Turn 1985-03-05 09_30_00", [] { return Game::File::SaveAuto(); }},
+    };
+    for (const auto& c : cases) {
+        Window watching;
+        watching.file = watching.chosenFile = GamePath(c.file);
+        for (const qint64 limit : {qint64(100), qint64(1) << 20}) {
+            QFile::remove(watching.file);
+            Game::Status::IsScenarioSaved = false;
+            const ScenarioFileLimitSet set(limit);
+            const int from = LogSize();
+            ASSERT_TRUE(c.run()) << c.save;
+            EXPECT_TRUE(Game::Status::IsScenarioSaved) << c.save;
+            EXPECT_GT(QFileInfo(watching.file).size(), 100) << c.save;
+            const QStringList logged = LogMessagesSince(from);
+            if (limit > 100) {
+                EXPECT_TRUE(watching.messages.isEmpty()) << c.save << ": a file within the limit saves in silence";
+                EXPECT_TRUE(logged.isEmpty()) << c.save;
+                continue;
+            }
+            ASSERT_EQ(watching.messages.size(), 1) << c.save;
+            EXPECT_TRUE(watching.messages[0].startsWith("The scenario file will be 1 MB, larger than the 0 MB that "
+                                                      "this computer can load. It is saved all the same"))
+                << watching.messages[0].toStdString();
+            EXPECT_TRUE(watching.messages[0].contains("\"Save Movement Tracks\""));
+            EXPECT_EQ(watching.written, std::vector<bool>{false}) << c.save << ": the warning comes before the write";
+            EXPECT_EQ(logged, QStringList{"The scenario file will be 1 MB, larger than the 0 MB that this computer can "
+                                          "load. It is saved all the same."});
+            watching.messages.clear();
+            watching.written.clear();
+        }
+    }
+    Shell::SetWindowMain(&window);
 }
 
 TEST_F(ScenarioSave, SetupFileIsAskedForAndWrittenWithoutSideFiles)

@@ -6,7 +6,9 @@
 #include "files/ScenarioThreads.h"
 #include "model/Edits.h"
 #include "movement/WayPoint.h"
+#include "shell/App.h"
 #include "shell/Json.h"
+#include "shell/LogCapture.h"
 #include "shell/ShownText.h"
 
 #include <QCoreApplication>
@@ -152,6 +154,35 @@ TEST_F(ScenarioThreadsTest, ALoadThatSkippedEntriesSaysSoOnceWithTheCount)
     EXPECT_TRUE(logged.contains(
         QStringLiteral("Element %1 of \"Turns\" in the scenario file could not be read and is skipped.")
             .arg(document["Turns"].size())));
+}
+
+// A crafted file listing one identity a million times: the load ends, the log names the first repeats and counts
+// the rest in one line, and the log, in memory and in its file, grows by a few lines only.
+TEST_F(ScenarioThreadsTest, AMillionRepeatedEntriesLoadWithABoundedLog)
+{
+    constexpr int Entries = 1000000;
+    QByteArray text = R"({"File":"Referee","Objects":["A001")";
+    for (int i = 1; i < Entries; ++i)
+        text += R"(,"A001")";
+    WriteFile(GamePath("Crafted.json"), text + "]}\n");
+    App::SaveErrorLog(); // the log file, written whole once, in the home folder
+    const qint64 fileBefore = QFileInfo(home.File("app_error_log.txt")).size();
+    const int from = LogSize();
+
+    ASSERT_TRUE(threads.StartLoad(GamePath("Crafted.json")));
+    Settle();
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(Game::UnitArray.size(), 1u);
+    EXPECT_EQ(window.messages, QStringList{Game::File::SkippedEntriesMessage(Entries - 1)});
+    EXPECT_TRUE(window.messages.first().contains(QStringLiteral(" 999999 entries ")));
+    const QStringList logged = LogMessagesSince(from);
+    EXPECT_LT(logged.size(), 30);
+    EXPECT_LT(QFileInfo(home.File("app_error_log.txt")).size() - fileBefore, 4000);
+    EXPECT_EQ(logged.first(), "Unit A001 is listed twice in the scenario file; the second is skipped.");
+    EXPECT_TRUE(logged.contains(QStringLiteral("%1 more entries of the file could not be read and were skipped "
+                                               "without a line of their own.")
+                                    .arg(Entries - 1 - Shell::LogCapture::NamedSkips)))
+        << logged.join(u'\n').toStdString();
 }
 
 TEST_F(ScenarioThreadsTest, AFailedSaveKeepsTheScenarioLoadedAndUnsaved)

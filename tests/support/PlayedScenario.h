@@ -1,6 +1,7 @@
-// A scenario as play leaves it after ten turns, for the save and load benchmarks and for the test that holds the
-// bytes its save writes: units of every kind, each movable one with a past waypoint per turn and a route ahead,
-// every unit perceptions of both sides and an arc. It names the Europe map as a real scenario does.
+// A scenario as play leaves it after ten turns (or as many as asked), for the save and load benchmarks and for
+// the test that holds the bytes its save writes: units of every kind, each movable one with a past waypoint per
+// turn and a route ahead, every unit perceptions of both sides and an arc. It names the Europe map as a real
+// scenario does.
 #pragma once
 
 #include "model/Game.h"
@@ -34,17 +35,18 @@ inline std::shared_ptr<Game::WayPoint::CWayPoint> Point(QPointF at, int index, S
     return point;
 }
 
-// Resets the program and fills the model (unit types must be read first: Game::Unit::InitAllTypes).
-inline void BuildScenario(int units)
+// Resets the program and fills the model (unit types must be read first: Game::Unit::InitAllTypes), with a past
+// waypoint per turn for each movable unit.
+inline void BuildScenario(int units, int turns = Turns)
 {
     using namespace Game;
     Game::Reset();
     Status::ScenarioName = QStringLiteral("Benchmark");
     Map::TypeOfMap = Map::PolygonMap;
     File::MapFileName = MapName;
-    Status::CurrentTurnTime = Status::CurrentPositionTime = Start.AddSeconds(180 * (Turns - 1));
+    Status::CurrentTurnTime = Status::CurrentPositionTime = Start.AddSeconds(180 * (turns - 1));
     Status::CurrentTurnInterval = {3, 0};
-    for (int turn = 0; turn < Turns; ++turn)
+    for (int turn = 0; turn < turns; ++turn)
         TurnArray.push_back(Turn::CTurn{Start.AddSeconds(180 * turn), {3, 0}});
     const auto& kinds = Unit::Kinds();
     for (int i = 0; i < units; ++i) {
@@ -62,7 +64,7 @@ inline void BuildScenario(int units)
         if (auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit)) {
             movable->Speed = 10 + i % 20;
             movable->Course = (i * 13) % 360;
-            for (int turn = 0; turn < Turns; ++turn)
+            for (int turn = 0; turn < turns; ++turn)
                 movable->PastWaypoints.push_back(
                     Point(unit->Location - QPointF(turn * 0.5, turn * 0.25), turn, Start.AddSeconds(180 * turn)));
             for (int leg = 1; leg <= 3; ++leg)

@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,7 +197,25 @@ TEST_F(StartupTest, LogWindowListFollowsItsSizeDownToTheMinimum)
     log.resize(10, 10);
     QApplication::processEvents();
     EXPECT_EQ(log.size(), QSize(64, 64));
-    EXPECT_EQ(log.findChild<QListWidget*>("Listbox1")->geometry(), log.rect());
+    EXPECT_EQ(log.findChild<QListView*>("Listbox1")->geometry(), log.rect());
+}
+
+// The rows are the log's lines: a double click or a key picks a row and never opens it for editing.
+TEST_F(StartupTest, LogWindowRowsCanBeSelectedButNotEdited)
+{
+    App::SaveErrorLog("a second line");
+    WindowErrorLog& log = WindowErrorLog::Get();
+    QApplication::processEvents();
+    auto* list = log.findChild<QListView*>("Listbox1");
+    ASSERT_NE(list, nullptr);
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::keyClick(list, Qt::Key_F2);
+    QTest::keyClick(list, Qt::Key_X);
+    QApplication::processEvents();
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(log.Rows(), App::ErrorLog());
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "shell/Failure.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +38,7 @@ WindowErrorLog* WindowErrorLog::Open()
 // A tool window stays above the main window it belongs to.
 WindowErrorLog::WindowErrorLog(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      listbox_(new QListWidget(this))
+      listbox_(new QListView(this)), lines_(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("WindowErrorLog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +50,11 @@ WindowErrorLog::WindowErrorLog(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(listbox_);
     listbox_->setObjectName(QStringLiteral("Listbox1"));
+    // A log of hundreds of thousands of lines shows at once: the view asks the model only for the rows in sight,
+    // every row one line of the same height.
+    listbox_->setModel(lines_);
+    listbox_->setUniformItemSizes(true);
+    listbox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listbox_->setSelectionMode(QAbstractItemView::SingleSelection);
     listbox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Shell::Guarded("WindowErrorLog.Listbox1.Open", [this] { Fill(); });
@@ -63,21 +69,15 @@ WindowErrorLog::~WindowErrorLog()
 void WindowErrorLog::Fill()
 {
     // The lines are copied under the log's lock, so a worker thread logging meanwhile cannot tear the list.
-    listbox_->addItems(App::ErrorLog());
+    lines_->setStringList(App::ErrorLog());
 }
 
 void WindowErrorLog::UpdateErrorLog()
 {
-    Shell::Guarded("WindowErrorLog.UpdateErrorLog", [this] {
-        listbox_->clear();
-        Fill();
-    });
+    Shell::Guarded("WindowErrorLog.UpdateErrorLog", [this] { Fill(); });
 }
 
 QStringList WindowErrorLog::Rows() const
 {
-    QStringList rows;
-    for (int i = 0; i < listbox_->count(); ++i)
-        rows << listbox_->item(i)->text();
-    return rows;
+    return lines_->stringList();
 }

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 class WindowErrorLog : public QWidget {
     Q_OBJECT
@@ -23,5 +24,6 @@ private:
     ~WindowErrorLog() override;
     void Fill();
 
-    QListWidget* listbox_;
+    QListView* listbox_;
+    QStringListModel* lines_;
 };
