@@ -2,6 +2,7 @@
 
 #include "app/ControlOptions.h"
 #include "files/DirectSaving.h"
+#include "files/ScenarioFiles.h"
 #include "maps/CursorDepthMap.h"
 #include "model/Game.h"
 #include "model/UnitPlacement.h"
@@ -10,6 +11,8 @@
 #include "view/Colors.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
+
+#include <QDir>
 
 namespace App {
 
@@ -34,6 +37,9 @@ void EventOpen()
     ResetControlOptions();
     Randomizer() = Shell::Randomizer();
     Game::File::CheckGameFolders();
+    // A save that a kill cut short is finished before anything of it is read.
+    Game::File::FinishInterruptedSaves(Game::File::ScenariosFolder());
+    Game::File::FinishInterruptedSaves(QDir::currentPath());
     LoadControlOptions();
 }
 

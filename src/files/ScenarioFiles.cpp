@@ -52,8 +52,16 @@ bool SaveWhole(std::optional<SavePlan> plan)
 
 } // namespace
 
+void FinishInterruptedSaves(const QString& folder)
+{
+    for (const QString& line : Shell::FinishInterruptedSaves(folder))
+        App::SaveErrorLog(line);
+}
+
 LoadRequest PrepareLoad(const QString& path)
 {
+    // Before anything is read: the files of the folder are then all of one save.
+    FinishInterruptedSaves(QFileInfo(path).absolutePath());
     return LoadRequest::For(path);
 }
 

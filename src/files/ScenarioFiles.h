@@ -18,8 +18,12 @@
 
 namespace Game::File {
 
+// Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; a load
+// does it for its file's folder before it reads, the start for "Scenarios" and the home folder.
+void FinishInterruptedSaves(const QString& folder);
+
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install
-// (user-interface thread). Install returns whether a scenario was installed; for a refused file (nothing) it
+// (user-interface thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was installed; for a refused file (nothing) it
 // only moves the game folder to the file's, and only while no scenario is loaded. Called on another thread it
 // installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
 LoadRequest PrepareLoad(const QString& path);
