@@ -30,23 +30,27 @@ Map::LoadResult MapResult(const MapReading& reading)
 }
 
 // A referee document's file and the player settings of the game folder, built before anything is written.
-std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where)
+std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where, QString* why)
 {
-    return Shell::Guarded(where, [&]() -> std::optional<SavePlan> {
-        SavePlan plan;
-        plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
-        plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
-        // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
-        if (!GameFolder.isEmpty())
-            plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
-        return plan;
-    });
+    return Shell::Guarded(
+        where,
+        [&]() -> std::optional<SavePlan> {
+            SavePlan plan;
+            plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
+            plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
+            // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
+            if (!GameFolder.isEmpty())
+                plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
+            return plan;
+        },
+        {}, why);
 }
 
-bool SaveWhole(std::optional<SavePlan> plan)
+// The plan written, or the reason it was not, for the user.
+bool SaveWhole(std::optional<SavePlan> plan, QString why)
 {
-    const bool written = plan && WriteSave(*plan);
-    FinishSave(written);
+    const bool written = plan && WriteSave(*plan, &why);
+    FinishSave(written, why);
     return written;
 }
 
@@ -96,43 +100,53 @@ bool LoadFile(const QString& path)
     return InstallLoadedScenario(ReadScenarioFile(request), request);
 }
 
-std::optional<SavePlan> PlanSave(const QString& refereePath)
+std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why)
 {
     GameFolder = QFileInfo(refereePath).absolutePath();
-    return Shell::Guarded("Game.File.SaveFile", [&]() -> std::optional<SavePlan> {
-        SavePlan plan;
-        plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
-        plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
-        const QByteArray referee = Referee::RefereeText(*plan.Document);
-        const QDir folder(GameFolder);
-        plan.Files.emplace_back(refereePath, referee);
-        plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
-        plan.Files.emplace_back(folder.filePath(QStringLiteral("Red.KvScn")), Referee::SideText(referee, "Red"));
-        plan.Files.emplace_back(folder.filePath(PlayerSettingsFileName), PlayerSettingsText());
-        return plan;
-    });
+    return Shell::Guarded(
+        "Game.File.SaveFile",
+        [&]() -> std::optional<SavePlan> {
+            SavePlan plan;
+            plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
+            plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
+            const QByteArray referee = Referee::RefereeText(*plan.Document);
+            const QDir folder(GameFolder);
+            plan.Files.emplace_back(refereePath, referee);
+            plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
+            plan.Files.emplace_back(folder.filePath(QStringLiteral("Red.KvScn")), Referee::SideText(referee, "Red"));
+            plan.Files.emplace_back(folder.filePath(PlayerSettingsFileName), PlayerSettingsText());
+            return plan;
+        },
+        {}, why);
 }
 
-bool WriteSave(const SavePlan& plan)
+bool WriteSave(const SavePlan& plan, QString* why)
 {
     // One set: the referee file, the side files and the settings hold one turn, or all keep the old one.
-    if (Shell::WriteFileSet(plan.Files))
+    QString error;
+    if (Shell::WriteFileSet(plan.Files, &error))
         return true;
     App::SaveErrorLog(plan.FailureLine);
+    App::SaveErrorLog(error);
+    if (why)
+        *why = error;
     return false;
 }
 
-void FinishSave(bool written)
+void FinishSave(bool written, const QString& why)
 {
     if (written)
         Status::IsScenarioSaved = true;
     else
-        Shell::WindowMain().ShowMessage(SaveFailedMessage);
+        Shell::WindowMain().ShowMessage(why.isEmpty() ? SaveFailedMessage
+                                                      : SaveFailedMessage + QStringLiteral("\n\n") + why);
 }
 
 bool SaveFile(const QString& refereePath)
 {
-    return SaveWhole(PlanSave(refereePath));
+    QString why;
+    std::optional<SavePlan> plan = PlanSave(refereePath, &why);
+    return SaveWhole(std::move(plan), why);
 }
 
 bool SaveSetupFile()
@@ -143,7 +157,9 @@ bool SaveSetupFile()
     if (path.isEmpty())
         return false;
     GameFolder = QFileInfo(path).absolutePath();
-    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveSetupFile"));
+    QString why;
+    std::optional<SavePlan> plan = PlanRefereeSave(path, "Game.File.SaveSetupFile", &why);
+    return SaveWhole(std::move(plan), why);
 }
 
 QString AutoSaveName(const Shell::GameTime& turnTime)
@@ -154,7 +170,9 @@ QString AutoSaveName(const Shell::GameTime& turnTime)
 bool SaveAuto()
 {
     const QString path = QDir(SaveFolder()).filePath(AutoSaveName(Status::CurrentTurnTime));
-    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveAuto"));
+    QString why;
+    std::optional<SavePlan> plan = PlanRefereeSave(path, "Game.File.SaveAuto", &why);
+    return SaveWhole(std::move(plan), why);
 }
 
 } // namespace Game::File

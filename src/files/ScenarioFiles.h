@@ -41,14 +41,15 @@ struct SavePlan {
 };
 
 // The referee file with "Blue.KvScn" and "Red.KvScn" beside it and the player settings (user-interface thread).
-// Moves the game folder to the file's. Nothing, logged, when a document cannot be built.
-std::optional<SavePlan> PlanSave(const QString& refereePath);
-// Writes the files as one set (Shell::WriteFileSet): a failure keeps every old file and logs the plan's line (any
-// thread).
-bool WriteSave(const SavePlan& plan);
+// Moves the game folder to the file's. Nothing, logged, when a document cannot be built; `why` then gets what
+// the user is told, when the failure says (the unit and its field that cannot be written).
+std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why = nullptr);
+// Writes the files as one set (Shell::WriteFileSet): a failure keeps every old file and logs the plan's line and
+// the reason, the file and why it could not be written, which `why` gets too (any thread).
+bool WriteSave(const SavePlan& plan, QString* why = nullptr);
 // Marks the scenario saved after a written plan; after a failed one tells the user "Could not save scenario
-// file." and leaves the scenario loaded and unsaved (user-interface thread).
-void FinishSave(bool written);
+// file." with the reason below it and leaves the scenario loaded and unsaved (user-interface thread).
+void FinishSave(bool written, const QString& why = {});
 // All three at once, on the user-interface thread.
 bool SaveFile(const QString& refereePath);
 

@@ -3,6 +3,7 @@
 #include "shell/Json.h"
 #include "shell/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +13,11 @@
 #include <QSet>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,20 +43,34 @@ bool IsInFlight(const QString& stem)
     return inFlight.contains(stem);
 }
 
-// A name of a write: its stem and what follows the stem's dot ("set", a temporary's number, or that and the
-// suffix QSaveFile gives its own temporary).
+// A name of a write: its stem, the process that made it, and what follows the stem's dot ("set", a temporary's
+// number, or that and the suffix QSaveFile gives its own temporary).
 struct WriteName {
     QString Stem;
+    qint64 Process = 0;
     QString Rest;
 };
 
 std::optional<WriteName> ParseWriteName(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^(\.korvane-save-[0-9a-f]{16})\.(.+)$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^(\.korvane-save-([0-9]{1,10})-[0-9a-f]{16})\.(.+)$)"));
     const QRegularExpressionMatch match = form.match(name);
     if (!match.hasMatch())
         return std::nullopt;
-    return WriteName{match.captured(1), match.captured(2)};
+    return WriteName{match.captured(1), match.captured(2).toLongLong(), match.captured(3)};
+}
+
+// Another copy of the program that is running may be writing its temporaries into the same folder.
+bool IsAnotherRunningProcess(qint64 process)
+{
+    if (process == QCoreApplication::applicationPid())
+        return false;
+#ifdef Q_OS_UNIX
+    return process > 0 && process <= std::numeric_limits<pid_t>::max() &&
+           (::kill(pid_t(process), 0) == 0 || errno == EPERM);
+#else
+    return false;
+#endif
 }
 
 // A name in the record's folder: no way out of it, and none of the names the writes use for themselves.
@@ -198,7 +215,9 @@ QString Begin()
     const std::lock_guard lock(inFlightMutex);
     QString stem;
     do
-        stem = WritePrefix + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
+        stem = WritePrefix + QStringLiteral("%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
     while (inFlight.contains(stem));
     inFlight.insert(stem);
     return stem;
@@ -278,7 +297,8 @@ QStringList FinishFolder(const QString& folder)
     // What is left of a write that never reached its record: the old files are whole without it.
     for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
-        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem))
+        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem) &&
+            !IsAnotherRunningProcess(parsed->Process))
             QFile::remove(dir.filePath(name));
     }
     return lines;

@@ -5,8 +5,8 @@
 // program comes to that folder it finishes what the record names: the files are one save or the other.
 //
 // The names of one write are "<stem>.set" for its record and "<stem>.<n>" for its temporaries, the stem
-// ".korvane-save-<process>x<count>" its own. A record is outside input when it is read again: it may only rename
-// temporaries of its own stem onto bare names of its own folder.
+// ".korvane-save-<process id>-<random>" its own. A record is outside input when it is read again: it may only
+// rename temporaries of its own stem onto bare names of its own folder.
 #pragma once
 
 #include <QByteArray>
@@ -48,8 +48,9 @@ bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason);
 // Writes the record whole and synced and syncs the folder, so that it is on the disk before the first rename.
 bool WriteRecord(const QString& folder, const QString& stem, const std::vector<Entry>& entries, QString* error);
 
-// Finishes every record left in the folder and removes the temporaries of writes that never reached theirs; the
-// install lock must be held. Gives a line for the log for each record met.
+// Finishes every record left in the folder and removes the temporaries of writes that never reached theirs, but
+// those of another copy of the program that is still running; the install lock must be held. Gives a line for
+// the log for each record met.
 QStringList FinishFolder(const QString& folder);
 
 // Why a save may not replace the path ("is a symbolic link", "is a folder", "not a regular file", the system's

@@ -107,7 +107,8 @@ TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
     Game::WindowSettings::MainWindowBounds = QRectF(300, 300, 900, 700);
     const int before = Testing::LogSize();
     App::SaveControlOptions();
-    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              (QStringList{"Exception at App.SaveControlOptions()", "config.json: No space left on device"}));
     EXPECT_EQ(disk.Read("config.json"), saved);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 using Testing::TempHome;
 
-const QString Stem = QStringLiteral(".korvane-save-00000000000000aa");
+// The stem of a write by a process that is gone: no process has an id that high.
+const QString Stem = QStringLiteral(".korvane-save-4294967295-00000000000000aa");
 const QStringList Finals{"a.json", "b.json", "c.json"};
 
 QString Temporary(int index)
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "not its own: \"victim.json\""},
         RefusedCase{"ATemporaryOfAnotherWrite",
                     [](LeftBehind& left) {
-                        left.Record(R"({"Files":[{"Temporary":".korvane-save-00000000000000bb.0","File":"a.json","Id":0}]})");
+                        left.Record(R"({"Files":[{"Temporary":".korvane-save-4294967295-00000000000000bb.0","File":"a.json","Id":0}]})");
                     },
                     "not its own"},
         RefusedCase{"ATemporaryElsewhere",
@@ -272,6 +273,19 @@ TEST(SaveSet, AWriteUnderWayIsLeftAloneByTheFinishingOfItsFolder)
     EXPECT_EQ(home.Read("a.json"), "new a");
     EXPECT_EQ(home.Read("b.json"), "new b");
     EXPECT_TRUE(finishedMeanwhile.isEmpty());
+}
+
+// Another copy of the program, still running, may be writing its temporaries: they are its own to finish.
+TEST(SaveSet, TheTemporariesOfAnotherRunningCopyAreLeftToIt)
+{
+    TempHome home;
+    const QString running = QStringLiteral(".korvane-save-%1-00000000000000cc.0").arg(::getppid());
+    const QString gone = Temporary(0);
+    home.Write(running, "its new file");
+    home.Write(gone, "a new file of a killed save");
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(home.Path()).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(home.File(running)));
+    EXPECT_FALSE(QFileInfo::exists(home.File(gone)));
 }
 
 } // namespace
