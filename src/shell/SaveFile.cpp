@@ -153,6 +153,10 @@ bool WriteFileSet(const FileSet& files, QString* error)
 {
     if (files.empty())
         return true;
+    if (files.size() > SaveSet::MostFiles) {
+        Fail(error, files.front().first, QStringLiteral("one of more files than a save writes at once"));
+        return false;
+    }
     const std::optional<QString> folder = FolderOf(files, error);
     if (!folder)
         return false;

@@ -33,7 +33,9 @@ bool WriteFileSet(const FileSet& files, QString* error = nullptr);
 // and removes what is left of writes killed before that point. A line for the log for each set it met.
 QStringList FinishInterruptedSaves(const QString& folder);
 
-// For tests: called after each step of a write, so that a test can end the process between any two.
+// For tests: called after each step of a write (each temporary written, the record written, each rename, the
+// folder synced, the record removed), so that a test can end the process between any two. From the record on
+// the steps run under the lock that FinishInterruptedSaves takes.
 void SetWriteStepHook(std::function<void()> hook);
 
 // Opens the file for reading when it is a regular file (a link to one counts); throws std::runtime_error when

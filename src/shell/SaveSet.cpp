@@ -32,7 +32,6 @@ const QString WritePrefix = QStringLiteral(".korvane-save-");
 const QString RecordSuffix = QStringLiteral("set");
 // A record names a few files; anything larger is no record of ours.
 constexpr qint64 MostRecordBytes = 64 * 1024;
-constexpr std::size_t MostEntries = 64;
 
 std::mutex inFlightMutex;
 QSet<QString> inFlight;
@@ -108,6 +107,20 @@ bool Synced(QSaveFile& file)
     throw std::runtime_error(why.toStdString());
 }
 
+// A name read from a record as the log shows it: a control character as "?", so that it cannot forge lines.
+QString Shown(QString name)
+{
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return name;
+}
+
+QString Quoted(const QString& name)
+{
+    return u'"' + Shown(name) + u'"';
+}
+
 // The record's entries; throws, with the reason, for anything that is not a record this program could write.
 std::vector<Entry> ReadRecord(const QString& path, const QString& stem)
 {
@@ -120,10 +133,10 @@ std::vector<Entry> ReadRecord(const QString& path, const QString& stem)
     try {
         const Json::Document record = Json::Parse(ReadWholeFile(path));
         for (const Json::Node entry : Json::GetArray(record, "Files")) {
-            if (entries.size() == MostEntries)
+            if (entries.size() == MostFiles)
                 Refuse(QStringLiteral("too many files"));
-            entries.push_back(
-                {Json::GetString(entry, "Temporary"), Json::GetString(entry, "File"), Json::ToUnsigned(Json::At(entry, "Id"))});
+            entries.push_back({Json::GetString(entry, "Temporary"), Json::GetString(entry, "File"),
+                               Json::ToUnsigned(Json::At(entry, "Id"))});
         }
     } catch (const Json::Error& problem) {
         Refuse(QStringLiteral("not a record: %1").arg(QString::fromUtf8(problem.what())));
@@ -133,18 +146,20 @@ std::vector<Entry> ReadRecord(const QString& path, const QString& stem)
     QSet<QString> temporaries;
     for (const Entry& entry : entries) {
         if (!IsTemporaryOf(entry.Temporary, stem))
-            Refuse(QStringLiteral("it names a temporary that is not its own: \"%1\"").arg(entry.Temporary));
+            Refuse(QStringLiteral("it names a temporary that is not its own: %1").arg(Quoted(entry.Temporary)));
         if (temporaries.contains(entry.Temporary))
-            Refuse(QStringLiteral("it names a temporary twice: \"%1\"").arg(entry.Temporary));
+            Refuse(QStringLiteral("it names a temporary twice: %1").arg(Quoted(entry.Temporary)));
         if (!IsNameInFolder(entry.Final))
-            Refuse(QStringLiteral("it names a file outside its folder: \"%1\"").arg(entry.Final));
+            Refuse(QStringLiteral("it names a file outside its folder: %1").arg(Quoted(entry.Final)));
         temporaries.insert(entry.Temporary);
     }
     return entries;
 }
 
-QString Listed(const QStringList& names)
+QString Listed(QStringList names)
 {
+    for (QString& name : names)
+        name = Shown(name);
     if (names.size() < 2)
         return names.join(QString());
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();

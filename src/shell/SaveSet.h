@@ -27,6 +27,9 @@ struct Entry {
     std::uint64_t Id = 0;
 };
 
+// The most files one set may hold: a record naming more is none of ours.
+inline constexpr std::size_t MostFiles = 64;
+
 // A new stem, unique to one write, held as in flight until Done: the finishing of a folder leaves the files of
 // a write under way alone.
 QString Begin();

@@ -198,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "outside its folder"},
         RefusedCase{"ASubfolder", [](LeftBehind& left) { left.Record(left.RecordOf({"sub/x.json"})); },
                     "outside its folder: \"sub/x.json\""},
+        // A name that would forge a line of the log is shown with its control characters as "?".
+        RefusedCase{"AForgingName",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"../x\\n - 2024-01-01 // Scenario saved."})); },
+                    "outside its folder: \"../x? - 2024-01-01 // Scenario saved.\""},
         RefusedCase{"TheFolderAbove", [](LeftBehind& left) { left.Record(left.RecordOf({".."})); },
                     "outside its folder: \"..\""},
         RefusedCase{"TheFolderItself", [](LeftBehind& left) { left.Record(left.RecordOf({"."})); },
