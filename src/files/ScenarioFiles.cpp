@@ -46,10 +46,12 @@ std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where, 
         {}, why);
 }
 
-// The plan written, or the reason it was not, for the user.
-bool SaveWhole(std::optional<SavePlan> plan, QString why)
+// Plans, writes what was planned and tells the outcome, with the reason either step gave for a failure.
+template <class Plan> bool SaveWhole(Plan&& plan)
 {
-    const bool written = plan && WriteSave(*plan, &why);
+    QString why;
+    const std::optional<SavePlan> planned = plan(&why);
+    const bool written = planned && WriteSave(*planned, &why);
     FinishSave(written, why);
     return written;
 }
@@ -144,9 +146,7 @@ void FinishSave(bool written, const QString& why)
 
 bool SaveFile(const QString& refereePath)
 {
-    QString why;
-    std::optional<SavePlan> plan = PlanSave(refereePath, &why);
-    return SaveWhole(std::move(plan), why);
+    return SaveWhole([&](QString* why) { return PlanSave(refereePath, why); });
 }
 
 bool SaveSetupFile()
@@ -157,9 +157,7 @@ bool SaveSetupFile()
     if (path.isEmpty())
         return false;
     GameFolder = QFileInfo(path).absolutePath();
-    QString why;
-    std::optional<SavePlan> plan = PlanRefereeSave(path, "Game.File.SaveSetupFile", &why);
-    return SaveWhole(std::move(plan), why);
+    return SaveWhole([&](QString* why) { return PlanRefereeSave(path, "Game.File.SaveSetupFile", why); });
 }
 
 QString AutoSaveName(const Shell::GameTime& turnTime)
@@ -170,9 +168,7 @@ QString AutoSaveName(const Shell::GameTime& turnTime)
 bool SaveAuto()
 {
     const QString path = QDir(SaveFolder()).filePath(AutoSaveName(Status::CurrentTurnTime));
-    QString why;
-    std::optional<SavePlan> plan = PlanRefereeSave(path, "Game.File.SaveAuto", &why);
-    return SaveWhole(std::move(plan), why);
+    return SaveWhole([&](QString* why) { return PlanRefereeSave(path, "Game.File.SaveAuto", why); });
 }
 
 } // namespace Game::File
