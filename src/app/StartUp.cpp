@@ -30,6 +30,19 @@ void StartUp()
     Game::File::InstallSavers();
 }
 
+namespace {
+// A save that a kill cut short is finished before anything of it is read: here in the home folder, in
+// "Scenarios" and in the game folders kept there; any other game folder when a scenario of it is loaded.
+void FinishCutShortSaves()
+{
+    Game::File::FinishInterruptedSaves(QDir::currentPath());
+    const QDir scenarios(Game::File::ScenariosFolder());
+    Game::File::FinishInterruptedSaves(scenarios.path());
+    for (const QString& folder : scenarios.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        Game::File::FinishInterruptedSaves(scenarios.filePath(folder));
+}
+} // namespace
+
 // Every step runs even when the log file could not be created: the log then lives in memory.
 void EventOpen()
 {
@@ -37,9 +50,7 @@ void EventOpen()
     ResetControlOptions();
     Randomizer() = Shell::Randomizer();
     Game::File::CheckGameFolders();
-    // A save that a kill cut short is finished before anything of it is read.
-    Game::File::FinishInterruptedSaves(Game::File::ScenariosFolder());
-    Game::File::FinishInterruptedSaves(QDir::currentPath());
+    FinishCutShortSaves();
     LoadControlOptions();
 }
 

@@ -11,7 +11,7 @@ namespace App {
 void StartUp();
 
 // The application's Open event: log, default rectangles, random source, game folders (with the saves a kill
-// cut short in "Scenarios" and the home folder finished), settings.
+// cut short finished in the home folder, in "Scenarios" and in the folders inside it), settings.
 void EventOpen();
 
 } // namespace App

@@ -19,7 +19,7 @@
 namespace Game::File {
 
 // Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; a load
-// does it for its file's folder before it reads, the start for "Scenarios" and the home folder.
+// does it for its file's folder before it reads, the start for the home folder, "Scenarios" and the folders in it.
 void FinishInterruptedSaves(const QString& folder);
 
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install

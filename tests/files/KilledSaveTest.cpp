@@ -1,7 +1,7 @@
 // A save killed at any step of its write: once the program comes back to the folder (a load of its scenario, or
-// a start when it is "Scenarios"), the referee file, both side files and the player settings are all of one
-// save, the old or the new, and nothing of the write is left beside them. The save runs in a child process that
-// kills itself with SIGKILL at the step the test names, at every step in turn.
+// a start when it is "Scenarios" or a folder in it), the referee file, both side files and the player settings
+// are all of one save, the old or the new, and nothing of the write is left beside them. The save runs in a
+// child process that kills itself with SIGKILL at the step the test names, at every step in turn.
 #include "FilesFixture.h"
 #include "app/StartUp.h"
 
@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false},
         ComingBack{"Start", [](const TempHome& home) { return home.File(QStringLiteral("Scenarios")); },
+                   [](const QString&) { App::EventOpen(); }, true},
+        ComingBack{"StartWithTheGameInScenarios",
+                   [](const TempHome& home) { return home.File(QStringLiteral("Scenarios/Game 1")); },
                    [](const QString&) { App::EventOpen(); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
