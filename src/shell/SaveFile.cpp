@@ -90,7 +90,7 @@ public:
         if (entries_.size() > 1) {
             QString why;
             if (!SaveSet::WriteRecord(folder_.path(), stem_, entries_, &why)) {
-                Fail(error, folder_.filePath(SaveSet::RecordName(stem_)), why);
+                Fail(error, folder_.path(), why); // the record's own name would tell the user nothing
                 return false;
             }
             recorded_ = true;

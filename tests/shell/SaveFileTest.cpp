@@ -96,6 +96,26 @@ TEST_F(FullDiskTest, ASetThatDoesNotFitKeepsEveryOldFile)
         EXPECT_EQ(Shell::ReadWholeFile(path), bytes);
 }
 
+// Room for the new files but not for the record of the set: nothing is replaced, and the folder is named.
+TEST_F(FullDiskTest, ASetWithoutRoomForItsRecordKeepsEveryOldFile)
+{
+    const QStringList names{"Blue.KvScn", "Red.KvScn", "referee.json"};
+    for (const QString& name : names)
+        disk.Write(name, OldText);
+    disk.Fill(3 * 4096);
+    QString error;
+    EXPECT_FALSE(Shell::WriteFileSet({{disk.File("referee.json"), QByteArray(2000, 'r')},
+                                      {disk.File("Blue.KvScn"), QByteArray(2000, 'b')},
+                                      {disk.File("Red.KvScn"), QByteArray(2000, 'x')}},
+                                     &error));
+    EXPECT_EQ(error, QFileInfo(disk.File("referee.json")).absolutePath() + ": No space left on device");
+    for (const QString& name : names)
+        EXPECT_EQ(disk.Read(name), OldText) << name.toStdString();
+    QStringList left = disk.Names();
+    left.sort();
+    EXPECT_EQ(left, names) << "no temporary left behind";
+}
+
 TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
 {
     App::CreateErrorLog();
