@@ -165,6 +165,11 @@ QString Listed(QStringList names)
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
+QString Verb(const QStringList& names, const char* one, const char* more)
+{
+    return QLatin1String(names.size() == 1 ? one : more);
+}
+
 // Finishes one record; true when it stays (a rename failed), so its temporaries stay with it.
 bool FinishRecord(const QDir& folder, const QString& stem, QStringList& lines)
 {
@@ -180,15 +185,14 @@ bool FinishRecord(const QDir& folder, const QString& stem, QStringList& lines)
     }
     // A temporary that is gone was renamed onto its file, which then has its identity; or it was lost.
     std::vector<bool> isWaiting;
-    QStringList waiting, placed, lost;
+    QStringList placed, old, lost; // old: not in place yet, its temporary waiting or lost
     for (const Entry& entry : entries) {
         const QFileInfo temporary(folder.filePath(entry.Temporary));
-        isWaiting.push_back(temporary.isFile() && !temporary.isSymLink());
-        if (isWaiting.back())
-            waiting << entry.Final;
-        else if (entry.Id == 0 || FileId(folder.filePath(entry.Final)) == entry.Id)
-            placed << entry.Final;
-        else
+        const bool waiting = temporary.isFile() && !temporary.isSymLink();
+        const bool isPlaced = !waiting && (entry.Id == 0 || FileId(folder.filePath(entry.Final)) == entry.Id);
+        isWaiting.push_back(waiting);
+        (isPlaced ? placed : old) << entry.Final;
+        if (!waiting && !isPlaced)
             lost << entry.Final;
     }
     if (!lost.isEmpty()) {
@@ -196,10 +200,11 @@ bool FinishRecord(const QDir& folder, const QString& stem, QStringList& lines)
             QFile::remove(folder.filePath(entry.Temporary));
         QFile::remove(recordPath);
         QString line = QStringLiteral("A save to %1 that was cut short could not be finished, since the new %2 it had "
-                                      "written is missing: %3 keep the old save")
-                           .arg(folder.path(), Listed(lost), Listed(waiting + lost));
+                                      "written %3 missing: %4 %5 the old save")
+                           .arg(folder.path(), Listed(lost), Verb(lost, "is", "are"), Listed(old),
+                                Verb(old, "keeps", "keep"));
         if (!placed.isEmpty())
-            line += QStringLiteral(", while %1 hold the new one").arg(Listed(placed));
+            line += QStringLiteral(", while %1 %2 the new one").arg(Listed(placed), Verb(placed, "holds", "hold"));
         lines << line + u'.';
         return false;
     }
@@ -218,8 +223,8 @@ bool FinishRecord(const QDir& folder, const QString& stem, QStringList& lines)
     QStringList finals;
     for (const Entry& entry : entries)
         finals << entry.Final;
-    lines << QStringLiteral("A save to %1 that was cut short has been finished: %2 hold the new save.")
-                 .arg(folder.path(), Listed(finals));
+    lines << QStringLiteral("A save to %1 that was cut short has been finished: %2 %3 the new save.")
+                 .arg(folder.path(), Listed(finals), Verb(finals, "holds", "hold"));
     return false;
 }
 

@@ -90,7 +90,7 @@ struct LeftCase {
     const char* name;
     void (*kill)(LeftBehind& left); // what else the kill left, or what happened to the files since
     const char* saves;
-    const char* line; // the start of the one log line, or nothing
+    const char* line; // the one log line, or nothing
 };
 
 class LeftStates : public LeftBehind, public ::testing::WithParamInterface<LeftCase> {};
@@ -105,7 +105,7 @@ TEST_P(LeftStates, AreFinishedIntoOneSave)
     EXPECT_EQ(left, Finals) << "nothing of the write is left";
     if (GetParam().line) {
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_TRUE(lines[0].startsWith(QString::fromLatin1(GetParam().line).arg(folder))) << lines[0].toStdString();
+        EXPECT_EQ(lines[0], QString::fromLatin1(GetParam().line).arg(folder));
     } else {
         EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
     }
@@ -114,7 +114,9 @@ TEST_P(LeftStates, AreFinishedIntoOneSave)
 
 const char* Finished = "A save to %1 that was cut short has been finished: a.json, b.json and c.json hold the new save.";
 const char* GivenUp = "A save to %1 that was cut short could not be finished, since the new b.json it had written is "
-                      "missing";
+                      "missing: a.json, b.json and c.json keep the old save.";
+const char* GivenUpAfterOne = "A save to %1 that was cut short could not be finished, since the new b.json it had "
+                              "written is missing: b.json and c.json keep the old save, while a.json holds the new one.";
 
 void Rename(LeftBehind& left, int index)
 {
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Rename(left, 0);
                      QFile::remove(left.Path(Temporary(1)));
                  },
-                 "noo", GivenUp}),
+                 "noo", GivenUpAfterOne}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record that a person or a program other than this one put there: nothing it names is touched but the
