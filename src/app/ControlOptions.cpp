@@ -144,7 +144,7 @@ void SaveControlOptions()
         doc["Depth Key"] = Position(WS::DepthKeyBounds);
         QString error;
         if (!Shell::WriteWholeFile(SettingsFile, Json::Dump(doc) + '\n', &error))
-            throw std::runtime_error(error.toStdString());
+            throw Shell::Explained(error);
     });
 }
 

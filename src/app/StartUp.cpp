@@ -2,6 +2,7 @@
 
 #include "app/ControlOptions.h"
 #include "files/DirectSaving.h"
+#include "files/ScenarioFiles.h"
 #include "maps/CursorDepthMap.h"
 #include "model/Game.h"
 #include "model/UnitPlacement.h"
@@ -10,6 +11,8 @@
 #include "view/Colors.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
+
+#include <QDir>
 
 namespace App {
 
@@ -27,6 +30,19 @@ void StartUp()
     Game::File::InstallSavers();
 }
 
+namespace {
+// A save that a kill cut short is finished before anything of it is read: here in the home folder, in
+// "Scenarios" and in the game folders kept there; any other game folder when a scenario of it is loaded.
+void FinishCutShortSaves()
+{
+    Game::File::FinishInterruptedSaves(QDir::currentPath());
+    const QDir scenarios(Game::File::ScenariosFolder());
+    Game::File::FinishInterruptedSaves(scenarios.path());
+    for (const QString& folder : scenarios.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        Game::File::FinishInterruptedSaves(scenarios.filePath(folder));
+}
+} // namespace
+
 // Every step runs even when the log file could not be created: the log then lives in memory.
 void EventOpen()
 {
@@ -34,6 +50,7 @@ void EventOpen()
     ResetControlOptions();
     Randomizer() = Shell::Randomizer();
     Game::File::CheckGameFolders();
+    FinishCutShortSaves();
     LoadControlOptions();
 }
 

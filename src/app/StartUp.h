@@ -10,7 +10,8 @@ namespace App {
 // gives the state of a program just started, before its settings are read.
 void StartUp();
 
-// The application's Open event: log, default rectangles, random source, game folders, settings.
+// The application's Open event: log, default rectangles, random source, game folders (with the saves a kill
+// cut short finished in the home folder, in "Scenarios" and in the folders inside it), settings.
 void EventOpen();
 
 } // namespace App

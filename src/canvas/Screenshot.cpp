@@ -12,9 +12,11 @@ bool SaveScreenshot(const QImage& picture, const QString& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const bool encoded = !picture.isNull() && buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
-    if (encoded && Shell::WriteWholeFile(path, bytes))
+    QString problem = QStringLiteral("the picture could not be made");
+    if (encoded && Shell::WriteWholeFile(path, bytes, &problem))
         return true;
     App::SaveErrorLog(QStringLiteral("Map screenshot %1 could not be saved.").arg(path));
+    App::SaveErrorLog(problem);
     return false;
 }
 

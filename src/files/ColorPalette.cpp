@@ -49,7 +49,7 @@ bool SavePalette(const QString& path)
     if (Shell::WriteWholeFile(path, JsonLine(Display::Colors::SaveColors()), &problem))
         return true;
     App::SaveErrorLog(QStringLiteral("Could not save the color palette %1: %2").arg(path, problem));
-    Shell::WindowMain().ShowMessage(SaveFailed);
+    Shell::WindowMain().ShowMessage(SaveFailed + QStringLiteral("\n\n") + problem);
     return false;
 }
 

@@ -105,17 +105,21 @@ bool SaveMoveOrders()
         Shell::WindowMain().ShowMessage(SaveFailed);
         return false;
     }
-    const bool saved = Shell::Guarded("Game.File.MovementOrders.SaveMoveOrders", [&] {
-        const std::optional<QString> name = OrdersFileName(Multiplayer::PlayerName);
-        Shell::Check(!GameFolder.isEmpty() && name.has_value(), "no game folder or no bare file name");
-        QString problem;
-        if (!Shell::WriteWholeFile(QDir(GameFolder).filePath(*name), *text, &problem))
-            throw std::runtime_error(problem.toStdString());
-        return true;
-    });
-    // The player sends these orders to the referee: one that did not reach its file must know it.
+    QString why;
+    const bool saved = Shell::Guarded(
+        "Game.File.MovementOrders.SaveMoveOrders",
+        [&] {
+            const std::optional<QString> name = OrdersFileName(Multiplayer::PlayerName);
+            Shell::Check(!GameFolder.isEmpty() && name.has_value(), "no game folder or no bare file name");
+            QString problem;
+            if (!Shell::WriteWholeFile(QDir(GameFolder).filePath(*name), *text, &problem))
+                throw Shell::Explained(problem);
+            return true;
+        },
+        false, &why);
+    // The player sends these orders to the referee: one that did not reach its file must know it, and why.
     if (!saved)
-        Shell::WindowMain().ShowMessage(SaveFailed);
+        Shell::WindowMain().ShowMessage(why.isEmpty() ? SaveFailed : SaveFailed + QStringLiteral("\n\n") + why);
     return saved;
 }
 

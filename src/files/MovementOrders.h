@@ -34,7 +34,8 @@ std::optional<QByteArray> OrdersText();
 
 // Writes the orders file into the game folder. Nothing to send: the message "Could not save movement orders
 // file."; no game folder, a name that is no bare file name or a file that cannot be written: that message too,
-// after "Exception at Game.File.MovementOrders.SaveMoveOrders".
+// after "Exception at Game.File.MovementOrders.SaveMoveOrders" (a file that cannot be written: with the file and
+// why below the message and on the log's next line).
 bool SaveMoveOrders();
 
 // The orders of a file, checked whole: each unit it names with the waypoints it gets. Throws, with the reason,

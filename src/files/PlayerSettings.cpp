@@ -248,7 +248,7 @@ bool SavePlayerSettings()
         QString problem;
         const QByteArray text = PlayerSettingsText();
         if (!Shell::WriteWholeFile(QDir(GameFolder).filePath(PlayerSettingsFileName), text, &problem))
-            throw std::runtime_error(problem.toStdString());
+            throw Shell::Explained(problem);
         return true;
     });
 }

@@ -110,7 +110,7 @@ bool Export()
         const QString path = QDir(Game::File::SaveFolder()).filePath(FileName(*from, Game::Status::CurrentTurnTime));
         QString problem;
         if (!Shell::WriteWholeFile(path, ExportText(*from, Game::UnitArray), &problem))
-            throw std::runtime_error(problem.toStdString());
+            throw Shell::Explained(problem);
         return true;
     });
 }

@@ -31,31 +31,45 @@ Map::LoadResult MapResult(const MapReading& reading)
 }
 
 // A referee document's file and the player settings of the game folder, built before anything is written.
-std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where)
+std::optional<SavePlan> PlanRefereeSave(const QString& path, const char* where, QString* why)
 {
-    return Shell::Guarded(where, [&]() -> std::optional<SavePlan> {
-        SavePlan plan;
-        plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
-        plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
-        WarnWhenTooLargeToLoad(plan.Files.back().second);
-        // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
-        if (!GameFolder.isEmpty())
-            plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
-        return plan;
-    });
+    return Shell::Guarded(
+        where,
+        [&]() -> std::optional<SavePlan> {
+            SavePlan plan;
+            plan.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
+            plan.Files.emplace_back(path, Referee::RefereeText(Referee::BuildDocument()));
+            WarnWhenTooLargeToLoad(plan.Files.back().second);
+            // An automatic save before any scenario file was loaded or saved goes to "Scenarios" without settings.
+            if (!GameFolder.isEmpty())
+                plan.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
+            return plan;
+        },
+        {}, why);
 }
 
-bool SaveWhole(std::optional<SavePlan> plan)
+// Plans, writes what was planned and tells the outcome, with the reason either step gave for a failure.
+template <class Plan> bool SaveWhole(Plan&& plan)
 {
-    const bool written = plan && WriteSave(*plan);
-    FinishSave(written);
+    QString why;
+    const std::optional<SavePlan> planned = plan(&why);
+    const bool written = planned && WriteSave(*planned, &why);
+    FinishSave(written, why);
     return written;
 }
 
 } // namespace
 
+void FinishInterruptedSaves(const QString& folder)
+{
+    for (const QString& line : Shell::FinishInterruptedSaves(folder))
+        App::SaveErrorLog(line);
+}
+
 LoadRequest PrepareLoad(const QString& path)
 {
+    // Before anything is read: the files of the folder are then all of one save.
+    FinishInterruptedSaves(QFileInfo(path).absolutePath());
     return LoadRequest::For(path);
 }
 
@@ -90,44 +104,52 @@ bool LoadFile(const QString& path)
     return InstallLoadedScenario(ReadScenarioFile(request), request);
 }
 
-std::optional<SavePlan> PlanSave(const QString& refereePath)
+std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why)
 {
     GameFolder = QFileInfo(refereePath).absolutePath();
-    return Shell::Guarded("Game.File.SaveFile", [&]() -> std::optional<SavePlan> {
-        SavePlan plan;
-        plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
-        plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
-        const QByteArray referee = Referee::RefereeText(*plan.Document);
-        WarnWhenTooLargeToLoad(referee); // the side files are no longer: "Blue" and "Red" are shorter than "Referee"
-        const QDir folder(GameFolder);
-        plan.Files.emplace_back(refereePath, referee);
-        plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
-        plan.Files.emplace_back(folder.filePath(QStringLiteral("Red.KvScn")), Referee::SideText(referee, "Red"));
-        plan.Files.emplace_back(folder.filePath(PlayerSettingsFileName), PlayerSettingsText());
-        return plan;
-    });
+    return Shell::Guarded(
+        "Game.File.SaveFile",
+        [&]() -> std::optional<SavePlan> {
+            SavePlan plan;
+            plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
+            plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
+            const QByteArray referee = Referee::RefereeText(*plan.Document);
+            WarnWhenTooLargeToLoad(referee); // the side files are no longer: "Blue" and "Red" are shorter than "Referee"
+            const QDir folder(GameFolder);
+            plan.Files.emplace_back(refereePath, referee);
+            plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
+            plan.Files.emplace_back(folder.filePath(QStringLiteral("Red.KvScn")), Referee::SideText(referee, "Red"));
+            plan.Files.emplace_back(folder.filePath(PlayerSettingsFileName), PlayerSettingsText());
+            return plan;
+        },
+        {}, why);
 }
 
-bool WriteSave(const SavePlan& plan)
+bool WriteSave(const SavePlan& plan, QString* why)
 {
     // One set: the referee file, the side files and the settings hold one turn, or all keep the old one.
-    if (Shell::WriteFileSet(plan.Files))
+    QString error;
+    if (Shell::WriteFileSet(plan.Files, &error))
         return true;
     App::SaveErrorLog(plan.FailureLine);
+    App::SaveErrorLog(error);
+    if (why)
+        *why = error;
     return false;
 }
 
-void FinishSave(bool written)
+void FinishSave(bool written, const QString& why)
 {
     if (written)
         Status::IsScenarioSaved = true;
     else
-        Shell::WindowMain().ShowMessage(SaveFailedMessage);
+        Shell::WindowMain().ShowMessage(why.isEmpty() ? SaveFailedMessage
+                                                      : SaveFailedMessage + QStringLiteral("\n\n") + why);
 }
 
 bool SaveFile(const QString& refereePath)
 {
-    return SaveWhole(PlanSave(refereePath));
+    return SaveWhole([&](QString* why) { return PlanSave(refereePath, why); });
 }
 
 bool SaveSetupFile()
@@ -138,7 +160,7 @@ bool SaveSetupFile()
     if (path.isEmpty())
         return false;
     GameFolder = QFileInfo(path).absolutePath();
-    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveSetupFile"));
+    return SaveWhole([&](QString* why) { return PlanRefereeSave(path, "Game.File.SaveSetupFile", why); });
 }
 
 QString AutoSaveName(const Shell::GameTime& turnTime)
@@ -149,7 +171,7 @@ QString AutoSaveName(const Shell::GameTime& turnTime)
 bool SaveAuto()
 {
     const QString path = QDir(SaveFolder()).filePath(AutoSaveName(Status::CurrentTurnTime));
-    return SaveWhole(PlanRefereeSave(path, "Game.File.SaveAuto"));
+    return SaveWhole([&](QString* why) { return PlanRefereeSave(path, "Game.File.SaveAuto", why); });
 }
 
 } // namespace Game::File

@@ -18,8 +18,12 @@
 
 namespace Game::File {
 
+// Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; a load
+// does it for its file's folder before it reads, the start for the home folder, "Scenarios" and the folders in it.
+void FinishInterruptedSaves(const QString& folder);
+
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install
-// (user-interface thread). Install returns whether a scenario was installed; for a refused file (nothing) it
+// (user-interface thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was installed; for a refused file (nothing) it
 // only moves the game folder to the file's, and only while no scenario is loaded. Called on another thread it
 // installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
 LoadRequest PrepareLoad(const QString& path);
@@ -37,14 +41,15 @@ struct SavePlan {
 };
 
 // The referee file with "Blue.KvScn" and "Red.KvScn" beside it and the player settings (user-interface thread).
-// Moves the game folder to the file's. Nothing, logged, when a document cannot be built.
-std::optional<SavePlan> PlanSave(const QString& refereePath);
-// Writes the files as one set (Shell::WriteFileSet): a failure keeps every old file and logs the plan's line (any
-// thread).
-bool WriteSave(const SavePlan& plan);
+// Moves the game folder to the file's. Nothing, logged, when a document cannot be built; `why` then gets what
+// the user is told, when the failure says (the unit and its field that cannot be written).
+std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why = nullptr);
+// Writes the files as one set (Shell::WriteFileSet): a failure keeps every old file and logs the plan's line and
+// the reason, the file and why it could not be written, which `why` gets too (any thread).
+bool WriteSave(const SavePlan& plan, QString* why = nullptr);
 // Marks the scenario saved after a written plan; after a failed one tells the user "Could not save scenario
-// file." and leaves the scenario loaded and unsaved (user-interface thread).
-void FinishSave(bool written);
+// file." with the reason below it and leaves the scenario loaded and unsaved (user-interface thread).
+void FinishSave(bool written, const QString& why = {});
 // All three at once, on the user-interface thread.
 bool SaveFile(const QString& refereePath);
 

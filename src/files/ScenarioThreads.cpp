@@ -18,6 +18,12 @@ struct Reading {
     QString Refusal;       // the first line the reading logged that says why, for a file refused
 };
 
+// What the save thread's write gave.
+struct Written {
+    bool All = false;
+    QString Why; // the file that could not be written, and why
+};
+
 // A refused file logs its reason in a sentence; the failure convention's "Exception at" line beside it says only
 // where.
 QString RefusalIn(const QStringList& lines)
@@ -94,11 +100,12 @@ bool ScenarioThreads::StartSave(const QString& path)
     if (thread_.IsBusy())
         return false;
     const QString name = Status::ScenarioName;
-    std::optional<SavePlan> plan = PlanSave(path);
-    const auto finish = [this, name](bool written) {
+    QString why;
+    std::optional<SavePlan> plan = PlanSave(path, &why);
+    const auto finish = [this, name](bool written, const QString& reason) {
         // Any edit made while the files were written cleared the flag again: that work is not in the files.
         const bool editedMeanwhile = !Status::IsScenarioSaved;
-        FinishSave(written);
+        FinishSave(written, reason);
         Status::IsScenarioSaved = written && !editedMeanwhile;
         lastSave_ = written;
         App::SaveErrorLog(written ? QStringLiteral("Scenario %1 has been saved.").arg(name)
@@ -106,13 +113,20 @@ bool ScenarioThreads::StartSave(const QString& path)
         emit SaveFinished(written);
     };
     if (!plan) {
-        finish(false);
+        finish(false, why);
         return false;
     }
     Status::IsScenarioSaved = true;
-    return thread_.Start<bool>(
-        "Game.File.SaveFile", [plan = std::move(*plan)] { return WriteSave(plan); },
-        [finish](std::optional<bool> written) { finish(written.value_or(false)); });
+    return thread_.Start<Written>(
+        "Game.File.SaveFile",
+        [plan = std::move(*plan)] {
+            Written written;
+            written.All = WriteSave(plan, &written.Why);
+            return written;
+        },
+        [finish](std::optional<Written> written) {
+            finish(written && written->All, written ? written->Why : QString());
+        });
 }
 
 bool ScenarioThreads::SaveScenario(const QString& file)

@@ -33,11 +33,41 @@ constexpr std::size_t EntryKeys = 30;
 constexpr std::size_t UnitsInRuns = 64;
 constexpr std::size_t RunsPerThread = 4;
 
-// The converters of the records log their own failure and give an empty value; here that fails the section.
-Value Written(Value value, const char* what)
+// A value or record of a unit that has no form in the file: the save names the unit and this, e.g. "a Speed".
+struct NotWritable {
+    const char* Field;
+    std::optional<double> Value; // for a number
+};
+
+std::int64_t Scaled(const char* field, double value, double factor)
 {
-    Shell::Check(!value.empty(), what);
+    try {
+        return ToScaledInt(value, factor);
+    } catch (const Shell::Json::Error&) {
+        throw NotWritable{field, value};
+    }
+}
+
+// The converters of the records log their own failure and give an empty value; here that fails the unit.
+Value Written(Value value, const char* record)
+{
+    if (value.empty())
+        throw NotWritable{record, std::nullopt};
     return value;
+}
+
+QString Unwritable(const CUnit& unit, const NotWritable& field)
+{
+    QString who = unit.IdNum;
+    if (!unit.Name.isEmpty())
+        who += QStringLiteral(" \"%1\"").arg(unit.Name);
+    QString line = QStringLiteral("Unit %1 (track number %2) has %3 that cannot be written")
+                       .arg(who)
+                       .arg(unit.TrackNumber)
+                       .arg(QLatin1String(field.Field));
+    if (field.Value)
+        line += QStringLiteral(": ") + QString::number(*field.Value, 'g', 6);
+    return line + u'.';
 }
 
 void PutCommon(const CUnit& unit, Value& entry)
@@ -49,8 +79,8 @@ void PutCommon(const CUnit& unit, Value& entry)
     Add(entry, "Number", unit.Number);
     Add(entry, "UnitClass", FromString(unit.UnitClass));
     Add(entry, "UnitType", FromString(unit.UnitType));
-    Add(entry, "X", ToScaledInt(unit.Location.x(), PositionScale));
-    Add(entry, "Y", ToScaledInt(unit.Location.y(), PositionScale));
+    Add(entry, "X", Scaled("an X position", unit.Location.x(), PositionScale));
+    Add(entry, "Y", Scaled("a Y position", unit.Location.y(), PositionScale));
     Add(entry, "ShowSunk", unit.ShowSunk);
     Add(entry, "IsActiveRadar", unit.IsActiveRadar);
     Add(entry, "IsActiveSonar", unit.IsActiveSonar);
@@ -61,7 +91,7 @@ void PutCommon(const CUnit& unit, Value& entry)
 void PutAir(const CUnit& unit, Value& entry)
 {
     const auto& air = static_cast<const CAirUnit&>(unit);
-    Add(entry, "Altitude", ToScaledInt(air.Altitude, ValueScale));
+    Add(entry, "Altitude", Scaled("an Altitude", air.Altitude, ValueScale));
     Add(entry, "AssignedAltitude", air.AssignedAltitude);
     Add(entry, "Climb", air.RateOfClimb);
     Add(entry, "Descend", air.RateOfDescent);
@@ -70,7 +100,7 @@ void PutAir(const CUnit& unit, Value& entry)
 void PutSubsurface(const CUnit& unit, Value& entry)
 {
     const auto& boat = static_cast<const CSubsurfaceUnit&>(unit);
-    Add(entry, "Depth", ToScaledInt(boat.Depth, ValueScale));
+    Add(entry, "Depth", Scaled("a Depth", boat.Depth, ValueScale));
     Add(entry, "AssignedDepth", boat.AssignedDepth);
     Add(entry, "Ascend", boat.RateOfAscent);
     Add(entry, "Descend", boat.RateOfDescent);
@@ -106,16 +136,16 @@ Value Waypoints(const std::vector<WayPoint::WayPointPtr>& waypoints)
     Value array = Value::array();
     array.get_ref<Value::array_t&>().reserve(waypoints.size());
     for (const WayPoint::WayPointPtr& waypoint : waypoints)
-        array.push_back(Written(WayPoint::SaveWaypoint(waypoint), "waypoint not written"));
+        array.push_back(Written(WayPoint::SaveWaypoint(waypoint), "a waypoint"));
     return array;
 }
 
 void PutMovement(const CMovableUnit& unit, bool saveMovementTracks, Value& entry)
 {
     Add(entry, "FormationMovement", unit.FormationMovement);
-    Add(entry, "Speed", ToScaledInt(unit.Speed, ValueScale));
-    Add(entry, "Course", ToScaledInt(unit.Course, ValueScale));
-    Add(entry, "Range", ToScaledInt(unit.Range, PositionScale));
+    Add(entry, "Speed", Scaled("a Speed", unit.Speed, ValueScale));
+    Add(entry, "Course", Scaled("a Course", unit.Course, ValueScale));
+    Add(entry, "Range", Scaled("a Range", unit.Range, PositionScale));
     Add(entry, "WpDistance", std::int64_t(unit.WaypointDistance));
     if (saveMovementTracks)
         Add(entry, "PastWaypointArray1", Waypoints(unit.PastWaypoints));
@@ -123,13 +153,13 @@ void PutMovement(const CMovableUnit& unit, bool saveMovementTracks, Value& entry
 }
 
 template <class Record, class Convert>
-void PutList(const std::vector<Record>& records, const char* key, Convert convert, Value& entry)
+void PutList(const std::vector<Record>& records, const char* key, const char* record, Convert convert, Value& entry)
 {
     if (records.empty())
         return;
     Value array = Value::array();
-    for (const Record& record : records)
-        array.push_back(Written(convert(record), key));
+    for (const Record& one : records)
+        array.push_back(Written(convert(one), record));
     Add(entry, key, std::move(array));
 }
 
@@ -142,7 +172,8 @@ void PutBearings(const CUnit& unit, Value& entry)
     Value array = PassiveBearings::BearingsToJson(unit.BearingArray);
     const auto writable = std::count_if(unit.BearingArray.begin(), unit.BearingArray.end(),
                                         [](const auto& bearing) { return bearing && !bearing->Emitter.expired(); });
-    Shell::Check(std::int64_t(array.size()) == std::int64_t(writable), "bearing not written");
+    if (std::int64_t(array.size()) != std::int64_t(writable))
+        throw NotWritable{"a passive bearing", std::nullopt};
     if (!array.empty())
         Add(entry, "BearingArray", std::move(array));
 }
@@ -186,17 +217,21 @@ std::optional<Value> EntriesInRuns(const std::vector<UnitPtr>& units, bool saveM
 
 Value UnitToJson(const CUnit& unit, bool saveMovementTracks)
 {
-    Value entry = Shell::Json::ObjectWithRoom(EntryKeys);
-    PutCommon(unit, entry);
-    PutKind(unit, entry);
-    if (const auto* movable = dynamic_cast<const CMovableUnit*>(&unit))
-        PutMovement(*movable, saveMovementTracks, entry);
-    Add(entry, "TextTags", Written(UnitSupport::TextTagsToJson(unit.TextTags), "text tag not written"));
-    PutList(unit.PerceptionArray, "PerceptionArray", &Perception::PerceptionToJson, entry);
-    PutBearings(unit, entry);
-    PutList(unit.SensorArray, "SensorArray", &RangeGraphics::ArcToJson, entry);
-    PutList(unit.WeaponArray, "WeaponArray", &RangeGraphics::ArcToJson, entry);
-    return entry;
+    try {
+        Value entry = Shell::Json::ObjectWithRoom(EntryKeys);
+        PutCommon(unit, entry);
+        PutKind(unit, entry);
+        if (const auto* movable = dynamic_cast<const CMovableUnit*>(&unit))
+            PutMovement(*movable, saveMovementTracks, entry);
+        Add(entry, "TextTags", Written(UnitSupport::TextTagsToJson(unit.TextTags), "a text tag"));
+        PutList(unit.PerceptionArray, "PerceptionArray", "a perception", &Perception::PerceptionToJson, entry);
+        PutBearings(unit, entry);
+        PutList(unit.SensorArray, "SensorArray", "a sensor arc", &RangeGraphics::ArcToJson, entry);
+        PutList(unit.WeaponArray, "WeaponArray", "a weapon arc", &RangeGraphics::ArcToJson, entry);
+        return entry;
+    } catch (const NotWritable& field) {
+        throw Shell::Explained(Unwritable(unit, field));
+    }
 }
 
 Value SaveUnits(const std::vector<UnitPtr>& units, bool saveMovementTracks)

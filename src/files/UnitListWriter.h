@@ -11,7 +11,9 @@
 namespace Game::File::Referee {
 
 // One unit's entry: the common keys, its kind's keys, the movement keys of a movable unit, then its text tag and
-// the lists that are not empty. Throws when the unit or one of its records cannot be written.
+// the lists that are not empty. Throws when the unit or one of its records cannot be written: Shell::Explained,
+// naming the unit and the field ("Unit S2 (track number 1001) has a Speed that cannot be written: 1e+300."),
+// for a value or record with no form in the file.
 Shell::Json::Value UnitToJson(const Unit::CUnit& unit, bool saveMovementTracks);
 
 // The section, one entry per unit in list order; past waypoints only while saveMovementTracks is on. Throws when

@@ -135,7 +135,7 @@ bool ExportUnit(const UnitPtr& unit)
     return Shell::Guarded("Game.File.UnitFiles.ExportUnit", [&] {
         QString problem;
         if (!Shell::WriteWholeFile(path, JsonLine(UnitToJson(unit)), &problem))
-            throw std::runtime_error(problem.toStdString());
+            throw Shell::Explained(problem);
         return true;
     });
 }

@@ -3,14 +3,36 @@
 #include "shell/App.h"
 
 namespace Shell {
-
-void LogException(const QString& where)
+namespace {
+void LogLine(const QString& line)
 {
     try {
-        App::SaveErrorLog(QStringLiteral("Exception at ") + where);
+        App::SaveErrorLog(line);
     } catch (...) {
         // The log is the last resort; a failure inside it has nowhere else to go.
     }
+}
+} // namespace
+
+void LogException(const QString& where)
+{
+    LogLine(QStringLiteral("Exception at ") + where);
+}
+
+QString LogCurrentException(const QString& where)
+{
+    LogException(where);
+    QString why;
+    try {
+        if (const std::exception_ptr current = std::current_exception())
+            std::rethrow_exception(current);
+    } catch (const Explained& failure) {
+        why = failure.Why();
+    } catch (...) {
+    }
+    if (!why.isEmpty())
+        LogLine(why);
+    return why;
 }
 
 } // namespace Shell

@@ -1,5 +1,6 @@
 // The failure convention: an operation that fails logs one "Exception at <dotted name>" line and returns its
-// neutral value; the failure goes no further.
+// neutral value; the failure goes no further. A failure that can say why in the user's words says it on the next
+// line.
 #pragma once
 
 #include <QString>
@@ -10,18 +11,32 @@
 
 namespace Shell {
 
+// A failure whose text says why in words a user can read: a file's path and the system's reason, a unit and the
+// field that cannot be written.
+class Explained : public std::runtime_error {
+public:
+    explicit Explained(const QString& why) : std::runtime_error(why.toStdString()) {}
+    QString Why() const { return QString::fromStdString(what()); }
+};
+
 // Logs "Exception at <where>" through App::SaveErrorLog.
 void LogException(const QString& where);
+// For the exception being handled: logs "Exception at <where>" and, for an Explained one, its text on the next
+// line; gives that text (empty for any other failure).
+QString LogCurrentException(const QString& where);
 
-// Runs body; any exception it throws is logged under `where` and the neutral value is returned instead.
+// Runs body; any exception it throws is logged under `where` and the neutral value is returned instead. The text
+// of an Explained failure goes to `why` when one is given.
 template <class Body, class R = std::invoke_result_t<Body>>
     requires(!std::is_void_v<R>)
-R Guarded(const char* where, Body&& body, R neutral = R{})
+R Guarded(const char* where, Body&& body, R neutral = R{}, QString* why = nullptr)
 {
     try {
         return std::forward<Body>(body)();
     } catch (...) {
-        LogException(QString::fromLatin1(where));
+        const QString text = LogCurrentException(QString::fromLatin1(where));
+        if (why)
+            *why = text;
     }
     return neutral;
 }
@@ -34,7 +49,7 @@ void Guarded(const char* where, Body&& body)
     try {
         std::forward<Body>(body)();
     } catch (...) {
-        LogException(QString::fromLatin1(where));
+        LogCurrentException(QString::fromLatin1(where));
     }
 }
 

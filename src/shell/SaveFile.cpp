@@ -1,22 +1,32 @@
 #include "shell/SaveFile.h"
 
+#include "shell/SaveSet.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QFileInfo>
 #endif
 
 namespace Shell {
 namespace {
+std::function<void()> stepHook;
+
+void Step()
+{
+    if (stepHook)
+        stepHook();
+}
+
 [[noreturn]] void CannotRead(const QString& path, const std::string& why)
 {
     throw std::runtime_error(path.toStdString() + ": " + why);
@@ -28,29 +38,109 @@ std::string OpenFailure()
     return std::strerror(errno);
 }
 
-// The bytes on the disk, not only handed to the system: the rename that follows must not put a file in place
-// whose content a crash could still lose.
-bool Synced(QSaveFile& file)
-{
-#ifdef Q_OS_UNIX
-    return file.handle() >= 0 && ::fsync(file.handle()) == 0;
-#else
-    return true; // commit() syncs before it renames
-#endif
-}
-
-// Unbuffered, so that a full disk fails the write itself: a buffered write fails only in commit()'s final flush,
-// which QSaveFile does not check, and the empty new file would replace the old one.
-bool WriteTemporary(QSaveFile& file, const QByteArray& bytes)
-{
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           file.flush() && file.error() == QFileDevice::NoError && Synced(file);
-}
-
-void Explain(QString* error, const QSaveFile& file)
+// The error of a write: the path, ": " and why.
+void Fail(QString* error, const QString& path, const QString& why)
 {
     if (error)
-        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+        *error = path + QStringLiteral(": ") + why;
+}
+
+// One write of a set: its temporaries, each beside the file it replaces, are removed again unless they were put
+// in place, or a rename failed after the first and the record stays to finish them.
+class SetWrite {
+public:
+    explicit SetWrite(QString folder) : folder_(std::move(folder)), stem_(SaveSet::Begin()) {}
+    ~SetWrite()
+    {
+        if (!keep_) {
+            for (const SaveSet::Entry& entry : entries_)
+                QFile::remove(folder_.filePath(entry.Temporary));
+            if (recorded_)
+                QFile::remove(folder_.filePath(SaveSet::RecordName(stem_)));
+        }
+        SaveSet::Done(stem_);
+    }
+    SetWrite(const SetWrite&) = delete;
+    SetWrite& operator=(const SetWrite&) = delete;
+
+    bool Stage(const QString& path, const QByteArray& bytes, QString* error)
+    {
+        const QString name = SaveSet::TemporaryName(stem_, entries_.size());
+        const QString temporary = folder_.filePath(name);
+        QString why;
+        if (!SaveSet::WriteNew(temporary, bytes, &why)) {
+            Fail(error, path, why);
+            return false;
+        }
+        entries_.push_back({name, QFileInfo(path).fileName(), SaveSet::FileId(temporary)});
+        // The new file keeps who may read and write the old one.
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(temporary, QFile::permissions(path));
+        Step();
+        return true;
+    }
+
+    bool Install(QString* error)
+    {
+        SaveSet::SyncFolder(folder_.path()); // the temporaries' names are on the disk before a record names them
+        const std::lock_guard lock(SaveSet::InstallLock());
+        // A set a kill left here goes in first, so this one is not undone by it later.
+        SaveSet::FinishFolder(folder_.path());
+        // One file needs no record: its rename is one step.
+        if (entries_.size() > 1) {
+            QString why;
+            if (!SaveSet::WriteRecord(folder_.path(), stem_, entries_, &why)) {
+                Fail(error, folder_.path(), why); // the record's own name would tell the user nothing
+                return false;
+            }
+            recorded_ = true;
+            Step();
+        }
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (!SaveSet::Rename(folder_.filePath(entries_[i].Temporary), folder_.filePath(entries_[i].Final),
+                                 error)) {
+                keep_ = i > 0 && recorded_;
+                return false;
+            }
+            Step();
+        }
+        SaveSet::SyncFolder(folder_.path());
+        Step();
+        if (recorded_) {
+            QFile::remove(folder_.filePath(SaveSet::RecordName(stem_)));
+            recorded_ = false;
+            Step();
+        }
+        entries_.clear();
+        return true;
+    }
+
+private:
+    QDir folder_;
+    QString stem_;
+    std::vector<SaveSet::Entry> entries_;
+    bool recorded_ = false;
+    bool keep_ = false;
+};
+
+// The one folder all files of the set are in, or nothing with the error.
+std::optional<QString> FolderOf(const FileSet& files, QString* error)
+{
+    const QString folder = QFileInfo(files.front().first).absolutePath();
+    for (const auto& [path, bytes] : files) {
+        QString why;
+        if (QFileInfo(path).absolutePath() != folder)
+            why = QStringLiteral("not in the folder of the other files of its save");
+        else if (SaveSet::IsWriteName(QFileInfo(path).fileName()))
+            why = QStringLiteral("a name the program keeps for its own temporary files");
+        else if (const std::optional<QString> refusal = SaveSet::ReplaceRefusal(path))
+            why = *refusal;
+        if (!why.isEmpty()) {
+            Fail(error, path, why);
+            return std::nullopt;
+        }
+    }
+    return folder;
 }
 } // namespace
 
@@ -61,25 +151,31 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 
 bool WriteFileSet(const FileSet& files, QString* error)
 {
-    std::vector<std::unique_ptr<QSaveFile>> temporaries;
-    temporaries.reserve(files.size());
-    for (const auto& [path, bytes] : files) {
-        temporaries.push_back(std::make_unique<QSaveFile>(path));
-        if (!WriteTemporary(*temporaries.back(), bytes)) {
-            Explain(error, *temporaries.back());
-            for (const auto& temporary : temporaries)
-                temporary->cancelWriting();
-            return false; // the destructors remove the temporaries
-        }
+    if (files.empty())
+        return true;
+    if (files.size() > SaveSet::MostFiles) {
+        Fail(error, files.front().first, QStringLiteral("one of more files than a save writes at once"));
+        return false;
     }
-    // Only renames from here on: each is one step of the file system, and they follow one another at once.
-    bool all = true;
-    for (const auto& temporary : temporaries)
-        if (!temporary->commit() && all) {
-            Explain(error, *temporary);
-            all = false;
-        }
-    return all;
+    const std::optional<QString> folder = FolderOf(files, error);
+    if (!folder)
+        return false;
+    SetWrite write(*folder);
+    for (const auto& [path, bytes] : files)
+        if (!write.Stage(path, bytes, error))
+            return false;
+    return write.Install(error);
+}
+
+QStringList FinishInterruptedSaves(const QString& folder)
+{
+    const std::lock_guard lock(SaveSet::InstallLock());
+    return SaveSet::FinishFolder(folder);
+}
+
+void SetWriteStepHook(std::function<void()> hook)
+{
+    stepHook = std::move(hook);
 }
 
 #ifdef Q_OS_UNIX

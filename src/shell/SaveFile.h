@@ -1,10 +1,13 @@
 // Whole-file reading and writing for every file the user can reach. A write goes to a temporary beside the file
-// and replaces the old file only when all bytes are on the disk, so a crash or a full disk keeps the old file
-// whole. A read opens only regular files, so a pipe or a device in a file's place cannot hang or flood it.
+// and replaces the old file by a rename only when all bytes are on the disk, so a crash or a full disk keeps the
+// old file whole; it never writes through a link or into a device. A read opens only regular files, so a pipe
+// or a device in a file's place cannot hang or flood it.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,15 +15,28 @@ class QFile;
 
 namespace Shell {
 
-// Returns false (and leaves the old file as it was) when the file cannot be written; `error` gets the reason.
+// Returns false (and leaves the old file as it was) when the file cannot be written; `error` gets the path, ": "
+// and the reason ("No space left on device", "is a symbolic link", "not a regular file").
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Files that belong together (a scenario and its side files): the temporary of every one is written and synced to
-// the disk before the first of them replaces its old file, and then they replace theirs one right after the
-// other. A failure before that (a full disk, a file that cannot be made, a kill) leaves every old file as it was
-// and no temporary behind. False when any could not be written; `error` names the file and says why.
+// Files that belong together (a scenario and its side files), all in one folder: the temporary of every one is
+// written and synced before the first of them replaces its old file, and a record of the set is kept beside them
+// until all have, so that a kill between two renames is finished by FinishInterruptedSaves. A failure before
+// the renames (a full disk, a file that cannot be made, a path that is a link, a folder or a device) leaves
+// every old file as it was and nothing of the write behind. False when any could not be written; `error` names
+// the file and says why.
 using FileSet = std::vector<std::pair<QString, QByteArray>>;
 bool WriteFileSet(const FileSet& files, QString* error = nullptr);
+
+// Finishes the sets that a kill left half installed in the folder (all the new files, whose temporaries were
+// whole, replace their old ones; or, when one of them is missing, the rest are dropped and the old files stay),
+// and removes what is left of writes killed before that point. A line for the log for each set it met.
+QStringList FinishInterruptedSaves(const QString& folder);
+
+// For tests: called after each step of a write (each temporary written, the record written, each rename, the
+// folder synced, the record removed), so that a test can end the process between any two. From the record on
+// the steps run under the lock that FinishInterruptedSaves takes.
+void SetWriteStepHook(std::function<void()> hook);
 
 // Opens the file for reading when it is a regular file (a link to one counts); throws std::runtime_error when
 // it is missing, cannot be opened or is anything else (a folder, a pipe, a device). The error's text is the path,

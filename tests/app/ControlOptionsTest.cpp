@@ -9,8 +9,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 namespace WS = Game::WindowSettings;
@@ -184,15 +187,67 @@ TEST_F(ControlOptionsTest, ScrollValueIsKeptUsable)
     EXPECT_EQ(App::MapScrollValue, 1);
 }
 
-TEST_F(ControlOptionsTest, FailedWriteIsLoggedAndChangesNothingInMemory)
+// What stands in config.json's place, as the file system has it without following a link.
+struct InTheWay {
+    const char* name;
+    bool (*make)(const Testing::TempHome& home); // false where this system cannot make it
+    const char* reason;
+};
+
+// The type of what is at the path and of what a link there points at, and the bytes of a regular file it reaches.
+QString Kind(const QString& path)
 {
-    ASSERT_TRUE(QDir(home.Path()).mkdir("config.json"));
-    App::IsAutoSave = true;
-    const int before = Testing::LogSize();
-    App::SaveControlOptions();
-    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
-    EXPECT_TRUE(App::IsAutoSave);
+    struct stat status {};
+    const QString target = QFileInfo(path).symLinkTarget();
+    QString kind = ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? QString::number(status.st_mode, 8)
+                                                                               : QStringLiteral("missing");
+    if (!target.isEmpty())
+        kind += QStringLiteral(" -> ") + target + u' ' + Kind(target);
+    else if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        kind += u' ' + QString::fromUtf8(file.readAll());
+    return kind;
 }
+
+class ConfigInTheWay : public ControlOptionsTest, public ::testing::WithParamInterface<InTheWay> {};
+
+// A failed write is logged with its reason and changes nothing in memory; a link or a device in the file's
+// place is never written through nor replaced.
+TEST_P(ConfigInTheWay, IsLeftAsItIsAndTheReasonLogged)
+{
+    if (!GetParam().make(home))
+        GTEST_SKIP() << "this system does not let the test make it";
+    const QString before = Kind(home.File("config.json"));
+    App::IsAutoSave = true;
+    const int logged = Testing::LogSize();
+    App::SaveControlOptions();
+    EXPECT_EQ(Testing::LogMessagesSince(logged),
+              (QStringList{"Exception at App.SaveControlOptions()",
+                           QStringLiteral("config.json: ") + QString::fromLatin1(GetParam().reason)}));
+    EXPECT_TRUE(App::IsAutoSave);
+    EXPECT_EQ(Kind(home.File("config.json")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlOptions, ConfigInTheWay,
+    ::testing::Values(
+        InTheWay{"Folder", [](const Testing::TempHome& home) { return QDir(home.Path()).mkdir("config.json"); },
+                 "is a folder"},
+        InTheWay{"LinkToAFile",
+                 [](const Testing::TempHome& home) {
+                     home.Write("elsewhere.json", "not the settings\n");
+                     return QFile::link(home.File("elsewhere.json"), home.File("config.json"));
+                 },
+                 "is a symbolic link"},
+        // A device of the test's own where the system lets it make one, else the system's null device.
+        InTheWay{"LinkToADevice",
+                 [](const Testing::TempHome& home) {
+                     const QByteArray device = QFile::encodeName(home.File("device"));
+                     const bool made = ::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+                     return QFile::link(made ? home.File("device") : QStringLiteral("/dev/null"),
+                                        home.File("config.json"));
+                 },
+                 "is a symbolic link"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a typed scroll value gives: a whole number held to the range config.json reads back, so a value saved
 // never reads back changed; anything else keeps the value in force.

@@ -209,9 +209,11 @@ TEST_F(MenuCommandsTest, AScreenshotIsAPngWhateverItsNameAndAFailureIsLogged)
         EXPECT_EQ(reader.format(), QByteArray("png")) << name;
         EXPECT_EQ(reader.read().size(), QSize(40, 30));
     }
-    EXPECT_FALSE(Game::Display::SaveScreenshot(picture, home.File("no such folder/shot.png")));
-    EXPECT_EQ(Logged().last(),
-              QStringLiteral("Map screenshot %1 could not be saved.").arg(home.File("no such folder/shot.png")));
+    const QString missing = home.File("no such folder/shot.png");
+    EXPECT_FALSE(Game::Display::SaveScreenshot(picture, missing));
+    EXPECT_EQ(Logged().mid(Logged().size() - 2),
+              (QStringList{QStringLiteral("Map screenshot %1 could not be saved.").arg(missing),
+                           missing + QStringLiteral(": No such file or directory")}));
 }
 
 } // namespace

@@ -109,10 +109,11 @@ TEST_F(ColorPalette, KeysAPaletteLacksTakeWhatLoadColorsGives)
     EXPECT_TRUE(window.messages.isEmpty());
 }
 
-TEST_F(ColorPalette, ASaveThatFailsIsToldAndKeepsTheOldFile)
+TEST_F(ColorPalette, ASaveThatFailsIsToldWithItsReasonAndKeepsTheOldFile)
 {
-    EXPECT_FALSE(Palette::SavePalette(home.File("no such folder/mine.json")));
-    EXPECT_EQ(window.messages, QStringList{SaveFailed});
+    const QString missing = home.File("no such folder/mine.json");
+    EXPECT_FALSE(Palette::SavePalette(missing));
+    EXPECT_EQ(window.messages, QStringList{SaveFailed + "\n\n" + missing + ": No such file or directory"});
 
     Testing::FullDisk disk(64);
     if (!disk.Mounted())
@@ -123,7 +124,7 @@ TEST_F(ColorPalette, ASaveThatFailsIsToldAndKeepsTheOldFile)
     disk.Fill();
     window.messages.clear();
     EXPECT_FALSE(Palette::SavePalette(disk.File("mine.json")));
-    EXPECT_EQ(window.messages, QStringList{SaveFailed});
+    EXPECT_EQ(window.messages, QStringList{SaveFailed + "\n\n" + disk.File("mine.json") + ": No space left on device"});
     EXPECT_EQ(disk.Read("mine.json"), old);
 }
 

@@ -90,15 +90,17 @@ TEST_F(MovementOrders, APlayerNameThatIsNoBareFileNameWritesNothing)
     EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
 }
 
-// Orders that cannot reach their file are told, not only logged: the player would send the referee nothing.
+// Orders that cannot reach their file are told with the reason, not only logged: the player would send the
+// referee nothing.
 TEST_F(MovementOrders, OrdersThatCannotBeWrittenAreTold)
 {
     Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 1);
     Game::Multiplayer::UnitsUnderControl = {"2001 A"};
     ASSERT_TRUE(QDir().mkpath(OrdersPath())); // a folder where the file would go
     EXPECT_FALSE(MO::SaveMoveOrders());
-    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
-    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.MovementOrders.SaveMoveOrders"});
+    const QString why = OrdersPath() + QStringLiteral(": is a folder");
+    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file.\n\n" + why});
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.MovementOrders.SaveMoveOrders", why}));
 }
 
 TEST_F(MovementOrders, ImportReplacesTheRoutesAndMarksTheScenarioUnsaved)

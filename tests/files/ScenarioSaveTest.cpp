@@ -4,8 +4,11 @@
 #include "files/PlayerSettings.h"
 #include "files/ScenarioSaving.h"
 #include "movement/TurnSaves.h"
+#include "FullDisk.h"
 #include "shell/App.h"
 
+#include <QFileInfo>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -50,9 +53,24 @@ TEST_F(ScenarioSave, AFileThatCannotBeWrittenFailsTheSaveAndKeepsEveryOldFile)
               (QStringList{"Blue.KvScn", "Referee.json"})) << "no temporary left behind";
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     EXPECT_TRUE(Game::Status::IsScenarioLoaded);
-    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file."});
-    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.SaveFile"});
+    const QString why = GamePath("Red.KvScn") + QStringLiteral(": is a folder");
+    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file.\n\n" + why});
+    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.SaveFile", why}));
     EXPECT_FALSE(QFile::exists(GamePath("player_settings.json"))); // nothing after the failing file
+}
+
+// A side file that is a link to a file elsewhere: the save is refused, the file it points at keeps its content.
+TEST_F(ScenarioSave, ASideFileThatIsALinkIsNotWrittenThrough)
+{
+    WriteFile(GamePath("Referee.json"), "the old referee file\n");
+    WriteFile(home.File("elsewhere.json"), "not a side file\n");
+    ASSERT_TRUE(QFile::link(home.File("elsewhere.json"), GamePath("Blue.KvScn")));
+    EXPECT_FALSE(Game::File::SaveFile(GamePath("Referee.json")));
+    EXPECT_EQ(Bytes(home.File("elsewhere.json")), "not a side file\n");
+    EXPECT_TRUE(QFileInfo(GamePath("Blue.KvScn")).isSymLink());
+    EXPECT_EQ(Bytes(GamePath("Referee.json")), "the old referee file\n");
+    EXPECT_EQ(window.messages,
+              QStringList{"Could not save scenario file.\n\n" + GamePath("Blue.KvScn") + ": is a symbolic link"});
 }
 
 TEST_F(ScenarioSave, ADocumentThatCannotBeBuiltTouchesNoFile)
@@ -64,7 +82,10 @@ TEST_F(ScenarioSave, ADocumentThatCannotBeBuiltTouchesNoFile)
     EXPECT_EQ(Bytes(GamePath("Referee.json")), "the old save\n");
     EXPECT_FALSE(QFile::exists(GamePath("Blue.KvScn")));
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
-    EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.Referee.SaveUnits", "Exception at Game.File.SaveFile"}));
+    const QString why = QStringLiteral("Unit S001 (track number 1001) has an X position that cannot be written: 1e+300.");
+    EXPECT_EQ(Logged(),
+              (QStringList{"Exception at Game.File.Referee.SaveUnits", "Exception at Game.File.SaveFile", why}));
+    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file.\n\n" + why});
 }
 
 // A save whose file the reading limit refuses tells the user before it writes, and still writes the whole set:
@@ -122,6 +143,61 @@ TEST_F(ScenarioSave, AFileTooLargeToLoadIsWrittenAfterAWarning)
     }
     Shell::SetWindowMain(&window);
 }
+
+
+// A unit whose value or record has no form in the file fails the save, which names the unit and what of it.
+struct UnwritableCase {
+    const char* name;
+    void (*spoil)(Testing::ScenarioBuilder& scenario);
+    const char* why;
+};
+
+class UnwritableUnits : public FilesTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableUnits, AreNamedWithTheirFieldWhenASaveFails)
+{
+    ScenarioBuilder scenario(At("1985-03-05 09:30:00"));
+    scenario.Turn(At("1985-03-05 09:30:00"));
+    scenario.Unit<Game::Unit::CSurfaceUnit>({"Blue", {1, 2}}); // a unit that can be written, before the one
+    GetParam().spoil(scenario);
+    Install(scenario.Take());
+    Game::Status::IsScenarioSaved = false;
+    WriteFile(GamePath("Referee.json"), "the old save\n");
+
+    EXPECT_FALSE(Game::File::SaveFile(GamePath("Referee.json")));
+    const QString why = QString::fromUtf8(GetParam().why);
+    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file.\n\n" + why});
+    EXPECT_EQ(Logged().last(), why);
+    EXPECT_EQ(Bytes(GamePath("Referee.json")), "the old save\n");
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioSave, UnwritableUnits,
+    ::testing::Values(
+        UnwritableCase{"Speed",
+                       [](ScenarioBuilder& s) { s.Unit<Game::Unit::CSurfaceUnit>()->Speed = 1e300; },
+                       "Unit S002 (track number 1002) has a Speed that cannot be written: 1e+300."},
+        UnwritableCase{"RangeOfTheTemplateImport",
+                       [](ScenarioBuilder& s) { s.Unit<Game::Unit::CSurfaceUnit>()->Range = 1e16; },
+                       "Unit S002 (track number 1002) has a Range that cannot be written: 1e+16."},
+        UnwritableCase{"CourseNoNumber",
+                       [](ScenarioBuilder& s) { s.Unit<Game::Unit::CSurfaceUnit>()->Course = std::nan(""); },
+                       "Unit S002 (track number 1002) has a Course that cannot be written: nan."},
+        UnwritableCase{"Altitude", [](ScenarioBuilder& s) { s.Unit<Game::Unit::CAirUnit>()->Altitude = -1e19; },
+                       "Unit A002 (track number 1002) has an Altitude that cannot be written: -1e+19."},
+        UnwritableCase{"DepthOfANamedUnit",
+                       [](ScenarioBuilder& s) {
+                           s.Unit<Game::Unit::CSubsurfaceUnit>({.Name = "Tireless"})->Depth = 1e300;
+                       },
+                       "Unit U002 \"Tireless\" (track number 1002) has a Depth that cannot be written: 1e+300."},
+        UnwritableCase{"Waypoint",
+                       [](ScenarioBuilder& s) {
+                           s.Unit<Game::Unit::CSurfaceUnit>()->FutureWaypoints.push_back(
+                               Testing::Waypoint({1e300, 0}, 10));
+                       },
+                       "Unit S002 (track number 1002) has a waypoint that cannot be written."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioSave, SetupFileIsAskedForAndWrittenWithoutSideFiles)
 {
@@ -187,6 +263,44 @@ TEST_F(ScenarioSave, TheTurnCycleSavesThroughTheScenarioFiles)
     EXPECT_TRUE(Game::Movement::OfferSetupFile());
     EXPECT_TRUE(QFile::exists(GamePath("Setup.json")));
     App::IsAutoSave = autoSave;
+}
+
+// A disk that is full or read-only: the save says which file could not be written and why, and every old file
+// of the set stays.
+class ScenarioSaveOnADisk : public ScenarioSave {
+protected:
+    void SetUp() override
+    {
+        ScenarioSave::SetUp();
+        if (!disk.Mounted())
+            GTEST_SKIP() << disk.Reason().toStdString();
+        for (const char* name : {"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
+            disk.Write(name, OldFile);
+    }
+    void ExpectRefusedFor(const QString& why)
+    {
+        EXPECT_FALSE(Game::File::SaveFile(disk.File("Referee.json")));
+        EXPECT_EQ(window.messages, QStringList{"Could not save scenario file.\n\n" + why});
+        EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.SaveFile", why}));
+        for (const char* name : {"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"})
+            EXPECT_EQ(disk.Read(name), OldFile) << name;
+        EXPECT_FALSE(Game::Status::IsScenarioSaved);
+    }
+
+    static inline const QByteArray OldFile = "an old file\n";
+    Testing::FullDisk disk;
+};
+
+TEST_F(ScenarioSaveOnADisk, FullSaysNoSpaceIsLeft)
+{
+    disk.Fill();
+    ExpectRefusedFor(disk.File("Referee.json") + QStringLiteral(": No space left on device"));
+}
+
+TEST_F(ScenarioSaveOnADisk, ReadOnlySaysSo)
+{
+    ASSERT_TRUE(disk.MakeReadOnly());
+    ExpectRefusedFor(disk.File("Referee.json") + QStringLiteral(": Read-only file system"));
 }
 
 } // namespace

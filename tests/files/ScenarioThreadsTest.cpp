@@ -194,8 +194,11 @@ TEST_F(ScenarioThreadsTest, AFailedSaveKeepsTheScenarioLoadedAndUnsaved)
     Settle();
     EXPECT_TRUE(Game::Status::IsScenarioLoaded);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
-    EXPECT_EQ(Logged().last(), Shell::LogText(QStringLiteral("Scenario %1 was not saved.").arg(name)));
-    EXPECT_EQ(window.messages.size(), 1);
+    const QString why = home.File("no such folder/Referee.json") + QStringLiteral(": No such file or directory");
+    EXPECT_EQ(Logged().mid(Logged().size() - 3),
+              (QStringList{"Exception at Game.File.SaveFile", why,
+                           Shell::LogText(QStringLiteral("Scenario %1 was not saved.").arg(name))}));
+    EXPECT_EQ(window.messages, QStringList{"Could not save scenario file.\n\n" + why});
 
     // Closing or quitting goes through the saver, which reports the failure so nothing is reset.
     EXPECT_FALSE(threads.SaveScenario(home.File("no such folder/Referee.json")));

@@ -10,11 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <condition_variable>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -94,6 +96,26 @@ TEST_F(FullDiskTest, ASetThatDoesNotFitKeepsEveryOldFile)
         EXPECT_EQ(Shell::ReadWholeFile(path), bytes);
 }
 
+// Room for the new files but not for the record of the set: nothing is replaced, and the folder is named.
+TEST_F(FullDiskTest, ASetWithoutRoomForItsRecordKeepsEveryOldFile)
+{
+    const QStringList names{"Blue.KvScn", "Red.KvScn", "referee.json"};
+    for (const QString& name : names)
+        disk.Write(name, OldText);
+    disk.Fill(3 * 4096);
+    QString error;
+    EXPECT_FALSE(Shell::WriteFileSet({{disk.File("referee.json"), QByteArray(2000, 'r')},
+                                      {disk.File("Blue.KvScn"), QByteArray(2000, 'b')},
+                                      {disk.File("Red.KvScn"), QByteArray(2000, 'x')}},
+                                     &error));
+    EXPECT_EQ(error, QFileInfo(disk.File("referee.json")).absolutePath() + ": No space left on device");
+    for (const QString& name : names)
+        EXPECT_EQ(disk.Read(name), OldText) << name.toStdString();
+    QStringList left = disk.Names();
+    left.sort();
+    EXPECT_EQ(left, names) << "no temporary left behind";
+}
+
 TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
 {
     App::CreateErrorLog();
@@ -105,7 +127,8 @@ TEST_F(FullDiskTest, SettingsSavedOnAFullDiskAreLoggedAndTheOldFileStays)
     Game::WindowSettings::MainWindowBounds = QRectF(300, 300, 900, 700);
     const int before = Testing::LogSize();
     App::SaveControlOptions();
-    EXPECT_EQ(Testing::LogMessagesSince(before), QStringList{"Exception at App.SaveControlOptions()"});
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              (QStringList{"Exception at App.SaveControlOptions()", "config.json: No space left on device"}));
     EXPECT_EQ(disk.Read("config.json"), saved);
 }
 
@@ -196,6 +219,133 @@ INSTANTIATE_TEST_SUITE_P(
         // Never saved to: a save through a link replaces the file it points at.
         NotAFileCase{"LinkToADevice", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/null", p)); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What stands at a path, without following a link: its type, device numbers, link target and the bytes it or
+// the file its link points at holds.
+struct Place {
+    mode_t type = 0;
+    dev_t device = 0;
+    QString linkTarget;
+    QByteArray bytes;
+    bool operator==(const Place&) const = default;
+};
+
+Place Look(const QString& path)
+{
+    Place place;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return place;
+    place.type = status.st_mode & S_IFMT;
+    place.device = status.st_rdev;
+    place.linkTarget = QFileInfo(path).symLinkTarget();
+    const QFileInfo followed(path);
+    if (followed.isFile()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            place.bytes = file.readAll();
+    }
+    return place;
+}
+
+// A character device of our own, like /dev/null: only root may make one. Empty where the system refuses.
+QString MakeDevice(const Testing::TempHome& home, const QString& name)
+{
+    const QString path = home.File(name);
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? path : QString();
+}
+
+struct NotReplacedCase {
+    const char* name;
+    const char* reason;
+    // Puts what the case names in the path's place; false when this system cannot make it.
+    bool (*make)(const Testing::TempHome& home, const QString& path);
+};
+
+class NotReplaced : public ::testing::TestWithParam<NotReplacedCase> {
+protected:
+    void SetUp() override
+    {
+        home.Write("kept.json", OldText);
+        if (!GetParam().make(home, path))
+            GTEST_SKIP() << "this system does not let the test make it";
+        before = Look(path);
+        target = Look(before.linkTarget);
+    }
+    void ExpectUntouched()
+    {
+        EXPECT_TRUE(Look(path) == before) << "the path is as it was";
+        EXPECT_TRUE(Look(before.linkTarget) == target) << "the link's target is as it was";
+        EXPECT_EQ(home.Read("kept.json"), OldText);
+        const QStringList names =
+            QDir(home.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            EXPECT_FALSE(name.startsWith(QStringLiteral(".korvane-save-"))) << "left behind: " << name.toStdString();
+    }
+
+    Testing::TempHome home;
+    const QString path = home.File("saved.json");
+    Place before, target;
+};
+
+// A save replaces only a regular file, by a rename; it never writes through a link or into a device.
+TEST_P(NotReplaced, RefusesTheFileWithItsReason)
+{
+    QString error;
+    EXPECT_FALSE(Shell::WriteWholeFile(path, "new\n", &error));
+    EXPECT_EQ(error, path + QStringLiteral(": ") + QString::fromLatin1(GetParam().reason));
+    ExpectUntouched();
+}
+
+TEST_P(NotReplaced, RefusesTheWholeSetItBelongsTo)
+{
+    QString error;
+    EXPECT_FALSE(Shell::WriteFileSet({{home.File("kept.json"), "new\n"}, {path, "new\n"}}, &error));
+    EXPECT_EQ(error, path + QStringLiteral(": ") + QString::fromLatin1(GetParam().reason));
+    ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, NotReplaced,
+    ::testing::Values(
+        NotReplacedCase{"LinkToAFile", "is a symbolic link",
+                        [](const Testing::TempHome& home, const QString& path) {
+                            home.Write("elsewhere.json", "the link's target\n");
+                            return QFile::link(home.File("elsewhere.json"), path);
+                        }},
+        NotReplacedCase{"LinkToADevice", "is a symbolic link",
+                        [](const Testing::TempHome& home, const QString& path) {
+                            const QString device = MakeDevice(home, "device");
+                            return QFile::link(device.isEmpty() ? QStringLiteral("/dev/null") : device, path);
+                        }},
+        NotReplacedCase{"DanglingLink", "is a symbolic link",
+                        [](const Testing::TempHome& home, const QString& path) {
+                            return QFile::link(home.File("missing.json"), path);
+                        }},
+        NotReplacedCase{"Pipe", "not a regular file",
+                        [](const Testing::TempHome&, const QString& path) {
+                            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                        }},
+        NotReplacedCase{"Folder", "is a folder",
+                        [](const Testing::TempHome&, const QString& path) { return QDir().mkdir(path); }},
+        NotReplacedCase{"Device", "not a regular file",
+                        [](const Testing::TempHome& home, const QString& path) {
+                            return !MakeDevice(home, QFileInfo(path).fileName()).isEmpty();
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFile, AReplacedFileKeepsItsPermissionsAndAMissingOneIsMade)
+{
+    Testing::TempHome home;
+    home.Write("private.json", OldText);
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(home.File("private.json"), own));
+    EXPECT_TRUE(Shell::WriteFileSet({{home.File("private.json"), "new\n"}, {home.File("made.json"), "made\n"}}));
+    EXPECT_EQ(home.Read("private.json"), "new\n");
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(home.File("private.json")) & ~user, own);
+    EXPECT_EQ(home.Read("made.json"), "made\n");
+}
 
 TEST(SaveFile, ReadsRegularFilesAndLinksToThem)
 {

@@ -1,4 +1,5 @@
-// A small file system of its own (a tmpfs) as the working folder, which a test can fill to the last byte.
+// A small file system of its own (a tmpfs) as the working folder, which a test can fill to the last byte or make
+// read-only.
 // Mounting needs root and a kernel that lets this process mount; where it cannot, `Reason()` says why and the
 // test skips.
 #pragma once
@@ -68,6 +69,17 @@ public:
     }
     // Gives the space back.
     void Free() { QFile::remove(File(FillerName)); }
+
+    // Mounts the file system again read-only: every write into it fails, root's too.
+    bool MakeReadOnly()
+    {
+#ifdef Q_OS_LINUX
+        return mounted_ && ::mount("korvane-test", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+        return false;
+#endif
+    }
 
     // The names in the folder, the filler's left out.
     QStringList Names() const
