@@ -28,7 +28,7 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
         {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Orders.json", false,
          [](const QString& path) { EXPECT_FALSE(Game::File::MovementOrders::ImportMoveOrders(path)); },
-         {"Exception at Game.File.MovementOrders.LoadMoveOrders"}},
+         {"Exception at Game.File.MovementOrders.LoadMoveOrders", notJson}},
         {"Unit.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::UnitFiles::ReadTemplate(path)); },
          {"Exception at Game.File.UnitFiles.ImportUnit", notJson}},
         {"player_settings.json", false,
