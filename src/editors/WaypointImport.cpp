@@ -2,6 +2,9 @@
 
 #include "model/Game.h"
 #include "model/UnitKinds.h"
+#include "model/WritableValues.h"
+#include "shell/App.h"
+#include "shell/WindowMainLink.h"
 
 namespace Editors {
 
@@ -33,6 +36,21 @@ std::vector<Game::WayPoint::WayPointPtr> CopiedRoute(const Game::Unit::CMovableU
 QPointF RouteOffset(const Game::Unit::CMovableUnit& edited, const Game::Unit::CMovableUnit& lender)
 {
     return edited.Location - lender.Location;
+}
+
+std::optional<std::vector<Game::WayPoint::WayPointPtr>> ImportedRoute(const Game::Unit::CMovableUnit& edited,
+                                                                      const Game::Unit::CMovableUnit& lender,
+                                                                      bool offset)
+{
+    std::vector<Game::WayPoint::WayPointPtr> route = CopiedRoute(lender, offset ? RouteOffset(edited, lender) : QPointF());
+    if (const auto value = Game::Unit::FirstUnwritable(route)) {
+        const QString refusal = QStringLiteral("Could not import the waypoints of TN %1: %2.")
+                                    .arg(Game::Unit::Description(lender), Game::Unit::Describe(*value));
+        App::SaveErrorLog(refusal);
+        Shell::WindowMain().ShowMessage(refusal);
+        return std::nullopt;
+    }
+    return route;
 }
 
 } // namespace Editors

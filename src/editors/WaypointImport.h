@@ -5,6 +5,7 @@
 #include "model/Unit.h"
 
 #include <QPointF>
+#include <optional>
 #include <vector>
 
 namespace Editors {
@@ -19,5 +20,12 @@ std::vector<Game::WayPoint::WayPointPtr> CopiedRoute(const Game::Unit::CMovableU
 // The offset that keeps each copied waypoint at the bearing and distance from the edited unit at which its
 // source lies from the lender.
 QPointF RouteOffset(const Game::Unit::CMovableUnit& edited, const Game::Unit::CMovableUnit& lender);
+
+// The route the import gives the edited unit: the lender's copied, lying where it lies or moved by the offset
+// between the two units. Nothing when a waypoint of it could not be saved (an offset that carries it too far):
+// the message "Could not import the waypoints of TN ..." names the value, and the edited route stays.
+std::optional<std::vector<Game::WayPoint::WayPointPtr>> ImportedRoute(const Game::Unit::CMovableUnit& edited,
+                                                                      const Game::Unit::CMovableUnit& lender,
+                                                                      bool offset);
 
 } // namespace Editors

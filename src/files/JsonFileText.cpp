@@ -56,11 +56,19 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
 Shell::Json::Document ReadJsonObject(const QString& path)
 {
     const FirstLine line = ReadFirstLine(path);
-    if (line.Found != FirstLine::Problem::None)
-        throw std::runtime_error("not a JSON file of the program");
-    Shell::Json::Document document = Shell::Json::Parse(line.Text);
-    Shell::Json::ToObject(document);
-    return document;
+    switch (line.Found) {
+    case FirstLine::Problem::NotJson: throw std::runtime_error("the file is not a JSON file");
+    case FirstLine::Problem::TooLarge: throw std::runtime_error("the file is too large to be one of the program's");
+    case FirstLine::Problem::HoldsNul: throw std::runtime_error("the file holds a NUL byte, which none of ours does");
+    case FirstLine::Problem::None: break;
+    }
+    try {
+        Shell::Json::Document document = Shell::Json::Parse(line.Text);
+        Shell::Json::ToObject(document);
+        return document;
+    } catch (const Shell::Json::Error&) {
+        throw std::runtime_error("the first line of the file is not one JSON object");
+    }
 }
 
 QByteArray JsonLine(const Shell::Json::Value& value)

@@ -25,8 +25,8 @@ struct FirstLine {
 // be opened or read; its text is the path, ": " and the reason.
 FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
 
-// The first line parsed as a JSON object; throws when the file cannot be read, does not begin with "{", is too
-// large, holds a NUL or does not parse: for readers whose one failure line covers all of these.
+// The first line parsed as a JSON object; throws std::runtime_error when the file cannot be read, does not begin
+// with "{", is too large, holds a NUL or does not parse, its text the reason ("the file is not a JSON file").
 Shell::Json::Document ReadJsonObject(const QString& path);
 
 // A value's one-line text with its line end.

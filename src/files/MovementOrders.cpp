@@ -1,5 +1,6 @@
 #include "files/MovementOrders.h"
 
+#include "files/ImportRefusal.h"
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Multiplayer.h"
@@ -28,6 +29,50 @@ class Refused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The units an import names one by one in its message and the log; the rest are counted.
+constexpr std::size_t NamedRefusals = 10;
+
+// The file refused whole: nothing changed.
+void Refuse(const QString& reason)
+{
+    RefuseImport(LoadFailed, reason);
+}
+
+// The waypoints of an entry, read whole: a waypoint that cannot be read, or holds a value that could not be
+// saved again, fails the entry, its number and key named.
+std::vector<WayPoint::WayPointPtr> RouteOf(Node entry)
+{
+    const std::optional<Node> list = Find(entry, "Waypoints");
+    if (!list)
+        throw Error("\"Waypoints\" is missing");
+    std::vector<WayPoint::WayPointPtr> route;
+    std::size_t number = 0;
+    for (const Node item : ReadingKey("Waypoints", [&] { return ToArray(*list); })) {
+        ++number;
+        try {
+            route.push_back(WayPoint::ReadWaypoint(item, true, Status::CurrentPositionTime));
+        } catch (const std::exception& error) {
+            throw Error("waypoint " + std::to_string(number) + " " + error.what());
+        }
+    }
+    return route;
+}
+
+QString UnitNamed(const NotApplied& refused)
+{
+    return refused.Unit ? QStringLiteral("TN ") + Unit::Description(*refused.Unit) : QString();
+}
+
+void LogNotApplied(const std::vector<NotApplied>& refused)
+{
+    for (std::size_t i = 0; i < refused.size() && i < NamedRefusals; ++i)
+        App::SaveErrorLog(QStringLiteral("The movement orders of %1 were not applied: %2.")
+                              .arg(UnitNamed(refused[i]), refused[i].Reason));
+    if (refused.size() > NamedRefusals)
+        App::SaveErrorLog(QStringLiteral("The movement orders of %1 more units were not applied.")
+                              .arg(refused.size() - NamedRefusals));
+}
 
 } // namespace
 
@@ -125,10 +170,23 @@ bool SaveMoveOrders()
 
 Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
 {
+    const Node entries = [&] {
+        try {
+            return ToArray(units);
+        } catch (const Error&) {
+            throw Refused("The \"Units\" of the movement orders file is not a list.");
+        }
+    }();
     Orders orders;
     std::optional<QString> side;
-    for (const Node entry : ToArray(units)) {
-        const QString idNum = GetString(entry, "IdNum");
+    std::size_t number = 0;
+    for (const Node entry : entries) {
+        ++number;
+        const std::optional<Node> id = entry.IsObject() ? Find(entry, "IdNum") : std::nullopt;
+        if (!id || !id->IsString())
+            throw Refused(QStringLiteral("Entry %1 of the movement orders file names no unit: it has no \"IdNum\" "
+                                         "text.").arg(number).toStdString());
+        const QString idNum = ToString(*id);
         for (const UnitPtr& unit : unitList) {
             if (!unit || !Shell::SameText(unit->IdNum, idNum))
                 continue;
@@ -138,11 +196,12 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
             if (side && !Shell::SameText(*side, unit->Side))
                 throw Refused("The movement orders file holds units of more than one side.");
             side = unit->Side;
-            std::vector<WayPoint::WayPointPtr> waypoints;
-            for (const Node item : GetArray(entry, "Waypoints"))
-                if (WayPoint::WayPointPtr waypoint = WayPoint::JsonToWaypoint(item, true, Status::CurrentPositionTime))
-                    waypoints.push_back(std::move(waypoint));
-            orders.emplace_back(std::move(movable), std::move(waypoints));
+            try {
+                orders.Routes.emplace_back(std::move(movable), RouteOf(entry));
+            } catch (const std::exception& error) {
+                orders.Refused.push_back({std::static_pointer_cast<Unit::CMovableUnit>(unit),
+                                          QString::fromUtf8(error.what())});
+            }
         }
     }
     return orders;
@@ -150,36 +209,58 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
 
 void ApplyOrders(const Orders& orders)
 {
-    for (const auto& [unit, waypoints] : orders) {
+    for (const auto& [unit, waypoints] : orders.Routes) {
         unit->FutureWaypoints = waypoints;
         if (!waypoints.empty())
             unit->Course = waypoints.front()->Course;
     }
-    MarkEdited();
+    if (!orders.Routes.empty())
+        MarkEdited();
+}
+
+QString NotAppliedMessage(const std::vector<NotApplied>& refused)
+{
+    if (refused.empty())
+        return {};
+    QStringList lines{refused.size() == 1
+                          ? QStringLiteral("The movement orders of one unit could not be read and were not applied; "
+                                           "its route stays as it was:")
+                          : QStringLiteral("The movement orders of %1 units could not be read and were not applied; "
+                                           "their routes stay as they were:").arg(refused.size())};
+    for (std::size_t i = 0; i < refused.size() && i < NamedRefusals; ++i)
+        lines << QStringLiteral("%1: %2").arg(UnitNamed(refused[i]), refused[i].Reason);
+    if (refused.size() > NamedRefusals)
+        lines << QStringLiteral("and %1 more, named in the application log.").arg(refused.size() - NamedRefusals);
+    return lines.join(u'\n');
 }
 
 bool ImportMoveOrders(const QString& path)
 {
-    const std::optional<Document> document = Shell::Guarded(
-        "Game.File.MovementOrders.LoadMoveOrders", [&] { return std::optional<Document>(ReadJsonObject(path)); });
-    if (!document)
-        return false;
-    const std::optional<Node> file = Find(*document, "File");
-    if (!file || !file->IsString() || !Shell::SameText(ToString(*file), QStringLiteral("Movement Orders"))) {
-        Shell::WindowMain().ShowMessage(LoadFailed);
-        return false;
-    }
-    const std::optional<Node> units = Find(*document, "Units");
-    if (!units)
-        return false;
     try {
-        ApplyOrders(ParseUnitArray(*units, UnitArray));
-        return true;
+        const Document document = ReadJsonObject(path);
+        const std::optional<Node> file = Find(document, "File");
+        if (!file || !file->IsString() || !Shell::SameText(ToString(*file), QStringLiteral("Movement Orders"))) {
+            Refuse(QStringLiteral("The file is no movement orders file: its \"File\" is not \"Movement Orders\"."));
+            return false;
+        }
+        const std::optional<Node> units = Find(document, "Units");
+        if (!units)
+            return false;
+        const Orders orders = ParseUnitArray(*units, UnitArray);
+        ApplyOrders(orders);
+        LogNotApplied(orders.Refused);
+        if (!orders.Refused.empty())
+            Shell::WindowMain().ShowMessage(NotAppliedMessage(orders.Refused));
+        return !orders.Routes.empty();
     } catch (const Refused& refused) {
-        App::SaveErrorLog(QString::fromStdString(refused.what()));
-        Shell::WindowMain().ShowMessage(LoadFailed);
+        Refuse(QString::fromStdString(refused.what()));
+    } catch (const std::exception& problem) {
+        // The file could not be read or is no JSON object.
+        Shell::LogException(QStringLiteral("Game.File.MovementOrders.LoadMoveOrders"));
+        Refuse(ReasonOf(problem));
     } catch (...) {
-        Shell::LogException(QStringLiteral("Game.File.MovementOrders.ParseUnitArray"));
+        Shell::LogException(QStringLiteral("Game.File.MovementOrders.LoadMoveOrders"));
+        Shell::WindowMain().ShowMessage(LoadFailed);
     }
     return false;
 }

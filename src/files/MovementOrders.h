@@ -38,17 +38,34 @@ std::optional<QByteArray> OrdersText();
 // why below the message and on the log's next line).
 bool SaveMoveOrders();
 
-// The orders of a file, checked whole: each unit it names with the waypoints it gets. Throws, with the reason,
-// for an entry without "IdNum" or "Waypoints", a unit that cannot move, or units of more than one side.
-using Orders = std::vector<std::pair<Unit::MovableUnitPtr, std::vector<WayPoint::WayPointPtr>>>;
+// A unit that an entry of the file names but whose orders cannot be read, and why ("waypoint 2 "X": too large to
+// be saved"): its route stays as it is.
+struct NotApplied {
+    Unit::MovableUnitPtr Unit;
+    QString Reason;
+};
+
+// The orders of a file: each unit it names with the waypoints it gets, and the entries whose waypoints cannot be
+// read, each taken whole or not at all.
+struct Orders {
+    std::vector<std::pair<Unit::MovableUnitPtr, std::vector<WayPoint::WayPointPtr>>> Routes;
+    std::vector<NotApplied> Refused;
+};
+// Reads the "Units" array. Throws std::runtime_error, with the reason in a sentence, for a file that cannot be
+// taken at all: "Units" no list, an entry without an "IdNum" text, a unit that cannot move, units of more than
+// one side.
 Orders ParseUnitArray(Shell::Json::Node units, const std::vector<UnitPtr>& unitList);
 // Replaces the units' future waypoints (each unit's course becomes its first waypoint's) and marks the
-// scenario unsaved.
+// scenario unsaved when there was any.
 void ApplyOrders(const Orders& orders);
+// The one message of an import that left some units' orders out, each unit named with its reason; empty when
+// none was.
+QString NotAppliedMessage(const std::vector<NotApplied>& refused);
 
-// Imports an orders file (user-interface thread). A file that is not one gives "Could not load movement orders
-// file."; one that cannot be read "Exception at Game.File.MovementOrders.LoadMoveOrders"; a refused one changes
-// nothing. True when orders were imported.
+// Imports an orders file (user-interface thread). A file that cannot be read, is not one, or cannot be taken at
+// all changes nothing and says so once: "Could not load movement orders file." with the reason, which the log
+// holds too. Units whose orders cannot be read keep their routes, and one message names them. True when orders
+// were imported.
 bool ImportMoveOrders(const QString& path);
 // Asks for the file, then imports it; a cancelled dialog or a name not ending in "json" does nothing.
 bool LoadMoveOrders();

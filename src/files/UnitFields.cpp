@@ -240,8 +240,8 @@ template <auto Member, auto ReadElement> constexpr Field List(const char* key)
     return {key, &ReadList<Member, ReadElement>, &TakeRecords<Member>};
 }
 
-constexpr double PositionDivisor = 100000;
-constexpr double ValueDivisor = 1000;
+constexpr double PositionDivisor = Shell::Json::PositionScale;
+constexpr double ValueDivisor = Shell::Json::ValueScale;
 
 } // namespace
 

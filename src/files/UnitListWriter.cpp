@@ -24,8 +24,8 @@ using Shell::Json::ToScaledInt;
 using Shell::Json::Value;
 using namespace Game::Unit;
 
-constexpr double PositionScale = 100000;
-constexpr double ValueScale = 1000;
+using Shell::Json::PositionScale;
+using Shell::Json::ValueScale;
 // The most keys an entry has: the fourteen common ones, a kind's four, the seven of movement, the text tag and the
 // four record lists.
 constexpr std::size_t EntryKeys = 30;

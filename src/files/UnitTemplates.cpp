@@ -1,11 +1,13 @@
 #include "files/UnitTemplates.h"
 
+#include "files/ImportRefusal.h"
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Sides.h"
 #include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
+#include "model/WritableValues.h"
 #include "sensing/ArcJson.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
@@ -32,6 +34,7 @@ constexpr DomainRow Domains[] = {
 };
 
 const QString Filter = QStringLiteral("JSON (*.json)");
+const QString LoadFailed = QStringLiteral("Could not load unit template file.");
 
 bool IsMissile(const QString& type)
 {
@@ -63,15 +66,76 @@ void PutArcs(const std::vector<RangeGraphics::ArcPtr>& arcs, const char* key, Va
     object[key] = std::move(array);
 }
 
+// Every arc of the list or none: an element that cannot be read fails the template, named by its number.
 void ReadArcs(Node object, const char* key, std::vector<RangeGraphics::ArcPtr>& arcs)
 {
     const std::optional<Node> list = Find(object, key);
     if (!list)
         return;
     std::vector<RangeGraphics::ArcPtr> read;
-    for (const Node element : ToArray(*list))
-        read.push_back(RangeGraphics::JsonToArc(ToObject(element), RangeGraphics::ArcReading::Hidden));
+    std::size_t number = 0;
+    for (const Node element : ReadingKey(key, [&] { return ToArray(*list); })) {
+        ++number;
+        try {
+            read.push_back(RangeGraphics::ReadArc(ToObject(element), RangeGraphics::ArcReading::Hidden));
+        } catch (const std::exception& error) {
+            throw Error("\"" + std::string(key) + "\": arc " + std::to_string(number) + " " + error.what());
+        }
+    }
     arcs = std::move(read);
+}
+
+// "Speed" and "Range" are written unscaled in a template but scaled in a scenario: a value the scenario could
+// not save is refused here, as the scenario readers refuse it.
+double Motion(Node object, const char* key, double fallback, double scale)
+{
+    return ReadingKey(key, [&] { return Writable(GetDouble(object, key, fallback), scale); });
+}
+
+// Fills the unit from the template; throws Error, naming the key, for a value that cannot be read or saved.
+void Fill(Node object, Unit::CUnit& unit)
+{
+    unit.UnitType = GetNamed(object, "Type", QString(), ToString);
+    unit.UnitClass = GetNamed(object, "Class", QString(), ToString);
+    unit.Number = GetNamed(object, "Number", std::int64_t(1), ToInt);
+    unit.Name = GetNamed(object, "Name", QString(), ToString);
+    unit.Side = GetNamed(object, "Side", QStringLiteral("Neutral"), ToString);
+    if (Status::SelectedUnit)
+        unit.Side = Status::SelectedUnit->Side;
+    if (IsMissile(unit.UnitType)) {
+        auto& air = As<Unit::CAirUnit>(unit, "a missile that is no aircraft");
+        air.Speed = Motion(object, "Speed", 0, ValueScale);
+        air.Range = Motion(object, "Range", -1, PositionScale);
+        air.RateOfClimb = GetNamed(object, "Climb", std::int64_t(0), ToInt);
+        air.RateOfDescent = GetNamed(object, "Descend", std::int64_t(0), ToInt);
+    }
+    if (IsTorpedo(unit.UnitType)) {
+        auto& boat = As<Unit::CSubsurfaceUnit>(unit, "a torpedo that is no subsurface unit");
+        boat.Speed = Motion(object, "Speed", 0, ValueScale);
+        boat.Range = Motion(object, "Range", -1, PositionScale);
+        boat.RateOfAscent = GetNamed(object, "Ascend", std::int64_t(0), ToInt);
+        boat.RateOfDescent = GetNamed(object, "Descend", std::int64_t(0), ToInt);
+    }
+    ReadArcs(object, "SensorArray", unit.SensorArray);
+    ReadArcs(object, "WeaponArray", unit.WeaponArray);
+}
+
+// A template that cannot be used: its reason is told, and nothing is added.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const QString& reason)
+{
+    throw Refused(reason.toStdString());
+}
+
+// A unit that would make every save fail is refused before it joins the scenario.
+void CheckWritable(const Unit::CUnit& unit)
+{
+    if (const std::optional<Unit::UnwritableValue> value = Unit::FirstUnwritable(unit))
+        Refuse(QStringLiteral("The unit template cannot be used: %1.").arg(Unit::Describe(*value)));
 }
 
 } // namespace
@@ -142,8 +206,13 @@ bool ExportUnit(const UnitPtr& unit)
 
 std::optional<Document> ReadTemplate(const QString& path)
 {
-    return Shell::Guarded("Game.File.UnitFiles.ImportUnit",
-                          [&] { return std::optional<Document>(ReadJsonObject(path)); });
+    try {
+        return ReadJsonObject(path);
+    } catch (const std::exception& problem) {
+        Shell::LogException(QStringLiteral("Game.File.UnitFiles.ImportUnit"));
+        RefuseImport(LoadFailed, ReasonOf(problem));
+    }
+    return std::nullopt;
 }
 
 std::optional<Document> ImportUnit()
@@ -157,50 +226,28 @@ std::optional<Document> ImportUnit()
 bool JsonToUnit(Node object, Unit::CUnit& unit)
 {
     return Shell::Guarded("Game.File.UnitFiles.JsonToUnit", [&] {
-        unit.UnitType = GetString(object, "Type", QString());
-        unit.UnitClass = GetString(object, "Class", QString());
-        unit.Number = GetInt(object, "Number", 1);
-        unit.Name = GetString(object, "Name", QString());
-        unit.Side = GetString(object, "Side", QStringLiteral("Neutral"));
-        if (Status::SelectedUnit)
-            unit.Side = Status::SelectedUnit->Side;
-        if (IsMissile(unit.UnitType)) {
-            auto& air = As<Unit::CAirUnit>(unit, "a missile that is no aircraft");
-            air.Speed = GetDouble(object, "Speed", 0);
-            air.Range = GetDouble(object, "Range", -1);
-            air.RateOfClimb = GetInt(object, "Climb", 0);
-            air.RateOfDescent = GetInt(object, "Descend", 0);
-        }
-        if (IsTorpedo(unit.UnitType)) {
-            auto& boat = As<Unit::CSubsurfaceUnit>(unit, "a torpedo that is no subsurface unit");
-            boat.Speed = GetDouble(object, "Speed", 0);
-            boat.Range = GetDouble(object, "Range", -1);
-            boat.RateOfAscent = GetInt(object, "Ascend", 0);
-            boat.RateOfDescent = GetInt(object, "Descend", 0);
-        }
-        ReadArcs(object, "SensorArray", unit.SensorArray);
-        ReadArcs(object, "WeaponArray", unit.WeaponArray);
+        Fill(object, unit);
         return true;
     });
 }
 
 UnitPtr AddUnitFromTemplate(Node object)
 {
-    return Shell::Guarded("Game.File.UnitFiles.AddUnitFromTemplate", [&]() -> UnitPtr {
-        const std::optional<Kind> kind = KindOfDomain(GetString(object, "Domain", QStringLiteral("Surface")));
+    try {
+        const QString domain = GetNamed(object, "Domain", QStringLiteral("Surface"), ToString);
+        const std::optional<Kind> kind = KindOfDomain(domain);
         if (!kind)
-            return nullptr;
+            Refuse(QStringLiteral("The unit template's \"Domain\" \"%1\" is no kind of unit.").arg(domain));
         // The template is read whole into a unit that draws no identity first: one that fails part way, or names
         // a side the program does not know, takes no identity or track number and adds nothing.
         const UnitPtr trial = Unit::MakeUnit(Unit::Identity{QString(Unit::InfoOf(*kind).letter), 0, {}});
-        if (!trial || !JsonToUnit(object, *trial))
-            return nullptr;
+        Shell::Check(trial != nullptr, "no unit made");
+        Fill(object, *trial);
         const std::optional<QString> side = KnownSide(trial->Side);
-        if (!side) {
-            App::SaveErrorLog(QStringLiteral("The unit template's side \"%1\" is not Blue, Red, Neutral or Unknown.")
-                                  .arg(trial->Side));
-            return nullptr;
-        }
+        if (!side)
+            Refuse(QStringLiteral("The unit template's side \"%1\" is not Blue, Red, Neutral or Unknown.")
+                       .arg(trial->Side));
+        CheckWritable(*trial);
         const UnitPtr unit = Unit::MakeUnit(*kind);
         Unit::PlaceNewUnit(*unit);
         const UnitPtr& selected = Status::SelectedUnit;
@@ -210,15 +257,25 @@ UnitPtr AddUnitFromTemplate(Node object)
         if (auto* boat = dynamic_cast<Unit::CSubsurfaceUnit*>(unit.get()))
             if (auto* from = dynamic_cast<const Unit::CSubsurfaceUnit*>(selected.get()))
                 boat->Depth = from->Depth;
-        if (!JsonToUnit(object, *unit))
-            return nullptr;
+        Fill(object, *unit);
         unit->Side = *side;
+        CheckWritable(*unit);
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
         MarkEdited(unit);
         emit Shell::Changes::Get().SelectionChanged();
         return unit;
-    });
+    } catch (const Refused& refused) {
+        RefuseImport(LoadFailed, QString::fromStdString(refused.what()));
+    } catch (const std::exception& problem) {
+        // A value that cannot be read or saved, named by its key, or a missile type on a unit that is no aircraft.
+        RefuseImport(LoadFailed,
+                     QStringLiteral("The unit template cannot be used: %1.").arg(QString::fromUtf8(problem.what())));
+    } catch (...) {
+        Shell::LogException(QStringLiteral("Game.File.UnitFiles.AddUnitFromTemplate"));
+        Shell::WindowMain().ShowMessage(LoadFailed);
+    }
+    return nullptr;
 }
 
 } // namespace Game::File::UnitFiles

@@ -19,8 +19,8 @@ using Shell::Json::Node;
 using Shell::Json::Value;
 namespace J = Shell::Json;
 
-constexpr double PositionScale = 100000;
-constexpr double AngleScale = 1000; // courses, bearings and station distances
+using Shell::Json::PositionScale;
+constexpr double AngleScale = Shell::Json::ValueScale; // courses, bearings and station distances
 
 const char* const Where = "Formations.LoadFormations";
 

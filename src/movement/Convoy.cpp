@@ -5,6 +5,8 @@
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/UnitPlacement.h"
+#include "model/WritableValues.h"
+#include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
 
@@ -53,6 +55,18 @@ std::shared_ptr<Unit::CSurfaceUnit> MakeShip(const cConvoy& convoy, std::int64_t
         ship->TextTags.AdditionalText = QStringLiteral("COMMODORE");
     }
     return ship;
+}
+
+// Why a ship of the convoy could not be saved, naming its place and value; nothing when every one can.
+std::optional<QString> RefuseShips(const std::vector<std::shared_ptr<Unit::CSurfaceUnit>>& ships)
+{
+    for (const auto& ship : ships)
+        if (const std::optional<Unit::UnwritableValue> value = Unit::FirstUnwritable(*ship))
+            return QStringLiteral("The convoy cannot be made: for the ship of column %1, row %2, %3.")
+                .arg(ship->ConvoyColumn)
+                .arg(ship->ConvoyRow)
+                .arg(Unit::Describe(*value));
+    return std::nullopt;
 }
 
 } // namespace
@@ -128,7 +142,13 @@ bool BuildConvoy(cConvoy& convoy)
                     ship->Location = AtBearing(convoy.Ship(c, 1)->Location, astern, double(r - 1) * rowSpace);
             }
         }
-        // Listed only when all stand in place, so a failure leaves no half-built convoy in the scenario.
+        // Listed only when all stand in place and could be saved, so a failure leaves no half-built convoy in the
+        // scenario.
+        if (const std::optional<QString> refusal = RefuseShips(ships)) {
+            App::SaveErrorLog(*refusal);
+            Shell::WindowMain().ShowMessage(*refusal);
+            return false;
+        }
         UnitArray.insert(UnitArray.end(), ships.begin(), ships.end());
         MarkEdited(nullptr);
         return true;

@@ -44,7 +44,8 @@ inline constexpr std::int64_t MostUnitsInScenario = 10000;
 std::optional<QString> RefuseConvoy(const cConvoy& convoy);
 
 // Builds the ships of the record, appends them to the unit list and announces them. A record that cannot make
-// a convoy is refused with a message before anything is built; returns whether the convoy was built.
+// a convoy is refused with a message before anything is built, and so is a convoy with a ship that a save could
+// not write (a speed or place too large), the value named; returns whether the convoy was built.
 bool BuildConvoy(cConvoy& convoy);
 
 } // namespace Game::Convoy

@@ -15,8 +15,8 @@ namespace {
 using Shell::Json::Node;
 using Shell::Json::Value;
 
-constexpr double PositionScale = 100000;
-constexpr double ValueScale = 1000;
+using Shell::Json::PositionScale;
+using Shell::Json::ValueScale;
 const QString NoTime = QStringLiteral("Nil");
 constexpr std::string_view NoTimeUtf8 = "Nil";
 
@@ -32,8 +32,10 @@ double Unscaled(Node number, double scale)
 // The same for the object form, whose values are divided only in an integer file.
 double Member(Node item, const char* key, double scale, bool scaled)
 {
-    const double value = Shell::Json::GetDouble(item, key, 0) / (scaled ? scale : 1);
-    return Shell::Json::Writable(value, scale);
+    return Shell::Json::ReadingKey(key, [&] {
+        const double value = Shell::Json::GetDouble(item, key, 0) / (scaled ? scale : 1);
+        return Shell::Json::Writable(value, scale);
+    });
 }
 
 // Name, X, Y, Speed, Course, AltitudeDepth, AssignedAltDepth, Ascent, Descent, Number, IsTurnTime: the order
@@ -76,28 +78,31 @@ Value WaypointToJson(const CWayPoint* waypoint)
         Value::object());
 }
 
+WayPointPtr ReadWaypoint(Node item, bool scaled, Shell::GameTime clock)
+{
+    using namespace Shell::Json;
+    ToObject(item);
+    auto point = std::make_shared<CWayPoint>(clock);
+    // In the order the keys are written, so each is found where the last one ended.
+    point->Name = GetNamed(item, "Name", QString(), ToString);
+    const double x = Member(item, "X", PositionScale, scaled);
+    point->Location = QPointF(x, Member(item, "Y", PositionScale, scaled));
+    point->Speed = Member(item, "Speed", ValueScale, scaled);
+    point->Course = Member(item, "Course", ValueScale, scaled);
+    point->AltitudeDepth = Member(item, "AltitudeDepth", ValueScale, scaled);
+    point->AssignedAltitudeDepth = GetNamed(item, "AssignedAltDepth", std::int64_t(0), ToInt);
+    point->Ascent = GetNamed(item, "Ascent", std::int64_t(0), ToInt);
+    point->Descent = GetNamed(item, "Descent", std::int64_t(0), ToInt);
+    point->Number = GetNamed(item, "Number", std::int64_t(1), ToInt);
+    point->IsTurnTime = GetNamed(item, "IsTurnTime", false, ToBool);
+    if (const std::optional<Node> time = Find(item, "PositionTime"))
+        point->PositionTime = ReadingKey("PositionTime", [&] { return ToTime(*time); });
+    return point;
+}
+
 WayPointPtr JsonToWaypoint(Node item, bool scaled, Shell::GameTime clock)
 {
-    return Shell::Guarded("Game.WayPoint.JsonToWaypoint", [&] {
-        using namespace Shell::Json;
-        ToObject(item);
-        auto point = std::make_shared<CWayPoint>(clock);
-        // In the order the keys are written, so each is found where the last one ended.
-        point->Name = GetString(item, "Name", QString());
-        const double x = Member(item, "X", PositionScale, scaled);
-        point->Location = QPointF(x, Member(item, "Y", PositionScale, scaled));
-        point->Speed = Member(item, "Speed", ValueScale, scaled);
-        point->Course = Member(item, "Course", ValueScale, scaled);
-        point->AltitudeDepth = Member(item, "AltitudeDepth", ValueScale, scaled);
-        point->AssignedAltitudeDepth = GetInt(item, "AssignedAltDepth", 0);
-        point->Ascent = GetInt(item, "Ascent", 0);
-        point->Descent = GetInt(item, "Descent", 0);
-        point->Number = GetInt(item, "Number", 1);
-        point->IsTurnTime = GetBool(item, "IsTurnTime", false);
-        if (const std::optional<Node> time = Find(item, "PositionTime"))
-            point->PositionTime = ToTime(*time);
-        return point;
-    });
+    return Shell::Guarded("Game.WayPoint.JsonToWaypoint", [&] { return ReadWaypoint(item, scaled, clock); });
 }
 
 WayPointPtr JsonToWaypoint(Node item)

@@ -17,6 +17,9 @@ inline Shell::Json::Value WaypointToJson(const WayPointPtr& waypoint) { return W
 // document's own "IsIntegerFile" key, always for movement orders. Reads no module state, so it runs on a reader's
 // thread. An item that fails to read gives nullptr and a log line: the caller drops it.
 WayPointPtr JsonToWaypoint(Shell::Json::Node item, bool scaled, Shell::GameTime clock);
+// The same for a reader that takes an item whole or not at all: throws Shell::Json::Error, naming the key, for an
+// item that cannot be read or holds a value the writer could not write back.
+WayPointPtr ReadWaypoint(Shell::Json::Node item, bool scaled, Shell::GameTime clock);
 // The same on the user-interface thread: scaled as Game::IsIntegerFile says, at the movement clock.
 WayPointPtr JsonToWaypoint(Shell::Json::Node item);
 

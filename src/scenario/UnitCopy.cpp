@@ -8,8 +8,11 @@
 #include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
+#include "model/WritableValues.h"
+#include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/WindowMainLink.h"
 
 namespace Game::Unit::Copy {
 namespace {
@@ -98,6 +101,14 @@ UnitPtr CopyUnitOfKind(Kind kind)
         CopySensors(unit);
         if (rule.takesWeapons)
             CopyWeapons(unit);
+        // A copy that every later save would fail on stays out of the scenario, and the user is told why.
+        if (const std::optional<UnwritableValue> value = FirstUnwritable(*unit)) {
+            const QString refusal = QStringLiteral("Could not paste unit TN %1: its %2.")
+                                        .arg(Description(*kept), Describe(*value));
+            App::SaveErrorLog(refusal);
+            Shell::WindowMain().ShowMessage(refusal);
+            return UnitPtr();
+        }
         UnitArray.push_back(unit);
         Status::SelectedUnit = unit;
         // The new unit belongs to no formation: the editor must not take it for the copied unit's membership.

@@ -9,6 +9,8 @@ namespace Game::Unit::Copy {
 // caller sets copy mode).
 void CopySelectedUnit();
 // Makes one new unit from the kept unit, ends copy mode and marks the edit: the new unit changed and is selected.
+// A copy with a value that a save could not write is not made: the message "Could not paste unit TN ..." names
+// the value.
 void PasteNewUnit();
 
 void CopyAirUnit();

@@ -47,29 +47,32 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc)
         Shell::Json::Value::object());
 }
 
+ArcPtr ReadArc(Shell::Json::Node object, ArcReading reading)
+{
+    using namespace Shell::Json;
+    auto arc = std::make_shared<CArc>();
+    arc->Tag = GetNamed(object, "Tag", QString(), ToString);
+    arc->Label = GetNamed(object, "Label", QStringLiteral("Arc"), ToString);
+    arc->MinRange = GetNamed(object, "MinRange", 0.0, ToDouble);
+    arc->MaxRange = GetNamed(object, "MaxRange", 10.0, ToDouble);
+    arc->StartAngle = GetNamed(object, "StartAngle", 300.0, ToDouble);
+    arc->ArcAngle = GetNamed(object, "ArcAngle", 120.0, ToDouble);
+    const std::optional color =
+        ArcColorFromText(GetNamed(object, "ArcColor", QStringLiteral("&h00FFFFFF"), ToString));
+    if (!color)
+        throw Error("\"ArcColor\": not a colour");
+    arc->ArcColor = *color;
+    arc->IsFilled = GetNamed(object, "IsFilled", false, ToBool);
+    arc->IsVisible = GetNamed(object, "IsVisible", true, ToBool);
+    if (reading == ArcReading::Hidden)
+        arc->IsFilled = arc->IsVisible = false;
+    return arc;
+}
+
 ArcPtr JsonToArc(Shell::Json::Node object, ArcReading reading)
 {
-    ArcPtr read = Shell::Guarded("Game.RangeGraphics.JsonToArc", [&] {
-        using namespace Shell::Json;
-        auto arc = std::make_shared<CArc>();
-        arc->Tag = GetString(object, "Tag", QString());
-        arc->Label = GetString(object, "Label", QStringLiteral("Arc"));
-        arc->MinRange = GetDouble(object, "MinRange", 0);
-        arc->MaxRange = GetDouble(object, "MaxRange", 10);
-        arc->StartAngle = GetDouble(object, "StartAngle", 300);
-        arc->ArcAngle = GetDouble(object, "ArcAngle", 120);
-        const std::optional color = ArcColorFromText(GetString(object, "ArcColor", QStringLiteral("&h00FFFFFF")));
-        Shell::Check(color.has_value(), "arc colour is no colour");
-        arc->ArcColor = *color;
-        arc->IsFilled = GetBool(object, "IsFilled", false);
-        arc->IsVisible = GetBool(object, "IsVisible", true);
-        return arc;
-    });
-    if (!read)
-        return std::make_shared<CArc>();
-    if (reading == ArcReading::Hidden)
-        read->IsFilled = read->IsVisible = false;
-    return read;
+    ArcPtr read = Shell::Guarded("Game.RangeGraphics.JsonToArc", [&] { return ReadArc(object, reading); });
+    return read ? read : std::make_shared<CArc>();
 }
 
 } // namespace Game::RangeGraphics

@@ -20,6 +20,9 @@ Shell::Json::Value ArcToJson(const ArcPtr& arc);
 // One element, every key optional (with the file's defaults, not the constructor's). An element that cannot be
 // read gives a record of the constructor's values and a log line. Never null.
 ArcPtr JsonToArc(Shell::Json::Node object, ArcReading reading = ArcReading::AsStored);
+// The same for a reader that takes an element whole or not at all: throws Shell::Json::Error, naming the key,
+// for one that cannot be read.
+ArcPtr ReadArc(Shell::Json::Node object, ArcReading reading);
 
 // The colour of "ArcColor": the last eight characters of the text (all of it when shorter) as hexadecimal,
 // transparency byte first. Nothing when they are not hexadecimal digits.

@@ -627,13 +627,23 @@ QString GetString(Node object, std::string_view key, const QString& fallback)
     return Get(object, key, fallback, ToString);
 }
 
-std::int64_t ToScaledInt(double value, double factor)
+bool HasIntegerForm(double value, double factor)
 {
     const double product = std::round(value * factor);
     // 2^63 itself does not fit; everything below it does.
-    if (!std::isfinite(product) || std::fabs(product) >= 9223372036854775808.0)
-        Fail("value has no integer form");
-    return std::int64_t(product);
+    return std::isfinite(product) && std::fabs(product) < 9223372036854775808.0;
+}
+
+bool HasRealForm(double value)
+{
+    return std::isfinite(value);
+}
+
+std::int64_t ToScaledInt(double value, double factor)
+{
+    if (!HasIntegerForm(value, factor))
+        Fail(std::isfinite(value) ? "too large to be saved" : "not a number");
+    return std::int64_t(std::round(value * factor));
 }
 
 double Writable(double value, double factor)

@@ -180,12 +180,40 @@ template <class T, class Convert> T Get(Node object, std::string_view key, T fal
     return member ? T(convert(*member)) : fallback;
 }
 
+// The scales of the integer file form: positions and ranges (nautical miles) are stored times 100000, courses,
+// speeds, altitudes and depths times 1000.
+inline constexpr double PositionScale = 100000;
+inline constexpr double ValueScale = 1000;
+
+// Whether the writers can write a value back as it is: the one test that the writers, the readers and every
+// other way a value enters the scenario share. In the integer form the value times the factor, rounded, must
+// be a whole number within 64 bits; as a JSON real it must be a finite number (which is written in the shortest
+// form that reads back the same).
+bool HasIntegerForm(double value, double factor);
+bool HasRealForm(double value);
+
 // A value of the integer file form: value times factor, rounded to the nearest whole number (not cut, so a load
-// and a save never drift a stored value). Throws Error when the product is no number or has no 64-bit form.
+// and a save never drift a stored value). Throws Error when it has no such form.
 std::int64_t ToScaledInt(double value, double factor);
 // A value read for a field that is written in that form: the value itself, or Error when it has no such form, so a
 // reader never takes what its writer could not write back.
 double Writable(double value, double factor);
+
+// Runs the reading of one key; what it throws comes out as an Error that names the key, "Speed": too large to be
+// saved.
+template <class Read> auto ReadingKey(std::string_view key, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        throw Error("\"" + std::string(key) + "\": " + error.what());
+    }
+}
+// Get, for a reader that names the key it could not read.
+template <class T, class Convert> T GetNamed(Node object, std::string_view key, T fallback, Convert&& convert)
+{
+    return ReadingKey(key, [&] { return T(Get(object, key, std::move(fallback), convert)); });
+}
 
 // The JSON form of a Qt string.
 Value FromString(const QString& text);

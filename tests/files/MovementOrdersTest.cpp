@@ -124,54 +124,160 @@ TEST_F(MovementOrders, ImportReplacesTheRoutesAndMarksTheScenarioUnsaved)
     EXPECT_EQ(ship->FutureWaypoints.at(1)->Location, once);
 }
 
+// A file that cannot be taken at all changes nothing and says so once, with the reason, which the log holds too.
 TEST_F(MovementOrders, ImportRefusesAFileWholeAndSaysWhy)
 {
     auto blue = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 1);
     auto red = Routed<Game::Unit::CSurfaceUnit>("Red", 2002, 1);
     auto base = AddUnit<Game::Unit::CInstallation>({"Blue"});
-    auto other = Routed<Game::Unit::CSurfaceUnit>("Blue", 2003, 1);
     auto entry = [](const QString& id) {
         return Value{{"IdNum", id.toStdString()}, {"Waypoints", Value::array({Game::WayPoint::WaypointToJson(Point(9, 9, 99))})}};
     };
+    const QString notOrders = QStringLiteral("The file is no movement orders file: its \"File\" is not \"Movement Orders\".");
     struct Case {
         Value document;
-        QStringList messages;
-        QStringList log;
+        QString reason;
     };
     const Case cases[] = {
         {Value{{"File", "Movement Orders"}, {"Units", {entry(blue->IdNum), entry(red->IdNum)}}},
-         {"Could not load movement orders file."},
-         {"The movement orders file holds units of more than one side."}},
+         "The movement orders file holds units of more than one side."},
         {Value{{"File", "Movement Orders"}, {"Units", {entry(blue->IdNum), entry(base->IdNum)}}},
-         {"Could not load movement orders file."},
-         {QStringLiteral("Unit %1 of the movement orders file cannot move.").arg(base->IdNum)}},
-        {Value{{"File", "Movement Orders"}, {"Units", {entry(blue->IdNum), Value{{"IdNum", other->IdNum.toStdString()}}}}},
-         {},
-         {"Exception at Game.File.MovementOrders.ParseUnitArray"}},
-        {Value{{"File", "Scenario"}, {"Units", {entry(blue->IdNum)}}}, {"Could not load movement orders file."}, {}},
-        {Value{{"Units", {entry(blue->IdNum)}}}, {"Could not load movement orders file."}, {}},
-        {Value{{"File", 5}, {"Units", {entry(blue->IdNum)}}}, {"Could not load movement orders file."}, {}},
+         QStringLiteral("Unit %1 of the movement orders file cannot move.").arg(base->IdNum)},
+        {Value{{"File", "Movement Orders"}, {"Units", {entry(blue->IdNum), Value{{"Waypoints", Value::array()}}}}},
+         "Entry 2 of the movement orders file names no unit: it has no \"IdNum\" text."},
+        {Value{{"File", "Movement Orders"}, {"Units", {entry(blue->IdNum), 7}}},
+         "Entry 2 of the movement orders file names no unit: it has no \"IdNum\" text."},
+        {Value{{"File", "Movement Orders"}, {"Units", "all of them"}},
+         "The \"Units\" of the movement orders file is not a list."},
+        {Value{{"File", "Scenario"}, {"Units", {entry(blue->IdNum)}}}, notOrders},
+        {Value{{"Units", {entry(blue->IdNum)}}}, notOrders},
+        {Value{{"File", 5}, {"Units", {entry(blue->IdNum)}}}, notOrders},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.dump());
         WriteFile(GamePath("Orders.json"), Shell::Json::Dump(c.document) + '\n');
         window.messages.clear();
+        Game::Status::IsScenarioSaved = true;
         const int from = LogSize();
-        EXPECT_FALSE(MO::ImportMoveOrders(GamePath("Orders.json"))) << c.document.dump();
-        EXPECT_EQ(window.messages, c.messages) << c.document.dump();
-        EXPECT_EQ(LogMessagesSince(from), c.log) << c.document.dump();
-        EXPECT_EQ(blue->FutureWaypoints.front()->Location, QPointF(0, 0)) << c.document.dump();
+        EXPECT_FALSE(MO::ImportMoveOrders(GamePath("Orders.json")));
+        EXPECT_EQ(window.messages, QStringList{"Could not load movement orders file.\n\n" + c.reason});
+        EXPECT_EQ(LogMessagesSince(from), QStringList{c.reason});
+        EXPECT_EQ(blue->FutureWaypoints.front()->Location, QPointF(0, 0));
+        EXPECT_TRUE(Game::Status::IsScenarioSaved);
     }
 }
 
-TEST_F(MovementOrders, AnUnreadableFileIsLogged)
+TEST_F(MovementOrders, AnUnreadableFileIsToldOnceWithItsReason)
 {
-    for (const QByteArray& bytes : {QByteArray("{\"File\":"), QByteArray("\xff\xfe", 2), QByteArray()}) {
-        WriteFile(GamePath("Orders.json"), bytes);
+    auto ship = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 2);
+    const auto route = ship->FutureWaypoints;
+    struct Case {
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"{\"File\":", "The first line of the file is not one JSON object."},
+        {"{\"File\":\"Movement Orders\",\"Units\":[{\"IdNum\":\"S001\",\"Waypoints\":[{\"X\":NaN}]}]}",
+         "The first line of the file is not one JSON object."},
+        {QByteArray("\xff\xfe", 2), "The file is not a JSON file."},
+        {QByteArray(), "The file is not a JSON file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        WriteFile(GamePath("Orders.json"), c.bytes);
+        window.messages.clear();
         const int from = LogSize();
         EXPECT_FALSE(MO::ImportMoveOrders(GamePath("Orders.json")));
-        EXPECT_EQ(LogMessagesSince(from), QStringList{"Exception at Game.File.MovementOrders.LoadMoveOrders"});
+        EXPECT_EQ(LogMessagesSince(from), (QStringList{"Exception at Game.File.MovementOrders.LoadMoveOrders", c.reason}));
+        EXPECT_EQ(window.messages, QStringList{"Could not load movement orders file.\n\n" + c.reason});
+        EXPECT_EQ(ship->FutureWaypoints, route);
     }
-    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+// An entry whose waypoints cannot be read, or hold a value that a save could not write again, leaves its unit's
+// route as it was; the other entries are applied, and one message names the unit and the value.
+TEST_F(MovementOrders, AnEntryThatCannotBeReadLeavesItsUnitsRoute)
+{
+    auto ship = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 2);
+    ship->Name = QStringLiteral("Coventry");
+    ship->Course = 77;
+    auto other = Routed<Game::Unit::CSurfaceUnit>("Blue", 2002, 1);
+    const auto route = ship->FutureWaypoints;
+    const Value good = Game::WayPoint::WaypointToJson(Point(3, 4, 45));
+    auto with = [&](const char* key, Value value) {
+        Value point = good;
+        point[key] = std::move(value);
+        return point;
+    };
+    struct Case {
+        Value waypoints; // the entry's "Waypoints", or null for none
+        QString reason;
+    };
+    const Case cases[] = {
+        {Value::array({good, with("X", 1e308)}), "waypoint 2 \"X\": too large to be saved"},
+        {Value::array({with("X", -1e308)}), "waypoint 1 \"X\": too large to be saved"},
+        {Value::array({with("Y", std::numeric_limits<std::int64_t>::max())}), "waypoint 1 \"Y\": too large to be saved"},
+        {Value::array({with("Speed", std::numeric_limits<std::int64_t>::min())}),
+         "waypoint 1 \"Speed\": too large to be saved"},
+        {Value::array({with("Course", std::numeric_limits<std::uint64_t>::max())}),
+         "waypoint 1 \"Course\": too large to be saved"},
+        {Value::array({with("AltitudeDepth", 1e308)}), "waypoint 1 \"AltitudeDepth\": too large to be saved"},
+        {Value::array({with("Number", 1e308)}), "waypoint 1 \"Number\": number too large"},
+        {Value::array({with("Ascent", std::numeric_limits<std::uint64_t>::max())}), "waypoint 1 \"Ascent\": number too large"},
+        {Value::array({with("X", "NaN")}), "waypoint 1 \"X\": not a number"},
+        {Value::array({with("Speed", "12")}), "waypoint 1 \"Speed\": not a number"},
+        {Value::array({with("IsTurnTime", "yes")}), "waypoint 1 \"IsTurnTime\": not a Boolean"},
+        {Value::array({with("PositionTime", "")}), "waypoint 1 \"PositionTime\": not a date-time in SQL form"},
+        {Value::array({good, 5}), "waypoint 2 not an object"},
+        {Value("ahead"), "\"Waypoints\": not a list"},
+        {Value(), "\"Waypoints\" is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waypoints.dump());
+        Value entry{{"IdNum", ship->IdNum.toStdString()}};
+        if (!c.waypoints.is_null())
+            entry["Waypoints"] = c.waypoints;
+        const Value orders{{"IdNum", other->IdNum.toStdString()}, {"Waypoints", Value::array({good, good})}};
+        const Value document{{"File", "Movement Orders"}, {"Units", {entry, orders}}};
+        WriteFile(GamePath("Orders.json"), Shell::Json::Dump(document) + '\n');
+        other->FutureWaypoints.clear();
+        window.messages.clear();
+        const int from = LogSize();
+
+        EXPECT_TRUE(MO::ImportMoveOrders(GamePath("Orders.json")));
+        EXPECT_EQ(ship->FutureWaypoints, route);
+        EXPECT_DOUBLE_EQ(ship->Course, 77);
+        EXPECT_EQ(other->FutureWaypoints.size(), 2u) << "the other entry is applied";
+        const QString unit = QStringLiteral("TN 2001 Coventry");
+        EXPECT_EQ(window.messages,
+                  QStringList{"The movement orders of one unit could not be read and were not applied; its route "
+                              "stays as it was:\n" + unit + ": " + c.reason});
+        EXPECT_EQ(LogMessagesSince(from),
+                  QStringList{"The movement orders of " + unit + " were not applied: " + c.reason + "."});
+    }
+}
+
+// However many entries fail, the import says so in one message, naming the first units and counting the rest.
+TEST_F(MovementOrders, ManyUnitsNotAppliedMakeOneMessage)
+{
+    Value units = Value::array();
+    for (int i = 0; i < 12; ++i) {
+        auto ship = Routed<Game::Unit::CSurfaceUnit>("Blue", 3000 + i, 2);
+        units.push_back(Value{{"IdNum", ship->IdNum.toStdString()}, {"Waypoints", Value::array({Value{{"X", 1e300}}})}});
+    }
+    WriteFile(GamePath("Orders.json"), Shell::Json::Dump(Value{{"File", "Movement Orders"}, {"Units", units}}) + '\n');
+    const int from = LogSize();
+    EXPECT_FALSE(MO::ImportMoveOrders(GamePath("Orders.json"))) << "nothing was imported";
+    ASSERT_EQ(window.messages.size(), 1);
+    const QStringList lines = window.messages.first().split(u'\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines.first().startsWith("The movement orders of 12 units could not be read"));
+    EXPECT_TRUE(lines.at(1).startsWith("TN 3000: waypoint 1 \"X\""));
+    EXPECT_TRUE(lines.at(10).startsWith("TN 3009: "));
+    EXPECT_EQ(lines.last(), "and 2 more, named in the application log.");
+    EXPECT_EQ(LogMessagesSince(from).size(), 11);
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        EXPECT_EQ(std::static_pointer_cast<Game::Unit::CMovableUnit>(unit)->FutureWaypoints.size(), 2u);
 }
 
 TEST_F(MovementOrders, TheDialogOffersJsonFilesOnly)

@@ -22,14 +22,15 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
     };
     const QStringList scenario{"Exception at Game.File.LoadFile",
                                "The selected file does not hold its scenario as one line of JSON."};
+    const QString notJson = QStringLiteral("The first line of the file is not one JSON object.");
     const Reader readers[] = {
         {"Referee.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Orders.json", false,
          [](const QString& path) { EXPECT_FALSE(Game::File::MovementOrders::ImportMoveOrders(path)); },
-         {"Exception at Game.File.MovementOrders.LoadMoveOrders"}},
+         {"Exception at Game.File.MovementOrders.LoadMoveOrders", notJson}},
         {"Unit.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::UnitFiles::ReadTemplate(path)); },
-         {"Exception at Game.File.UnitFiles.ImportUnit"}},
+         {"Exception at Game.File.UnitFiles.ImportUnit", notJson}},
         {"player_settings.json", false,
          [](const QString& path) {
              Game::ScenarioContent content;

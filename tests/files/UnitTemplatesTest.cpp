@@ -118,24 +118,76 @@ TEST_F(UnitTemplates, AnUnknownDomainMakesNoUnit)
 }
 
 // A template is checked whole before it takes anything: a refused one leaves the unit list, the selection and
-// the identity and track-number counters as they were.
+// the identity and track-number counters as they were, and tells the user once why, naming the key.
 TEST_F(UnitTemplates, ATemplateJoinsTheScenarioOnlyWholeAndWithASideOfTheFour)
 {
     const auto count = Game::UnitArray.size();
     const Game::UnitPtr selected = Game::Status::SelectedUnit;
     const Game::Unit::Numbers numbers = Game::Unit::CurrentNumbers();
-    for (const char* text : {R"({"Domain":"Surface","Type":"Missile Boat"})", R"({"Domain":"Air","Number":"two"})",
-                             R"({"Domain":"Land","Side":"Purple"})", R"({"Domain":"Air","Side":"../Red"})",
-                             R"({"Domain":"Surface","Side":"Green"})", R"({"Domain":"Surface","Side":5})",
-                             R"({"Domain":"Air","SensorArray":7})"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(UF::AddUnitFromTemplate(Shell::Json::Parse(text)), nullptr);
+    const QString cannot = QStringLiteral("The unit template cannot be used: ");
+    struct Case {
+        const char* text;
+        QString reason;
+    };
+    const Case cases[] = {
+        {R"({"Domain":"Surface","Type":"Missile Boat"})", cannot + "a missile that is no aircraft."},
+        {R"({"Domain":"Air","Number":"two"})", cannot + "\"Number\": not a number."},
+        {R"({"Domain":"Land","Side":"Purple"})", "The unit template's side \"Purple\" is not Blue, Red, Neutral or Unknown."},
+        {R"({"Domain":"Air","Side":"../Red"})", "The unit template's side \"../Red\" is not Blue, Red, Neutral or Unknown."},
+        {R"({"Domain":"Surface","Side":"Green"})", "The unit template's side \"Green\" is not Blue, Red, Neutral or Unknown."},
+        {R"({"Domain":"Surface","Side":5})", cannot + "\"Side\": not a string."},
+        {R"({"Domain":"Ship"})", "The unit template's \"Domain\" \"Ship\" is no kind of unit."},
+        {R"({"Domain":7})", cannot + "\"Domain\": not a string."},
+        {R"({"Domain":"Air","SensorArray":7})", cannot + "\"SensorArray\": not a list."},
+        {R"({"Domain":"Air","SensorArray":[{"MaxRange":5},3]})", cannot + "\"SensorArray\": arc 2 not an object."},
+        {R"({"Domain":"Air","WeaponArray":[{"ArcColor":"zz"}]})", cannot + "\"WeaponArray\": arc 1 \"ArcColor\": not a colour."},
+        {R"({"Domain":"Air","SensorArray":[{"MinRange":"far"}]})", cannot + "\"SensorArray\": arc 1 \"MinRange\": not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        window.messages.clear();
+        const int from = LogSize();
+        EXPECT_EQ(UF::AddUnitFromTemplate(Shell::Json::Parse(c.text)), nullptr);
+        EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\n" + c.reason});
+        EXPECT_EQ(LogMessagesSince(from), QStringList{c.reason});
         EXPECT_EQ(Game::UnitArray.size(), count);
         EXPECT_EQ(Game::Status::SelectedUnit, selected);
         EXPECT_EQ(Game::Unit::CurrentNumbers().LastId, numbers.LastId);
         EXPECT_EQ(Game::Unit::CurrentNumbers().CurrentTrackNumber, numbers.CurrentTrackNumber);
     }
+    window.messages.clear();
     EXPECT_TRUE(UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Land","Side":"unknown"})")));
+    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+// A speed or range that a scenario could not save (it stores them scaled to whole numbers) is refused, named, as
+// the scenario readers refuse it; the largest that can be saved is taken.
+TEST_F(UnitTemplates, ASpeedOrRangeThatCouldNotBeSavedIsRefused)
+{
+    const auto count = Game::UnitArray.size();
+    for (const char* type : {"Missile SSM", "Torpedo"}) {
+        const std::string domain = std::string(type) == "Torpedo" ? "Subsurface" : "Air";
+        for (const char* key : {"Speed", "Range"}) {
+            for (const double value : {1e16, 9.2e18, -9.2e18, 1e308, -1e308}) {
+                SCOPED_TRACE(std::string(type) + " " + key + " " + std::to_string(value));
+                const Value object{{"Domain", domain}, {"Type", type}, {key, value}};
+                window.messages.clear();
+                EXPECT_EQ(UF::AddUnitFromTemplate(Shell::Json::Parse(object.dump())), nullptr);
+                EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\nThe unit template "
+                                                       "cannot be used: \"" + QString::fromLatin1(key) +
+                                                       "\": too large to be saved."});
+                EXPECT_EQ(Game::UnitArray.size(), count);
+            }
+        }
+    }
+    window.messages.clear();
+    const auto made = std::dynamic_pointer_cast<Game::Unit::CAirUnit>(
+        UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Air","Type":"Missile SSM","Speed":9e15,"Range":9e13})")));
+    ASSERT_NE(made, nullptr);
+    EXPECT_DOUBLE_EQ(made->Speed, 9e15);
+    EXPECT_DOUBLE_EQ(made->Range, 9e13);
+    EXPECT_TRUE(window.messages.isEmpty());
+    EXPECT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
 }
 
 // A side in any letter case is kept in the program's spelling, in the unit and in every file of its save.
@@ -149,17 +201,35 @@ TEST_F(UnitTemplates, ASideInAnyCaseIsStoredInTheProgramsSpelling)
         EXPECT_EQ(Document(GamePath(file))["Units"].back()["Side"], "Red") << file;
 }
 
+// A file that is no template says so once, with the reason, which the log holds too.
 TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
 {
-    for (const QByteArray& bytes : {QByteArray("{\n\"Domain\":\"Air\"}"), QByteArray("\x7f" "ELF", 4), QByteArray()}) {
-        WriteFile(GamePath("Bad.json"), bytes);
+    struct Case {
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"{\n\"Domain\":\"Air\"}", "The first line of the file is not one JSON object."},
+        {"{\"Domain\":\"Air\",\"Speed\":NaN}", "The first line of the file is not one JSON object."},
+        {QByteArray("\x7f" "ELF", 4), "The file is not a JSON file."},
+        {QByteArray(), "The file is not a JSON file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        WriteFile(GamePath("Bad.json"), c.bytes);
+        window.messages.clear();
         const int from = LogSize();
         EXPECT_FALSE(UF::ReadTemplate(GamePath("Bad.json")).has_value());
-        EXPECT_EQ(LogMessagesSince(from), QStringList{"Exception at Game.File.UnitFiles.ImportUnit"});
+        EXPECT_EQ(LogMessagesSince(from), (QStringList{"Exception at Game.File.UnitFiles.ImportUnit", c.reason}));
+        EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\n" + c.reason});
     }
+    window.messages.clear();
     window.chosenFile.clear();
-    EXPECT_FALSE(UF::ImportUnit().has_value()); // cancelled: no log line
+    const int from = LogSize();
+    EXPECT_FALSE(UF::ImportUnit().has_value()); // cancelled: no log line, no message
     EXPECT_FALSE(UF::ExportUnit(AddUnit<Game::Unit::CSurfaceUnit>()));
+    EXPECT_EQ(LogSize(), from);
+    EXPECT_TRUE(window.messages.isEmpty());
 }
 
 } // namespace

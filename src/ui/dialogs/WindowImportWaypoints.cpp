@@ -144,8 +144,8 @@ void WindowImportWaypoints::PushOk_Action()
                     return;
                 const Game::Unit::MovableUnitPtr edited = window->MoveUnit();
                 Shell::Check(edited != nullptr, "no unit being edited");
-                const QPointF shift = offset ? Editors::RouteOffset(*edited, *lender) : QPointF();
-                window->Editor().ReplaceRoute(Editors::CopiedRoute(*lender, shift));
+                if (auto route = Editors::ImportedRoute(*edited, *lender, offset))
+                    window->Editor().ReplaceRoute(std::move(*route));
             });
         }
         accept();
