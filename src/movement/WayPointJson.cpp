@@ -145,4 +145,9 @@ WayPointPtr LoadWaypoint(Node item)
     });
 }
 
+bool WrittenAlike(double a, double b)
+{
+    return std::round(a * ValueScale) == std::round(b * ValueScale);
+}
+
 } // namespace Game::WayPoint
