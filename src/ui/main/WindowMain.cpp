@@ -473,9 +473,9 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 }
 } // namespace
 
-QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
+QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter, const QString& folder)
 {
-    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptOpen, title, QString(), filter);
+    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptOpen, title, folder, filter);
 }
 
 QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)

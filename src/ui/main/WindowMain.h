@@ -70,7 +70,7 @@ public:
     void SetMoveTimerPeriod(int milliseconds) override;
     // The window's one move timer.
     MoveTimer& TimerMove() { return *moveTimer_; }
-    QString ChooseOpenFile(const QString& title, const QString& filter) override;
+    QString ChooseOpenFile(const QString& title, const QString& filter, const QString& folder = QString()) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
     // Whether shut-down has begun: the windows it closes then leave the focus alone.
