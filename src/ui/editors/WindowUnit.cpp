@@ -185,11 +185,6 @@ void WindowUnit::keyPressEvent(QKeyEvent* event)
         event->accept(); // no button answers Escape
         return;
     }
-    // The OK button stands outside the tab control, so its keys come here: Ctrl+Tab turns the pages from it too.
-    if (tabs_->StepByKey(event)) {
-        event->accept();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -22,7 +22,10 @@
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -227,35 +230,83 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
 }
 
-TEST_F(UnitWindowLifeTest, CtrlTabTurnsThePagesWhereverTheFocusStands)
+// What a control holds, as its user sees it: a key that turns the page must leave it as it was.
+QString Holding(QWidget* control)
 {
-    WindowUnit* editor = OpenOn(ship); // a surface ship: Tab never reaches its tab strip
-    ASSERT_NE(editor, nullptr);
-    TabPanel* tabs = editor->TabPanel1();
+    if (auto* popup = qobject_cast<QComboBox*>(control))
+        return popup->currentText();
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        return field->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        return box->toPlainText();
+    if (auto* list = qobject_cast<QAbstractItemView*>(control))
+        return QStringLiteral("%1,%2").arg(list->currentIndex().row()).arg(list->currentIndex().column());
+    if (auto* bar = qobject_cast<QTabBar*>(control))
+        return QString::number(bar->currentIndex());
+    return {};
+}
+
+// Ctrl+PageDown and Ctrl+Tab turn to the next page, Ctrl+PageUp and Ctrl+Shift+Tab to the one before, from every
+// kind of control on every page, the tab strip and "OK" too, in an editor whose strip takes the focus and in ones
+// whose strip does not; the control the keys came from keeps its value (a pop-up once took Ctrl+PageDown as its
+// next row).
+TEST_F(UnitWindowLifeTest, CtrlTabAndCtrlPageKeysTurnThePagesFromEveryKindOfControl)
+{
+    auto boat = Testing::MakeUnit<Game::Unit::CSubsurfaceUnit>({.At = QPointF(0, 30), .Name = "Otter"});
+    Game::UnitArray.push_back(boat);
     const struct {
-        const char* where;
-        std::function<QWidget*()> focus;
-    } places[] = {
-        {"a field of the page", [&] { return static_cast<QWidget*>(NameField(editor)); }},
-        // The default button holds the focus once a page turns away from the field that had it.
-        {"the OK button", [&] { return static_cast<QWidget*>(editor->PushOk()); }},
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+        const char* name;
+    } keys[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PageDown"},
+        {Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PageUp"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
     };
-    for (const auto& place : places) {
-        SCOPED_TRACE(place.where);
-        tabs->SetCurrentIndex(0);
-        QWidget* focus = place.focus();
-        focus->setFocus();
-        ASSERT_TRUE(focus->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 1);
+    for (const Game::UnitPtr& unit : {ship, bandit, Game::UnitPtr(boat)}) {
+        WindowUnit* editor = OpenOn(unit);
+        ASSERT_NE(editor, nullptr);
+        SCOPED_TRACE(editor->objectName().toStdString());
+        TabPanel* tabs = editor->TabPanel1();
+        // The first control of each kind on each page, with the page it stands on; the strip and "OK" on the first.
+        std::vector<std::pair<QWidget*, int>> controls{{editor->PushOk(), 0}};
+        if (editor->TabPanel1()->TabBar()->focusPolicy() & Qt::TabFocus)
+            controls.emplace_back(tabs->TabBar(), 0);
+        for (int page = 0; page < tabs->Count(); ++page) {
+            QSet<QByteArray> kinds;
+            for (QWidget* control : tabs->Page(page)->findChildren<QWidget*>())
+                if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && control->isEnabled() &&
+                    control->isVisibleTo(tabs->Page(page)) && !kinds.contains(control->metaObject()->className())) {
+                    kinds.insert(control->metaObject()->className());
+                    controls.emplace_back(control, page);
+                }
+        }
+        QSet<QByteArray> kinds;
+        for (const auto& [control, page] : controls)
+            kinds.insert(control->metaObject()->className());
+        EXPECT_TRUE(kinds.contains("QComboBox") && kinds.contains("QLineEdit")) << "the kinds the fault was met on";
+        const int count = tabs->Count();
+        for (const auto& [control, page] : controls)
+            for (const auto& key : keys) {
+                SCOPED_TRACE(std::string(key.name) + " from " + control->metaObject()->className() + " " +
+                             control->objectName().toStdString() + " on page " + std::to_string(page));
+                tabs->SetCurrentIndex(page);
+                control->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(control->hasFocus());
+                const QString before = Holding(control);
+                QTest::keyClick(control, key.key, key.modifiers);
+                EXPECT_EQ(tabs->CurrentIndex(), (page + key.step + count) % count);
+                if (control != tabs->TabBar()) {
+                    EXPECT_EQ(Holding(control), before);
+                }
+            }
+        QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+        Settle();
     }
-    tabs->SetCurrentIndex(0);
-    QTest::keyClick(editor->PushOk(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tabs->CurrentIndex(), tabs->Count() - 1) << "back from the first page to the last";
 }
 
 TEST_F(UnitWindowLifeTest, ARefusalNoteGoesAndComesWithItsPageAndTheWindowShowsOneAtATime)
