@@ -73,8 +73,6 @@ WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget
         radios[chosen]->setChecked(true);
     ConnectControls();
     FollowButtons();
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 // The editor goes first, while this window can still take what it announces on its way out.
@@ -203,8 +201,9 @@ void WindowWaypoints::closeEvent(QCloseEvent* event)
     // Gone at once, not when its deferred delete comes: the next opening makes a new editor.
     if (openWindow == this)
         openWindow = nullptr;
-    Shell::Guarded("WindowWaypoints.CancelClose", [this] {
-        if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
+    Shell::Guarded("WindowWaypoints.CancelClose", [] {
+        // The main window closes this only once the program really ends; then it keeps the focus as it is.
+        if (WindowMain* main = WindowMain::Instance(); main && !main->IsClosing())
             main->activateWindow();
     });
     if (WindowImportWaypoints* import = WindowImportWaypoints::Instance())
@@ -220,13 +219,4 @@ void WindowWaypoints::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool WindowWaypoints::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::Close && !closing_) {
-        quitting_ = true;
-        close();
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -47,8 +47,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // The main window's close closes this first, hidden or not.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent);
@@ -72,5 +70,4 @@ private:
     QRadioButton* radioMeters_ = nullptr;
     QPushButton* pushImport_ = nullptr;
     bool closing_ = false;
-    bool quitting_ = false;
 };

@@ -66,8 +66,6 @@ WindowUnit::WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QW
         ChainTabs();
         setWindowTitle(QString::fromLatin1(row_.title));
     });
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 WindowUnit::~WindowUnit()
@@ -164,15 +162,17 @@ void WindowUnit::PushOk_Action()
 void WindowUnit::closeEvent(QCloseEvent* event)
 {
     if (!editor_->IsClosed()) {
+        // The main window closes this only once the program really ends.
+        const bool quitting = WindowMain::Instance() && WindowMain::Instance()->IsClosing();
         if (openWindow == this)
             openWindow = nullptr;
-        Lifecycle("CancelClose", [this] {
-            editor_->CancelClose(quitting_);
+        Lifecycle("CancelClose", [this, quitting] {
+            editor_->CancelClose(quitting);
             UnitPanel::WriteFieldsOf(this);
         });
-        Lifecycle("Close", [this] {
+        Lifecycle("Close", [this, quitting] {
             editor_->Close();
-            if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
+            if (WindowMain* main = WindowMain::Instance(); main && !quitting)
                 main->activateWindow();
         });
     }
@@ -196,15 +196,6 @@ void WindowUnit::changeEvent(QEvent* event)
             if (WindowMain* main = WindowMain::Instance())
                 main->activateWindow();
         });
-}
-
-bool WindowUnit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::Close && !editor_->IsClosed()) {
-        quitting_ = true;
-        close();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 template <class Body> void WindowUnit::Lifecycle(const char* event, Body&& body)

@@ -75,7 +75,7 @@ public:
 
     // Whether shut-down has begun: the windows it closes then leave the focus alone.
     bool IsClosing() const { return closing_; }
-    // Closes every window but this one, last opened first.
+    // Closes every window but this one, last opened first, the waypoint editor also while it is hidden.
     void CloseOtherWindows();
     // Repaints the map canvas.
     void UpdateCanvasMap();
@@ -93,6 +93,9 @@ private:
     void BuildControlPanels(QWidget* column);
     // The close handling; true keeps the window open.
     bool CancelClose();
+    // Before the save question: a replay gives the live game back, and what the editors' fields hold goes into
+    // the scenario, so the question and the save know of it. The windows stay open until the program ends.
+    void KeepWhatWindowsHold();
     void StoreBounds();
     QMargins FrameMargins();
     // Fits the window again, once, when the frame its window manager gives it is first known and reaches past

@@ -14,6 +14,7 @@
 #include "ui/editors/IdentificationPanel.h"
 #include "ui/editors/MotionFieldPanel.h"
 #include "ui/editors/PositionPanel.h"
+#include "ui/dialogs/WindowWaypoints.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTimeSelector.h"
@@ -185,14 +186,6 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
         // Return in a text field presses OK without moving the focus.
         {"Return", [](WindowUnit* editor) { QTest::keyClick(NameField(editor), Qt::Key_Return); }, false},
         {"the window manager", [](WindowUnit* editor) { editor->close(); }, false},
-        // The main window closes the editor first and then asks whether to save the typed name; cancelled, it
-        // stays open and usable.
-        {"the main window, cancelled",
-         [this](WindowUnit*) {
-             Testing::AnswerMessageBox(QStringLiteral("Cancel"));
-             main->close();
-         },
-         true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -228,6 +221,67 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
     ASSERT_NE(OpenOn(ship), nullptr);
     QTest::mouseClick(Editor()->PushOk(), Qt::LeftButton);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
+// Closing the main window asks first, knowing of a name typed and not yet committed: a Cancel leaves the editor
+// open on its unit, the unit editor's and the waypoint editor's alike, and the main window locked as before;
+// Don't Save ends the program and closes everything.
+TEST_F(UnitWindowLifeTest, ClosingTheMainWindowAsksBeforeItClosesTheEditors)
+{
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } editors[] = {
+        {"unit editor",
+         [this]() -> QWidget* {
+             WindowUnit* editor = OpenOn(ship);
+             if (editor)
+                 TypeInto(NameField(editor), QStringLiteral("Ajax"));
+             return editor;
+         }},
+        {"waypoint editor",
+         [this]() -> QWidget* {
+             Game::Status::SelectedUnit = ship;
+             Choose("UnitsWaypoints");
+             return WindowWaypoints::Instance();
+         }},
+    };
+    for (const auto& opened : editors) {
+        SCOPED_TRACE(opened.name);
+        Game::Status::IsScenarioSaved = false;
+        QWidget* editor = opened.open();
+        ASSERT_NE(editor, nullptr);
+        QString question;
+        Testing::AnswerMessageBox(QStringLiteral("Cancel"), &question);
+        main->close();
+        EXPECT_EQ(question, QStringLiteral("Save the scenario before closing?"));
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE(editor->isVisible()) << "the editor is still open";
+        EXPECT_TRUE(Game::Status::IsUnitWindowOpen || Game::Status::IsWaypointWindowOpen);
+        EXPECT_EQ(Game::Status::SelectedUnit, ship);
+        EXPECT_EQ(MainWindowUsable(), std::vector<bool>(6, false)) << "and the main window waits for it";
+        if (auto* unitEditor = qobject_cast<WindowUnit*>(editor)) {
+            EXPECT_EQ(ship->Name, QStringLiteral("Ajax")) << "the typed name was in the unit before the question";
+            QTest::mouseClick(unitEditor->PushOk(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(static_cast<WindowWaypoints*>(editor)->PushOK(), Qt::LeftButton);
+        }
+        Settle();
+    }
+
+    Game::Status::IsScenarioSaved = false;
+    QPointer<WindowUnit> editor = OpenOn(ship);
+    ASSERT_FALSE(editor.isNull());
+    QString question;
+    Testing::AnswerMessageBox(QStringLiteral("Don't Save"), &question);
+    main->close();
+    Settle();
+    EXPECT_EQ(question, QStringLiteral("Save the scenario before closing?"));
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "the editor closed with the program";
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+    EXPECT_EQ(OpenEditors(), 0);
+    EXPECT_EQ(WindowMain::Instance() ? WindowMain::Instance()->isVisible() : false, false) << "the program ended";
 }
 
 // What a control holds, as its user sees it: a key that turns the page must leave it as it was.
