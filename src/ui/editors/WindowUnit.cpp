@@ -63,6 +63,7 @@ WindowUnit::WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QW
     CreateControls();
     Lifecycle("Open", [this] {
         CreatePanels();
+        FitPanels();
         ChainTabs();
         setWindowTitle(QString::fromLatin1(row_.title));
     });
@@ -108,6 +109,42 @@ void WindowUnit::CreatePanels()
         panel->setGeometry(instance.place);
         panels_.emplace_back(&instance, panel);
     }
+}
+
+void WindowUnit::FitPanels()
+{
+    const auto onPage = [this](const Editors::PanelInstance& instance, int page) {
+        return Editors::PageOf(row_, instance) == page;
+    };
+    const int designWidth = Editors::TabPanelPlace.width();
+    int needed = designWidth;
+    for (int page = 0; page < tabs_->Count(); ++page) {
+        int designRight = 0, right = 0;
+        for (const auto& [instance, panel] : panels_) {
+            if (!onPage(*instance, page))
+                continue;
+            if (const int grown = panel->width() - instance->place.width(); grown > 0)
+                for (const auto& [other, moved] : panels_)
+                    if (onPage(*other, page) && other->place.left() > instance->place.right())
+                        moved->move(moved->x() + grown, moved->y());
+        }
+        for (const auto& [instance, panel] : panels_)
+            if (onPage(*instance, page)) {
+                designRight = std::max(designRight, instance->place.x() + instance->place.width());
+                right = std::max(right, panel->x() + panel->width());
+            }
+        // The page keeps the room its design leaves at the right.
+        needed = std::max(needed, right + designWidth - designRight);
+    }
+    const int added = needed - designWidth;
+    if (added <= 0)
+        return;
+    setFixedSize(width() + added, height());
+    tabs_->resize(tabs_->width() + added, tabs_->height());
+    pushOk_->move(pushOk_->x() + added, pushOk_->y());
+    for (const auto& [instance, panel] : panels_)
+        if (instance->place.width() >= designWidth - 1)
+            panel->resize(panel->width() + added, panel->height());
 }
 
 void WindowUnit::ChainTabs()

@@ -50,6 +50,10 @@ private:
     WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QWidget* parent);
     void CreateControls();
     void CreatePanels();
+    // A panel grown past its design (fields as wide as their placeholders) pushes the panels right of it on its
+    // page along; the window grows by what a page then lacks, "OK" keeping its place from the right edge and the
+    // panels that fill a page growing with it.
+    void FitPanels();
     // Tab walks the tab strip when it takes the focus, each page's panels in their order, then "OK".
     void ChainTabs();
     void PushOk_Action();
