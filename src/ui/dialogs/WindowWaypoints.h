@@ -51,6 +51,9 @@ protected:
 private:
     WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent);
     void CreateControls();
+    // The columns keep their design widths at the least and grow to show their headings and the widest cell a
+    // route on the map can give, in the screen's font; the window widens so that the list shows every column.
+    void FitColumns(const Game::Unit::CMovableUnit& unit);
     void ConnectControls();
     void FollowButtons();
     void FollowAdding(bool adding);
