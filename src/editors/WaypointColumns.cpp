@@ -1,6 +1,11 @@
 #include "editors/WaypointColumns.h"
 
+#include "model/RangeBearing.h"
+#include "shell/NumberFormat.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Editors {
 namespace {
@@ -68,6 +73,24 @@ bool ShowsAssigned(Game::Unit::Kind kind)
 QString ArriveText(const std::optional<Shell::GameTime>& time)
 {
     return time ? time->ToSql() : QStringLiteral("None");
+}
+
+QString WidestCell(int column, const QRectF& area)
+{
+    // Below zero, with every decimal showing: the widest a number of that size is written.
+    const auto widest = [](double size, const QString& pattern) {
+        return Shell::FormatNumber(-(std::floor(size) + 0.8888), pattern);
+    };
+    switch (column) {
+    case XColumn: return widest(std::max(std::fabs(area.left()), std::fabs(area.right())), PositionPattern);
+    case YColumn: return widest(std::max(std::fabs(area.top()), std::fabs(area.bottom())), PositionPattern);
+    case DistanceColumn:
+        return Shell::FormatNumber(std::floor(std::hypot(area.width(), area.height()) * Game::YardsPerMile) + 0.888,
+                                   DistancePattern);
+    case CourseColumn: return Shell::FormatNumber(359.888, CoursePattern);
+    case ArriveColumn: return QStringLiteral("8888-88-88 88:88:88");
+    default: return {};
+    }
 }
 
 } // namespace Editors

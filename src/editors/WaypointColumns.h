@@ -5,6 +5,7 @@
 #include "model/Unit.h"
 #include "shell/GameTime.h"
 
+#include <QRectF>
 #include <QString>
 #include <optional>
 
@@ -43,5 +44,10 @@ bool ShowsAssigned(Game::Unit::Kind kind);
 
 // An arrival as the list shows it: the SQL date-time, or "None".
 QString ArriveText(const std::optional<Shell::GameTime>& time);
+
+// The widest text the column shows for a route that stays inside the area (world miles): a position at its far
+// edge or a leg across it, in yards, with every decimal its pattern keeps, and any arrival; empty for the columns
+// whose values the area does not bound, which keep what their heading and design give.
+QString WidestCell(int column, const QRectF& area);
 
 } // namespace Editors

@@ -6,6 +6,7 @@
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
+#include "movement/WayPointJson.h"
 #include "movement/WayPointTiming.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -126,7 +127,7 @@ WaypointEditor::WaypointEditor(const Game::Unit::MovableUnitPtr& unit, QObject* 
     Shell::Guarded("WindowWaypoints.ListboxWaypoints.Open", [&] {
         Shell::Check(unit != nullptr, "no movable unit to edit");
         Refill();
-        if (Recalc())
+        if (Recalc(false))
             Edited();
     });
     emit Shell::Changes::Get().GameChanged();
@@ -274,7 +275,7 @@ bool WaypointEditor::FollowRoute()
     return true;
 }
 
-bool WaypointEditor::Recalc()
+bool WaypointEditor::Recalc(bool routeChanged)
 {
     FollowRoute();
     Game::Unit::CMovableUnit& unit = EditedUnit();
@@ -294,7 +295,17 @@ bool WaypointEditor::Recalc()
     if (!route.empty())
         unit.Speed = NotBelowZero(Shell::ReadNumber(rows_.front().cells[SpeedColumn]).value_or(route.front()->Speed));
 
-    bool changed = unit.Course != unitCourse || unit.Speed != unitSpeed;
+    bool retimed = false;
+    for (std::size_t r = 0; r < route.size(); ++r)
+        retimed = retimed || !Game::WayPoint::WrittenAlike(route[r]->Course, before[r].course) ||
+                  route[r]->PositionTime != before[r].time;
+    if (!routeChanged && !retimed) {
+        // The route stands as it was computed: nothing is written, the unit's own course and speed stay too.
+        for (std::size_t r = 0; r < route.size(); ++r)
+            route[r]->Course = before[r].course;
+        unit.Course = unitCourse;
+        unit.Speed = unitSpeed;
+    }
     for (std::size_t r = 0; r < route.size(); ++r) {
         const CWayPoint& waypoint = *route[r];
         auto& cells = rows_[r].cells;
@@ -304,15 +315,14 @@ bool WaypointEditor::Recalc()
             Shell::FormatNumber(ShownLength(unit, LegStart(unit, r), waypoint.Location), DistancePattern);
         cells[CourseColumn] = Shell::FormatNumber(waypoint.Course, CoursePattern);
         cells[ArriveColumn] = ArriveText(waypoint.PositionTime);
-        changed = changed || waypoint.Course != before[r].course || waypoint.PositionTime != before[r].time;
     }
     CellsChanged(0, int(route.size()) - 1, XColumn, ArriveColumn);
-    return changed;
+    return routeChanged || retimed;
 }
 
 void WaypointEditor::RecalcWaypoints()
 {
-    Shell::Guarded("WindowWaypoints.RecalcWaypoints", [this] { Recalc(); });
+    Shell::Guarded("WindowWaypoints.RecalcWaypoints", [this] { Recalc(true); });
 }
 
 void WaypointEditor::WriteDistances()
@@ -371,7 +381,7 @@ bool WaypointEditor::CellAction(int row, int column, const QString& text)
             changed = CommitNumber(row, column, *value, text);
             // What moves a waypoint or changes its timing moves the rest of the route with it.
             if (column <= SpeedColumn)
-                changed = Recalc() || changed;
+                changed = Recalc(changed);
         }
         CellsChanged(row, row, column, column);
         if (changed)
@@ -483,7 +493,7 @@ void WaypointEditor::DragReorderRows(int from, int newPosition)
             for (std::size_t r = 0; r < route.size(); ++r)
                 rows_[r] = RowOf(route[r]);
             CellsChanged(0, int(route.size()) - 1, NameColumn, ArriveColumn);
-            Recalc();
+            Recalc(true);
             Edited();
         }
         SetSelectedRow(newPosition);
@@ -505,7 +515,7 @@ void WaypointEditor::DeleteWaypoint(int row)
         route.erase(route.begin() + row);
         endRemoveRows();
         SetSelectedRow(-1);
-        Recalc();
+        Recalc(true);
         Edited();
         emit Shell::Changes::Get().SelectionChanged();
     });
@@ -701,7 +711,7 @@ void WaypointEditor::ReplaceRoute(std::vector<WayPointPtr> route)
     std::erase(route, nullptr);
     Route() = std::move(route);
     Refill();
-    Recalc();
+    Recalc(true);
     Edited();
 }
 
@@ -806,7 +816,7 @@ void WaypointEditor::FollowChanges()
         if (!unit || unit == unit_.lock())
             Shell::Guarded("WindowWaypoints.UpdateListbox", [this] {
                 if (FollowRoute())
-                    Recalc();
+                    Recalc(true);
             });
     });
 }

@@ -27,7 +27,7 @@ public:
     };
 
     // Opens on the unit (not null): sets and announces the open flag, installs the canvas hooks, fills the rows
-    // and re-times the route from the movement clock (an edit only when that changed something).
+    // and re-times the route from the movement clock: an edit only when that changed a stored time or course.
     explicit WaypointEditor(const Game::Unit::MovableUnitPtr& unit, QObject* parent = nullptr);
     ~WaypointEditor() override;
 
@@ -109,8 +109,10 @@ private:
     void Refill();
     // Refills when the rows no longer show the route; true when it did.
     bool FollowRoute();
-    // Recomputes; true when a course, time or the unit's first leg changed.
-    bool Recalc();
+    // Recomputes the route's courses and times and the unit's first leg. After a change of the route all of it
+    // is kept; otherwise (the opening, a commit that stored nothing new) a route whose courses and times stand
+    // as the file holds them is left exactly as it was. True when it kept the recompute.
+    bool Recalc(bool routeChanged);
     void WriteDistances();
     // Empties the route and the rows (the pending one too); true when the route had waypoints.
     bool ClearRoute();

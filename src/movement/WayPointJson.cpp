@@ -150,4 +150,9 @@ WayPointPtr LoadWaypoint(Node item)
     });
 }
 
+bool WrittenAlike(double a, double b)
+{
+    return std::round(a * ValueScale) == std::round(b * ValueScale);
+}
+
 } // namespace Game::WayPoint

@@ -31,4 +31,7 @@ inline Shell::Json::Value SaveWaypoint(const WayPointPtr& waypoint) { return Sav
 // Reads no module state.
 WayPointPtr LoadWaypoint(Shell::Json::Node item);
 
+// Whether two courses, speeds or altitudes of a waypoint are written as the same stored number.
+bool WrittenAlike(double a, double b);
+
 } // namespace Game::WayPoint

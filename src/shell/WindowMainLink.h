@@ -41,8 +41,12 @@ public:
     virtual void SetMoveTimerMode(TimerMode) {}
     virtual void SetMoveTimerPeriod(int) {}
 
-    // File choices: an empty result means the user cancelled.
-    virtual QString ChooseOpenFile(const QString& title, const QString& filter) { return {}; }
+    // File choices: an empty result means the user cancelled. An open dialog starts in the folder given, or where
+    // the save dialogs start when none is.
+    virtual QString ChooseOpenFile(const QString& title, const QString& filter, const QString& folder = QString())
+    {
+        return {};
+    }
     virtual QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
     {
         return {};

@@ -1,5 +1,6 @@
 // The formation name label: centred above a member's symbol, (half the symbol size + 6) x scale pixels over the
-// unit's point, in the cursor colour; the centre member's label starts with "* ".
+// unit's point, in the cursor colour; the centre member's label starts with "* ". A name too long to show is cut
+// with an ellipsis, as a unit's tag is.
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "symbology/PaintContext.h"
@@ -19,7 +20,8 @@ void DrawFormationName(QPainter& g, const Unit::CUnit& unit, bool isCenter, cons
         const TextBlock::Fonts& fonts = TextBlock::FontsOf(g.font());
         const QString text = isCenter ? QStringLiteral("* ") + name : name;
         const QPointF point = Display::CalcScreenPoint(unit.Location);
-        const double width = fonts.metrics.horizontalAdvance(text);
+        // A name too long to show is cut as a tag is, and the cut label is what is centred.
+        const double width = TextBlock::Width(fonts, text);
         const int x = int(point.x() - width / 2);
         const int y = int(point.y() - metrics.TextGap());
         if (Display::ShowLabelBackground)

@@ -8,9 +8,11 @@
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
 #include "movement/WayPointJson.h"
+#include "movement/WayPointTiming.h"
 #include "shell/Changes.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +136,61 @@ TEST_F(WaypointEditorTest, OpeningTimesTheRouteFromTheMovementClockAndMarksOnlyW
     editor = std::make_unique<WaypointEditor>(ship);
     EXPECT_EQ(recorder.Names(), QStringList{"GameChanged"}) << "nothing new: no edit";
     EXPECT_TRUE(Status::IsScenarioSaved);
+}
+
+// A route as a file holds it after the program timed it: courses kept to three decimals, the unit on a course and
+// speed of its own. Opening finds it standing and changes nothing; a stored time or course that is not what the
+// route gives is re-timed, and that is an edit which also gives the unit its first leg.
+TEST_F(WaypointEditorTest, OpeningLeavesARouteThatStandsAsTheFileHoldsIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(Unit::CMovableUnit&)> spoil;
+        bool stands;
+    } cases[] = {
+        {"as computed", [](Unit::CMovableUnit&) {}, true},
+        {"a time a second late",
+         [](Unit::CMovableUnit& ship) {
+             auto& time = ship.FutureWaypoints[1]->PositionTime;
+             time = time->AddSeconds(1);
+         },
+         false},
+        {"a course the route does not give", [](Unit::CMovableUnit& ship) { ship.FutureWaypoints[1]->Course = 31; },
+         false},
+        {"no time", [](Unit::CMovableUnit& ship) { ship.FutureWaypoints[0]->PositionTime.reset(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto ship = Mover<Unit::CSurfaceUnit>({}, {Waypoint({3, 5}, 16), Waypoint({6, 10}, 16)});
+        WayPoint::RecalcWaypoints(*ship);
+        for (const WayPointPtr& point : ship->FutureWaypoints)
+            point->Course = std::round(point->Course * 1000) / 1000;
+        ship->Course = 30;
+        ship->Speed = 12;
+        c.spoil(*ship);
+        std::vector<std::pair<double, std::optional<Shell::GameTime>>> stored;
+        for (const WayPointPtr& point : ship->FutureWaypoints)
+            stored.emplace_back(point->Course, point->PositionTime);
+
+        Status::IsScenarioSaved = true;
+        Status::SelectedUnit = ship;
+        const auto editor = std::make_unique<WaypointEditor>(ship);
+        EXPECT_EQ(Status::IsScenarioSaved, c.stands);
+        EXPECT_EQ(editor->Cell(0, E::CourseColumn), QStringLiteral("030.964"));
+        if (c.stands) {
+            for (std::size_t r = 0; r < stored.size(); ++r) {
+                EXPECT_EQ(ship->FutureWaypoints[r]->Course, stored[r].first) << "exactly as stored, row " << r;
+                EXPECT_EQ(ship->FutureWaypoints[r]->PositionTime, stored[r].second) << r;
+            }
+            EXPECT_EQ(ship->Course, 30) << "the unit's own";
+            EXPECT_EQ(ship->Speed, 12);
+        } else {
+            EXPECT_EQ(ship->FutureWaypoints[1]->PositionTime, ship->FutureWaypoints[0]->PositionTime->AddSeconds(1311));
+            EXPECT_NEAR(ship->FutureWaypoints[1]->Course, 30.964, 1e-3);
+            EXPECT_NEAR(ship->Course, 30.964, 1e-3) << "the first leg's";
+            EXPECT_EQ(ship->Speed, 16);
+        }
+    }
 }
 
 TEST_F(WaypointEditorTest, SpeedsBelowZeroFromAFileReachNoArrival)

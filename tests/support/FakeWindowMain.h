@@ -29,7 +29,7 @@ public:
     }
     void SetMoveTimerPeriod(int period) override { timerPeriod = period; }
 
-    QString ChooseOpenFile(const QString&, const QString&) override { return chosenFile; }
+    QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return chosenFile; }
     QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return chosenFile; }
 
     std::deque<Shell::Answer> answers;

@@ -4,6 +4,7 @@
 #include "symbology/ActiveSensors.h"
 #include "symbology/PaintContext.h"
 #include "symbology/SpeedLeaders.h"
+#include "symbology/TextBlock.h"
 #include "symbology/TextTags.h"
 
 using namespace Testing;
@@ -140,6 +141,37 @@ TEST_F(SymbologyTest, FormationNameAboveTheUnit)
     const QImage magenta =
         Paint([&](QPainter& g) { Game::SymbolGenerator::TextTags::DrawFormationName(g, ship, false, "Screen"); });
     EXPECT_GT(CountColor(magenta, QColor(255, 0, 255), {}, 60), 10);
+}
+
+// A name too long to show is cut with an ellipsis as a unit's tag is, and the cut label stands centred over the
+// unit: a picture wide enough for the whole cut label shows exactly what the cut text shows.
+TEST_F(SymbologyTest, ALongFormationNameIsCutAndStaysCentredOverTheUnit)
+{
+    constexpr int Wide = 4000;
+    Display::OffsetX = Wide / 2;
+    auto ship = Add<Game::Unit::CSurfaceUnit>("Blue", {0, 0});
+    const auto label = [&](bool centre, const QString& text) {
+        return Testing::Render(QSize(Wide, Height), Background(), [&](QPainter& g) {
+            Game::SymbolGenerator::TextTags::DrawFormationName(g, ship, centre, text);
+        });
+    };
+    for (const qsizetype length : {qsizetype(300), qsizetype(1100), qsizetype(5000), qsizetype(100000)}) {
+        for (const bool centre : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (centre ? " centre" : ""));
+            const QString name(length, u'n');
+            const QImage drawn = label(centre, name);
+            const QRect ink = Ink(drawn);
+            ASSERT_FALSE(ink.isNull()) << "a label is drawn";
+            EXPECT_NEAR(ink.center().x(), Wide / 2, 2);
+            EXPECT_NEAR(ink.bottom(), Height / 2 - 18, 1);
+            EXPECT_GT(ink.width(), 100);
+            const QString shown = Game::SymbolGenerator::TextBlock::Shown(centre ? "* " + name : name);
+            if (shown.size() < length) {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+                EXPECT_EQ(drawn, label(false, shown)) << "the cut text, ellipsis and all";
+            }
+        }
+    }
 }
 
 TEST_F(SymbologyTest, EmitterMarksLeftOfTheUnit)

@@ -5,6 +5,7 @@
 #include "TestMainCommon.h"
 #include "WindowMainFixture.h"
 #include "editors/WaypointEditor.h"
+#include "maps/Map.h"
 #include "model/Edits.h"
 #include "model/Status.h"
 #include "scenario/ScenarioContent.h"
@@ -18,6 +19,7 @@
 #include "ui/main/ContainerTurn.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
+#include "shell/NumberFormat.h"
 #include "view/ScreenTransform.h"
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,7 +122,11 @@ TEST_F(WaypointWindowsTest, TheEditorAsDesignedAndAsItGrows)
     WindowWaypoints* editor = OpenEditor(air);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Waypoints"));
-    EXPECT_EQ(editor->size(), QSize(974, 254));
+    // At least as designed; wider where the columns need it in this machine's font, the list and the controls
+    // anchored at the right following the window's right edge.
+    const int wider = editor->width() - 974;
+    ASSERT_GE(wider, 0);
+    EXPECT_EQ(editor->height(), 254);
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     QHeaderView* header = editor->ListboxWaypoints()->horizontalHeader();
@@ -137,19 +144,20 @@ TEST_F(WaypointWindowsTest, TheEditorAsDesignedAndAsItGrows)
     editor->grab().save(Testing::PictureFile(QStringLiteral("waypoint_editor.png")));
 
     const std::map<QWidget*, QRect> designed = {
-        {editor->ListboxWaypoints(), {20, 20, 934, 171}}, {editor->PushOK(), {874, 212, 80, 22}},
+        {editor->ListboxWaypoints(), {20, 20, 934 + wider, 171}}, {editor->PushOK(), {874 + wider, 212, 80, 22}},
         {editor->PushAddWP(), {20, 212, 120, 22}},        {editor->PushDeleteWP(), {152, 212, 120, 22}},
         {editor->PushDeleteAllWP(), {284, 212, 120, 22}}, {editor->GroupDistance(), {416, 195, 254, 46}},
         {editor->PushImport(), {682, 212, 128, 20}},
     };
     for (const auto& [control, rect] : designed)
         EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+    const int columnX = header->sectionSize(E::XColumn);
     EXPECT_EQ(editor->RadioYards()->geometry(), QRect(92, 16, 60, 20)) << "508, 211 in the window";
 
-    editor->resize(1174, 354);
+    editor->resize(1174 + wider, 354);
     QApplication::processEvents();
     const std::map<QWidget*, QRect> grown = {
-        {editor->ListboxWaypoints(), {20, 20, 1134, 171}}, {editor->PushOK(), {1074, 312, 80, 22}},
+        {editor->ListboxWaypoints(), {20, 20, 1134 + wider, 171}}, {editor->PushOK(), {1074 + wider, 312, 80, 22}},
         {editor->PushAddWP(), {20, 312, 120, 22}},         {editor->PushDeleteWP(), {152, 312, 120, 22}},
         {editor->PushDeleteAllWP(), {284, 212, 120, 22}},  {editor->GroupDistance(), {416, 195, 254, 46}},
         {editor->PushImport(), {682, 212, 128, 20}},
@@ -157,7 +165,58 @@ TEST_F(WaypointWindowsTest, TheEditorAsDesignedAndAsItGrows)
     for (const auto& [control, rect] : grown)
         EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
     EXPECT_EQ(header->sectionSize(0), 150) << "only the last column widens";
+    EXPECT_EQ(header->sectionSize(E::XColumn), columnX);
     editor->grab().save(Testing::PictureFile(QStringLiteral("waypoint_editor_grown.png")));
+}
+
+// The columns keep their design widths at the least and grow, in this machine's font and style, to show their
+// headings and any position or leg on the map: every heading and every cell of the route shows whole, and so
+// would a position at the map's far corner with all its decimals; the list shows every column without scrolling.
+TEST_F(WaypointWindowsTest, EveryHeadingAndEveryCellOfARouteOnTheMapShowsWhole)
+{
+    constexpr int Designed[] = {150, 60, 60, 90, 85, 75, 90, 75, 75};
+    for (const Unit::Kind kind : {Unit::Kind::Air, Unit::Kind::Subsurface, Unit::Kind::Surface}) {
+        Testing::ScenarioBuilder builder;
+        Unit::MovableUnitPtr mover;
+        const Testing::WantedUnit wanted{.At = QPointF(12.3456, -7.891), .Speed = 8};
+        if (kind == Unit::Kind::Air)
+            mover = builder.Unit<Unit::CAirUnit>(wanted);
+        else if (kind == Unit::Kind::Subsurface)
+            mover = builder.Unit<Unit::CSubsurfaceUnit>(wanted);
+        else
+            mover = builder.Unit<Unit::CSurfaceUnit>(wanted);
+        mover->FutureWaypoints = {Waypoint({-273.3333, 48.12345}, 8, "Far West"), Waypoint({1.5, -2.25}, 1234.5)};
+        mover->FutureWaypoints[0]->AssignedAltitudeDepth = 12000;
+        Load(builder);
+        Game::Map::TypeOfMap = Game::Map::PolygonMap;
+        Game::Map::MapBoundary = {-3000, -2000, 6000, 4000};
+        WindowWaypoints* editor = OpenEditor(mover);
+        ASSERT_NE(editor, nullptr);
+        WaypointListView* list = editor->ListboxWaypoints();
+        QHeaderView* header = list->horizontalHeader();
+        const QFontMetricsF cells(list->font()), headings(header->font());
+        const int cellMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int headingMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const auto fits = [&](const QFontMetricsF& metrics, const QString& text, int margins, int column) {
+            return metrics.horizontalAdvance(text) + margins <= header->sectionSize(column);
+        };
+        for (int column = 0; column < E::WaypointColumnCount; ++column) {
+            const QString heading = header->model()->headerData(column, Qt::Horizontal).toString();
+            SCOPED_TRACE(heading.toStdString());
+            if (column < int(std::size(Designed))) {
+                EXPECT_GE(header->sectionSize(column), Designed[column]);
+            }
+            EXPECT_TRUE(fits(headings, heading, headingMargins, column));
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                EXPECT_TRUE(fits(cells, Cell(editor, row, column), cellMargins, column)) << Cell(editor, row, column).toStdString();
+        }
+        EXPECT_TRUE(fits(cells, Shell::FormatNumber(-2999.8765, E::PositionPattern), cellMargins, E::XColumn));
+        EXPECT_TRUE(fits(cells, Shell::FormatNumber(-1999.8765, E::PositionPattern), cellMargins, E::YColumn));
+        EXPECT_LE(header->length(), list->viewport()->width()) << "every column in sight";
+        editor->grab().save(Testing::PictureFile(QStringLiteral("waypoint_columns_%1.png").arg(int(kind))));
+        QTest::mouseClick(editor->PushOK(), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(WaypointWindowsTest, OpeningPutsTheProgramInWaypointModeAndOkTakesItOut)

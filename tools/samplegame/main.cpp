@@ -6,12 +6,12 @@
 #include "maps/Map.h"
 #include "model/Game.h"
 #include "model/Perception.h"
-#include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "model/UnitNumbers.h"
 #include "model/UnitTypes.h"
+#include "movement/WayPointTiming.h"
 #include "scenario/GameReset.h"
 #include "sensing/Arc.h"
 #include "sensing/Bearing.h"
@@ -42,23 +42,20 @@ template <class T> std::shared_ptr<T> Add(const char* side, const char* name, co
     return unit;
 }
 
-// Each leg at the unit's speed, with its course and the time the unit gets there.
+// Each leg at the unit's speed, timed as the waypoint editor times a route, so opening the editor on it finds
+// nothing to change; a unit with a route takes its first leg's course.
 void Steer(CMovableUnit& unit, double course, double speed, std::initializer_list<QPointF> route)
 {
     unit.Course = course;
     unit.Speed = speed;
-    unit.CalcMoveVector();
-    QPointF from = unit.Location;
-    double hours = 0;
     for (const QPointF& at : route) {
-        hours += Game::CalcRange(from.x(), from.y(), at.x(), at.y()) / speed;
-        auto waypoint = std::make_shared<Game::WayPoint::CWayPoint>(Start.AddSeconds(std::int64_t(hours * 3600)));
+        auto waypoint = std::make_shared<Game::WayPoint::CWayPoint>(Start);
         waypoint->Location = at;
         waypoint->Speed = speed;
-        waypoint->Course = Game::CalcBearing(from, at);
         unit.FutureWaypoints.push_back(waypoint);
-        from = at;
     }
+    Game::WayPoint::RecalcWaypoints(unit);
+    unit.CalcMoveVector();
 }
 
 // What the other side is shown of a unit from the start.

@@ -59,6 +59,17 @@ int WaypointListView::DropGapAt(QPoint point) const
     return point.y() < cell.center().y() ? row : row + 1;
 }
 
+void WaypointListView::focusInEvent(QFocusEvent* event)
+{
+    // The table's own focus makes its first cell current, which is drawn as if it were open.
+    const bool hadCurrent = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        viewport()->update();
+    }
+}
+
 void WaypointListView::mousePressEvent(QMouseEvent* event)
 {
     if (!editor_ || event->button() != Qt::LeftButton)

@@ -1,7 +1,8 @@
 // The waypoint editor's list: a table of the editor's rows whose presses go to the editor's rules before the
 // table's own, whose rows are dragged to a new place by their Arrive Time cell with a line showing where the row
 // will land, and whose headings never sort. The drag is the list's own, made of the mouse events, so a drop
-// outside the waypoint rows is no drop at all.
+// outside the waypoint rows is no drop at all. The keyboard coming to it makes no cell current: none looks open
+// until one is clicked.
 #pragma once
 
 #include "editors/WaypointEditor.h"
@@ -23,6 +24,7 @@ public:
     int DropGap() const { return dragging_ ? gap_ : -1; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

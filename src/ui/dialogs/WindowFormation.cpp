@@ -500,11 +500,16 @@ void WindowFormation::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void WindowFormation::WriteTypedName()
+{
+    if (!closed_)
+        TextName_LostFocus();
+}
+
 void WindowFormation::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {
-        // A name typed and not yet committed by leaving the field is kept.
-        TextName_LostFocus();
+        WriteTypedName();
         closed_ = true;
         Shell::Guarded("WindowFormation.Close", [] { Editor::Closed(); });
     }

@@ -29,6 +29,8 @@ public:
 
     // The member buttons' enabling from the state, and the current member's row selected.
     void UpdateWindow();
+    // A name typed and not yet committed by leaving the field goes into the formation.
+    void WriteTypedName();
 
     QTableWidget* ListboxUnits() const { return listboxUnits_; }
     QLineEdit* TextName() const { return textName_; }

@@ -4,6 +4,7 @@
 #include "model/Status.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "shell/GameFolders.h"
 #include "shell/WindowMainLink.h"
 #include "ui/dialogs/DialogSupport.h"
 
@@ -130,8 +131,10 @@ void WindowNewScenario::reject()
 void WindowNewScenario::PushMap_Action()
 {
     Shell::Guarded("WindowNewScenario.PushMap.Action", [this] {
+        // Where maps are looked for, or where this dialog's own choice came from.
+        const QString folder = map_ ? map_->Folder : Game::File::CurrentMapFolder();
         const QString path =
-            Shell::WindowMain().ChooseOpenFile(QStringLiteral("Scenario Map"), Game::File::MapFileFilter());
+            Shell::WindowMain().ChooseOpenFile(QStringLiteral("Scenario Map"), Game::File::MapFileFilter(), folder);
         if (path.isEmpty())
             return;
         Game::File::MapChoice choice = Game::File::ReadChosenMap(path);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/WindowWaypoints.h"
 
 #include "editors/WaypointEditor.h"
+#include "maps/MapExtent.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
 #include "ui/dialogs/AnchoredControls.h"
@@ -16,6 +17,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +28,24 @@ WindowWaypoints* openWindow = nullptr;
 
 constexpr QSize DesignSize(974, 254);
 constexpr int ColumnWidths[] = {150, 60, 60, 90, 85, 75, 90, 75, 75}; // the Arrive Time column takes the rest
+
+// What a route of the unit can reach: its own points and the whole map.
+QRectF RouteArea(const Game::Unit::CMovableUnit& unit)
+{
+    QPointF low = unit.Location, high = unit.Location;
+    const auto take = [&](QPointF point) {
+        low = QPointF(std::min(low.x(), point.x()), std::min(low.y(), point.y()));
+        high = QPointF(std::max(high.x(), point.x()), std::max(high.y(), point.y()));
+    };
+    for (const Game::WayPoint::WayPointPtr& waypoint : unit.FutureWaypoints)
+        if (waypoint)
+            take(waypoint->Location);
+    if (const std::optional<QRectF> map = Maps::MapExtent()) {
+        take(map->topLeft());
+        take(map->bottomRight());
+    }
+    return QRectF(low, high);
+}
 
 using Distance = Game::Unit::CMovableUnit::WaypointDistances;
 
@@ -70,8 +93,7 @@ WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget
     CreateControls();
     editor_ = new Editors::WaypointEditor(unit, this);
     listbox_->SetEditor(editor_);
-    for (int column = 0; column < int(std::size(ColumnWidths)); ++column)
-        listbox_->setColumnWidth(column, ColumnWidths[column]);
+    FitColumns(*unit);
     // The unit's own choice is shown, not made: it is no edit.
     QRadioButton* radios[] = {radioNmi_, radioYards_, radioMeters_};
     const auto chosen = std::size_t(unit->WaypointDistance);
@@ -79,8 +101,6 @@ WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget
         radios[chosen]->setChecked(true);
     ConnectControls();
     FollowButtons();
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 // The editor goes first, while this window can still take what it announces on its way out.
@@ -95,6 +115,29 @@ WindowWaypoints::~WindowWaypoints()
 Game::Unit::MovableUnitPtr WindowWaypoints::MoveUnit() const
 {
     return editor_->MoveUnit();
+}
+
+void WindowWaypoints::FitColumns(const Game::Unit::CMovableUnit& unit)
+{
+    QHeaderView* header = listbox_->horizontalHeader();
+    const QFontMetricsF metrics(listbox_->font());
+    // A cell keeps a margin a side of its text, and a grid line.
+    const int margins = 2 * (listbox_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listbox_) + 1) + 1;
+    const QRectF area = RouteArea(unit);
+    int total = 0;
+    for (int column = 0; column < Editors::WaypointColumnCount; ++column) {
+        const int design = column < int(std::size(ColumnWidths)) ? ColumnWidths[column] : 0;
+        const QString widest = Editors::WidestCell(column, area);
+        const int cell = widest.isEmpty() ? 0 : int(std::ceil(metrics.horizontalAdvance(widest))) + margins;
+        const int width = std::max({design, header->sectionSizeHint(column), cell});
+        if (column < int(std::size(ColumnWidths)))
+            listbox_->setColumnWidth(column, width);
+        total += width;
+    }
+    // The last column takes the rest of the list: the window widens where the rest would cut it.
+    const int shown = listbox_->width() - 2 * listbox_->frameWidth() - listbox_->verticalScrollBar()->sizeHint().width();
+    if (total > shown)
+        resize(width() + total - shown, height());
 }
 
 void WindowWaypoints::CreateControls()
@@ -216,8 +259,9 @@ void WindowWaypoints::closeEvent(QCloseEvent* event)
     // Gone at once, not when its deferred delete comes: the next opening makes a new editor.
     if (openWindow == this)
         openWindow = nullptr;
-    Shell::Guarded("WindowWaypoints.CancelClose", [this] {
-        if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
+    Shell::Guarded("WindowWaypoints.CancelClose", [] {
+        // The main window closes this only once the program really ends; then it keeps the focus as it is.
+        if (WindowMain* main = WindowMain::Instance(); main && !main->IsClosing())
             main->activateWindow();
     });
     if (WindowImportWaypoints* import = WindowImportWaypoints::Instance())
@@ -233,13 +277,4 @@ void WindowWaypoints::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool WindowWaypoints::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::Close && !closing_) {
-        quitting_ = true;
-        close();
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -51,12 +51,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // The main window's close closes this first, hidden or not.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent);
     void CreateControls();
+    // The columns keep their design widths at the least and grow to show their headings and the widest cell a
+    // route on the map can give, in the screen's font; the window widens so that the list shows every column.
+    void FitColumns(const Game::Unit::CMovableUnit& unit);
     void ConnectControls();
     void FollowButtons();
     void FollowAdding(bool adding);
@@ -78,5 +79,4 @@ private:
     QPushButton* pushImport_ = nullptr;
     QPointer<FieldMessage> message_;
     bool closing_ = false;
-    bool quitting_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +49,25 @@ IdentificationPanel::IdentificationPanel(UnitPanelHost& host, Game::UnitPtr unit
     for (const Editors::IdFieldPlace& place : row_.fields)
         tabOrder.push_back(MakeField(place));
     ChainTabs(tabOrder);
+    FitFields(tabOrder);
     ApplyAccessRule();
+}
+
+// Every placeholder shows whole: the fields grow alike, so they still stand as one column, and the panel with them.
+void IdentificationPanel::FitFields(const std::vector<QWidget*>& fields)
+{
+    int design = 0, width = 0;
+    for (QWidget* field : fields) {
+        design = std::max(design, field->width());
+        width = std::max(width, field->width());
+        if (auto* text = qobject_cast<QLineEdit*>(field))
+            width = std::max(width, PanelBox::Fitting(text, text->width()));
+    }
+    if (width <= design)
+        return;
+    for (QWidget* field : fields)
+        field->resize(width, field->height());
+    PanelBox::Widen(this, group_, row_.size.width() + width - design);
 }
 
 QLabel* IdentificationPanel::Labels(int index) const

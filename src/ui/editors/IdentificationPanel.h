@@ -37,6 +37,7 @@ private:
     QWidget* MakeField(const Editors::IdFieldPlace& place);
     QComboBox* MakePopup(const Editors::IdFieldPlace& place, const QStringList& rows, const QString& value);
     QLineEdit* MakeText(const Editors::IdFieldPlace& place, const QString& shown, TextStore store);
+    void FitFields(const std::vector<QWidget*>& fields);
 
     void PopupSide_Change(const QString& side);
     void PopupUnitType_Change(const QString& type);

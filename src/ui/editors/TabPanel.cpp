@@ -1,6 +1,6 @@
 #include "ui/editors/TabPanel.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -13,6 +13,17 @@ TabPanel::TabPanel(QWidget* parent) : QWidget(parent)
     bar_->setExpanding(false);
     bar_->move(2, 0);
     connect(bar_, &QTabBar::currentChanged, this, &TabPanel::ShowPage);
+    const auto turn = [this](QList<QKeySequence> keys, int by) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, by] { Step(by); });
+    };
+    turn({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    // Shift+Tab arrives as Backtab.
+    turn({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1);
 }
 
 QWidget* TabPanel::AddPage(const QString& caption)
@@ -78,23 +89,8 @@ void TabPanel::resizeEvent(QResizeEvent* event)
         page->setGeometry(rect());
 }
 
-bool TabPanel::StepByKey(const QKeyEvent* event)
+void TabPanel::Step(int by)
 {
-    const int key = event->key();
-    if (!(event->modifiers() & Qt::ControlModifier) || (key != Qt::Key_Tab && key != Qt::Key_Backtab))
-        return false;
-    if (Count() > 1) {
-        const bool back = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        SetCurrentIndex((CurrentIndex() + (back ? Count() - 1 : 1)) % Count());
-    }
-    return true;
-}
-
-void TabPanel::keyPressEvent(QKeyEvent* event)
-{
-    if (StepByKey(event)) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (Count() > 1)
+        SetCurrentIndex((CurrentIndex() + by + Count()) % Count());
 }

@@ -1,13 +1,13 @@
 // The tab control of the unit editors: a strip of tabs over pages that each cover the whole control, so a panel
 // is placed on its page at its window coordinates, the strip included, as the editors' design gives them (a list
-// panel starts right under the tabs). Only the current page shows; Ctrl+Tab and Ctrl+Shift+Tab step through the
-// pages as in any tab control.
+// panel starts right under the tabs). Only the current page shows. Ctrl+Tab and Ctrl+PageDown turn to the next
+// page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before, as in any tab control, whichever control of the window
+// has the focus: they are the window's shortcuts, so no pop-up or list takes them as its own keys first.
 #pragma once
 
 #include <QWidget>
 #include <vector>
 
-class QKeyEvent;
 class QTabBar;
 
 class TabPanel : public QWidget {
@@ -22,17 +22,15 @@ public:
     int CurrentIndex() const;
     void SetCurrentIndex(int index);
     QTabBar* TabBar() const { return bar_; }
-    // Steps to the next page for Ctrl+Tab, to the one before for Ctrl+Shift+Tab; true when the key was one of
-    // them. The window hands it the keys its own controls outside the pages leave.
-    bool StepByKey(const QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowPage(int index);
+    // Turns by one page forward (1) or back (-1), from the last to the first and back.
+    void Step(int by);
     // The frame drawn round the pages, below the strip.
     QRect PaneRect() const;
 

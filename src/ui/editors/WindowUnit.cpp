@@ -63,11 +63,10 @@ WindowUnit::WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QW
     CreateControls();
     Lifecycle("Open", [this] {
         CreatePanels();
+        FitPanels();
         ChainTabs();
         setWindowTitle(QString::fromLatin1(row_.title));
     });
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 WindowUnit::~WindowUnit()
@@ -110,6 +109,42 @@ void WindowUnit::CreatePanels()
         panel->setGeometry(instance.place);
         panels_.emplace_back(&instance, panel);
     }
+}
+
+void WindowUnit::FitPanels()
+{
+    const auto onPage = [this](const Editors::PanelInstance& instance, int page) {
+        return Editors::PageOf(row_, instance) == page;
+    };
+    const int designWidth = Editors::TabPanelPlace.width();
+    int needed = designWidth;
+    for (int page = 0; page < tabs_->Count(); ++page) {
+        int designRight = 0, right = 0;
+        for (const auto& [instance, panel] : panels_) {
+            if (!onPage(*instance, page))
+                continue;
+            if (const int grown = panel->width() - instance->place.width(); grown > 0)
+                for (const auto& [other, moved] : panels_)
+                    if (onPage(*other, page) && other->place.left() > instance->place.right())
+                        moved->move(moved->x() + grown, moved->y());
+        }
+        for (const auto& [instance, panel] : panels_)
+            if (onPage(*instance, page)) {
+                designRight = std::max(designRight, instance->place.x() + instance->place.width());
+                right = std::max(right, panel->x() + panel->width());
+            }
+        // The page keeps the room its design leaves at the right.
+        needed = std::max(needed, right + designWidth - designRight);
+    }
+    const int added = needed - designWidth;
+    if (added <= 0)
+        return;
+    setFixedSize(width() + added, height());
+    tabs_->resize(tabs_->width() + added, tabs_->height());
+    pushOk_->move(pushOk_->x() + added, pushOk_->y());
+    for (const auto& [instance, panel] : panels_)
+        if (instance->place.width() >= designWidth - 1)
+            panel->resize(panel->width() + added, panel->height());
 }
 
 void WindowUnit::ChainTabs()
@@ -164,15 +199,17 @@ void WindowUnit::PushOk_Action()
 void WindowUnit::closeEvent(QCloseEvent* event)
 {
     if (!editor_->IsClosed()) {
+        // The main window closes this only once the program really ends.
+        const bool quitting = WindowMain::Instance() && WindowMain::Instance()->IsClosing();
         if (openWindow == this)
             openWindow = nullptr;
-        Lifecycle("CancelClose", [this] {
-            editor_->CancelClose(quitting_);
+        Lifecycle("CancelClose", [this, quitting] {
+            editor_->CancelClose(quitting);
             UnitPanel::WriteFieldsOf(this);
         });
-        Lifecycle("Close", [this] {
+        Lifecycle("Close", [this, quitting] {
             editor_->Close();
-            if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
+            if (WindowMain* main = WindowMain::Instance(); main && !quitting)
                 main->activateWindow();
         });
     }
@@ -183,11 +220,6 @@ void WindowUnit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept(); // no button answers Escape
-        return;
-    }
-    // The OK button stands outside the tab control, so its keys come here: Ctrl+Tab turns the pages from it too.
-    if (tabs_->StepByKey(event)) {
-        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -201,15 +233,6 @@ void WindowUnit::changeEvent(QEvent* event)
             if (WindowMain* main = WindowMain::Instance())
                 main->activateWindow();
         });
-}
-
-bool WindowUnit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::Close && !editor_->IsClosed()) {
-        quitting_ = true;
-        close();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 template <class Body> void WindowUnit::Lifecycle(const char* event, Body&& body)

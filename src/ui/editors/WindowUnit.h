@@ -4,7 +4,7 @@
 // "OK" unless the focused control takes the key, and Escape does nothing. It floats above the main window
 // without blocking it and has no title-bar buttons. Any close, the main window's too, has the panels write what
 // they hold, deselects the unit and gives the main window back; the window then goes, and the next opening makes
-// it afresh. The rules live in its Editors::UnitEditor.
+// it afresh. The main window's close asks to save before it closes this, and a Cancel leaves it open. The rules live in its Editors::UnitEditor.
 #pragma once
 
 #include "editors/UnitWindowRows.h"
@@ -45,13 +45,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The main window's close closes this first.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QWidget* parent);
     void CreateControls();
     void CreatePanels();
+    // A panel grown past its design (fields as wide as their placeholders) pushes the panels right of it on its
+    // page along; the window grows by what a page then lacks, "OK" keeping its place from the right edge and the
+    // panels that fill a page growing with it.
+    void FitPanels();
     // Tab walks the tab strip when it takes the focus, each page's panels in their order, then "OK".
     void ChainTabs();
     void PushOk_Action();
@@ -63,5 +65,4 @@ private:
     TabPanel* tabs_ = nullptr;
     QPushButton* pushOk_ = nullptr;
     std::vector<std::pair<const Editors::PanelInstance*, UnitPanel*>> panels_;
-    bool quitting_ = false;
 };

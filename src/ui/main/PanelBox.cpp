@@ -1,8 +1,13 @@
 #include "ui/main/PanelBox.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace PanelBox {
 
@@ -37,6 +42,22 @@ int Fitting(QAbstractButton* button, int design, const QStringList& captions)
 int Fitting(QWidget* control, int design)
 {
     return std::max(design, control->sizeHint().width());
+}
+
+int Fitting(QLineEdit* field, int design)
+{
+    // A field leaves its text what its style's frame, its margins and its own two pixels a side leave of it.
+    constexpr int OwnMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(0, 0, design, field->height());
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                     margins.left() - margins.right() - 2 * OwnMargin;
+    // Whole pixels rounded up: a text a fraction of a pixel wider than its room is cut short.
+    const int text = int(std::ceil(QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText())));
+    return std::max(design, design + text - room);
 }
 
 void Widen(QWidget* panel, QGroupBox* box, int width)

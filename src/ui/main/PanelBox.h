@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QGroupBox;
+class QLineEdit;
 class QWidget;
 
 namespace PanelBox {
@@ -26,6 +27,8 @@ template <class Control> Control* Place(Control* control, const char* name, cons
 // other control (a pop-up) for what it holds; never less than the design's width.
 int Fitting(QAbstractButton* button, int design, const QStringList& captions);
 int Fitting(QWidget* control, int design);
+// A text field as wide as its placeholder needs to show whole.
+int Fitting(QLineEdit* field, int design);
 // Makes the panel and its box as wide as the controls need, keeping the design's width at the least.
 void Widen(QWidget* panel, QGroupBox* box, int width);
 // Widens a panel of the column to the column's width, so the panels line up: its box grows with it, the controls

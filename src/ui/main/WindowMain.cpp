@@ -18,6 +18,11 @@
 #include "ui/ScreenAreas.h"
 #include "ui/WindowOpeners.h"
 #include "ui/dialogs/WindowErrorLog.h"
+#include "ui/dialogs/WindowFormation.h"
+#include "ui/dialogs/WindowTurnReplay.h"
+#include "ui/dialogs/WindowWaypoints.h"
+#include "ui/editors/UnitPanel.h"
+#include "ui/editors/WindowUnit.h"
 #include "ui/main/BusyIndicator.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerDepthLevels.h"
@@ -473,9 +478,9 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 }
 } // namespace
 
-QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter)
+QString WindowMain::ChooseOpenFile(const QString& title, const QString& filter, const QString& folder)
 {
-    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptOpen, title, QString(), filter);
+    return RunFileDialog(OwnerFor(this), QFileDialog::AcceptOpen, title, folder, filter);
 }
 
 QString WindowMain::ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter)
@@ -488,8 +493,8 @@ void WindowMain::closeEvent(QCloseEvent* event)
     closing_ = true;
     if (CancelClose()) {
         closing_ = false;
-        // The windows closed on the way out put state back without a word, as at shut-down (a replay gives the
-        // live game back): the window kept open shows the state in force, its panels usable again.
+        // A replay closed on the way gave the live game back without a word: the window kept open shows the
+        // state in force, its panels usable again.
         auto& changes = Shell::Changes::Get();
         emit changes.GameChanged();
         emit changes.SelectionChanged();
@@ -500,14 +505,16 @@ void WindowMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// Closes the other windows, saves what the user wants saved, keeps the window positions and the settings, and
-// says goodbye in the log. True keeps the window open: the user cancelled, or the save failed.
+// Saves what the user wants saved, closes the other windows, keeps the window positions and the settings, and
+// says goodbye in the log. True keeps the window open, the editors with it: the user cancelled, or the save
+// failed.
 bool WindowMain::CancelClose()
 {
     return Shell::Guarded("WindowMain.CancelClose", [this] {
-        CloseOtherWindows();
+        KeepWhatWindowsHold();
         if (!Game::File::SaveBeforeClosing())
             return true;
+        CloseOtherWindows();
         StoreBounds();
         // Where the floating panels show, inside the canvas, is where they open next time.
         if (depthKey_->isVisible())
@@ -520,8 +527,20 @@ bool WindowMain::CancelClose()
     });
 }
 
+void WindowMain::KeepWhatWindowsHold()
+{
+    if (WindowTurnReplay* replay = WindowTurnReplay::Instance())
+        replay->close();
+    UnitPanel::WriteFieldsOf(WindowUnit::Instance());
+    if (WindowFormation* formation = WindowFormation::Instance())
+        formation->WriteTypedName();
+}
+
 void WindowMain::CloseOtherWindows()
 {
+    // Hidden behind its import dialog the waypoint editor is still open; its close takes the dialog along.
+    if (WindowWaypoints* waypoints = WindowWaypoints::Instance())
+        waypoints->close();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it != this && (*it)->isVisible())

@@ -70,12 +70,12 @@ public:
     void SetMoveTimerPeriod(int milliseconds) override;
     // The window's one move timer.
     MoveTimer& TimerMove() { return *moveTimer_; }
-    QString ChooseOpenFile(const QString& title, const QString& filter) override;
+    QString ChooseOpenFile(const QString& title, const QString& filter, const QString& folder = QString()) override;
     QString ChooseSaveFile(const QString& title, const QString& suggestedName, const QString& filter) override;
 
     // Whether shut-down has begun: the windows it closes then leave the focus alone.
     bool IsClosing() const { return closing_; }
-    // Closes every window but this one, last opened first.
+    // Closes every window but this one, last opened first, the waypoint editor also while it is hidden.
     void CloseOtherWindows();
     // Repaints the map canvas.
     void UpdateCanvasMap();
@@ -93,6 +93,9 @@ private:
     void BuildControlPanels(QWidget* column);
     // The close handling; true keeps the window open.
     bool CancelClose();
+    // Before the save question: a replay gives the live game back, and what the editors' fields hold goes into
+    // the scenario, so the question and the save know of it. The windows stay open until the program ends.
+    void KeepWhatWindowsHold();
     void StoreBounds();
     QMargins FrameMargins();
     // Fits the window again, once, when the frame its window manager gives it is first known and reaches past

@@ -16,6 +16,8 @@
 #include "ui/main/MainToolBar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -194,6 +196,47 @@ TEST_F(NewScenarioWindowTest, TheDialogIsInFrontAgainAfterChoosingAMap)
         }
     }
     EXPECT_EQ(dialog->PushMap()->text(), QStringLiteral("europe_10m.json"));
+}
+
+// "Select Map" opens where maps are looked for, never in the game folder: "Maps" at first, then the folder of
+// the map this dialog chose, and after a scenario was made on it that folder for the rest of the run.
+TEST_F(NewScenarioWindowTest, SelectMapOpensWhereMapsAreLookedFor)
+{
+    Testing::CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Charts"));
+    QDir().mkpath(home.File("Scenarios/Old Game"));
+    Game::File::GameFolder = home.File("Scenarios/Old Game");
+    const auto canonical = [](const QString& folder) { return QFileInfo(folder).canonicalFilePath(); };
+    // Presses "Select Map" and answers with the path (an empty one cancels); the folder the dialog opened in.
+    const auto selectMap = [&](WindowNewScenario* dialog, const QString& path) {
+        QString openedIn;
+        Testing::AnswerModal<QFileDialog>([&](QFileDialog* files) {
+            openedIn = canonical(files->directory().absolutePath());
+            if (path.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(dialog->PushMap(), Qt::LeftButton);
+        return openedIn;
+    };
+
+    WindowNewScenario* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(selectMap(dialog, home.File("Charts/europe_10m.json")), canonical(home.File("Maps")));
+    EXPECT_EQ(selectMap(dialog, QString()), canonical(home.File("Charts")));
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+
+    Game::Status::IsScenarioSaved = true;
+    window->EnableMenuItems();
+    Item(MainMenuBar::FileQuitScenario)->trigger();
+    ASSERT_FALSE(Game::Status::IsScenarioLoaded);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(selectMap(dialog, QString()), canonical(home.File("Charts")));
+    QTest::mouseClick(dialog->PushCancel(), Qt::LeftButton);
 }
 
 TEST_F(NewScenarioWindowTest, CancelLeavesNoMapBehindForTheNextDialog)

@@ -7,7 +7,10 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,9 @@ Control AddText(int top)
 {
     return {"TextAddText", "QLineEdit", QRect(20, top, 130, 22), "Additional Text"};
 }
+
+// The identification panels' column of fields.
+constexpr int FieldLeft = 107, FieldWidth = 125;
 
 const std::vector<PanelDesign>& Designs()
 {
@@ -118,12 +124,17 @@ TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
         Open(unit);
         UnitPanel* panel = QByteArray(design.caption) == "Text Tags" ? static_cast<UnitPanel*>(tags) : id;
         ASSERT_EQ(panel->objectName(), QString::fromLatin1(design.className) + u'1');
-        EXPECT_EQ(panel->size(), design.size);
+        // The identification fields stand in one column, wider alike where a placeholder needs it in this
+        // machine's font so that none is cut; the panel grows with them.
+        const int grown = panel == id ? id->TextName()->width() - FieldWidth : 0;
+        EXPECT_GE(grown, 0);
+        const QSize size = design.size + QSize(grown, 0);
+        EXPECT_EQ(panel->size(), size);
         auto* group = panel->findChild<QGroupBox*>();
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->title(), QString::fromLatin1(design.caption));
         EXPECT_TRUE(group->font().bold());
-        EXPECT_EQ(group->geometry(), QRect(QPoint(0, 0), design.size));
+        EXPECT_EQ(group->geometry(), QRect(QPoint(0, 0), size));
 
         QStringList made;
         for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -139,6 +150,8 @@ TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
                 EXPECT_EQ(widget->pos(), control.place.topLeft());
                 EXPECT_EQ(widget->height(), control.place.height());
                 EXPECT_EQ(widget->width(), std::max(control.place.width(), widget->sizeHint().width()));
+            } else if (control.place.left() == FieldLeft) {
+                EXPECT_EQ(widget->geometry(), control.place.adjusted(0, 0, grown, 0));
             } else {
                 EXPECT_EQ(widget->geometry(), control.place);
             }
@@ -151,6 +164,48 @@ TEST_F(PanelLayoutTest, EveryPanelsControlsStandAsDesigned)
 
         panel->grab().save(Testing::PictureFile(QString::fromLatin1(design.className) + u'-' +
                                                 Game::Unit::InfoOf(design.kind).letter + QStringLiteral(".png")));
+        host.reset();
+    }
+}
+
+// What an empty field of this place paints, up to just inside its right border, and what a field wide enough
+// for any text paints there: the same pixels exactly when the placeholder is not cut short with an ellipsis.
+std::pair<QImage, QImage> PlaceholderPaintings(const QLineEdit* field)
+{
+    const auto painted = [field](int width) {
+        QLineEdit probe(field->parentWidget()); // the field's style, palette and place
+        probe.setFont(field->font());
+        probe.setFrame(field->hasFrame());
+        probe.setPlaceholderText(field->placeholderText());
+        probe.setGeometry(QRect(field->pos(), QSize(width, field->height())));
+        return probe.grab().toImage();
+    };
+    const QRect inside(0, 0, field->width() - 4, field->height());
+    return {painted(field->width()).copy(inside), painted(field->width() + 500).copy(inside)};
+}
+
+// Every placeholder of the Identification tab shows whole, in this machine's font and style: the text fits the
+// room the field's frame and margins leave it, and the field paints it as a field of any width does.
+TEST_F(PanelLayoutTest, EveryPlaceholderShowsWhole)
+{
+    for (const Kind kind : {Kind::Air, Kind::Surface, Kind::Subsurface, Kind::Vehicle, Kind::LandFormation,
+                            Kind::Installation, Kind::Sonobuoy, Kind::ReferencePoint}) {
+        Open(AddSelected(kind));
+        int placeholders = 0;
+        for (UnitPanel* panel : {static_cast<UnitPanel*>(id), static_cast<UnitPanel*>(tags)})
+            for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
+                const QString text = field->placeholderText();
+                if (text.isEmpty())
+                    continue;
+                SCOPED_TRACE(field->objectName().toStdString() + " of " + panel->objectName().toStdString());
+                ++placeholders;
+                const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+                const int room = field->width() - 2 * frame - 4; // the field keeps two pixels a side of its text
+                EXPECT_LE(QFontMetricsF(field->font()).horizontalAdvance(text), room) << text.toStdString();
+                const auto [own, wide] = PlaceholderPaintings(field);
+                EXPECT_EQ(own, wide) << "cut short: " << text.toStdString();
+            }
+        EXPECT_GT(placeholders, 0);
         host.reset();
     }
 }

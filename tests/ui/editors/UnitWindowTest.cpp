@@ -14,6 +14,7 @@
 #include "ui/editors/IdentificationPanel.h"
 #include "ui/editors/MotionFieldPanel.h"
 #include "ui/editors/PositionPanel.h"
+#include "ui/dialogs/WindowWaypoints.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTimeSelector.h"
@@ -22,7 +23,10 @@
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -182,14 +186,6 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
         // Return in a text field presses OK without moving the focus.
         {"Return", [](WindowUnit* editor) { QTest::keyClick(NameField(editor), Qt::Key_Return); }, false},
         {"the window manager", [](WindowUnit* editor) { editor->close(); }, false},
-        // The main window closes the editor first and then asks whether to save the typed name; cancelled, it
-        // stays open and usable.
-        {"the main window, cancelled",
-         [this](WindowUnit*) {
-             Testing::AnswerMessageBox(QStringLiteral("Cancel"));
-             main->close();
-         },
-         true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -227,35 +223,144 @@ TEST_F(UnitWindowLifeTest, EveryCloseWritesWhatWasTypedLetsTheUnitGoAndGivesTheM
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
 }
 
-TEST_F(UnitWindowLifeTest, CtrlTabTurnsThePagesWhereverTheFocusStands)
+// Closing the main window asks first, knowing of a name typed and not yet committed: a Cancel leaves the editor
+// open on its unit, the unit editor's and the waypoint editor's alike, and the main window locked as before;
+// Don't Save ends the program and closes everything.
+TEST_F(UnitWindowLifeTest, ClosingTheMainWindowAsksBeforeItClosesTheEditors)
 {
-    WindowUnit* editor = OpenOn(ship); // a surface ship: Tab never reaches its tab strip
-    ASSERT_NE(editor, nullptr);
-    TabPanel* tabs = editor->TabPanel1();
     const struct {
-        const char* where;
-        std::function<QWidget*()> focus;
-    } places[] = {
-        {"a field of the page", [&] { return static_cast<QWidget*>(NameField(editor)); }},
-        // The default button holds the focus once a page turns away from the field that had it.
-        {"the OK button", [&] { return static_cast<QWidget*>(editor->PushOk()); }},
+        const char* name;
+        std::function<QWidget*()> open;
+    } editors[] = {
+        {"unit editor",
+         [this]() -> QWidget* {
+             WindowUnit* editor = OpenOn(ship);
+             if (editor)
+                 TypeInto(NameField(editor), QStringLiteral("Ajax"));
+             return editor;
+         }},
+        {"waypoint editor",
+         [this]() -> QWidget* {
+             Game::Status::SelectedUnit = ship;
+             Choose("UnitsWaypoints");
+             return WindowWaypoints::Instance();
+         }},
     };
-    for (const auto& place : places) {
-        SCOPED_TRACE(place.where);
-        tabs->SetCurrentIndex(0);
-        QWidget* focus = place.focus();
-        focus->setFocus();
-        ASSERT_TRUE(focus->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(tabs->CurrentIndex(), 1);
+    for (const auto& opened : editors) {
+        SCOPED_TRACE(opened.name);
+        Game::Status::IsScenarioSaved = false;
+        QWidget* editor = opened.open();
+        ASSERT_NE(editor, nullptr);
+        QString question;
+        Testing::AnswerMessageBox(QStringLiteral("Cancel"), &question);
+        main->close();
+        EXPECT_EQ(question, QStringLiteral("Save the scenario before closing?"));
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE(editor->isVisible()) << "the editor is still open";
+        EXPECT_TRUE(Game::Status::IsUnitWindowOpen || Game::Status::IsWaypointWindowOpen);
+        EXPECT_EQ(Game::Status::SelectedUnit, ship);
+        EXPECT_EQ(MainWindowUsable(), std::vector<bool>(6, false)) << "and the main window waits for it";
+        if (auto* unitEditor = qobject_cast<WindowUnit*>(editor)) {
+            EXPECT_EQ(ship->Name, QStringLiteral("Ajax")) << "the typed name was in the unit before the question";
+            QTest::mouseClick(unitEditor->PushOk(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(static_cast<WindowWaypoints*>(editor)->PushOK(), Qt::LeftButton);
+        }
+        Settle();
     }
-    tabs->SetCurrentIndex(0);
-    QTest::keyClick(editor->PushOk(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tabs->CurrentIndex(), tabs->Count() - 1) << "back from the first page to the last";
+
+    Game::Status::IsScenarioSaved = false;
+    QPointer<WindowUnit> editor = OpenOn(ship);
+    ASSERT_FALSE(editor.isNull());
+    QString question;
+    Testing::AnswerMessageBox(QStringLiteral("Don't Save"), &question);
+    main->close();
+    Settle();
+    EXPECT_EQ(question, QStringLiteral("Save the scenario before closing?"));
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "the editor closed with the program";
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(Game::Status::IsUnitWindowOpen);
+    EXPECT_EQ(OpenEditors(), 0);
+    EXPECT_EQ(WindowMain::Instance() ? WindowMain::Instance()->isVisible() : false, false) << "the program ended";
+}
+
+// What a control holds, as its user sees it: a key that turns the page must leave it as it was.
+QString Holding(QWidget* control)
+{
+    if (auto* popup = qobject_cast<QComboBox*>(control))
+        return popup->currentText();
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        return field->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        return box->toPlainText();
+    if (auto* list = qobject_cast<QAbstractItemView*>(control))
+        return QStringLiteral("%1,%2").arg(list->currentIndex().row()).arg(list->currentIndex().column());
+    if (auto* bar = qobject_cast<QTabBar*>(control))
+        return QString::number(bar->currentIndex());
+    return {};
+}
+
+// Ctrl+PageDown and Ctrl+Tab turn to the next page, Ctrl+PageUp and Ctrl+Shift+Tab to the one before, from every
+// kind of control on every page, the tab strip and "OK" too, in an editor whose strip takes the focus and in ones
+// whose strip does not; the control the keys came from keeps its value (a pop-up once took Ctrl+PageDown as its
+// next row).
+TEST_F(UnitWindowLifeTest, CtrlTabAndCtrlPageKeysTurnThePagesFromEveryKindOfControl)
+{
+    auto boat = Testing::MakeUnit<Game::Unit::CSubsurfaceUnit>({.At = QPointF(0, 30), .Name = "Otter"});
+    Game::UnitArray.push_back(boat);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+        const char* name;
+    } keys[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PageDown"},
+        {Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PageUp"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
+    };
+    for (const Game::UnitPtr& unit : {ship, bandit, Game::UnitPtr(boat)}) {
+        WindowUnit* editor = OpenOn(unit);
+        ASSERT_NE(editor, nullptr);
+        SCOPED_TRACE(editor->objectName().toStdString());
+        TabPanel* tabs = editor->TabPanel1();
+        // The first control of each kind on each page, with the page it stands on; the strip and "OK" on the first.
+        std::vector<std::pair<QWidget*, int>> controls{{editor->PushOk(), 0}};
+        if (editor->TabPanel1()->TabBar()->focusPolicy() & Qt::TabFocus)
+            controls.emplace_back(tabs->TabBar(), 0);
+        for (int page = 0; page < tabs->Count(); ++page) {
+            QSet<QByteArray> kinds;
+            for (QWidget* control : tabs->Page(page)->findChildren<QWidget*>())
+                if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && control->isEnabled() &&
+                    control->isVisibleTo(tabs->Page(page)) && !kinds.contains(control->metaObject()->className())) {
+                    kinds.insert(control->metaObject()->className());
+                    controls.emplace_back(control, page);
+                }
+        }
+        QSet<QByteArray> kinds;
+        for (const auto& [control, page] : controls)
+            kinds.insert(control->metaObject()->className());
+        EXPECT_TRUE(kinds.contains("QComboBox") && kinds.contains("QLineEdit")) << "the kinds the fault was met on";
+        const int count = tabs->Count();
+        for (const auto& [control, page] : controls)
+            for (const auto& key : keys) {
+                SCOPED_TRACE(std::string(key.name) + " from " + control->metaObject()->className() + " " +
+                             control->objectName().toStdString() + " on page " + std::to_string(page));
+                tabs->SetCurrentIndex(page);
+                control->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(control->hasFocus());
+                const QString before = Holding(control);
+                QTest::keyClick(control, key.key, key.modifiers);
+                EXPECT_EQ(tabs->CurrentIndex(), (page + key.step + count) % count);
+                if (control != tabs->TabBar()) {
+                    EXPECT_EQ(Holding(control), before);
+                }
+            }
+        QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+        Settle();
+    }
 }
 
 TEST_F(UnitWindowLifeTest, ARefusalNoteGoesAndComesWithItsPageAndTheWindowShowsOneAtATime)
