@@ -92,6 +92,18 @@ double Motion(Node object, const char* key, double fallback, double scale)
     return ReadingKey(key, [&] { return Writable(GetDouble(object, key, fallback), scale); });
 }
 
+// A missile or a torpedo carries its motion in the template: speed, range and its two vertical rates, "Climb" or
+// "Ascend" (`rateUp`) and "Descend".
+void FillWeapon(Node object, Unit::CMovableUnit& weapon, const char* rateUp)
+{
+    weapon.Speed = Motion(object, "Speed", 0, ValueScale);
+    weapon.Range = Motion(object, "Range", -1, PositionScale);
+    const std::optional<Unit::VerticalFields> vertical = weapon.Vertical();
+    Shell::Check(vertical.has_value(), "a weapon that neither flies nor dives");
+    *vertical->RateUp = GetNamed(object, rateUp, std::int64_t(0), ToInt);
+    *vertical->RateDown = GetNamed(object, "Descend", std::int64_t(0), ToInt);
+}
+
 // Fills the unit from the template; throws Error, naming the key, for a value that cannot be read or saved.
 void Fill(Node object, Unit::CUnit& unit)
 {
@@ -102,20 +114,10 @@ void Fill(Node object, Unit::CUnit& unit)
     unit.Side = GetNamed(object, "Side", QStringLiteral("Neutral"), ToString);
     if (Status::SelectedUnit)
         unit.Side = Status::SelectedUnit->Side;
-    if (IsMissile(unit.UnitType)) {
-        auto& air = As<Unit::CAirUnit>(unit, "a missile that is no aircraft");
-        air.Speed = Motion(object, "Speed", 0, ValueScale);
-        air.Range = Motion(object, "Range", -1, PositionScale);
-        air.RateOfClimb = GetNamed(object, "Climb", std::int64_t(0), ToInt);
-        air.RateOfDescent = GetNamed(object, "Descend", std::int64_t(0), ToInt);
-    }
-    if (IsTorpedo(unit.UnitType)) {
-        auto& boat = As<Unit::CSubsurfaceUnit>(unit, "a torpedo that is no subsurface unit");
-        boat.Speed = Motion(object, "Speed", 0, ValueScale);
-        boat.Range = Motion(object, "Range", -1, PositionScale);
-        boat.RateOfAscent = GetNamed(object, "Ascend", std::int64_t(0), ToInt);
-        boat.RateOfDescent = GetNamed(object, "Descend", std::int64_t(0), ToInt);
-    }
+    if (IsMissile(unit.UnitType))
+        FillWeapon(object, As<Unit::CAirUnit>(unit, "a missile that is no aircraft"), "Climb");
+    if (IsTorpedo(unit.UnitType))
+        FillWeapon(object, As<Unit::CSubsurfaceUnit>(unit, "a torpedo that is no subsurface unit"), "Ascend");
     ReadArcs(object, "SensorArray", unit.SensorArray);
     ReadArcs(object, "WeaponArray", unit.WeaponArray);
 }
