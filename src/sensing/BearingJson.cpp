@@ -18,27 +18,28 @@ void LogMissingEmitter(const std::shared_ptr<Unit::CUnit>& observer, const QStri
 
 std::optional<Shell::Json::Value> BearingToJson(const BearingPtr& bearing)
 {
-    return Shell::Guarded(
-        "Game.PassiveBearings.BearingToJson",
-        [&]() -> std::optional<Shell::Json::Value> {
-            Shell::Check(bearing != nullptr, "missing bearing");
-            const auto emitter = bearing->Emitter.lock();
-            if (!emitter)
-                return std::nullopt;
-            Shell::Check(bearing->PositionTimeStart && bearing->PositionTimeEnd, "bearing without its window");
-            Shell::Json::Value object = Shell::Json::Value::object();
-            object["BeamLength"] = bearing->BeamLength;
-            object["BeamWidth"] = bearing->BeamWidth;
-            object["Bearing"] = bearing->Bearing;
-            object["Emitter"] = Shell::Json::FromString(emitter->IdNum);
-            object["Label"] = Shell::Json::FromString(bearing->Label);
-            object["PositionTimeEnd"] = Shell::Json::Value(bearing->PositionTimeEnd->ToSqlUtf8());
-            object["PositionTimeStart"] = Shell::Json::Value(bearing->PositionTimeStart->ToSqlUtf8());
-            object["ShowAsSide"] = Shell::Json::FromString(bearing->ShowAsSide);
-            object["Type"] = Shell::Json::FromString(bearing->Type);
-            return object;
-        },
-        std::optional<Shell::Json::Value>());
+    // Null stands for "not written" inside: GCC 12 takes an empty optional of a JSON value for an uninitialised one.
+    Shell::Json::Value object = Shell::Guarded("Game.PassiveBearings.BearingToJson", [&]() -> Shell::Json::Value {
+        Shell::Check(bearing != nullptr, "missing bearing");
+        const auto emitter = bearing->Emitter.lock();
+        if (!emitter)
+            return nullptr;
+        Shell::Check(bearing->PositionTimeStart && bearing->PositionTimeEnd, "bearing without its window");
+        Shell::Json::Value written = Shell::Json::Value::object();
+        written["BeamLength"] = bearing->BeamLength;
+        written["BeamWidth"] = bearing->BeamWidth;
+        written["Bearing"] = bearing->Bearing;
+        written["Emitter"] = Shell::Json::FromString(emitter->IdNum);
+        written["Label"] = Shell::Json::FromString(bearing->Label);
+        written["PositionTimeEnd"] = Shell::Json::Value(bearing->PositionTimeEnd->ToSqlUtf8());
+        written["PositionTimeStart"] = Shell::Json::Value(bearing->PositionTimeStart->ToSqlUtf8());
+        written["ShowAsSide"] = Shell::Json::FromString(bearing->ShowAsSide);
+        written["Type"] = Shell::Json::FromString(bearing->Type);
+        return written;
+    });
+    if (object.is_null())
+        return std::nullopt;
+    return object;
 }
 
 Shell::Json::Value BearingsToJson(const std::vector<BearingPtr>& bearings)
