@@ -2,6 +2,7 @@
 
 #include "shell/WindowSettings.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,16 +21,70 @@ QList<QRect> AvailableScreens()
     return areas;
 }
 
-void FitFrameOnScreenOnce(QWidget& window, QSize minimum, bool& fitted)
+namespace {
+bool IsNormal(const QWidget& window)
 {
-    const QWindow* handle = window.windowHandle();
-    if (fitted || !window.isVisible() || window.isMaximized() || !handle || handle->frameMargins().isNull())
+    return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+} // namespace
+
+FramePlacement::FramePlacement(QWidget& window, const QRectF& stored, QSize minimum)
+    : QObject(&window), window_(window), minimum_(minimum)
+{
+    planned_ = Game::WindowSettings::OnScreen(stored, minimum_, AvailableScreens());
+    window_.setGeometry(planned_);
+    window_.winId();
+    // A platform that draws the frame itself knows it now; a window manager makes one only once the window is up.
+    if (!window_.windowHandle()->frameMargins().isNull())
+        Place();
+    else
+        window_.windowHandle()->installEventFilter(this);
+}
+
+QRect FramePlacement::NormalFrame() const
+{
+    if (!placed_)
+        return planned_;
+    // Maximised, a frame loses its borders: the one of the normal state is the one it was placed with.
+    return IsNormal(window_) ? window_.frameGeometry() : window_.normalGeometry().marginsAdded(margins_);
+}
+
+bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: PlaceWhenFramed(); break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Shown and exposed, a window has the frame its window manager gave it.
+void FramePlacement::PlaceWhenFramed()
+{
+    QWindow* handle = window_.windowHandle();
+    if (placed_ || !handle || !handle->isExposed() || !IsNormal(window_))
         return;
-    fitted = true; // before the move below, whose events come back here
-    const QRect place = Game::WindowSettings::OnScreen(QRectF(window.geometry()), minimum, AvailableScreens(),
-                                                       handle->frameMargins());
-    if (place != window.geometry())
-        window.setGeometry(place);
+    handle->removeEventFilter(this);
+    // Moved or resized meanwhile, by the program or by a window manager that placed it itself: it stays there.
+    if (window_.geometry() == planned_) {
+        Place();
+    } else {
+        placed_ = true;
+        margins_ = handle->frameMargins();
+    }
+}
+
+void FramePlacement::Place()
+{
+    placed_ = true; // before the move below, whose events come back here
+    margins_ = window_.windowHandle()->frameMargins();
+    const QRect place = Game::WindowSettings::OnScreen(QRectF(planned_).marginsRemoved(QMarginsF(margins_)),
+                                                       minimum_, AvailableScreens(), margins_);
+    if (place != window_.geometry())
+        window_.setGeometry(place);
 }
 
 } // namespace Ui

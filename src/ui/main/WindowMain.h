@@ -21,6 +21,9 @@ class InfoPanel;
 class MainToolBar;
 class QMenuBar;
 class MoveTimer;
+namespace Ui {
+class FramePlacement;
+}
 namespace Game::File {
 class ScenarioThreads;
 }
@@ -93,11 +96,8 @@ private:
     void BuildControlPanels(QWidget* column);
     // The close handling; true keeps the window open.
     bool CancelClose();
+    // Keeps Game::WindowSettings::MainWindowBounds the window's frame.
     void StoreBounds();
-    QMargins FrameMargins();
-    // Fits the window again, once, when the frame its window manager gives it is first known and reaches past
-    // its screen's available area: before it was shown the frame could not be allowed for.
-    void FitFrameOnScreen();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -132,5 +132,5 @@ private:
     MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
-    bool frameFitted_ = false;
+    Ui::FramePlacement* placement_ = nullptr;
 };
