@@ -6,6 +6,7 @@
 #include "model/Status.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
@@ -92,10 +93,9 @@ WindowFormation* WindowFormation::Instance()
     return openWindow;
 }
 
-// A tool window stays above the main window without blocking it; it has a title and no buttons in its title bar.
-WindowFormation::WindowFormation(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowFormation::WindowFormation(QWidget* parent) : QDialog(parent)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowFormation"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Formation Editor"));

@@ -95,7 +95,7 @@ TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export Movement Orders"));
     EXPECT_EQ(dialog->size(), QSize(436, 363));
-    EXPECT_EQ(dialog->windowType(), Qt::Tool);
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog) << "floats in front of the main window";
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                           Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Blue")) << "no name stored: the side";
