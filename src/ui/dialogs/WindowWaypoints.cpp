@@ -3,7 +3,9 @@
 #include "editors/WaypointEditor.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/AnchoredControls.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/WaypointListView.h"
 #include "ui/dialogs/WindowImportWaypoints.h"
 #include "ui/main/CanvasMap.h"
@@ -49,10 +51,9 @@ WindowWaypoints* WindowWaypoints::Instance()
     return openWindow;
 }
 
-// A tool window stays above the main window; with only a title hint it has no buttons on its title bar.
-WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent) : QDialog(parent)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowWaypoints"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Waypoints"));
@@ -157,7 +158,10 @@ void WindowWaypoints::ConnectControls()
                 [this, distance = distance] { editor_->ChooseDistance(distance); });
     connect(editor_, &Editors::WaypointEditor::ButtonsChanged, this, &WindowWaypoints::FollowButtons);
     connect(editor_, &Editors::WaypointEditor::AddingChanged, this, &WindowWaypoints::FollowAdding);
-    connect(editor_, &Editors::WaypointEditor::Gone, this, &WindowWaypoints::close);
+    connect(editor_, &Editors::WaypointEditor::Gone, this, [this] {
+        gone_ = true;
+        close();
+    });
 }
 
 void WindowWaypoints::FollowButtons()
@@ -177,14 +181,10 @@ void WindowWaypoints::FollowAdding(bool adding)
         main->Canvas()->setCursor(adding ? Qt::SizeAllCursor : Qt::ArrowCursor);
 }
 
+// The close runs what "OK" does.
 void WindowWaypoints::PushOK_Action()
 {
-    Shell::Guarded("WindowWaypoints.PushOK.Action", [this] {
-        editor_->PushOK();
-        if (WindowImportWaypoints* import = WindowImportWaypoints::Instance(); import && import->isVisible())
-            import->close();
-        close();
-    });
+    close();
 }
 
 // The editor stays open behind the dialog, which shows it again when it closes.
@@ -197,12 +197,17 @@ void WindowWaypoints::PushImport_Action()
     import.activateWindow();
 }
 
+// A close through the window's frame, which a window manager may offer though the window asks for no close
+// box, is its "OK": the route is left with no unit selected. The program's own closes, at shut-down and when the
+// unit or the scenario went, are not.
 void WindowWaypoints::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
     // Gone at once, not when its deferred delete comes: the next opening makes a new editor.
     if (openWindow == this)
         openWindow = nullptr;
+    if (!quitting_ && !gone_ && !Ui::IsQuitting())
+        editor_->PushOK();
     Shell::Guarded("WindowWaypoints.CancelClose", [this] {
         if (WindowMain* main = WindowMain::Instance(); main && !quitting_)
             main->activateWindow();
