@@ -95,8 +95,11 @@ WindowExportOrders::WindowExportOrders() : QDialog(Ui::MainWindow())
     // Its picker lists the units of the side file it opened on: another file loaded (Update Current Scenario,
     // or the other side's) or the scenario quit takes them away, and the dialog goes with them, writing nothing.
     using Shell::Changes;
-    connect(&Changes::Get(), &Changes::ScenarioReset, this, &QWidget::close);
-    connect(&Changes::Get(), &Changes::ScenarioLoaded, this, &QWidget::close);
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded})
+        connect(&Changes::Get(), signal, this, [this] {
+            cancelOnClose_ = false;
+            close();
+        });
 }
 
 template <class Event> void WindowExportOrders::Run(const char* where, Event&& event)
@@ -143,7 +146,7 @@ void WindowExportOrders::PushOk_Action()
         Shell::WindowMain().ShowMessage(*refused);
         return;
     }
-    exported_ = true;
+    cancelOnClose_ = false;
     close();
 }
 
@@ -172,7 +175,7 @@ bool WindowExportOrders::eventFilter(QObject* watched, QEvent* event)
 // its Cancel; the main window's closing every window at shut-down saves nothing.
 void WindowExportOrders::closeEvent(QCloseEvent* event)
 {
-    if (!exported_ && !Ui::IsQuitting())
+    if (cancelOnClose_ && !Ui::IsQuitting())
         Shell::Guarded("WindowExportOrders.PushCancel.Action", [this] { export_.Cancel(); });
     export_.Close();
     event->accept();

@@ -53,5 +53,6 @@ private:
     QPushButton* pushRemove_;
     QPushButton* pushCancel_;
     QPushButton* pushOk_;
-    bool exported_ = false;
+    // Cleared by OK and by the file's going, which close it without Cancel.
+    bool cancelOnClose_ = true;
 };
