@@ -68,13 +68,9 @@ void FramePlacement::PlaceWhenFramed()
     if (placed_ || !handle || !handle->isExposed() || !IsNormal(window_))
         return;
     handle->removeEventFilter(this);
-    // Moved or resized meanwhile, by the program or by a window manager that placed it itself: it stays there.
-    if (window_.geometry() == planned_) {
-        Place();
-    } else {
-        placed_ = true;
-        margins_ = handle->frameMargins();
-    }
+    // From the plan, not from where the window manager put it meanwhile: some shrink a window to fit their
+    // screen, though not its frame.
+    Place();
 }
 
 void FramePlacement::Place()

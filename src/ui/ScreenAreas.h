@@ -18,9 +18,8 @@ QList<QRect> AvailableScreens();
 // Puts a window's frame, title bar and borders included, at a stored rectangle kept on an available screen, and
 // tells which frame the window holds, to be stored again. A platform that draws frames itself knows the frame at
 // once; a window manager frames a window only once it is up, so the window opens with its content at the
-// rectangle and is placed again, once, when it is first shown framed and neither maximised nor minimised, unless
-// it was moved meanwhile: a title bar never lies beyond the screen's edge. Made before the window is shown; a
-// child of the window.
+// rectangle and is placed again, once, when it is first shown framed and neither maximised nor minimised: a title
+// bar never lies beyond the screen's edge. Made before the window is shown; a child of the window.
 class FramePlacement : public QObject {
 public:
     // `minimum` is the least size of the window's content.
