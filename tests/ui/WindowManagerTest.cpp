@@ -141,6 +141,8 @@ QRect KeptBounds(const Testing::TempHome& home)
         .toRect();
 }
 
+constexpr const char* LargerThanTheScreen = R"({"Left":-40,"Top":-30,"Width":4000,"Height":3000,"IsMaximized":false})";
+
 class WindowManagerTest : public Testing::WindowMainTest {
 protected:
     WindowManagerTest() : WindowMainTest(QDateTime(QDate(2024, 5, 6), QTime(12, 0, 0))) {}
@@ -161,9 +163,13 @@ protected:
     }
 
     QString Game() const { return home.File("Scenarios/Sample Game"); }
-    // The main window opened as a start opens it, once it is framed.
-    WindowMain* Start()
+    // The main window opened as a start opens it, from the "Window Settings" given or none, once it is framed.
+    WindowMain* Start(const char* settings = nullptr)
     {
+        if (settings)
+            home.Write("config.json", QByteArray(R"({"Window Settings":)") + settings + "}");
+        else
+            QFile::remove(home.File("config.json"));
         App::EventOpen();
         WindowMain* main = &WindowMain::Get();
         EXPECT_TRUE(OnTheScreen(SettledFrame(main)));
@@ -211,17 +217,13 @@ TEST_F(WindowManagerTest, TheMainWindowsFrameLiesOnTheScreenAndIsKept)
     };
     const Stored starts[] = {
         {"a first start", nullptr},
-        {"stored larger than the screen", R"({"Left":-40,"Top":-30,"Width":4000,"Height":3000,"IsMaximized":false})"},
+        {"stored larger than the screen", LargerThanTheScreen},
         {"stored with its top cut off", R"({"Left":20,"Top":0,"Width":1125,"Height":768,"IsMaximized":false})"},
     };
     for (const Stored& start : starts) {
         SCOPED_TRACE(start.name);
         Testing::CloseWindows();
-        if (start.settings)
-            home.Write("config.json", QByteArray(R"({"Window Settings":)") + start.settings + "}");
-        else
-            QFile::remove(home.File("config.json"));
-        WindowMain* main = Start();
+        WindowMain* main = Start(start.settings);
         const QRect frame = FrameOf(main);
         EXPECT_TRUE(OnTheScreen(frame));
         EXPECT_LT(frame.top(), main->mapToGlobal(QPoint()).y()) << "a title bar";
@@ -232,7 +234,9 @@ TEST_F(WindowManagerTest, TheMainWindowsFrameLiesOnTheScreenAndIsKept)
 
         Testing::CloseWindows();
         EXPECT_EQ(KeptBounds(home), frame) << "closing keeps the frame";
-        main = Start();
+        App::EventOpen();
+        main = &WindowMain::Get();
+        ASSERT_TRUE(SettledFrame(main).isValid());
         EXPECT_EQ(FrameOf(main), frame) << "the next start opens it where it was";
     }
 }
@@ -260,10 +264,11 @@ TEST_F(WindowManagerTest, TheHelpWindowsFrameLiesOnTheScreen)
 
 // Every window that is to have no minimise, maximise or close box says so in the hints the window manager reads:
 // a dialog above the main window (the new-scenario window stands apart), whose Motif functions leave out
-// minimising, maximising and closing; the turn replay keeps its close. And each lies on the screen.
+// minimising, maximising and closing; the turn replay keeps its close. And each lies on the screen, after a first
+// start and after one from bounds stored larger than the screen.
 TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
 {
-    WindowMain* main = Start();
+    WindowMain* main = nullptr;
     struct Window {
         const char* name;
         // What it needs before it opens: a scenario, a selected ship, a turn played, a player's file.
@@ -275,7 +280,7 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
     };
     const auto none = [] {};
     const auto referee = [this] { Load(QStringLiteral("Referee.json")); };
-    const auto played = [main] {
+    const auto played = [&main] {
         Game::Status::IsScenarioSaved = true; // a first move of an unsaved scenario offers a setup file
         QTest::mouseClick(main->ContainerMove1()->PushDoMove(), Qt::LeftButton);
         ASSERT_TRUE(Testing::RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
@@ -293,22 +298,28 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
         {"export orders", [this] { Load(QStringLiteral("Blue.KvScn")); }, "FileExportMoveOrders",
          [] { return WindowExportOrders::Instance(); }, true, 0},
     };
-    for (const Window& window : windows) {
-        SCOPED_TRACE(window.name);
-        window.before();
-        Testing::ChooseMenuItem(QString::fromLatin1(window.item));
-        QWidget* shown = window.open();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(OnTheScreen(SettledFrame(shown)));
+    for (const char* stored : {static_cast<const char*>(nullptr), LargerThanTheScreen}) {
+        SCOPED_TRACE(stored ? "bounds stored larger than the screen" : "a first start");
+        main = Start(stored);
+        for (const Window& window : windows) {
+            SCOPED_TRACE(window.name);
+            window.before();
+            Testing::ChooseMenuItem(QString::fromLatin1(window.item));
+            QWidget* shown = window.open();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(OnTheScreen(SettledFrame(shown)));
 
-        const QStringList type = Property(shown, "_NET_WM_WINDOW_TYPE");
-        ASSERT_FALSE(type.isEmpty());
-        EXPECT_EQ(type.first(), window.floating ? QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")
-                                                : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
-        EXPECT_EQ(TransientFor(shown), window.floating ? main->winId() : WId(0));
-        EXPECT_EQ(FunctionsOffered(shown), window.functions);
-        shown->close();
-        Settle();
+            const QStringList type = Property(shown, "_NET_WM_WINDOW_TYPE");
+            ASSERT_FALSE(type.isEmpty());
+            EXPECT_EQ(type.first(), window.floating ? QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")
+                                                    : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+            EXPECT_EQ(TransientFor(shown), window.floating ? main->winId() : WId(0));
+            EXPECT_EQ(FunctionsOffered(shown), window.functions);
+            shown->close();
+            Settle();
+        }
+        Game::Status::IsScenarioSaved = true;
+        Testing::CloseWindows();
     }
 }
 
