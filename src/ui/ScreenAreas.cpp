@@ -22,9 +22,9 @@ QList<QRect> AvailableScreens()
 }
 
 namespace {
-bool IsNormal(const QWidget& window)
+bool IsNormal(Qt::WindowStates state)
 {
-    return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    return !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 } // namespace
 
@@ -41,12 +41,21 @@ FramePlacement::FramePlacement(QWidget& window, const QRectF& stored, QSize mini
         window_.windowHandle()->installEventFilter(this);
 }
 
+void FramePlacement::Show(bool maximised)
+{
+    maximise_ = maximised;
+    if (placed_ && maximise_)
+        window_.showMaximized();
+    else
+        window_.show();
+}
+
 QRect FramePlacement::NormalFrame() const
 {
     if (!placed_)
         return planned_;
-    // Maximised, a frame loses its borders: the one of the normal state is the one it was placed with.
-    return IsNormal(window_) ? window_.frameGeometry() : window_.normalGeometry().marginsAdded(margins_);
+    // Maximised, a frame may lose its borders: the one of the normal state is the one it was placed with.
+    return IsNormal(window_.windowState()) ? window_.frameGeometry() : window_.normalGeometry().marginsAdded(margins_);
 }
 
 bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
@@ -61,11 +70,12 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Shown and exposed, a window has the frame its window manager gave it.
+// Shown and exposed, a window has the frame its window manager gave it. The state is the platform window's: the
+// widget learns a change only after this filter has seen it.
 void FramePlacement::PlaceWhenFramed()
 {
     QWindow* handle = window_.windowHandle();
-    if (placed_ || !handle || !handle->isExposed() || !IsNormal(window_))
+    if (placed_ || !handle || !handle->isExposed() || !IsNormal(handle->windowStates()))
         return;
     handle->removeEventFilter(this);
     // From the plan, not from where the window manager put it meanwhile: some shrink a window to fit their
@@ -81,6 +91,8 @@ void FramePlacement::Place()
                                                        minimum_, AvailableScreens(), margins_);
     if (place != window_.geometry())
         window_.setGeometry(place);
+    if (maximise_ && window_.isVisible())
+        window_.showMaximized();
 }
 
 } // namespace Ui

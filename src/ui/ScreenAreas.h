@@ -18,12 +18,15 @@ QList<QRect> AvailableScreens();
 // Puts a window's frame, title bar and borders included, at a stored rectangle kept on an available screen, and
 // tells which frame the window holds, to be stored again. A platform that draws frames itself knows the frame at
 // once; a window manager frames a window only once it is up, so the window opens with its content at the
-// rectangle and is placed again, once, when it is first shown framed and neither maximised nor minimised: a title
-// bar never lies beyond the screen's edge. Made before the window is shown; a child of the window.
+// rectangle and is placed again, once, when it is first shown framed: a title bar never lies beyond the screen's
+// edge. Made before the window is shown; a child of the window.
 class FramePlacement : public QObject {
 public:
     // `minimum` is the least size of the window's content.
     FramePlacement(QWidget& window, const QRectF& stored, QSize minimum);
+
+    // Shows the window; maximised, once it is placed, so that restoring it gives the frame placed.
+    void Show(bool maximised);
 
     // The frame of the window as it is when neither maximised nor minimised; until it was placed with its frame
     // known, the frame it is to have.
@@ -42,6 +45,7 @@ private:
     QSize minimum_;
     QMargins margins_;
     bool placed_ = false;
+    bool maximise_ = false;
 };
 
 } // namespace Ui

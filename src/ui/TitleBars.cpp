@@ -39,8 +39,8 @@ private:
 
 void SetTitleBar(QWidget& window, TitleButtons buttons)
 {
-    // Qt's xcb platform turns a title hint without button hints into Motif hints of no decoration of their own
-    // and only the move and resize functions.
+    // Qt's xcb platform turns these flags into Motif hints whose functions are moving, resizing and the buttons
+    // named, and nothing else.
     Qt::WindowFlags flags = (window.parentWidget() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint;
     if (buttons == TitleButtons::Close)

@@ -241,6 +241,26 @@ TEST_F(WindowManagerTest, TheMainWindowsFrameLiesOnTheScreenAndIsKept)
     }
 }
 
+// A start maximised, as the last run ended, restored through the window manager: the frame it comes back to is
+// the stored one, kept on the screen, title bar and all.
+TEST_F(WindowManagerTest, AMaximisedStartRestoresOntoTheScreen)
+{
+    home.Write("config.json",
+               R"({"Window Settings":{"Left":20,"Top":0,"Width":1125,"Height":850,"IsMaximized":true}})");
+    App::EventOpen();
+    WindowMain* main = &WindowMain::Get();
+    ASSERT_TRUE(Testing::RunUntil([&] { return main->isMaximized(); }, 5000));
+    Ask(QStringLiteral("wmctrl"),
+        {QStringLiteral("-i"), QStringLiteral("-r"), Id(main), QStringLiteral("-b"),
+         QStringLiteral("remove,maximized_vert,maximized_horz")});
+    ASSERT_TRUE(Testing::RunUntil([&] { return !main->isMaximized(); }, 5000));
+    const QRect frame = SettledFrame(main);
+    EXPECT_TRUE(OnTheScreen(frame));
+    EXPECT_EQ(frame, QRect(20, 0, 1125, std::min(850, Screen().height())));
+    Testing::CloseWindows();
+    EXPECT_EQ(KeptBounds(home), frame);
+}
+
 // The help window's frame, from the run's default of 10, 10, 600 x 800, on the screen, and there again when it
 // opens the next time.
 TEST_F(WindowManagerTest, TheHelpWindowsFrameLiesOnTheScreen)

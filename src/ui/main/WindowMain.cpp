@@ -171,10 +171,7 @@ void WindowMain::Open()
             Game::Unit::InitAllTypes();
         placement_ = new Ui::FramePlacement(*this, Game::WindowSettings::MainWindowBounds,
                                             minimumSizeHint().expandedTo(minimumSize()));
-        if (Game::WindowSettings::IsMaximized)
-            showMaximized();
-        else
-            show();
+        placement_->Show(Game::WindowSettings::IsMaximized);
         Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
         // The window shows what the reset left, whatever it announced.
