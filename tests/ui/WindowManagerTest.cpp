@@ -249,7 +249,12 @@ TEST_F(WindowManagerTest, AMaximisedStartRestoresOntoTheScreen)
                R"({"Window Settings":{"Left":20,"Top":0,"Width":1125,"Height":850,"IsMaximized":true}})");
     App::EventOpen();
     WindowMain* main = &WindowMain::Get();
-    ASSERT_TRUE(Testing::RunUntil([&] { return main->isMaximized(); }, 5000));
+    // Maximised by the window manager, not only asked to be, and the program told so: Qt tells a change of state
+    // only against the last one it was told, so a restore that comes before it saw the maximising goes unseen.
+    ASSERT_TRUE(Testing::RunUntil(
+        [&] { return Property(main, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")); },
+        5000));
+    QTest::qWait(500);
     Ask(QStringLiteral("wmctrl"),
         {QStringLiteral("-i"), QStringLiteral("-r"), Id(main), QStringLiteral("-b"),
          QStringLiteral("remove,maximized_vert,maximized_horz")});
