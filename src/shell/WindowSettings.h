@@ -17,6 +17,7 @@ inline const QRectF FirstDepthKeyBounds{25, 130, 165, 127};
 
 extern QRectF DepthKeyBounds;
 extern QRectF ScaleBarBounds;
+// The main window's frame, title bar and borders included, as for the help window below.
 extern QRectF MainWindowBounds;
 extern bool IsMaximized;
 

@@ -63,7 +63,7 @@ TEST_F(ConvoyDialogUi, BuildsOnEnterAndNamesWhatIsWrongWhileStayingOpen)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Convoy"));
     EXPECT_EQ(dialog->size(), QSize(300, 280));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog) << "floats in front of the main window";
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog->TextSpeed()->geometry(), QRect(230, 178, 50, 22));
     EXPECT_EQ(dialog->PushOk()->geometry(), QRect(200, 238, 80, 22));

@@ -244,6 +244,11 @@ TEST_F(EndToEndTest, TheSampleGameAtTheLargestZoomWithLongLeadersPaintsEveryFram
         QApplication::processEvents();
     }
     ASSERT_EQ(Game::Display::ZoomScale, Game::Display::MaxZoom);
+    // The selected unit's route is drawn over the units, and a ship steering its first leg's course hides its
+    // leader under it.
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    ASSERT_EQ(Game::Status::SelectedUnit, nullptr);
+    canvas->repaint();
     const QImage shown = Shown();
     shown.save(Testing::PictureFile(QStringLiteral("sample_game_largest_zoom.png")));
     const QRect ink = Testing::InkBox(shown, leader, whole);

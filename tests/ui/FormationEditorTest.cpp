@@ -127,7 +127,7 @@ TEST_F(FormationEditorUi, FloatsAtItsSizeOverTheMainWindowAndOnlyOkClosesIt)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Formation Editor"));
     EXPECT_EQ(editor->size(), QSize(600, 456));
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize()) << "not resizable";
-    EXPECT_TRUE(editor->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(editor->windowType(), Qt::Dialog) << "floats in front of the main window";
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(editor->isModal());

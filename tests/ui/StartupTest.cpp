@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(StartupTest, FirstStartLogsOneLineMakesFoldersAndOpensAtTheDefaultBounds)
     EXPECT_TRUE(QDir(home.File("Scenarios")).exists());
 
     WindowMain& window = WindowMain::Get();
-    EXPECT_EQ(window.geometry(), QRect(20, 20, 1125, 850));
+    EXPECT_EQ(window.frameGeometry(), QRect(20, 20, 1125, 850)) << "the frame, title bar included";
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Korvane 2.3 Beta - Build 21"));
     EXPECT_EQ(&WindowMain::Get(), &window);
@@ -74,17 +75,26 @@ TEST_F(StartupTest, OpeningFillsTheTypeListsOnceAndStartsWithNoScenario)
     EXPECT_EQ(Game::Unit::AirTypes, air);
 }
 
+// The bounds kept are the frame's, title bar and borders included.
 TEST_F(StartupTest, ClosingWritesTheSettingsAndSaysGoodbye)
 {
-    WindowMain::Get().setGeometry(120, 130, 1125, 850);
+    WindowMain& window = WindowMain::Get();
+    window.setGeometry(120, 130, 1125, 850);
     QApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    ASSERT_TRUE(frame.contains(window.geometry()));
     Testing::CloseWindows();
 
     const QByteArray text = home.Read("config.json");
     EXPECT_EQ(text.count('\n'), 1);
     const Shell::Json::Value doc = Testing::Tree(text);
     EXPECT_EQ(Shell::Json::Dump(doc.at("Window Settings")),
-              QByteArray(R"({"Left":120.0,"Top":130.0,"Width":1125.0,"Height":850.0,"IsMaximized":false})"));
+              QStringLiteral(R"({"Left":%1.0,"Top":%2.0,"Width":%3.0,"Height":%4.0,"IsMaximized":false})")
+                  .arg(frame.left())
+                  .arg(frame.top())
+                  .arg(frame.width())
+                  .arg(frame.height())
+                  .toLatin1());
     EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Korvane terminated"));
     EXPECT_EQ(WindowMain::Instance(), nullptr);
 }
@@ -93,7 +103,7 @@ TEST_F(StartupTest, SecondStartOpensWhereTheWindowWasLeft)
 {
     home.Write("config.json", R"({"Window Settings":{"Left":300}})");
     App::EventOpen();
-    EXPECT_EQ(WindowMain::Get().geometry(), QRect(300, 10, 1125, 850));
+    EXPECT_EQ(WindowMain::Get().frameGeometry(), QRect(300, 10, 1125, 850));
 }
 
 struct HostileBoundsCase {
@@ -124,8 +134,8 @@ TEST_P(HostileBounds, WindowOpensOnAScreenAndThatIsWhatIsKept)
     EXPECT_GE(window.width(), std::max(1, window.minimumSizeHint().width()));
     EXPECT_GE(window.height(), std::max(1, window.minimumSizeHint().height()));
     EXPECT_TRUE(OnAScreen(window.frameGeometry()));
-    const QRect normal = window.normalGeometry();
-    EXPECT_TRUE(OnAScreen(normal));
+    const QRect normal = window.normalGeometry().marginsAdded(window.windowHandle()->frameMargins());
+    EXPECT_TRUE(OnAScreen(normal)) << "the frame it restores to";
 
     Testing::CloseWindows();
     const Shell::Json::Value kept = Testing::Tree(home.Read("config.json")).at("Window Settings");

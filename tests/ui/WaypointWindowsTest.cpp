@@ -266,6 +266,31 @@ TEST_F(WaypointWindowsTest, OpeningPutsTheProgramInWaypointModeAndOkTakesItOut)
     QTest::mouseClick(second->PushOK(), Qt::LeftButton);
 }
 
+// The window asks for no close box, but a window manager may offer one, or Alt+F4: a close through the frame is
+// "OK", and leaves the route with no unit and no waypoint selected and the program out of waypoint mode.
+TEST_F(WaypointWindowsTest, AClosethroughTheFrameIsOk)
+{
+    Testing::ScenarioBuilder builder;
+    auto ship = builder.Unit<Unit::CSurfaceUnit>({.At = QPointF(0, 0), .Name = "Avon"});
+    ship->FutureWaypoints = {Waypoint({0, 5}, 10, "first")};
+    Load(builder);
+    WindowWaypoints* editor = OpenEditor(ship);
+    ASSERT_NE(editor, nullptr);
+    ClickCell(editor, 0, E::ArriveColumn);
+    ASSERT_EQ(Status::SelectedWaypoint, ship->FutureWaypoints[0]);
+    QTest::mouseClick(editor->PushImport(), Qt::LeftButton);
+    ASSERT_NE(WindowImportWaypoints::Instance(), nullptr);
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowWaypoints::Instance(), nullptr);
+    EXPECT_EQ(WindowImportWaypoints::Instance(), nullptr);
+    EXPECT_FALSE(Status::IsWaypointWindowOpen);
+    EXPECT_EQ(Status::SelectedUnit, nullptr);
+    EXPECT_EQ(Status::SelectedWaypoint, nullptr);
+    EXPECT_TRUE(window->ContainerMove1()->isEnabled());
+}
+
 TEST_F(WaypointWindowsTest, AClickOpensOneCellAndItsCommitGoesIntoTheWaypoint)
 {
     Testing::ScenarioBuilder builder;

@@ -1,14 +1,15 @@
 #include "ui/dialogs/OptionsWindow.h"
 
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/main/WindowMain.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 
-OptionsWindow::OptionsWindow(const QString& name, const QString& title)
-    : QDialog(WindowMain::Instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+OptionsWindow::OptionsWindow(const QString& name, const QString& title) : QDialog(WindowMain::Instance())
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

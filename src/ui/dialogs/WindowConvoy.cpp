@@ -2,6 +2,7 @@
 
 #include "movement/ConvoyEntry.h"
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/DialogSupport.h"
 #include "ui/main/WindowMain.h"
 
@@ -45,8 +46,9 @@ WindowConvoy* WindowConvoy::Instance()
     return openWindow;
 }
 
-WindowConvoy::WindowConvoy(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowConvoy::WindowConvoy(QWidget* parent) : QDialog(parent)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowConvoy"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Convoy"));

@@ -3,6 +3,7 @@
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QCloseEvent>
@@ -27,9 +28,9 @@ QStringList Rows(const QComboBox& box)
 
 } // namespace
 
-WindowExportOrders::WindowExportOrders()
-    : QDialog(Ui::MainWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowExportOrders::WindowExportOrders() : QDialog(Ui::MainWindow())
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowExportOrders"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Export Movement Orders"));
@@ -94,8 +95,11 @@ WindowExportOrders::WindowExportOrders()
     // Its picker lists the units of the side file it opened on: another file loaded (Update Current Scenario,
     // or the other side's) or the scenario quit takes them away, and the dialog goes with them, writing nothing.
     using Shell::Changes;
-    connect(&Changes::Get(), &Changes::ScenarioReset, this, &QWidget::close);
-    connect(&Changes::Get(), &Changes::ScenarioLoaded, this, &QWidget::close);
+    for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded})
+        connect(&Changes::Get(), signal, this, [this] {
+            cancelOnClose_ = false;
+            close();
+        });
 }
 
 template <class Event> void WindowExportOrders::Run(const char* where, Event&& event)
@@ -142,12 +146,13 @@ void WindowExportOrders::PushOk_Action()
         Shell::WindowMain().ShowMessage(*refused);
         return;
     }
+    cancelOnClose_ = false;
     close();
 }
 
+// The close runs what Cancel does.
 void WindowExportOrders::PushCancel_Action()
 {
-    Shell::Guarded("WindowExportOrders.PushCancel.Action", [this] { export_.Cancel(); });
     close();
 }
 
@@ -166,8 +171,12 @@ bool WindowExportOrders::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// A close through the window's frame, which a window manager may offer though the window asks for no close box, is
+// its Cancel; the main window's closing every window at shut-down saves nothing.
 void WindowExportOrders::closeEvent(QCloseEvent* event)
 {
+    if (cancelOnClose_ && !Ui::IsQuitting())
+        Shell::Guarded("WindowExportOrders.PushCancel.Action", [this] { export_.Cancel(); });
     export_.Close();
     event->accept();
 }

@@ -2,7 +2,7 @@
 // units to add from. It shows what the export (files/OrdersExport.h) says after each of its events. OK writes the
 // player settings and the orders, Cancel the player settings only; a name that cannot make a file name is refused
 // with a message and the dialog stays. It floats in front of the main window without title-bar buttons; a close
-// the window manager still offers goes through the same close handling.
+// the window manager still offers is Cancel.
 #pragma once
 
 #include "files/OrdersExport.h"
@@ -53,4 +53,6 @@ private:
     QPushButton* pushRemove_;
     QPushButton* pushCancel_;
     QPushButton* pushOk_;
+    // Cleared by OK and by the file's going, which close it without Cancel.
+    bool cancelOnClose_ = true;
 };

@@ -9,6 +9,7 @@
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "ui/editors/FieldMessage.h"
+#include "ui/TitleBars.h"
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
@@ -100,10 +101,9 @@ FieldMessage* WindowFormation::Message() const
     return message_;
 }
 
-// A tool window stays above the main window without blocking it; it has a title and no buttons in its title bar.
-WindowFormation::WindowFormation(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowFormation::WindowFormation(QWidget* parent) : QDialog(parent)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowFormation"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Formation Editor"));

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QWindow>
 
 WindowHelp::WindowHelp()
     : QWidget(WindowMain::Instance(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,10 +58,7 @@ WindowHelp::WindowHelp()
 // The stored frame, kept on a screen that is there now: a screen unplugged since leaves no window out of reach.
 void WindowHelp::Open()
 {
-    winId();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRectF inner = Game::HelpWindowBounds.marginsRemoved(QMarginsF(frame));
-    setGeometry(Game::WindowSettings::OnScreen(inner, minimumSize(), Ui::AvailableScreens(), frame));
+    placement_ = new Ui::FramePlacement(*this, Game::HelpWindowBounds, minimumSize());
 }
 
 void WindowHelp::LoadTopic(int row)
@@ -81,21 +77,19 @@ void WindowHelp::LoadTopic(int row)
 
 void WindowHelp::StoreBounds()
 {
-    if (isVisible())
-        Game::HelpWindowBounds = QRectF(frameGeometry());
+    if (isVisible() && placement_)
+        Game::HelpWindowBounds = QRectF(placement_->NormalFrame());
 }
 
 void WindowHelp::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    Ui::FitFrameOnScreenOnce(*this, minimumSize(), frameFitted_);
     StoreBounds();
 }
 
 void WindowHelp::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Ui::FitFrameOnScreenOnce(*this, minimumSize(), frameFitted_);
     StoreBounds();
 }
 

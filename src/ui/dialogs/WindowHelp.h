@@ -9,6 +9,9 @@
 
 class QListWidget;
 class QTextBrowser;
+namespace Ui {
+class FramePlacement;
+}
 
 class WindowHelp : public QWidget, public SingleWindow<WindowHelp> {
     Q_OBJECT
@@ -31,5 +34,5 @@ private:
 
     QListWidget* list_;
     QTextBrowser* viewer_;
-    bool frameFitted_ = false;
+    Ui::FramePlacement* placement_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "shell/Failure.h"
 #include "shell/GameFolders.h"
 #include "shell/WindowMainLink.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QCloseEvent>
@@ -40,10 +41,10 @@ QLineEdit* Field(const char* name, QWidget* parent)
 
 } // namespace
 
-// An ordinary window of its own, not floating over the main window, with no title-bar buttons.
-WindowNewScenario::WindowNewScenario()
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+// An ordinary window of its own, not floating over the main window.
+WindowNewScenario::WindowNewScenario() : QDialog(nullptr)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowNewScenario"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("New Scenario"));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/WindowTurnReplay.h"
 
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/DialogSupport.h"
 
 #include <QCloseEvent>
@@ -27,10 +28,10 @@ QFont TimeFont(QFont font, int width)
 
 } // namespace
 
-// A tool window floats in front of the main window without blocking it; its one title-bar button is the close.
-WindowTurnReplay::WindowTurnReplay()
-    : QWidget(Ui::MainWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+// It floats in front of the main window without blocking it; its one title-bar button is the close.
+WindowTurnReplay::WindowTurnReplay() : QWidget(Ui::MainWindow())
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::Close);
     setObjectName(QStringLiteral("WindowTurnReplay"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Turn Replay"));

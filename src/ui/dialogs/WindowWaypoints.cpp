@@ -4,7 +4,9 @@
 #include "maps/MapExtent.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/dialogs/AnchoredControls.h"
+#include "ui/dialogs/DialogSupport.h"
 #include "ui/dialogs/WaypointListView.h"
 #include "ui/dialogs/WindowImportWaypoints.h"
 #include "ui/editors/FieldMessage.h"
@@ -78,10 +80,9 @@ FieldMessage* WindowWaypoints::Message() const
     return message_;
 }
 
-// A tool window stays above the main window; with only a title hint it has no buttons on its title bar.
-WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowWaypoints::WindowWaypoints(const Game::Unit::MovableUnitPtr& unit, QWidget* parent) : QDialog(parent)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowWaypoints"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Waypoints"));
@@ -206,7 +207,10 @@ void WindowWaypoints::ConnectControls()
                 [this, distance = distance] { editor_->ChooseDistance(distance); });
     connect(editor_, &Editors::WaypointEditor::ButtonsChanged, this, &WindowWaypoints::FollowButtons);
     connect(editor_, &Editors::WaypointEditor::AddingChanged, this, &WindowWaypoints::FollowAdding);
-    connect(editor_, &Editors::WaypointEditor::Gone, this, &WindowWaypoints::close);
+    connect(editor_, &Editors::WaypointEditor::Gone, this, [this] {
+        gone_ = true;
+        close();
+    });
     connect(editor_, &Editors::WaypointEditor::Refused, this, &WindowWaypoints::ListboxWaypoints_Refused);
 }
 
@@ -233,14 +237,10 @@ void WindowWaypoints::FollowAdding(bool adding)
         main->Canvas()->setCursor(adding ? Qt::SizeAllCursor : Qt::ArrowCursor);
 }
 
+// The close runs what "OK" does.
 void WindowWaypoints::PushOK_Action()
 {
-    Shell::Guarded("WindowWaypoints.PushOK.Action", [this] {
-        editor_->PushOK();
-        if (WindowImportWaypoints* import = WindowImportWaypoints::Instance(); import && import->isVisible())
-            import->close();
-        close();
-    });
+    close();
 }
 
 // The editor stays open behind the dialog, which shows it again when it closes.
@@ -253,15 +253,21 @@ void WindowWaypoints::PushImport_Action()
     import.activateWindow();
 }
 
+// A close through the window's frame, which a window manager may offer though the window asks for no close
+// box, is its "OK": the route is left with no unit selected. The program's own closes, at shut-down and when the
+// unit or the scenario went, are not.
 void WindowWaypoints::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
     // Gone at once, not when its deferred delete comes: the next opening makes a new editor.
     if (openWindow == this)
         openWindow = nullptr;
-    Shell::Guarded("WindowWaypoints.CancelClose", [] {
-        // The main window closes this only once the program really ends; then it keeps the focus as it is.
-        if (WindowMain* main = WindowMain::Instance(); main && !main->IsClosing())
+    // The main window closes this only once the program really ends; then it keeps the focus as it is.
+    const bool quitting = Ui::IsQuitting();
+    Shell::Guarded("WindowWaypoints.CancelClose", [this, quitting] {
+        if (!quitting && !gone_)
+            editor_->PushOK();
+        if (WindowMain* main = WindowMain::Instance(); main && !quitting)
             main->activateWindow();
     });
     if (WindowImportWaypoints* import = WindowImportWaypoints::Instance())

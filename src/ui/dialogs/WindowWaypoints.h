@@ -2,7 +2,8 @@
 // to add one on the map, delete one or all and borrow another unit's route, and the unit of the leg distances.
 // It floats above the main window, which stays usable for placing and dragging waypoints. The rules live in its
 // Editors::WaypointEditor; the window wires the controls to them. It has no title-bar buttons: "OK" closes it, and
-// so does the main window's closing; Enter presses "OK" and Escape does nothing.
+// so does the main window's closing; a close through the frame, where a window manager offers one, is "OK". Enter
+// presses "OK" and Escape does nothing.
 #pragma once
 
 #include "model/Unit.h"
@@ -79,4 +80,6 @@ private:
     QPushButton* pushImport_ = nullptr;
     QPointer<FieldMessage> message_;
     bool closing_ = false;
+    // The unit or the scenario went: the close is the program's own.
+    bool gone_ = false;
 };

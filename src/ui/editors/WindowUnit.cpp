@@ -4,6 +4,7 @@
 #include "editors/UnitEditor.h"
 #include "model/Status.h"
 #include "shell/Failure.h"
+#include "ui/TitleBars.h"
 #include "ui/editors/TabPanel.h"
 #include "ui/editors/UnitPanel.h"
 #include "ui/editors/UnitPanelMakers.h"
@@ -49,10 +50,10 @@ WindowUnit* WindowUnit::Instance()
     return openWindow;
 }
 
-// A tool window stays above the main window; with only a title hint it has no buttons on its title bar.
 WindowUnit::WindowUnit(const Editors::UnitWindowRow& row, Game::UnitPtr unit, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), row_(row)
+    : QDialog(parent), row_(row)
 {
+    Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QString::fromLatin1(row_.className));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

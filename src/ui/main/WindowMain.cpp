@@ -54,7 +54,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
 
 namespace {
 WindowMain* theWindow = nullptr;
@@ -175,13 +174,9 @@ void WindowMain::Open()
         // The type lists are filled once per run, however often a main window opens.
         if (Game::Unit::AirTypes.isEmpty())
             Game::Unit::InitAllTypes();
-        setGeometry(Game::WindowSettings::OnScreen(Game::WindowSettings::MainWindowBounds,
-                                                   minimumSizeHint().expandedTo(minimumSize()), Ui::AvailableScreens(),
-                                                   FrameMargins()));
-        if (Game::WindowSettings::IsMaximized)
-            showMaximized();
-        else
-            show();
+        placement_ = new Ui::FramePlacement(*this, Game::WindowSettings::MainWindowBounds,
+                                            minimumSizeHint().expandedTo(minimumSize()));
+        placement_->Show(Game::WindowSettings::IsMaximized);
         Game::Display::CanvasSize = CanvasSize();
         Game::Reset();
         // The window shows what the reset left, whatever it announced.
@@ -189,14 +184,6 @@ void WindowMain::Open()
         UpdateMenuChecks();
         EnableMenuItems();
     });
-}
-
-// The frame as far as the platform knows it before the window is shown; some know it only later, and then
-// the frame may reach past the screen's edge by its own width.
-QMargins WindowMain::FrameMargins()
-{
-    winId();
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void WindowMain::ConnectChanges()
@@ -571,30 +558,24 @@ void WindowMain::keyPressEvent(QKeyEvent* event)
     event->setAccepted(result.Handled);
 }
 
-// A maximised window keeps the bounds it had before, so that restoring it next time lands there.
+// The frame, title bar included; a maximised window keeps the frame it had before, so that restoring it next
+// time lands there.
 void WindowMain::StoreBounds()
 {
-    if (!isVisible())
+    if (!isVisible() || !placement_)
         return;
-    Game::WindowSettings::MainWindowBounds = QRectF(isMaximized() ? normalGeometry() : geometry());
-}
-
-void WindowMain::FitFrameOnScreen()
-{
-    Ui::FitFrameOnScreenOnce(*this, minimumSizeHint().expandedTo(minimumSize()), frameFitted_);
+    Game::WindowSettings::MainWindowBounds = QRectF(placement_->NormalFrame());
 }
 
 void WindowMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    FitFrameOnScreen();
     StoreBounds();
 }
 
 void WindowMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    FitFrameOnScreen();
     Game::Display::CanvasSize = CanvasSize();
     StoreBounds();
 }

@@ -21,6 +21,9 @@ class InfoPanel;
 class MainToolBar;
 class QMenuBar;
 class MoveTimer;
+namespace Ui {
+class FramePlacement;
+}
 namespace Game::File {
 class ScenarioThreads;
 }
@@ -96,11 +99,8 @@ private:
     // Before the save question: a replay gives the live game back, and what the editors' fields hold goes into
     // the scenario, so the question and the save know of it. The windows stay open until the program ends.
     void KeepWhatWindowsHold();
+    // Keeps Game::WindowSettings::MainWindowBounds the window's frame.
     void StoreBounds();
-    QMargins FrameMargins();
-    // Fits the window again, once, when the frame its window manager gives it is first known and reaches past
-    // its screen's available area: before it was shown the frame could not be allowed for.
-    void FitFrameOnScreen();
 
     // Which part of the window follows which change signal: the one place where a new panel connects.
     void ConnectChanges();
@@ -135,5 +135,5 @@ private:
     MoveTimer* moveTimer_ = nullptr;
     // Set when shut-down begins: refreshes that arrive later (posted by a worker) are dropped.
     bool closing_ = false;
-    bool frameFitted_ = false;
+    Ui::FramePlacement* placement_ = nullptr;
 };

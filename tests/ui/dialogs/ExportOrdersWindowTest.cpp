@@ -95,7 +95,7 @@ TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export Movement Orders"));
     EXPECT_EQ(dialog->size(), QSize(436, 363));
-    EXPECT_EQ(dialog->windowType(), Qt::Tool);
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog) << "floats in front of the main window";
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                           Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Blue")) << "no name stored: the side";
@@ -147,6 +147,21 @@ TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
     dialog->close(); // as the window manager would, though it offers no button for it
     EXPECT_FALSE(Game::Status::IsExportOrdersOpen) << "the close handling ran";
     EXPECT_EQ(WindowExportOrders::Instance(), nullptr);
+}
+
+// The window asks for no close box, but a window manager may offer one, or Alt+F4: a close through the frame is
+// Cancel, which keeps the choices in the player settings and writes no orders.
+TEST_F(ExportOrdersWindowTest, AClosethroughTheFrameIsCancel)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    dialog->close();
+    EXPECT_FALSE(Game::Status::IsExportOrdersOpen);
+    const QByteArray settings = Shell::ReadWholeFile(QDir(Game()).filePath(QStringLiteral("player_settings.json")));
+    EXPECT_TRUE(settings.contains("\"UnitsUnderControl\":[\"4101  Invincible  (Invincible)\"]"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"))));
 }
 
 // The end-to-end road: the Blue player's orders exported and imported into the referee's file.

@@ -119,7 +119,7 @@ TEST_F(TurnReplayWindowTest, OpensAtTheLiveMomentAndHoldsBackEverythingThatEdits
     EXPECT_EQ(replay->size(), QSize(400, 148));
     EXPECT_TRUE(replay->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(replay->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(replay->windowType(), Qt::Tool) << "floats in front of the main window";
+    EXPECT_EQ(replay->windowType(), Qt::Dialog) << "floats in front of the main window";
     EXPECT_TRUE(replay->PushBackTurn()->isEnabled());
     EXPECT_FALSE(replay->PushForwardTurn()->isEnabled());
     EXPECT_TRUE(replay->PushFirstTurn()->isEnabled());

@@ -203,7 +203,7 @@ TEST_F(UnitWindowLayoutTest, EveryKindOpensFromItsNewItemWithItsTabsAndPanelsInP
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->size(), QSize(700 + added, 400));
         EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
-        EXPECT_EQ(editor->windowType(), Qt::Tool);
+        EXPECT_EQ(editor->windowType(), Qt::Dialog);
         EXPECT_FALSE(editor->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                                Qt::WindowMaximizeButtonHint));
         EXPECT_FALSE(editor->isModal());

@@ -405,6 +405,46 @@ TEST_F(UnitWindowLifeTest, ARefusalNoteGoesAndComesWithItsPageAndTheWindowShowsO
     EXPECT_EQ(std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(ship)->Range, -1.0) << "nothing refused was stored";
 }
 
+// The editor asks for no minimise box, but a window manager may draw one. Minimised alone, it gives the main
+// window the focus, and comes back with it at once: the main window refuses input while the editor is open.
+// Minimised with the main window, as openbox does for a window that belongs to it, it comes back when the main
+// window is restored.
+TEST_F(UnitWindowLifeTest, AMinimisedEditorComesBackWithTheMainWindow)
+{
+    struct Way {
+        const char* name;
+        std::function<void(WindowUnit*)> minimise, restore;
+    };
+    const Way ways[] = {
+        {"alone", [](WindowUnit* editor) { editor->showMinimized(); }, [](WindowUnit*) {}},
+        {"with the main window",
+         [this](WindowUnit* editor) {
+             main->showMinimized();
+             editor->showMinimized();
+             QApplication::processEvents();
+             EXPECT_TRUE(editor->isMinimized());
+         },
+         [this](WindowUnit*) { main->showNormal(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        WindowUnit* editor = OpenOn(ship);
+        ASSERT_NE(editor, nullptr);
+        way.minimise(editor);
+        QApplication::processEvents();
+        way.restore(editor);
+        QApplication::processEvents();
+        EXPECT_EQ(Editor(), editor) << "still open";
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_FALSE(editor->isMinimized());
+        EXPECT_FALSE(main->isMinimized());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor)) << "it has the keys the main window refuses";
+        EXPECT_TRUE(Game::Status::IsUnitWindowOpen);
+        QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+        Settle();
+    }
+}
+
 TEST_F(UnitWindowLifeTest, EachOpeningBuildsFreshPanelsOnTheFirstTab)
 {
     WindowUnit* editor = OpenOn(ship);
