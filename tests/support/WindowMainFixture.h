@@ -84,6 +84,15 @@ protected:
         App::ResetControlOptions();
     }
 
+    // The project's maps and its sample game in "Maps" and "Scenarios/Sample Game" of the home folder, where a
+    // user who unpacked the program finds them; a fixture calls it before SetUp.
+    void CopySampleGame() const
+    {
+        CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
+        CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"),
+                   home.File("Scenarios/Sample Game"));
+    }
+
     TempHome home;
 
 private:

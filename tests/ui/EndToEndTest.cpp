@@ -47,9 +47,7 @@ class EndToEndTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
-        CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
-        CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"),
-                   home.File("Scenarios/Sample Game"));
+        CopySampleGame();
         WindowMainTest::SetUp();
         window = &WindowMain::Get();
     }

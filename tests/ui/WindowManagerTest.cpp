@@ -150,8 +150,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "needs an X server with a window manager: scripts/wm-tests";
-        Testing::CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
-        Testing::CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"), Game());
+        CopySampleGame();
         WindowMainTest::SetUp();
     }
     void TearDown() override

@@ -48,8 +48,7 @@ class ExportOrdersWindowTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
-        Testing::CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
-        Testing::CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"), Game());
+        CopySampleGame();
         WindowMainTest::SetUp();
         window = &WindowMain::Get();
         Load(QStringLiteral("Blue.KvScn"));

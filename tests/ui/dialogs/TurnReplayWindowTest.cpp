@@ -67,9 +67,7 @@ class TurnReplayWindowTest : public Testing::WindowMainTest {
 protected:
     void SetUp() override
     {
-        Testing::CopyFolder(QStringLiteral(KORVANE_MAPS_DIR), home.File("Maps"));
-        Testing::CopyFolder(QStringLiteral(KORVANE_SCENARIOS_DIR) + QStringLiteral("/Sample Game"),
-                            home.File("Scenarios/Sample Game"));
+        CopySampleGame();
         WindowMainTest::SetUp();
         window = &WindowMain::Get();
         window->activateWindow();
