@@ -46,17 +46,9 @@ std::vector<WayPoint::WayPointPtr> RouteOf(Node entry)
     const std::optional<Node> list = Find(entry, "Waypoints");
     if (!list)
         throw Error("\"Waypoints\" is missing");
-    std::vector<WayPoint::WayPointPtr> route;
-    std::size_t number = 0;
-    for (const Node item : ReadingKey("Waypoints", [&] { return ToArray(*list); })) {
-        ++number;
-        try {
-            route.push_back(WayPoint::ReadWaypoint(item, true, Status::CurrentPositionTime));
-        } catch (const std::exception& error) {
-            throw Error("waypoint " + std::to_string(number) + " " + error.what());
-        }
-    }
-    return route;
+    return ReadingEach(ReadingKey("Waypoints", [&] { return ToArray(*list); }), "waypoint", [](Node item) {
+        return WayPoint::ReadWaypoint(item, true, Status::CurrentPositionTime);
+    });
 }
 
 QString UnitNamed(const NotApplied& refused)

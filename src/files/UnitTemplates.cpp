@@ -69,20 +69,12 @@ void PutArcs(const std::vector<RangeGraphics::ArcPtr>& arcs, const char* key, Va
 // Every arc of the list or none: an element that cannot be read fails the template, named by its number.
 void ReadArcs(Node object, const char* key, std::vector<RangeGraphics::ArcPtr>& arcs)
 {
-    const std::optional<Node> list = Find(object, key);
-    if (!list)
-        return;
-    std::vector<RangeGraphics::ArcPtr> read;
-    std::size_t number = 0;
-    for (const Node element : ReadingKey(key, [&] { return ToArray(*list); })) {
-        ++number;
-        try {
-            read.push_back(RangeGraphics::ReadArc(ToObject(element), RangeGraphics::ArcReading::Hidden));
-        } catch (const std::exception& error) {
-            throw Error("\"" + std::string(key) + "\": arc " + std::to_string(number) + " " + error.what());
-        }
-    }
-    arcs = std::move(read);
+    if (const std::optional<Node> list = Find(object, key))
+        arcs = ReadingKey(key, [&] {
+            return ReadingEach(*list, "arc", [](Node element) {
+                return RangeGraphics::ReadArc(ToObject(element), RangeGraphics::ArcReading::Hidden);
+            });
+        });
 }
 
 // "Speed" and "Range" are written unscaled in a template but scaled in a scenario: a value the scenario could

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -208,6 +209,22 @@ template <class Read> auto ReadingKey(std::string_view key, Read&& read) -> decl
     } catch (const std::exception& error) {
         throw Error("\"" + std::string(key) + "\": " + error.what());
     }
+}
+// Reads every element of an array in order, taken whole or not at all: what the reading of one throws comes out
+// as an Error that names it by its number from 1, after `noun`: arc 2 "MaxRange": not a number.
+template <class Read> auto ReadingEach(Node array, std::string_view noun, Read&& read)
+{
+    std::vector<decltype(read(Node()))> elements;
+    std::size_t number = 0;
+    for (const Node element : ToArray(array)) {
+        ++number;
+        try {
+            elements.push_back(read(element));
+        } catch (const std::exception& error) {
+            throw Error(std::string(noun) + " " + std::to_string(number) + " " + error.what());
+        }
+    }
+    return elements;
 }
 // Get, for a reader that names the key it could not read.
 template <class T, class Convert> T GetNamed(Node object, std::string_view key, T fallback, Convert&& convert)
