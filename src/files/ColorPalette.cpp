@@ -1,5 +1,6 @@
 #include "files/ColorPalette.h"
 
+#include "files/FailureMessages.h"
 #include "files/JsonFileText.h"
 #include "shell/App.h"
 #include "shell/Changes.h"
@@ -49,7 +50,7 @@ bool SavePalette(const QString& path)
     if (Shell::WriteWholeFile(path, JsonLine(Display::Colors::SaveColors()), &problem))
         return true;
     App::SaveErrorLog(QStringLiteral("Could not save the color palette %1: %2").arg(path, problem));
-    Shell::WindowMain().ShowMessage(SaveFailed + QStringLiteral("\n\n") + problem);
+    Shell::WindowMain().ShowMessage(WithReason(SaveFailed, problem));
     return false;
 }
 

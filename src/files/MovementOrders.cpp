@@ -1,6 +1,6 @@
 #include "files/MovementOrders.h"
 
-#include "files/ImportRefusal.h"
+#include "files/FailureMessages.h"
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Multiplayer.h"
@@ -156,7 +156,7 @@ bool SaveMoveOrders()
         false, &why);
     // The player sends these orders to the referee: one that did not reach its file must know it, and why.
     if (!saved)
-        Shell::WindowMain().ShowMessage(why.isEmpty() ? SaveFailed : SaveFailed + QStringLiteral("\n\n") + why);
+        Shell::WindowMain().ShowMessage(WithReason(SaveFailed, why));
     return saved;
 }
 

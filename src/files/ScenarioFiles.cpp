@@ -1,5 +1,6 @@
 #include "files/ScenarioFiles.h"
 
+#include "files/FailureMessages.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioFileLimit.h"
 #include "files/ScenarioWriter.h"
@@ -114,7 +115,8 @@ std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why)
             plan.FailureLine = QStringLiteral("Exception at Game.File.SaveFile");
             plan.Document = std::make_shared<const Shell::Json::Value>(Referee::BuildDocument());
             const QByteArray referee = Referee::RefereeText(*plan.Document);
-            WarnWhenTooLargeToLoad(referee); // the side files are no longer: "Blue" and "Red" are shorter than "Referee"
+            // The side files are no longer: "Blue" and "Red" are shorter than "Referee".
+            WarnWhenTooLargeToLoad(referee);
             const QDir folder(GameFolder);
             plan.Files.emplace_back(refereePath, referee);
             plan.Files.emplace_back(folder.filePath(QStringLiteral("Blue.KvScn")), Referee::SideText(referee, "Blue"));
@@ -143,8 +145,7 @@ void FinishSave(bool written, const QString& why)
     if (written)
         Status::IsScenarioSaved = true;
     else
-        Shell::WindowMain().ShowMessage(why.isEmpty() ? SaveFailedMessage
-                                                      : SaveFailedMessage + QStringLiteral("\n\n") + why);
+        Shell::WindowMain().ShowMessage(WithReason(SaveFailedMessage, why));
 }
 
 bool SaveFile(const QString& refereePath)

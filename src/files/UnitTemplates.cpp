@@ -1,6 +1,6 @@
 #include "files/UnitTemplates.h"
 
-#include "files/ImportRefusal.h"
+#include "files/FailureMessages.h"
 #include "files/JsonFileText.h"
 #include "model/Edits.h"
 #include "model/Sides.h"

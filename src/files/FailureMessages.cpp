@@ -1,14 +1,19 @@
-#include "files/ImportRefusal.h"
+#include "files/FailureMessages.h"
 
 #include "shell/App.h"
 #include "shell/WindowMainLink.h"
 
 namespace Game::File {
 
+QString WithReason(const QString& message, const QString& why)
+{
+    return why.isEmpty() ? message : message + QStringLiteral("\n\n") + why;
+}
+
 void RefuseImport(const QString& message, const QString& reason)
 {
     App::SaveErrorLog(reason);
-    Shell::WindowMain().ShowMessage(message + QStringLiteral("\n\n") + reason);
+    Shell::WindowMain().ShowMessage(WithReason(message, reason));
 }
 
 QString ReasonOf(const std::exception& problem)
