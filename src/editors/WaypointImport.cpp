@@ -3,7 +3,6 @@
 #include "model/Game.h"
 #include "model/UnitKinds.h"
 #include "model/WritableValues.h"
-#include "shell/App.h"
 #include "shell/WindowMainLink.h"
 
 namespace Editors {
@@ -42,12 +41,12 @@ std::optional<std::vector<Game::WayPoint::WayPointPtr>> ImportedRoute(const Game
                                                                       const Game::Unit::CMovableUnit& lender,
                                                                       bool offset)
 {
-    std::vector<Game::WayPoint::WayPointPtr> route = CopiedRoute(lender, offset ? RouteOffset(edited, lender) : QPointF());
+    std::vector<Game::WayPoint::WayPointPtr> route =
+        CopiedRoute(lender, offset ? RouteOffset(edited, lender) : QPointF());
     if (const auto value = Game::Unit::FirstUnwritable(route)) {
         const QString refusal = QStringLiteral("Could not import the waypoints of TN %1: %2.")
                                     .arg(Game::Unit::Description(lender), Game::Unit::Describe(*value));
-        App::SaveErrorLog(refusal);
-        Shell::WindowMain().ShowMessage(refusal);
+        Shell::ShowAndLog(refusal);
         return std::nullopt;
     }
     return route;

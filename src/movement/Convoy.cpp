@@ -6,7 +6,6 @@
 #include "model/RangeBearing.h"
 #include "model/UnitPlacement.h"
 #include "model/WritableValues.h"
-#include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
 
@@ -145,8 +144,7 @@ bool BuildConvoy(cConvoy& convoy)
         // Listed only when all stand in place and could be saved, so a failure leaves no half-built convoy in the
         // scenario.
         if (const std::optional<QString> refusal = RefuseShips(ships)) {
-            App::SaveErrorLog(*refusal);
-            Shell::WindowMain().ShowMessage(*refusal);
+            Shell::ShowAndLog(*refusal);
             return false;
         }
         UnitArray.insert(UnitArray.end(), ships.begin(), ships.end());

@@ -9,7 +9,6 @@
 #include "model/UnitKinds.h"
 #include "model/UnitPlacement.h"
 #include "model/WritableValues.h"
-#include "shell/App.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
@@ -105,8 +104,7 @@ UnitPtr CopyUnitOfKind(Kind kind)
         if (const std::optional<UnwritableValue> value = FirstUnwritable(*unit)) {
             const QString refusal = QStringLiteral("Could not paste unit TN %1: its %2.")
                                         .arg(Description(*kept), Describe(*value));
-            App::SaveErrorLog(refusal);
-            Shell::WindowMain().ShowMessage(refusal);
+            Shell::ShowAndLog(refusal);
             return UnitPtr();
         }
         UnitArray.push_back(unit);

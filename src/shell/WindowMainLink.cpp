@@ -1,5 +1,6 @@
 #include "shell/WindowMainLink.h"
 
+#include "shell/App.h"
 #include "shell/Failure.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,12 @@ IWindowMain& WindowMain()
 void SetWindowMain(IWindowMain* link)
 {
     installed.store(link);
+}
+
+void ShowAndLog(const QString& text)
+{
+    App::SaveErrorLog(text);
+    WindowMain().ShowMessage(text);
 }
 
 } // namespace Shell

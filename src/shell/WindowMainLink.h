@@ -60,6 +60,9 @@ IWindowMain& WindowMain();
 // Installs a link; nullptr restores the silent default. The caller keeps ownership.
 void SetWindowMain(IWindowMain* link);
 
+// Writes the text to the application log and shows it in a message box: a refusal the user must see once.
+void ShowAndLog(const QString& text);
+
 // Whether the caller runs on the user-interface thread: the application object's thread, or any thread while
 // there is no application object (nothing can show a widget then).
 bool IsUiThread();
