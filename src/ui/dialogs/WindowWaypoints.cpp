@@ -136,7 +136,8 @@ void WindowWaypoints::FitColumns(const Game::Unit::CMovableUnit& unit)
         total += width;
     }
     // The last column takes the rest of the list: the window widens where the rest would cut it.
-    const int shown = listbox_->width() - 2 * listbox_->frameWidth() - listbox_->verticalScrollBar()->sizeHint().width();
+    const int shown =
+        listbox_->width() - 2 * listbox_->frameWidth() - listbox_->verticalScrollBar()->sizeHint().width();
     if (total > shown)
         resize(width() + total - shown, height());
 }
@@ -217,7 +218,7 @@ void WindowWaypoints::ConnectControls()
 void WindowWaypoints::ListboxWaypoints_Refused(int row, int column, const QString& why)
 {
     const QModelIndex cell = listbox_->model()->index(row, column);
-    FieldMessage::Tell(message_, listbox_, why, listbox_->visualRect(cell).translated(listbox_->viewport()->pos()));
+    FieldMessage::Tell(message_, listbox_, why, FieldMessage::CellArea(*listbox_, cell));
 }
 
 void WindowWaypoints::FollowButtons()

@@ -1,5 +1,6 @@
 #include "ui/editors/FieldMessage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 
@@ -54,6 +55,11 @@ void FieldMessage::Tell(QPointer<FieldMessage>& note, QWidget* field, const QStr
     if (!note)
         note = new FieldMessage;
     note->ShowBeside(field, text, area);
+}
+
+QRect FieldMessage::CellArea(const QAbstractItemView& list, const QModelIndex& cell)
+{
+    return list.visualRect(cell).translated(list.viewport()->pos());
 }
 
 void FieldMessage::Place()

@@ -1,11 +1,15 @@
 // A note beside a field or a list cell saying why a typed text was refused. It stands over the window's other
-// controls just below the field or the cell (above it where the window ends), takes neither the focus nor the mouse, and goes
-// when the user types into the field again or the next note takes its place: a window shows one note at a time.
+// controls just below the field or the cell (above it where the window ends), takes neither the focus nor the
+// mouse, and goes when the user types into the field again or the next note takes its place: a window shows one
+// note at a time.
 // It stands only while its field shows: a page turned away takes it along and brings it back on its return.
 #pragma once
 
 #include <QLabel>
 #include <QPointer>
+
+class QAbstractItemView;
+class QModelIndex;
 
 class FieldMessage : public QLabel {
     Q_OBJECT
@@ -17,6 +21,8 @@ public:
     void ShowBeside(QWidget* field, const QString& text, const QRect& area = {});
     // The same with the window's note, made on its first use.
     static void Tell(QPointer<FieldMessage>& note, QWidget* field, const QString& text, const QRect& area = {});
+    // Where a cell of a list stands in the list's own coordinates, as ShowBeside takes an area.
+    static QRect CellArea(const QAbstractItemView& list, const QModelIndex& cell);
     // The field the note stands beside; nullptr once hidden.
     QWidget* Field() const { return isVisible() ? field_.data() : nullptr; }
 

@@ -60,8 +60,3 @@ void PanelListView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && cell.isValid())
         emit CellPressed(cell);
 }
-
-QRect PanelListView::CellArea(const QModelIndex& cell) const
-{
-    return visualRect(cell).translated(viewport()->pos());
-}

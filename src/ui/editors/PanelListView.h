@@ -26,8 +26,6 @@ public:
     // Makes the row the selected one; -1, or a row that is not there, selects none. The current cell moves to the
     // row, in the column given or else its own, so Space reaches the box it is on.
     void SelectRow(int row, int column = -1);
-    // Where the cell stands in the list's own coordinates, for a note beside it.
-    QRect CellArea(const QModelIndex& cell) const;
 
 signals:
     void CellPressed(const QModelIndex& cell);

@@ -98,7 +98,7 @@ void UnitPanel::TypeIntoCell(PanelListView* list, const QModelIndex& cell, const
 void UnitPanel::CloseTyping(PanelListView* list, const QModelIndex& cell)
 {
     if (typingCell_ == cell)
-        EndTyping(typing_, list, list->CellArea(cell));
+        EndTyping(typing_, list, FieldMessage::CellArea(*list, cell));
 }
 
 void UnitPanel::Edit(const QString& control, const char* event,
