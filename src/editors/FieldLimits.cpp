@@ -31,17 +31,18 @@ const FieldLimit& LimitOf(Measure measure)
     throw Shell::CheckFailed("no limit for the measure");
 }
 
-QString SpanText(Measure measure, const QLocale& locale, TypedUnit unit)
+QString SpanText(Measure measure, const QLocale& locale, const TypedUnit& unit)
 {
     const FieldLimit& limit = LimitOf(measure);
     const QString pattern = QStringLiteral("#,##0");
     return QStringLiteral("%1 to %2 %3")
         .arg(Shell::FormatNumber(limit.lowest * unit.perRowUnit, pattern, locale),
              Shell::FormatNumber(limit.highest * unit.perRowUnit, pattern, locale),
-             QString::fromLatin1(unit.text ? unit.text : limit.unitText));
+             unit.text.isEmpty() ? QString::fromLatin1(limit.unitText) : unit.text);
 }
 
-Typed CheckWithin(std::optional<double> value, Measure measure, bool whole, const QLocale& locale, TypedUnit unit)
+Typed CheckWithin(std::optional<double> value, Measure measure, bool whole, const QLocale& locale,
+                  const TypedUnit& unit)
 {
     const FieldLimit& limit = LimitOf(measure);
     if (value && *value >= limit.lowest * unit.perRowUnit && *value <= limit.highest * unit.perRowUnit)

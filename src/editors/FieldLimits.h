@@ -28,7 +28,7 @@ const FieldLimit& LimitOf(Measure measure);
 // name. The default is the row's own.
 struct TypedUnit {
     double perRowUnit = 1;
-    const char* text = nullptr;
+    QString text;
 };
 
 // A typed value: the number, or the reason it is refused.
@@ -41,10 +41,10 @@ struct Typed {
 // digits. An empty text is refused: a caller that gives it a meaning looks first.
 Typed ReadWithin(const QString& text, Measure measure, bool whole = false, const QLocale& locale = QLocale());
 // The span of the measure's row as the messages give it, in the unit typed: "-1,000,000 to 1,000,000 nmi".
-QString SpanText(Measure measure, const QLocale& locale = QLocale(), TypedUnit unit = {});
+QString SpanText(Measure measure, const QLocale& locale = QLocale(), const TypedUnit& unit = {});
 // The value, given in the unit typed, when there is one and it lies within the measure's row, or the refusal.
 // `whole` words the refusal for a field of whole numbers.
 Typed CheckWithin(std::optional<double> value, Measure measure, bool whole = false, const QLocale& locale = QLocale(),
-                  TypedUnit unit = {});
+                  const TypedUnit& unit = {});
 
 } // namespace Editors

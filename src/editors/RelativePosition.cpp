@@ -74,7 +74,7 @@ Typed ReadDistance(const QString& text, RangeUnit unit, const QLocale& locale)
         return {0.0, {}};
     const double perMile = Game::PerMile(std::int64_t(unit));
     Typed typed = CheckWithin(Shell::ReadNumber(text, locale), Measure::Range, false, locale,
-                              {perMile, RangeUnitText(unit)});
+                              {perMile, QString::fromLatin1(RangeUnitText(unit))});
     if (typed.value)
         *typed.value /= perMile;
     return typed;

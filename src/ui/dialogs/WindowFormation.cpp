@@ -372,10 +372,9 @@ QString WindowFormation::StationRefusal(int column, const QString& text) const
     if (column == BearingColumn)
         return Shell::ReadNumber(text) ? QString() : QStringLiteral("Bearing: Type a number.");
     const Distances unit = shown_ ? shown_->Distance : Distances::Nmi;
-    const char* unitText = unit == Distances::Yards ? "yards" : unit == Distances::Meters ? "meters" : "nmi";
     const Editors::Typed typed =
         Editors::CheckWithin(Shell::ReadNumber(text), Editors::Measure::Station, false, QLocale(),
-                             {Editor::DistanceFactor(unit), unitText});
+                             {Editor::DistanceFactor(unit), Formations::GetEnumDistance(unit)});
     return typed.value ? QString() : QStringLiteral("Distance: %1").arg(typed.refusal);
 }
 
@@ -403,7 +402,7 @@ void WindowFormation::ListboxUnits_CellAction(int row, int column)
         filling_ = false;
         if (!refusal.isEmpty())
             FieldMessage::Tell(message_, listboxUnits_, refusal,
-                               listboxUnits_->visualItemRect(item).translated(listboxUnits_->viewport()->pos()));
+                               FieldMessage::CellArea(*listboxUnits_, listboxUnits_->model()->index(row, column)));
         else if (message_ && message_->Field() == listboxUnits_)
             message_->hide();
     });

@@ -74,7 +74,9 @@ PositionPanel::PositionPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* p
     popupFromUnit_->setToolTip(QStringLiteral("Select a Unit"));
     FillPicker();
 
-    const QStringList ranges{QStringLiteral("nmi"), QStringLiteral("yards"), QStringLiteral("meters")};
+    QStringList ranges;
+    for (const auto unit : {Editors::RangeUnit::NauticalMiles, Editors::RangeUnit::Yards, Editors::RangeUnit::Metres})
+        ranges << QString::fromLatin1(Editors::RangeUnitText(unit));
     listRange_ = PanelBox::Place(new CellList(ranges, groupFromUnit_), "ListboxRange", InFromUnit(10, 185, 150, 60));
     ShowRange(0, -1);
     connect(listRange_, &CellList::CellTextChange, this, &PositionPanel::ListboxRange_CellTextChange);
