@@ -1,7 +1,7 @@
-// Saving and loading a long game: 1,000 units with 5,600 track points each (1,000 units over 5,600 turns), and
-// 10,000 units over 560 turns, whose referee files are some hundreds of megabytes. Each step is run once and reports its time and its peak memory
-// (the process's resident peak during the step, and how far it rose over what the process held before), and the
-// load what it needs per byte of its file: the figure the scenario reading limit is derived from
+// Saving and loading a long game: 1,000 units with 5,600 track points each (1,000 units over 5,600 turns), and 10,000
+// units over 560 turns, whose referee files are some hundreds of megabytes. Each step is run once and reports its time
+// and its peak memory (the process's resident peak during the step, and how far it rose over what the process held
+// before), and the load what it needs per byte of its file: the figure the scenario reading limit is derived from
 // (files/ScenarioFileLimit.h).
 #include "files/ScenarioFileLimit.h"
 #include "files/ScenarioFiles.h"

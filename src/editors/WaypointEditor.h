@@ -1,10 +1,10 @@
-// The waypoint editor's rows and rules. It lists the future waypoints of one movable unit, row r being waypoint r
-// of the route, with one more row while a new waypoint waits for its place on the map; every edit goes into the
-// waypoint records at once and is announced through Game::MarkEdited. A typed number the files could not hold, or
-// that would put a waypoint beyond the position limits, is refused and said why. The window shows this table and wires its
-// controls here; the map canvas reaches it through its editor hooks, which it installs while it is open.
-// It names its unit without owning it: when the unit is deleted, or the scenario reset or replaced, it drops the
-// waypoint being placed, closes and says Gone.
+// The waypoint editor's rows and rules. It lists the future waypoints of one movable unit, row r being waypoint r of
+// the route, with one more row while a new waypoint waits for its place on the map; every edit goes into the waypoint
+// records at once and is announced through Game::MarkEdited. A typed number the files could not hold, or that would put
+// a waypoint beyond the position limits, is refused and said why. The window shows this table and wires its controls
+// here; the map canvas reaches it through its editor hooks, which it installs while it is open. It names its unit
+// without owning it: when the unit is deleted, or the scenario reset or replaced, it drops the waypoint being placed,
+// closes and says Gone.
 #pragma once
 
 #include "editors/WaypointColumns.h"

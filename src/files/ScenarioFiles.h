@@ -22,10 +22,10 @@ namespace Game::File {
 // does it for its file's folder before it reads, the start for the home folder, "Scenarios" and the folders in it.
 void FinishInterruptedSaves(const QString& folder);
 
-// Loading, in three steps: the request (user-interface thread), the reading (load thread), the install
-// (user-interface thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was installed; for a refused file (nothing) it
-// only moves the game folder to the file's, and only while no scenario is loaded. Called on another thread it
-// installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
+// Loading, in three steps: the request (user-interface thread), the reading (load thread), the install (user-interface
+// thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was
+// installed; for a refused file (nothing) it only moves the game folder to the file's, and only while no scenario is
+// loaded. Called on another thread it installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
 LoadRequest PrepareLoad(const QString& path);
 bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadRequest& request);
 // All three at once, on the user-interface thread.

@@ -40,9 +40,10 @@ QString SkippedEntriesMessage(qsizetype count)
 {
     if (count <= 0)
         return {};
-    const QString named = count <= Shell::LogCapture::NamedSkips
+    using Shell::LogCapture;
+    const QString named = count <= LogCapture::NamedSkips
                               ? QStringLiteral("The application log names each.")
-                              : QStringLiteral("The application log names the first %1.").arg(Shell::LogCapture::NamedSkips);
+                              : QStringLiteral("The application log names the first %1.").arg(LogCapture::NamedSkips);
     return QStringLiteral("The scenario was loaded, but %1 %2 of the file could not be read and %3 skipped. %4")
         .arg(count)
         .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"))

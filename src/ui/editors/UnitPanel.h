@@ -1,9 +1,9 @@
-// The ground of every unit editor panel. A panel holds the unit its editor opened for and fills its controls
-// from it once, writing nothing back. A text field writes when it loses the focus and when the editor closes
-// (WriteFields), and only when its text differs from the one it last showed or wrote; a list cell may write at
-// each keystroke instead (Editors::LiveTyping), and ending on a refused text puts back what it opened on. Every
-// write that changes the unit is one Game::MarkEdited. Once the unit has left the scenario (a reset, a load, an undone move) nothing
-// reaches it any more. Handlers run under the failure convention, named "<panel>.<control>.<event>".
+// The ground of every unit editor panel. A panel holds the unit its editor opened for and fills its controls from it
+// once, writing nothing back. A text field writes when it loses the focus and when the editor closes (WriteFields), and
+// only when its text differs from the one it last showed or wrote; a list cell may write at each keystroke instead
+// (Editors::LiveTyping), and ending on a refused text puts back what it opened on. Every write that changes the unit is
+// one Game::MarkEdited. Once the unit has left the scenario (a reset, a load, an undone move) nothing reaches it any
+// more. Handlers run under the failure convention, named "<panel>.<control>.<event>".
 #pragma once
 
 #include "editors/LiveTyping.h"

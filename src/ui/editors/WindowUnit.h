@@ -1,10 +1,10 @@
 // The unit editor window: one class for the eight kinds, each a row of the window table (editors/UnitWindowRows.h)
-// naming it, titling it and laying out its panels on the pages of its tab control. It edits the selected unit
-// live through its panels, with no working copy; "OK" marks the scenario unsaved and closes it, Return presses
-// "OK" unless the focused control takes the key, and Escape does nothing. It floats above the main window
-// without blocking it and has no title-bar buttons. Any close, the main window's too, has the panels write what
-// they hold, deselects the unit and gives the main window back; the window then goes, and the next opening makes
-// it afresh. The main window's close asks to save before it closes this, and a Cancel leaves it open. The rules live in its Editors::UnitEditor.
+// naming it, titling it and laying out its panels on the pages of its tab control. It edits the selected unit live
+// through its panels, with no working copy; "OK" marks the scenario unsaved and closes it, Return presses "OK" unless
+// the focused control takes the key, and Escape does nothing. It floats above the main window without blocking it and
+// has no title-bar buttons. Any close, the main window's too, has the panels write what they hold, deselects the unit
+// and gives the main window back; the window then goes, and the next opening makes it afresh. The main window's close
+// asks to save before it closes this, and a Cancel leaves it open. The rules live in its Editors::UnitEditor.
 #pragma once
 
 #include "editors/UnitWindowRows.h"

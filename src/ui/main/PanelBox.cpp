@@ -51,7 +51,8 @@ int Fitting(QLineEdit* field, int design)
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = QRect(0, 0, design, field->height());
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     const QMargins margins = field->textMargins();
     const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
                      margins.left() - margins.right() - 2 * OwnMargin;
