@@ -42,12 +42,6 @@ std::optional<std::int64_t> WholeOf(const QString& text)
     return WholeOf(Shell::ReadNumber(text));
 }
 
-// The limits of the whole-number columns: those of the kind's altitude or depth, which an assigned value becomes.
-Measure VerticalMeasure(Game::Unit::Kind kind)
-{
-    return kind == Game::Unit::Kind::Subsurface ? Measure::Depth : Measure::Altitude;
-}
-
 // "NAN", in any letter case, is the one text that stands for 0.
 bool IsNotANumber(const QString& text)
 {

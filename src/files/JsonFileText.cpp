@@ -1,5 +1,6 @@
 #include "files/JsonFileText.h"
 
+#include "files/BadNumberToken.h"
 #include "files/SideFileScramble.h"
 #include "shell/SaveFile.h"
 
@@ -67,6 +68,9 @@ Shell::Json::Document ReadJsonObject(const QString& path)
         Shell::Json::ToObject(document);
         return document;
     } catch (const Shell::Json::Error&) {
+        // A NaN or an overflowing number is what a hand-edited file most often holds: its field is named.
+        if (const std::optional<std::string> bad = DescribeBadNumber(line.Text))
+            throw std::runtime_error(*bad);
         throw std::runtime_error("the first line of the file is not one JSON object");
     }
 }

@@ -26,7 +26,8 @@ struct FirstLine {
 FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
 
 // The first line parsed as a JSON object; throws std::runtime_error when the file cannot be read, does not begin
-// with "{", is too large, holds a NUL or does not parse, its text the reason ("the file is not a JSON file").
+// with "{", is too large, holds a NUL or does not parse, its text the reason ("the file is not a JSON file"; for a
+// number no JSON can carry, its field: "Speed": NaN is not a number).
 Shell::Json::Document ReadJsonObject(const QString& path);
 
 // A value's one-line text with its line end.

@@ -5,6 +5,7 @@
 #include "model/Edits.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
+#include "model/WritableValues.h"
 #include "movement/WayPointJson.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
@@ -15,6 +16,7 @@
 #include "shell/WindowMainLink.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace Game::File::MovementOrders {
 namespace {
@@ -56,14 +58,32 @@ QString UnitNamed(const NotApplied& refused)
     return refused.Unit ? QStringLiteral("TN ") + Unit::Description(*refused.Unit) : QString();
 }
 
-void LogNotApplied(const std::vector<NotApplied>& refused)
+void LogNotApplied(const std::vector<NotApplied>& refused, const char* line = "The movement orders of %1 were not "
+                                                                               "applied: %2.")
 {
     for (std::size_t i = 0; i < refused.size() && i < NamedRefusals; ++i)
-        App::SaveErrorLog(QStringLiteral("The movement orders of %1 were not applied: %2.")
-                              .arg(UnitNamed(refused[i]), refused[i].Reason));
+        App::SaveErrorLog(QString::fromLatin1(line).arg(UnitNamed(refused[i]), refused[i].Reason));
     if (refused.size() > NamedRefusals)
         App::SaveErrorLog(QStringLiteral("The movement orders of %1 more units were not applied.")
                               .arg(refused.size() - NamedRefusals));
+}
+
+// The header, then each unit with its reason, the first ones named and the rest counted.
+QString Listed(const QString& header, const std::vector<NotApplied>& refused)
+{
+    QStringList lines{header};
+    for (std::size_t i = 0; i < refused.size() && i < NamedRefusals; ++i)
+        lines << QStringLiteral("%1: %2").arg(UnitNamed(refused[i]), refused[i].Reason);
+    if (refused.size() > NamedRefusals)
+        lines << QStringLiteral("and %1 more, named in the application log.").arg(refused.size() - NamedRefusals);
+    return lines.join(u'\n');
+}
+
+// A route beyond what the editors take would make the unit's next moves unsaveable.
+void CheckWithinLimits(const std::vector<WayPoint::WayPointPtr>& route, const Unit::CMovableUnit& unit)
+{
+    if (const auto value = Unit::FirstUnwritable(route, QStringLiteral("waypoint"), VerticalMeasure(unit.GetKind())))
+        throw Error(Unit::Describe(*value).toStdString());
 }
 
 } // namespace
@@ -172,6 +192,7 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
     Orders orders;
     std::optional<QString> side;
     std::size_t number = 0;
+    std::vector<std::pair<const Unit::CUnit*, std::size_t>> named; // each unit's first entry
     for (const Node entry : entries) {
         ++number;
         const std::optional<Node> id = entry.IsObject() ? Find(entry, "IdNum") : std::nullopt;
@@ -188,8 +209,19 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
             if (side && !Shell::SameText(*side, unit->Side))
                 throw Refused("The movement orders file holds units of more than one side.");
             side = unit->Side;
+            // Only a unit's first entry counts: a later one is refused as a repeat, whatever became of the first.
+            const auto first = std::ranges::find(named, unit.get(), &std::pair<const Unit::CUnit*, std::size_t>::first);
+            if (first != named.end()) {
+                orders.Repeats.push_back({std::move(movable), QStringLiteral("entry %1 names it again after entry %2")
+                                                                  .arg(number)
+                                                                  .arg(first->second)});
+                continue;
+            }
+            named.emplace_back(unit.get(), number);
             try {
-                orders.Routes.emplace_back(std::move(movable), RouteOf(entry));
+                std::vector<WayPoint::WayPointPtr> route = RouteOf(entry);
+                CheckWithinLimits(route, *movable);
+                orders.Routes.emplace_back(std::move(movable), std::move(route));
             } catch (const std::exception& error) {
                 orders.Refused.push_back({std::static_pointer_cast<Unit::CMovableUnit>(unit),
                                           QString::fromUtf8(error.what())});
@@ -214,16 +246,24 @@ QString NotAppliedMessage(const std::vector<NotApplied>& refused)
 {
     if (refused.empty())
         return {};
-    QStringList lines{refused.size() == 1
-                          ? QStringLiteral("The movement orders of one unit could not be read and were not applied; "
-                                           "its route stays as it was:")
-                          : QStringLiteral("The movement orders of %1 units could not be read and were not applied; "
-                                           "their routes stay as they were:").arg(refused.size())};
-    for (std::size_t i = 0; i < refused.size() && i < NamedRefusals; ++i)
-        lines << QStringLiteral("%1: %2").arg(UnitNamed(refused[i]), refused[i].Reason);
-    if (refused.size() > NamedRefusals)
-        lines << QStringLiteral("and %1 more, named in the application log.").arg(refused.size() - NamedRefusals);
-    return lines.join(u'\n');
+    return Listed(refused.size() == 1
+                      ? QStringLiteral("The movement orders of one unit could not be read and were not applied; "
+                                       "its route stays as it was:")
+                      : QStringLiteral("The movement orders of %1 units could not be read and were not applied; "
+                                       "their routes stay as they were:").arg(refused.size()),
+                  refused);
+}
+
+QString RepeatsMessage(const std::vector<NotApplied>& repeats)
+{
+    if (repeats.empty())
+        return {};
+    return Listed(repeats.size() == 1 ? QStringLiteral("One entry names a unit that an earlier entry names: only a "
+                                                       "unit's first entry counts, and this one was not applied:")
+                                      : QStringLiteral("%1 entries name a unit that an earlier entry names: only a "
+                                                       "unit's first entry counts, and these were not applied:")
+                                            .arg(repeats.size()),
+                  repeats);
 }
 
 bool ImportMoveOrders(const QString& path)
@@ -241,8 +281,14 @@ bool ImportMoveOrders(const QString& path)
         const Orders orders = ParseUnitArray(*units, UnitArray);
         ApplyOrders(orders);
         LogNotApplied(orders.Refused);
-        if (!orders.Refused.empty())
-            Shell::WindowMain().ShowMessage(NotAppliedMessage(orders.Refused));
+        LogNotApplied(orders.Repeats, "The later movement orders of %1 were not applied: %2; only its first entry "
+                                      "counts.");
+        QStringList messages;
+        for (const QString& message : {NotAppliedMessage(orders.Refused), RepeatsMessage(orders.Repeats)})
+            if (!message.isEmpty())
+                messages << message;
+        if (!messages.isEmpty())
+            Shell::WindowMain().ShowMessage(messages.join(QStringLiteral("\n\n")));
         return !orders.Routes.empty();
     } catch (const Refused& refused) {
         Refuse(QString::fromStdString(refused.what()));

@@ -46,10 +46,13 @@ struct NotApplied {
 };
 
 // The orders of a file: each unit it names with the waypoints it gets, and the entries whose waypoints cannot be
-// read, each taken whole or not at all.
+// read or lie beyond the limits the editors hold, each taken whole or not at all. Only a unit's first entry
+// counts: a later one naming it again is a repeat, not applied whatever became of the first ("entry 3 names it
+// again after entry 1").
 struct Orders {
     std::vector<std::pair<Unit::MovableUnitPtr, std::vector<WayPoint::WayPointPtr>>> Routes;
     std::vector<NotApplied> Refused;
+    std::vector<NotApplied> Repeats;
 };
 // Reads the "Units" array. Throws std::runtime_error, with the reason in a sentence, for a file that cannot be
 // taken at all: "Units" no list, an entry without an "IdNum" text, a unit that cannot move, units of more than
@@ -59,8 +62,9 @@ Orders ParseUnitArray(Shell::Json::Node units, const std::vector<UnitPtr>& unitL
 // scenario unsaved when there was any.
 void ApplyOrders(const Orders& orders);
 // The one message of an import that left some units' orders out, each unit named with its reason; empty when
-// none was.
+// none was. The repeats have a message of their own, which follows it.
 QString NotAppliedMessage(const std::vector<NotApplied>& refused);
+QString RepeatsMessage(const std::vector<NotApplied>& repeats);
 
 // Imports an orders file (user-interface thread). A file that cannot be read, is not one, or cannot be taken at
 // all changes nothing and says so once: "Could not load movement orders file." with the reason, which the log

@@ -1,6 +1,7 @@
 #include "movement/ConvoyEntry.h"
 
 #include "model/Status.h"
+#include "model/ValueLimits.h"
 #include "shell/NumberFormat.h"
 #include "shell/WindowMainLink.h"
 
@@ -42,8 +43,9 @@ std::optional<QString> ReadConvoyFields(const ConvoyFields& fields, cConvoy& con
             return *refusal;
         *entries[i].second = std::get<std::int64_t>(value);
     }
-    if (read.Speed < 0)
-        return QStringLiteral("The speed must be 0 knots or more.");
+    // The ships' speed, held to what every other way of making a unit takes.
+    if (!IsWithin(double(read.Speed), Measure::Speed))
+        return QStringLiteral("The speed must be from %1.").arg(SpanText(Measure::Speed));
     if (auto refusal = RefuseConvoy(read))
         return refusal;
     convoy = std::move(read);

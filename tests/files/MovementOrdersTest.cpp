@@ -178,6 +178,12 @@ TEST_F(MovementOrders, AnUnreadableFileIsToldOnceWithItsReason)
     const Case cases[] = {
         {"{\"File\":", "The first line of the file is not one JSON object."},
         {"{\"File\":\"Movement Orders\",\"Units\":[{\"IdNum\":\"S001\",\"Waypoints\":[{\"X\":NaN}]}]}",
+         "\"Units\": element 1 \"Waypoints\": element 1 \"X\": NaN is not a number."},
+        {"{\"File\":\"Movement Orders\",\"Units\":[{\"IdNum\":\"S001\",\"Waypoints\":[{\"X\":1},{\"Speed\":1e999}]}]}",
+         "\"Units\": element 1 \"Waypoints\": element 2 \"Speed\": 1e999 is too large a number."},
+        {"{\"File\":\"Movement Orders\",\"Units\":[{\"IdNum\":\"S001\",\"Waypoints\":[{\"Y\":-Infinity}]}]}",
+         "\"Units\": element 1 \"Waypoints\": element 1 \"Y\": -Infinity is not a number."},
+        {"{\"File\":\"Movement Orders\",\"Units\":[{\"IdNum\":\"S001\",\"Waypoints\":[{\"Y\":Nil}]}]}",
          "The first line of the file is not one JSON object."},
         {QByteArray("\xff\xfe", 2), "The file is not a JSON file."},
         {QByteArray(), "The file is not a JSON file."},
@@ -222,6 +228,12 @@ TEST_F(MovementOrders, AnEntryThatCannotBeReadLeavesItsUnitsRoute)
         {Value::array({with("Course", std::numeric_limits<std::uint64_t>::max())}),
          "waypoint 1 \"Course\": too large to be saved"},
         {Value::array({with("AltitudeDepth", 1e308)}), "waypoint 1 \"AltitudeDepth\": too large to be saved"},
+        // Values a save could write, beyond what the editors take: one move later the unit could not be saved.
+        {Value::array({good, with("Speed", 9e18)}), "waypoint 2 Speed 9e+15 is not within 0 to 1,000,000 knots"},
+        {Value::array({with("Speed", -16000000)}), "waypoint 1 Speed -16000 is not within 0 to 1,000,000 knots"},
+        {Value::array({with("X", 2e11)}), "waypoint 1 X 2e+06 is not within -1,000,000 to 1,000,000 nmi"},
+        {Value::array({with("AltitudeDepth", -1.5e9)}),
+         "waypoint 1 AltitudeDepth -1500000 is not within -1,000,000 to 1,000,000 m"},
         {Value::array({with("Number", 1e308)}), "waypoint 1 \"Number\": number too large"},
         {Value::array({with("Ascent", std::numeric_limits<std::uint64_t>::max())}), "waypoint 1 \"Ascent\": number too large"},
         {Value::array({with("X", "NaN")}), "waypoint 1 \"X\": not a number"},
@@ -254,6 +266,57 @@ TEST_F(MovementOrders, AnEntryThatCannotBeReadLeavesItsUnitsRoute)
                               "stays as it was:\n" + unit + ": " + c.reason});
         EXPECT_EQ(LogMessagesSince(from),
                   QStringList{"The movement orders of " + unit + " were not applied: " + c.reason + "."});
+    }
+}
+
+// A unit named by more than one entry takes its first entry's route, whatever the later ones hold; each later one
+// is refused as a repeat and said to be, and where the first could not be read the route stays as it was.
+TEST_F(MovementOrders, OnlyAUnitsFirstEntryCounts)
+{
+    auto ship = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 2);
+    ship->Name = QStringLiteral("Coventry");
+    const auto route = ship->FutureWaypoints;
+    const Value first = Game::WayPoint::WaypointToJson(Point(3, 4, 45));
+    const Value later = Game::WayPoint::WaypointToJson(Point(7, 8, 90));
+    Value unreadable = first;
+    unreadable["X"] = "far";
+    auto entry = [&](const Value& point) {
+        return Value{{"IdNum", ship->IdNum.toStdString()}, {"Waypoints", Value::array({point})}};
+    };
+    const QString unit = QStringLiteral("TN 2001 Coventry");
+    const QString repeats = "One entry names a unit that an earlier entry names: only a unit's first entry counts, and "
+                            "this one was not applied:\n" + unit + ": entry 2 names it again after entry 1";
+    const QString repeatLog = "The later movement orders of " + unit + " were not applied: entry 2 names it again "
+                              "after entry 1; only its first entry counts.";
+    const struct {
+        Value units;
+        std::optional<QPointF> applied; // nothing: the route stays as it was
+        QString message;
+        QStringList log;
+    } cases[] = {
+        {Value::array({entry(first), entry(later)}), QPointF(3, 4), repeats, {repeatLog}},
+        {Value::array({entry(first), entry(unreadable)}), QPointF(3, 4), repeats, {repeatLog}},
+        {Value::array({entry(unreadable), entry(later)}), std::nullopt,
+         "The movement orders of one unit could not be read and were not applied; its route stays as it was:\n" +
+             unit + ": waypoint 1 \"X\": not a number\n\n" + repeats,
+         {"The movement orders of " + unit + " were not applied: waypoint 1 \"X\": not a number.", repeatLog}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units.dump());
+        ship->FutureWaypoints = route;
+        WriteFile(GamePath("Orders.json"),
+                  Shell::Json::Dump(Value{{"File", "Movement Orders"}, {"Units", c.units}}) + '\n');
+        window.messages.clear();
+        const int from = LogSize();
+        EXPECT_EQ(MO::ImportMoveOrders(GamePath("Orders.json")), c.applied.has_value());
+        if (c.applied) {
+            ASSERT_EQ(ship->FutureWaypoints.size(), 1u);
+            EXPECT_EQ(ship->FutureWaypoints.front()->Location, *c.applied);
+        } else {
+            EXPECT_EQ(ship->FutureWaypoints, route);
+        }
+        EXPECT_EQ(window.messages, QStringList{c.message});
+        EXPECT_EQ(LogMessagesSince(from), c.log);
     }
 }
 

@@ -1,5 +1,6 @@
 // A document the parser refuses part way (cut short, a number past the doubles, a broken escape) is refused by
-// each reader of the program's files with the reader's own line, as every other unreadable file of its kind.
+// each reader of the program's files with the reader's own line, as every other unreadable file of its kind; the
+// readers that give a reason name the field of a number past the doubles.
 #include "FilesFixture.h"
 #include "files/MapFileLookup.h"
 #include "files/MovementOrders.h"
@@ -19,18 +20,18 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
         bool scrambled;
         std::function<void(const QString& path)> read;
         QStringList log;
+        bool givesReason = false; // the log's last line is the reason below
     };
     const QStringList scenario{"Exception at Game.File.LoadFile",
                                "The selected file does not hold its scenario as one line of JSON."};
-    const QString notJson = QStringLiteral("The first line of the file is not one JSON object.");
     const Reader readers[] = {
         {"Referee.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Blue.KvScn", true, [](const QString& path) { EXPECT_FALSE(Game::File::LoadFile(path)); }, scenario},
         {"Orders.json", false,
          [](const QString& path) { EXPECT_FALSE(Game::File::MovementOrders::ImportMoveOrders(path)); },
-         {"Exception at Game.File.MovementOrders.LoadMoveOrders", notJson}},
+         {"Exception at Game.File.MovementOrders.LoadMoveOrders"}, true},
         {"Unit.json", false, [](const QString& path) { EXPECT_FALSE(Game::File::UnitFiles::ReadTemplate(path)); },
-         {"Exception at Game.File.UnitFiles.ImportUnit", notJson}},
+         {"Exception at Game.File.UnitFiles.ImportUnit"}, true},
         {"player_settings.json", false,
          [](const QString& path) {
              Game::ScenarioContent content;
@@ -44,15 +45,20 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
          },
          {"Exception at Game.File.LoadMapFromScenarioFolder"}},
     };
-    for (const QByteArray& bad : {QByteArray("{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cu"),
-                                  QByteArray("{\"File\":\"Referee\",\"Scale\":1e400}"),
-                                  QByteArray("{\"File\":\"Referee\",\"Name\":\"\\ud800\"}")}) {
+    const QString notJson = QStringLiteral("The first line of the file is not one JSON object.");
+    const std::pair<QByteArray, QString> bads[] = {
+        {"{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cu", notJson},
+        {"{\"File\":\"Referee\",\"Scale\":1e400}", "\"Scale\": 1e400 is too large a number."},
+        {"{\"File\":\"Referee\",\"Name\":\"\\ud800\"}", notJson},
+    };
+    for (const auto& [bad, reason] : bads) {
         for (const Reader& reader : readers) {
             const QString path = GamePath(QString::fromLatin1(reader.file));
             WriteFile(path, (reader.scrambled ? Game::File::Scramble(bad) : bad) + '\n');
             const int from = LogSize();
             reader.read(path);
-            EXPECT_EQ(LogMessagesSince(from), reader.log) << reader.file << " " << bad.toStdString();
+            EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? reader.log + QStringList{reason} : reader.log)
+                << reader.file << " " << bad.toStdString();
             QFile::remove(path);
         }
     }

@@ -182,12 +182,52 @@ TEST_F(UnitTemplates, ASpeedOrRangeThatCouldNotBeSavedIsRefused)
     }
     window.messages.clear();
     const auto made = std::dynamic_pointer_cast<Game::Unit::CAirUnit>(
-        UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Air","Type":"Missile SSM","Speed":9e15,"Range":9e13})")));
+        UF::AddUnitFromTemplate(Shell::Json::Parse(R"({"Domain":"Air","Type":"Missile SSM","Speed":1e6,"Range":1e6})")));
     ASSERT_NE(made, nullptr);
-    EXPECT_DOUBLE_EQ(made->Speed, 9e15);
-    EXPECT_DOUBLE_EQ(made->Range, 9e13);
+    EXPECT_DOUBLE_EQ(made->Speed, 1e6);
+    EXPECT_DOUBLE_EQ(made->Range, 1e6);
     EXPECT_TRUE(window.messages.isEmpty());
     EXPECT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
+}
+
+// A value the file form could hold but the editors would refuse (a missile far faster than anything, a speed that
+// runs it astern) is refused too, named with the span the field takes: one move of such a unit would put it where
+// no save could write it.
+TEST_F(UnitTemplates, AValueBeyondWhatTheEditorsTakeIsRefused)
+{
+    const auto count = Game::UnitArray.size();
+    const struct {
+        const char* domain;
+        const char* type;
+        const char* key;
+        double value;
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {"Air", "Missile SSM", "Speed", 9e15, "Speed 9e+15 is not within 0 to 1,000,000 knots"},
+        {"Air", "Missile SSM", "Speed", -16000, "Speed -16000 is not within 0 to 1,000,000 knots"},
+        {"Air", "Missile SSM", "Speed", 1000000.5, "Speed 1000000.5 is not within 0 to 1,000,000 knots"},
+        {"Subsurface", "Torpedo", "Speed", 2e6, "Speed 2e+06 is not within 0 to 1,000,000 knots"},
+        {"Subsurface", "Torpedo", "Range", 9e13, "Range 9e+13 is not within 0 to 1,000,000 nmi"},
+        {"Air", "Missile SSM", "Range", -5, "Range -5 is not within 0 to 1,000,000 nmi"},
+        {"Air", "Missile SSM", "Range", -1, ""}, // no limit
+        {"Subsurface", "Torpedo", "Speed", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.key + " " + std::to_string(c.value));
+        window.messages.clear();
+        const Value object{{"Domain", c.domain}, {"Type", c.type}, {c.key, c.value}};
+        const Game::UnitPtr unit = UF::AddUnitFromTemplate(Shell::Json::Parse(object.dump()));
+        if (*c.refusal) {
+            EXPECT_EQ(unit, nullptr);
+            EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\nThe unit template cannot "
+                                                   "be used: " + QString::fromLatin1(c.refusal) + "."});
+            EXPECT_EQ(Game::UnitArray.size(), count);
+        } else {
+            EXPECT_NE(unit, nullptr);
+            EXPECT_TRUE(window.messages.isEmpty());
+            Game::UnitArray.pop_back();
+        }
+    }
 }
 
 // A side in any letter case is kept in the program's spelling, in the unit and in every file of its save.
@@ -210,7 +250,12 @@ TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
     };
     const Case cases[] = {
         {"{\n\"Domain\":\"Air\"}", "The first line of the file is not one JSON object."},
-        {"{\"Domain\":\"Air\",\"Speed\":NaN}", "The first line of the file is not one JSON object."},
+        {"{\"Domain\":\"Air\",\"Speed\":NaN}", "\"Speed\": NaN is not a number."},
+        {"{\"Domain\":\"Air\",\"Speed\":-Infinity}", "\"Speed\": -Infinity is not a number."},
+        {"{\"Domain\":\"Air\",\"Range\":1e999}", "\"Range\": 1e999 is too large a number."},
+        {"{\"Domain\":\"Air\",\"SensorArray\":[{\"MaxRange\":25},{\"MaxRange\":Infinity}]}",
+         "\"SensorArray\": element 2 \"MaxRange\": Infinity is not a number."},
+        {"{\"Domain\":\"Air\",\"Speed\":Nope}", "The first line of the file is not one JSON object."},
         {QByteArray("\x7f" "ELF", 4), "The file is not a JSON file."},
         {QByteArray(), "The file is not a JSON file."},
     };

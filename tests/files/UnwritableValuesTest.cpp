@@ -1,5 +1,6 @@
-// Every way a value enters the scenario refuses one that a save could not write back: after each, the scenario
-// still saves, with the units it held, and the user was told which value was refused.
+// Every way a value enters the scenario refuses one that a save could not write back, or one beyond what the
+// editors take, which a move would carry beyond what a save can write: after each, the scenario still saves, with
+// the units it held, and the user was told which value was refused.
 #include "FilesFixture.h"
 #include "editors/WaypointImport.h"
 #include "files/FileCommands.h"
@@ -25,6 +26,9 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 // What a file can carry, and what only a value in memory can.
 const std::vector<double> Large{1e16, 9.2e18, -9.2e18, 1e308};
 const std::vector<double> Any{1e16, 9.2e18, -9.2e18, 1e308, NaN, Inf, -Inf};
+// Values a file can hold and a save can write, beyond the limits the editors hold a field to.
+const std::vector<double> BeyondPosition{1000000.5, -2e6, 9e13};
+const std::vector<double> BeyondSpeed{9e15, -16000, 1000001};
 
 class UnwritableValues : public FilesTest {
 protected:
@@ -113,6 +117,7 @@ struct Way {
     const std::vector<double>* values;
     std::function<void(UnwritableValues&, double)> bring;
     const char* field; // named in the message, or in the log by the readers, whose load message counts
+    const std::vector<double>* beyond = nullptr; // refused by the limits, the field named without quotes
     bool namedInLog = false;
 };
 
@@ -122,7 +127,7 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
     const Way ways[] = {
         {"template speed", &Large,
          [](Test& t, double v) { t.ImportTemplate({{"Domain", "Air"}, {"Type", "Missile SSM"}, {"Speed", v}}); },
-         "\"Speed\""},
+         "\"Speed\"", &BeyondSpeed},
         {"template range", &Large,
          [](Test& t, double v) { t.ImportTemplate({{"Domain", "Subsurface"}, {"Type", "Torpedo"}, {"Range", v}}); },
          "\"Range\""},
@@ -131,7 +136,7 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
              PlaceCursor(v);
              t.ImportTemplate({{"Domain", "Surface"}});
          },
-         "X"},
+         "X", &BeyondPosition},
         {"paste at the cursor", &Any,
          [](Test& t, double v) {
              Game::Status::SelectedUnit = t.ship;
@@ -140,7 +145,7 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
              PlaceCursor(v);
              Game::Unit::Copy::PasteNewUnit();
          },
-         "X"},
+         "X", &BeyondPosition},
         {"convoy speed", &Large,
          [](Test&, double v) {
              if (std::fabs(v) >= 9.2e18)
@@ -149,7 +154,7 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
              convoy.Speed = std::int64_t(v);
              Game::Convoy::BuildConvoy(convoy);
          },
-         "Speed"},
+         "Speed", &BeyondSpeed},
         {"convoy at the cursor", &Any,
          [](Test&, double v) {
              PlaceCursor(v);
@@ -157,19 +162,25 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
              convoy.NumColumns = 3;
              Game::Convoy::BuildConvoy(convoy);
          },
-         "X"},
-        {"orders position", &Large, [](Test& t, double v) { t.ImportOrders("X", Stored(v, 100000)); }, "\"X\""},
-        {"orders speed", &Large, [](Test& t, double v) { t.ImportOrders("Speed", Stored(v, 1000)); }, "\"Speed\""},
+         "X", &BeyondPosition},
+        {"orders position", &Large, [](Test& t, double v) { t.ImportOrders("X", Stored(v, 100000)); }, "\"X\"",
+         &BeyondPosition},
+        {"orders speed", &Large, [](Test& t, double v) { t.ImportOrders("Speed", Stored(v, 1000)); }, "\"Speed\"",
+         &BeyondSpeed},
         {"referee file range", &Large, [](Test& t, double v) { t.LoadWithUnit("Range", Stored(v, 100000), false); },
-         "Range", true},
+         "Range", nullptr, true},
         {"side file speed", &Large, [](Test& t, double v) { t.LoadWithUnit("Speed", Stored(v, 1000), true); },
-         "Speed", true},
+         "Speed", nullptr, true},
         {"side file position", &Large, [](Test& t, double v) { t.LoadWithUnit("Y", Stored(v, 100000), true); }, "Y",
-         true},
+         nullptr, true},
     };
     for (const Way& way : ways) {
-        for (const double value : *way.values) {
+        std::vector<double> values = *way.values;
+        if (way.beyond)
+            values.insert(values.end(), way.beyond->begin(), way.beyond->end());
+        for (const double value : values) {
             SCOPED_TRACE(std::string(way.name) + " " + QString::number(value).toStdString());
+            const bool beyond = way.beyond && std::ranges::count(*way.beyond, value) > 0;
             Fresh();
             const Value before = SavedUnits();
             window.messages.clear();
@@ -184,7 +195,8 @@ TEST_F(UnwritableValues, EveryWayInRefusesAValueASaveCouldNotWriteAndSaysWhich)
                 })) << logged.join('\n').toStdString();
             } else {
                 ASSERT_EQ(window.messages.size(), 1) << logged.join('\n').toStdString();
-                EXPECT_TRUE(window.messages.first().contains(QString::fromLatin1(way.field)))
+                EXPECT_TRUE(window.messages.first().contains(
+                    beyond ? QString::fromLatin1(way.field).remove(u'"') + u' ' : QString::fromLatin1(way.field)))
                     << window.messages.first().toStdString();
                 EXPECT_FALSE(logged.isEmpty()) << "the refusal is logged too";
             }
@@ -254,23 +266,69 @@ TEST_F(UnwritableValues, TheCheckNamesEveryValueTheWriterCannotWrite)
     }
     EXPECT_EQ(Describe({"Speed", 1e16}), "Speed 1e+16 is too large to be saved");
     EXPECT_EQ(Describe({"X", NaN}), "X is not a number");
+    EXPECT_EQ(Describe({"Speed", 9e15, Game::Measure::Speed}), "Speed 9e+15 is not within 0 to 1,000,000 knots");
+    EXPECT_EQ(Describe({"X", NaN, Game::Measure::Position}), "X is not a number");
 }
 
-// An offset import carries the lender's route by the distance between the units: a route carried beyond what a
-// save can write is refused, and the edited unit keeps its own.
+// The check holds each field that has a row in the limits to it, the same rows the editors hold their fields to:
+// a value just beyond is refused and named, the limit itself is taken.
+TEST_F(UnwritableValues, TheCheckHoldsEachFieldToTheEditorsLimits)
+{
+    using namespace Game::Unit;
+    auto air = MakeUnit<CAirUnit>();
+    air->FutureWaypoints = {Waypoint({1, 1}, 10), Waypoint({2, 2}, 10)};
+    air->PastWaypoints = {Waypoint({0, 0}, 10)};
+    auto boat = MakeUnit<CSubsurfaceUnit>();
+    boat->FutureWaypoints = {Waypoint({1, 1}, 10)};
+    const struct {
+        CUnit* unit;
+        double* value;
+        const char* field;
+        double limit;  // taken
+        double beyond; // refused
+    } cases[] = {
+        {air.get(), &air->Location.rx(), "X", 1e6, 1000000.01},
+        {air.get(), &air->Location.ry(), "Y", -1e6, -1000000.01},
+        {air.get(), &air->Altitude, "Altitude", 1e6, 1.5e6},
+        {boat.get(), &boat->Depth, "Depth", -1e6, -2e6},
+        {boat.get(), &boat->Speed, "Speed", 1e6, 1e6 + 1},
+        {boat.get(), &boat->Speed, "Speed", 0, -16000},
+        {air.get(), &air->Range, "Range", 1e6, 1e7},
+        {air.get(), &air->Range, "Range", -1, -5}, // -1 stands for no limit
+        {air.get(), &air->PastWaypoints[0]->Location.rx(), "past waypoint 1 X", -1e6, -9e13},
+        {air.get(), &air->FutureWaypoints[1]->Speed, "future waypoint 2 Speed", 1e6, 9e15},
+        {air.get(), &air->FutureWaypoints[0]->Speed, "future waypoint 1 Speed", 0, -0.5},
+        {air.get(), &air->FutureWaypoints[1]->AltitudeDepth, "future waypoint 2 AltitudeDepth", 1e6, 2e6},
+        {boat.get(), &boat->FutureWaypoints[0]->AltitudeDepth, "future waypoint 1 AltitudeDepth", -1e6, -2e6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.beyond));
+        const double kept = std::exchange(*c.value, c.limit);
+        EXPECT_FALSE(FirstUnwritable(*c.unit).has_value());
+        *c.value = c.beyond;
+        const std::optional<UnwritableValue> found = FirstUnwritable(*c.unit);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->Field, c.field);
+        EXPECT_TRUE(Describe(*found).contains(" is not within ")) << Describe(*found).toStdString();
+        *c.value = kept;
+    }
+}
+
+// An offset import carries the lender's route by the distance between the units: a route carried beyond the
+// positions the editors take is refused, and the edited unit keeps its own.
 TEST_F(UnwritableValues, ARouteImportedTooFarIsRefused)
 {
-    ship->Location = QPointF(9e13, 0);
-    auto lender = AddUnit<Game::Unit::CSurfaceUnit>({"Blue", {-9e13, 0}});
-    lender->FutureWaypoints = {Waypoint({-9e13, 1}, 10), Waypoint({9e13, 0}, 10)};
+    ship->Location = QPointF(9e5, 0);
+    auto lender = AddUnit<Game::Unit::CSurfaceUnit>({"Blue", {-9e5, 0}});
+    lender->FutureWaypoints = {Waypoint({-9e5, 1}, 10), Waypoint({9e5, 0}, 10)};
     const Value before = SavedUnits();
 
     EXPECT_TRUE(Editors::ImportedRoute(*ship, *lender, false).has_value()) << "the exact route lies where it lies";
     EXPECT_TRUE(window.messages.isEmpty());
     EXPECT_FALSE(Editors::ImportedRoute(*ship, *lender, true).has_value());
-    EXPECT_EQ(window.messages, QStringList{QStringLiteral("Could not import the waypoints of TN %1: waypoint 2 X %2 is "
-                                                          "too large to be saved.")
-                                               .arg(Game::Unit::Description(*lender), QString::number(2.7e14))});
+    EXPECT_EQ(window.messages, QStringList{QStringLiteral("Could not import the waypoints of TN %1: waypoint 2 X 2700000 "
+                                                          "is not within -1,000,000 to 1,000,000 nmi.")
+                                               .arg(Game::Unit::Description(*lender))});
     EXPECT_EQ(SavedUnits(), before);
 }
 

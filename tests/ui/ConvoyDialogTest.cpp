@@ -78,7 +78,7 @@ TEST_F(ConvoyDialogUi, BuildsOnEnterAndNamesWhatIsWrongWhileStayingOpen)
     QString message;
     Testing::AnswerMessageBox(QStringLiteral("OK"), &message);
     QTest::keyClick(dialog->TextSpeed(), Qt::Key_Return);
-    EXPECT_EQ(message, QStringLiteral("The speed must be 0 knots or more."));
+    EXPECT_EQ(message, QStringLiteral("The speed must be from 0 to 1,000,000 knots."));
     ASSERT_EQ(WindowConvoy::Instance(), dialog);
     EXPECT_TRUE(Game::ConvoyArray.empty());
     EXPECT_TRUE(Game::UnitArray.empty());
