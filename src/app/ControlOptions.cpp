@@ -1,11 +1,13 @@
 // Reading and writing config.json: the control options, the colours and the window positions.
 #include "app/ControlOptions.h"
 
+#include "files/FailureMessages.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/Json.h"
 #include "shell/NumberFormat.h"
 #include "shell/SaveFile.h"
+#include "shell/WindowMainLink.h"
 #include "shell/WindowSettings.h"
 #include "view/Colors.h"
 
@@ -127,7 +129,8 @@ void LoadControlOptions()
 
 void SaveControlOptions()
 {
-    Shell::Guarded("App.SaveControlOptions()", [] {
+    QString why;
+    const bool saved = Shell::Guarded("App.SaveControlOptions()", [] {
         Value doc = Value::object();
         doc["Auto_Save"] = IsAutoSave;
         doc["Scroll_Wheel_Active"] = IsScrollWheelActive;
@@ -145,7 +148,12 @@ void SaveControlOptions()
         QString error;
         if (!Shell::WriteWholeFile(SettingsFile, Json::Dump(doc) + '\n', &error))
             throw Shell::Explained(error);
-    });
+        return true;
+    }, false, &why);
+    // The options, colours and window places the user set are lost at the next start: the user must know, and why.
+    if (!saved)
+        Shell::WindowMain().ShowMessage(
+            Game::File::WithReason(QStringLiteral("Could not save application settings file."), why));
 }
 
 std::int64_t ScrollValueFromText(const QString& text, std::int64_t inForce)

@@ -13,6 +13,7 @@ inline constexpr std::int64_t LeastMapScroll = 1, MostMapScroll = 10000;
 
 // Also removes the temporaries ("config.json.XXXXXX") that saves killed before their rename left beside it.
 void LoadControlOptions();
+// A file that cannot be written is logged and told: "Could not save application settings file." and why.
 void SaveControlOptions();
 
 // The scroll value a typed text gives, read as every typed number is (Shell::ReadNumber): a whole number held to

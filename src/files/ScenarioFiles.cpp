@@ -3,6 +3,7 @@
 #include "files/FailureMessages.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioFileLimit.h"
+#include "files/ScenarioSaving.h"
 #include "files/ScenarioWriter.h"
 #include "maps/Map.h"
 #include "maps/MapContent.h"
@@ -155,9 +156,9 @@ bool SaveFile(const QString& refereePath)
 
 bool SaveSetupFile()
 {
-    const QString path = Shell::WindowMain().ChooseSaveFile(
-        QStringLiteral("Save Setup File"), QDir(SaveFolder()).filePath(QStringLiteral("Setup")),
-        QStringLiteral("JSON (*.json)"));
+    const QString path = ChooseFileOfSet(QStringLiteral("Save Setup File"),
+                                         QDir(SaveFolder()).filePath(QStringLiteral("Setup")),
+                                         {false, "set-up file", "set-up file"});
     if (path.isEmpty())
         return false;
     GameFolder = QFileInfo(path).absolutePath();

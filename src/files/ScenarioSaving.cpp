@@ -1,5 +1,6 @@
 #include "files/ScenarioSaving.h"
 
+#include "files/PlayerSettings.h"
 #include "model/Status.h"
 #include "shell/GameFolders.h"
 #include "shell/SameText.h"
@@ -22,23 +23,36 @@ bool MustAskToSave()
 
 } // namespace
 
+QString ChooseFileOfSet(const QString& title, const QString& suggested, const SetNames& set)
+{
+    struct Beside {
+        QString name;
+        const char* what;
+        bool sideFile;
+    };
+    const Beside beside[] = {{QStringLiteral("Blue.KvScn"), "a side file", true},
+                             {QStringLiteral("Red.KvScn"), "a side file", true},
+                             {PlayerSettingsFileName, "the player settings file", false}};
+    const QString file = Shell::WindowMain().ChooseSaveFile(title, suggested, QStringLiteral("JSON (*.json)"));
+    const QString name = QFileInfo(file).fileName();
+    for (const Beside& other : beside) {
+        if ((other.sideFile && !set.withSideFiles) || !Shell::SameText(name, other.name))
+            continue;
+        Shell::WindowMain().ShowMessage(
+            QStringLiteral("\"%1\" is the name of %2, which the save writes beside the %3. Choose another name for "
+                           "the %4.")
+                .arg(name, QLatin1String(other.what), QLatin1String(set.chosenFile), QLatin1String(set.chosen)));
+        return {};
+    }
+    return file;
+}
+
 QString ChooseRefereeFile()
 {
     const QString folder = GameFolder.isEmpty() ? ScenariosFolder() : GameFolder;
-    const QString file = Shell::WindowMain().ChooseSaveFile(QStringLiteral("Save Scenario (Referee / Single Player)"),
-                                                            QDir(folder).filePath(QStringLiteral("Referee")),
-                                                            QStringLiteral("JSON (*.json)"));
-    const QString name = QFileInfo(file).fileName();
-    for (const char* side : {"Blue.KvScn", "Red.KvScn"}) {
-        if (Shell::SameText(name, QString::fromLatin1(side))) {
-            Shell::WindowMain().ShowMessage(
-                QStringLiteral("\"%1\" is the name of a side file, which the save writes beside the referee "
-                               "file. Choose another name for the referee scenario.")
-                    .arg(name));
-            return {};
-        }
-    }
-    return file;
+    return ChooseFileOfSet(QStringLiteral("Save Scenario (Referee / Single Player)"),
+                           QDir(folder).filePath(QStringLiteral("Referee")),
+                           {true, "referee file", "referee scenario"});
 }
 
 IScenarioSaving* ScenarioSaving()

@@ -26,9 +26,20 @@ void SetScenarioSaving(IScenarioSaving* saving);
 // Blocks the calling thread, 10 ms at a time, until no save is running, and puts its outcome in force.
 void WaitForRunningSave();
 
+// The files a save writes beside the one chosen: the player settings, and the side files where `withSideFiles`;
+// how the messages name the chosen file ("referee file") and what it holds ("referee scenario").
+struct SetNames {
+    bool withSideFiles;
+    const char* chosenFile;
+    const char* chosen;
+};
+// Asks for the file of a save (filter "JSON (*.json)"). Empty when cancelled; the name of a file the save writes
+// beside it ("Blue.KvScn", "Red.KvScn", "player_settings.json"), in any letter case as the folder's file system may
+// take it, is refused with a message, since the save would write that file over the one chosen.
+QString ChooseFileOfSet(const QString& title, const QString& suggested, const SetNames& set);
+
 // Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in the
-// game folder, or in "Scenarios" while none is set). Empty when cancelled; the side files' names "Blue.KvScn"
-// and "Red.KvScn" are refused with a message, since the save writes those beside the referee file.
+// game folder, or in "Scenarios" while none is set), as ChooseFileOfSet does with the side files.
 QString ChooseRefereeFile();
 
 // Before the window closes (or the scenario is quit): an unsaved referee scenario is saved only if the user

@@ -1,4 +1,5 @@
 // config.json: what a written file reads back as, and what a damaged one does (logs once, keeps defaults).
+#include "FakeWindowMain.h"
 #include "TestHome.h"
 #include "app/ControlOptions.h"
 #include "shell/App.h"
@@ -210,19 +211,20 @@ QString Kind(const QString& path)
 
 class ConfigInTheWay : public ControlOptionsTest, public ::testing::WithParamInterface<InTheWay> {};
 
-// A failed write is logged with its reason and changes nothing in memory; a link or a device in the file's
-// place is never written through nor replaced.
-TEST_P(ConfigInTheWay, IsLeftAsItIsAndTheReasonLogged)
+// A failed write is logged and told with its reason and changes nothing in memory; a link or a device in the
+// file's place is never written through nor replaced.
+TEST_P(ConfigInTheWay, IsLeftAsItIsAndTheReasonLoggedAndTold)
 {
     if (!GetParam().make(home))
         GTEST_SKIP() << "this system does not let the test make it";
     const QString before = Kind(home.File("config.json"));
     App::IsAutoSave = true;
     const int logged = Testing::LogSize();
+    Testing::FakeWindowMain window;
     App::SaveControlOptions();
-    EXPECT_EQ(Testing::LogMessagesSince(logged),
-              (QStringList{"Exception at App.SaveControlOptions()",
-                           QStringLiteral("config.json: ") + QString::fromLatin1(GetParam().reason)}));
+    const QString why = QStringLiteral("config.json: ") + QString::fromLatin1(GetParam().reason);
+    EXPECT_EQ(Testing::LogMessagesSince(logged), (QStringList{"Exception at App.SaveControlOptions()", why}));
+    EXPECT_EQ(window.messages, QStringList{"Could not save application settings file.\n\n" + why});
     EXPECT_TRUE(App::IsAutoSave);
     EXPECT_EQ(Kind(home.File("config.json")), before);
 }

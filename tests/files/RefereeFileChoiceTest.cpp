@@ -1,33 +1,43 @@
-// The referee file the save dialog gives: a cancelled dialog gives none, and the side files' own names are
-// refused, since the save writes those beside the referee file and would overwrite its own referee text.
+// The referee file the save dialog gives: a cancelled dialog gives none, and the names of the files the save
+// writes beside the referee file (the side files, the player settings) are refused in any letter case, since
+// the save would write that file over its own referee text.
 #include "ModelFixture.h"
 #include "files/ScenarioSaving.h"
+
+#include <QFileInfo>
 
 namespace {
 
 class RefereeFileChoiceTest : public Testing::ModelTest {};
 
-TEST_F(RefereeFileChoiceTest, SideFileNamesAreRefused)
+TEST_F(RefereeFileChoiceTest, TheNamesOfTheSetsOtherFilesAreRefused)
 {
     const struct {
         const char* chosen;
-        const char* given;
+        const char* refusedAs; // the file the message names, or none when the choice is given
     } cases[] = {
-        {"/games/Referee.json", "/games/Referee.json"},
-        {"", ""},
-        {"/games/Blue.KvScn", ""},
-        {"/games/red.kvscn", ""},
-        {"/games/Blue.KvScn.json", "/games/Blue.KvScn.json"},
+        {"/games/Referee.json", nullptr},
+        {"", nullptr},
+        {"/games/Blue.KvScn", "a side file"},
+        {"/games/red.kvscn", "a side file"},
+        {"/games/Blue.KvScn.json", nullptr},
+        {"/games/player_settings.json", "the player settings file"},
+        {"/games/Player_Settings.JSON", "the player settings file"},
+        {"/games/player_settings.json.json", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         window.messages.clear();
         window.chosenFile = QString::fromLatin1(c.chosen);
-        EXPECT_EQ(Game::File::ChooseRefereeFile(), QString::fromLatin1(c.given));
-        EXPECT_EQ(window.messages.size(), QString::fromLatin1(c.chosen).contains(".KvScn", Qt::CaseInsensitive) &&
-                                                  !QString::fromLatin1(c.chosen).endsWith(".json")
-                                              ? 1
-                                              : 0);
+        EXPECT_EQ(Game::File::ChooseRefereeFile(), c.refusedAs ? QString() : window.chosenFile);
+        if (!c.refusedAs) {
+            EXPECT_TRUE(window.messages.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(window.messages,
+                  QStringList{QStringLiteral("\"%1\" is the name of %2, which the save writes beside the referee file. "
+                                             "Choose another name for the referee scenario.")
+                                  .arg(QFileInfo(window.chosenFile).fileName(), QLatin1String(c.refusedAs))});
     }
 }
 

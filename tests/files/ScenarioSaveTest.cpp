@@ -215,6 +215,48 @@ TEST_F(ScenarioSave, SetupFileIsAskedForAndWrittenWithoutSideFiles)
     EXPECT_EQ(Game::File::GameFolder, home.File("Game"));
 }
 
+// A set-up file named as the player settings, which its save writes beside it, would be written over by them: the
+// name is refused in any letter case, and the files of the folder stay as they were.
+TEST_F(ScenarioSave, ASetupFileCannotTakeThePlayerSettingsName)
+{
+    ASSERT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
+    const QByteArray settings = Bytes(GamePath("player_settings.json"));
+    for (const char* name : {"player_settings.json", "Player_Settings.JSON"}) {
+        SCOPED_TRACE(name);
+        window.chosenFile = GamePath(QString::fromLatin1(name));
+        window.messages.clear();
+        Game::Status::IsScenarioSaved = false;
+        EXPECT_FALSE(Game::File::SaveSetupFile());
+        EXPECT_FALSE(Game::Status::IsScenarioSaved);
+        EXPECT_EQ(window.messages,
+                  QStringList{QStringLiteral("\"%1\" is the name of the player settings file, which the save writes "
+                                             "beside the set-up file. Choose another name for the set-up file.")
+                                  .arg(QString::fromLatin1(name))});
+        EXPECT_EQ(Bytes(GamePath("player_settings.json")), settings);
+        EXPECT_FALSE(QFile::exists(GamePath("Player_Settings.JSON")));
+    }
+}
+
+// Closing with the scenario saved under the player settings' name: the name is refused and the window stays
+// open, the saved set as it was.
+TEST_F(ScenarioSave, ASaveBeforeClosingCannotTakeThePlayerSettingsName)
+{
+    ASSERT_TRUE(Game::File::SaveFile(GamePath("Referee.json")));
+    const QByteArray referee = Bytes(GamePath("Referee.json"));
+    const QByteArray settings = Bytes(GamePath("player_settings.json"));
+    Game::Status::IsScenarioLoaded = true;
+    Game::Status::IsRefereeMode = true;
+    Game::Status::IsScenarioSaved = false;
+    window.answers = {Shell::Answer::Action};
+    window.chosenFile = GamePath("player_settings.json");
+    EXPECT_FALSE(Game::File::SaveBeforeClosing());
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages.first().startsWith("\"player_settings.json\" is the name of the player settings file"));
+    EXPECT_EQ(Bytes(GamePath("Referee.json")), referee);
+    EXPECT_EQ(Bytes(GamePath("player_settings.json")), settings);
+    EXPECT_FALSE(Game::Status::IsScenarioSaved);
+}
+
 TEST_F(ScenarioSave, AutomaticSaveIsNamedAfterTheTurnAndReplacedWithinIt)
 {
     EXPECT_EQ(Game::File::AutoSaveName(At("1985-03-05 09:30:00")), "Referee Turn 1985-03-05 09_30_00");

@@ -62,8 +62,8 @@ WindowControlOptions::WindowControlOptions()
     FixSize(QSize(380, 170));
 }
 
-// The options take the window's values and config.json is written; a failed write is logged where it happens
-// and the window closes all the same, the options kept in force.
+// The options take the window's values and config.json is written; a failed write is logged and told where it
+// happens and the window closes all the same, the options kept in force.
 void WindowControlOptions::Apply()
 {
     Shell::Guarded("WindowControlOptions.PushOk.Action", [this] {
