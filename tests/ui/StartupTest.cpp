@@ -13,12 +13,14 @@
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 #include "JsonReading.h"
+#include "ModalAnswers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,6 +75,24 @@ TEST_F(StartupTest, OpeningFillsTheTypeListsOnceAndStartsWithNoScenario)
     Testing::CloseWindows();
     WindowMain::Get();
     EXPECT_EQ(Game::Unit::AirTypes, air);
+}
+
+// Settings that cannot be written at the close (a folder where config.json goes) are told before the window goes,
+// with the reason, as a failed save is; the close goes on.
+TEST_F(StartupTest, SettingsThatCannotBeWrittenAtTheCloseAreTold)
+{
+    WindowMain::Get();
+    ASSERT_TRUE(QDir(home.Path()).mkdir(QStringLiteral("config.json")));
+    QString text;
+    Testing::AnswerModal<QMessageBox>([&text](QMessageBox* box) {
+        text = box->text();
+        box->grab().save(Testing::PictureFile(QStringLiteral("settings_not_saved.png")));
+        box->accept();
+    });
+    Testing::CloseWindows();
+    EXPECT_EQ(text, QStringLiteral("Could not save application settings file.\n\nconfig.json: is a folder"));
+    EXPECT_EQ(WindowMain::Instance(), nullptr);
+    EXPECT_EQ(Testing::LogMessages().last(), QStringLiteral("Korvane terminated"));
 }
 
 // The bounds kept are the frame's, title bar and borders included.
