@@ -245,4 +245,52 @@ TEST_F(ExportOrdersWindowTest, AnotherFileLoadedUnderTheDialogClosesItWritingNot
     dialog->close();
 }
 
+// Both players from one folder: Blue's orders under his side's name, then Red's export, which starts with none of
+// Blue's name and units, offers Red's units alone, and replaces Blue's orders only when asked and agreed.
+TEST_F(ExportOrdersWindowTest, TheOtherSidesPlayerStartsAfreshAndIsAskedBeforeOrdersAreReplaced)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    ASSERT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Blue"));
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    const QString blueOrders = QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"));
+    const QByteArray blue = Shell::ReadWholeFile(blueOrders);
+    ASSERT_TRUE(blue.contains("\"S001\"")) << "the carrier's orders";
+
+    window->EnableMenuItems();
+    AnswerFileDialog(QDir(Game()).filePath(QStringLiteral("Red.KvScn")));
+    Item(QStringLiteral("FileUpdateCurrentScenario"))->trigger();
+    ASSERT_TRUE(RunUntil([] { return Game::Status::PlayerSide == QStringLiteral("Red"); }));
+    QApplication::processEvents();
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Red")) << "not Blue's name";
+    EXPECT_EQ(Rows(dialog->ListboxUnits()), QStringList()) << "not Blue's units";
+    const QStringList picker = Rows(dialog->PopupUnitSelect());
+    EXPECT_EQ(picker, (QStringList{"Select unit...", "4109  Kirov  (Kirov)", "4110  Sovremennyy  (Sovremennyy)",
+                                   "4111  K-219  (Yankee I)", "4112  Badger 1  (Tu-16)"}));
+
+    // Red's player under Blue's name: asked, and a Cancel writes nothing and keeps the dialog.
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    dialog->TextPlayerName()->selectAll();
+    QTest::keyClicks(dialog->TextPlayerName(), QStringLiteral("Blue"));
+    QString question;
+    Testing::AnswerMessageBox(QStringLiteral("Cancel"), &question);
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    EXPECT_TRUE(question.contains(QStringLiteral("Movement - Blue.json"))) << question.toStdString();
+    EXPECT_EQ(Shell::ReadWholeFile(blueOrders), blue);
+    EXPECT_EQ(WindowExportOrders::Instance(), dialog) << "he may give another name";
+
+    Testing::AnswerMessageBox(QStringLiteral("Replace"));
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    const QByteArray red = Shell::ReadWholeFile(blueOrders);
+    EXPECT_FALSE(red.contains("\"S001\""));
+    EXPECT_TRUE(red.contains("\"S009\"")) << red.toStdString();
+}
+
 } // namespace
