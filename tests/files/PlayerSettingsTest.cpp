@@ -168,7 +168,7 @@ TEST_F(PlayerSettings, TheOtherSidesNameAndUnitsUnderControlAreNotTaken)
         document["UnitsUnderControl"].push_back(c.controlled);
         if (c.written)
             document["PlayerSide"] = c.written;
-        Read(Shell::Json::Dump(document).c_str());
+        Read(Shell::Json::Dump(document).constData());
         EXPECT_EQ(content.PlayerName, c.taken ? QStringLiteral("Drake") : QString());
         EXPECT_EQ(content.UnitsUnderControl, c.taken ? QStringList{QString::fromLatin1(c.controlled)} : QStringList());
     }
