@@ -38,36 +38,15 @@
 namespace {
 
 using Testing::AnswerFileDialog;
+using Testing::Rows;
 using Testing::RunUntil;
 namespace Status = Game::Status;
 
-class PlayerViewTest : public Testing::WindowMainTest {
+class PlayerViewTest : public Testing::SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CopySampleGame();
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-    }
-    void TearDown() override
-    {
-        Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
-    }
-
-    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
-    // File > Load Scenario and the file dialog, run to its end.
-    void Load(const QString& path)
-    {
-        window->EnableMenuItems();
-        AnswerFileDialog(path);
-        Item(MainMenuBar::FileLoadScenario)->trigger();
-        ASSERT_TRUE(RunUntil([&] { return Status::IsScenarioLoaded && !window->FileThread().IsBusy(); }));
-        QApplication::processEvents();
-    }
     void LoadBlue()
     {
-        Load(home.File("Scenarios/Sample Game/Blue.KvScn"));
+        Load(QDir(Game()).filePath(QStringLiteral("Blue.KvScn")));
         ASSERT_EQ(Status::PlayerSide, QStringLiteral("Blue"));
     }
     // The sample game's unit of that name.
@@ -98,17 +77,7 @@ protected:
         QApplication::processEvents();
         return window->Canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
-
-    WindowMain* window = nullptr;
 };
-
-QStringList Rows(const QComboBox* box)
-{
-    QStringList rows;
-    for (int i = 0; i < box->count(); ++i)
-        rows << box->itemText(i);
-    return rows;
-}
 
 TEST_F(PlayerViewTest, OnlyOwnUnitsOpenTheirRoutesFromTheUnitsMenu)
 {
@@ -231,7 +200,7 @@ TEST_F(PlayerViewTest, OnlyThePlayersOwnFormationsAreNamedOnTheMap)
 // Blue's replay of a turn in which the Red cruiser is lost from Blue's picture a minute in.
 TEST_F(PlayerViewTest, AContactLostDuringAReplayIsNoLongerSelected)
 {
-    Load(home.File("Scenarios/Sample Game/Referee.json"));
+    Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
     const Shell::GameTime start = Status::CurrentPositionTime;
     const Game::UnitPtr cruiser = Named("Kirov");
     ASSERT_FALSE(cruiser->PerceptionArray.empty());

@@ -1,6 +1,7 @@
 // The movement-orders export on the real main window, offscreen, over the sample game's Blue file loaded through
 // the File menu: the picker and the list driven with the mouse, a name that cannot make a file name refused, and
-// the orders written, then imported into the referee's file through the File menu.
+// the orders written, then imported into the referee's file through the File menu; the Red player after the Blue
+// one from the same folder.
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
@@ -26,15 +27,8 @@
 namespace {
 
 using Testing::AnswerFileDialog;
+using Testing::Rows;
 using Testing::RunUntil;
-
-QStringList Rows(const QComboBox* box)
-{
-    QStringList rows;
-    for (int i = 0; i < box->count(); ++i)
-        rows << box->itemText(i);
-    return rows;
-}
 
 QStringList Rows(const QTableWidget* list)
 {
@@ -44,33 +38,15 @@ QStringList Rows(const QTableWidget* list)
     return rows;
 }
 
-class ExportOrdersWindowTest : public Testing::WindowMainTest {
+class ExportOrdersWindowTest : public Testing::SampleGameTest {
 protected:
     void SetUp() override
     {
-        CopySampleGame();
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-        Load(QStringLiteral("Blue.KvScn"));
+        SampleGameTest::SetUp();
+        Load(QDir(Game()).filePath(QStringLiteral("Blue.KvScn")));
         ASSERT_FALSE(Game::Status::IsRefereeMode);
     }
-    void TearDown() override
-    {
-        Game::Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
-    }
 
-    QString Game() const { return home.File("Scenarios/Sample Game"); }
-    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
-    // File > Load Scenario and the file dialog, as the user loads a file of the sample game.
-    void Load(const QString& file)
-    {
-        window->EnableMenuItems();
-        AnswerFileDialog(QDir(Game()).filePath(file));
-        Item(MainMenuBar::FileLoadScenario)->trigger();
-        ASSERT_TRUE(RunUntil([] { return Game::Status::IsScenarioLoaded; }));
-        QApplication::processEvents();
-    }
     // File > Export Move Orders.
     static WindowExportOrders* Open()
     {
@@ -84,8 +60,6 @@ protected:
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, list->viewport()->height() - 5));
     }
-
-    WindowMain* window = nullptr;
 };
 
 TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
@@ -203,7 +177,7 @@ TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
     window->EnableMenuItems();
     Item(MainMenuBar::FileQuitScenario)->trigger();
     ASSERT_FALSE(Game::Status::IsScenarioLoaded);
-    Load(QStringLiteral("Referee.json"));
+    Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
     ASSERT_TRUE(Game::Status::IsRefereeMode);
     window->EnableMenuItems();
     AnswerFileDialog(orders);
