@@ -3,6 +3,7 @@
 #include "canvas/CanvasEditors.h"
 #include "formations/Formation.h"
 #include "model/Game.h"
+#include "model/PerceptionVersions.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "scenario/UnitCopy.h"
@@ -23,9 +24,7 @@ constexpr std::int64_t FirstPlayerTrackNumber = 9000;
 // Of a formation only the unit at its centre offers its waypoints.
 bool OffersWaypoints(const Unit::CUnit& unit)
 {
-    if (!dynamic_cast<const Unit::CMovableUnit*>(&unit) || Status::Phase != Status::PlottingPhase)
-        return false;
-    if (!Status::IsRefereeMode && unit.Side.compare(Status::PlayerSide, Qt::CaseInsensitive) != 0)
+    if (!MayPlotRoute(unit) || Status::Phase != Status::PlottingPhase)
         return false;
     if (!Formations::CurrentFormation)
         return true;
@@ -35,6 +34,12 @@ bool OffersWaypoints(const Unit::CUnit& unit)
 }
 
 } // namespace
+
+bool MayPlotRoute(const Unit::CUnit& unit)
+{
+    return dynamic_cast<const Unit::CMovableUnit*>(&unit) &&
+           (Status::IsRefereeMode || Perception::IsOwnSide(unit.Side, Status::PlayerSide));
+}
 
 QStringList ContextMenuItems()
 {

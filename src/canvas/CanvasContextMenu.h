@@ -8,7 +8,16 @@
 #include <optional>
 #include <qnamespace.h>
 
+namespace Game::Unit {
+class CUnit;
+}
+
 namespace Game::Display {
+
+// Whether the user may plot the unit's route: a movable unit, in the referee's view or of the player's own side.
+// A player never opens another side's route, which his file holds though his map does not show it: the map's
+// menu, the Units menu and its shortcut all ask this.
+bool MayPlotRoute(const Unit::CUnit& unit);
 
 // The items in order; empty when nothing is offered, as during a replay. Logs
 // "Exception at WindowMain.CanvasMap.ConstructContextualMenu" and offers nothing on failure.

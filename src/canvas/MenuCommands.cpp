@@ -1,5 +1,6 @@
 #include "canvas/MenuCommands.h"
 
+#include "canvas/CanvasContextMenu.h"
 #include "canvas/CanvasEditors.h"
 #include "formations/Formation.h"
 #include "model/Edits.h"
@@ -62,7 +63,7 @@ void ModifyExistingUnit()
 void OpenWaypoints()
 {
     using namespace Game::Status;
-    if (IsUnitWindowOpen || !dynamic_cast<const Unit::CMovableUnit*>(SelectedUnit.get()))
+    if (IsUnitWindowOpen || !SelectedUnit || !Display::MayPlotRoute(*SelectedUnit))
         return;
     Open(Display::CanvasEditors().OpenWaypointEditor);
 }

@@ -36,7 +36,8 @@ Unit::UnitPtr NewUnit(Unit::Kind kind);
 // The editor of the selected unit's kind, unless a replay, the waypoint or formation editor or relocate mode
 // is on.
 void ModifyExistingUnit();
-// The waypoint editor of the selected movable unit while no unit editor is open.
+// The waypoint editor of the selected movable unit while no unit editor is open; in a player's file only for a
+// unit of his own side (Display::MayPlotRoute).
 void OpenWaypoints();
 // Asks about the selected unit and deletes it (referee mode only).
 void DeleteSelectedUnit();

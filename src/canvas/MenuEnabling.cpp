@@ -2,6 +2,7 @@
 
 #include "formations/Formation.h"
 #include "model/Game.h"
+#include "model/PerceptionVersions.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 
@@ -13,7 +14,17 @@ namespace Game::Menus {
 namespace {
 
 // What an item does in one column: on, off, or on exactly when a condition holds.
-enum class Rule { Off, On, LiveSelection, LiveSelectionNotCopy, NotCopy, CopyMode, LiveMovable, NotNewScenarioOpen };
+enum class Rule {
+    Off,
+    On,
+    LiveSelection,
+    LiveSelectionNotCopy,
+    NotCopy,
+    CopyMode,
+    LiveMovable,
+    NotNewScenarioOpen,
+    NotForeign,
+};
 
 struct Row {
     QStringList Items;
@@ -36,7 +47,9 @@ const std::vector<Row>& Rows()
           "UnitsInstallation", "UnitsSonobuoy", "UnitsConvoy"},
          R::Off, R::Off, R::On, R::Off, R::Off},
         {{"UnitsReferencePoint"}, R::Off, R::Off, R::On, R::On, R::Off},
-        {{"UnitsModifyExistingUnit", "UnitsWaypoints"}, R::Off, R::Off, R::LiveSelection, R::On, R::Off},
+        {{"UnitsModifyExistingUnit"}, R::Off, R::Off, R::LiveSelection, R::On, R::Off},
+        // A player plots his own side's routes only, as the map's menu offers them.
+        {{"UnitsWaypoints"}, R::Off, R::Off, R::LiveSelection, R::NotForeign, R::Off},
         {{"UnitsDeleteUnit"}, R::Off, R::Off, R::LiveSelection, R::Off, R::Off},
         {{"UnitsCopyUnit", "UnitsExportUnit"}, R::Off, R::Off, R::LiveSelectionNotCopy, R::Off, R::Off},
         {{"UnitsImportUnit"}, R::Off, R::Off, R::NotCopy, R::Off, R::Off},
@@ -95,6 +108,7 @@ bool Holds(Rule rule, const MenuState& s)
     case Rule::CopyMode: return s.CopyMode;
     case Rule::LiveMovable: return s.LiveSelection && s.MovableSelection;
     case Rule::NotNewScenarioOpen: return !s.NewScenarioOpen;
+    case Rule::NotForeign: return !s.ForeignSelection;
     }
     return false;
 }
@@ -114,6 +128,8 @@ MenuState CurrentMenuState(bool fileThreadBusy)
     // A unit deleted at or before the clock counts as no selection; its creation time is not looked at.
     state.LiveSelection = SelectedUnit && CurrentPositionTime < SelectedUnit->PositionTimeDeleted;
     state.MovableSelection = dynamic_cast<const Unit::CMovableUnit*>(SelectedUnit.get()) != nullptr;
+    state.ForeignSelection =
+        SelectedUnit && !IsRefereeMode && !Perception::IsOwnSide(SelectedUnit->Side, PlayerSide);
     state.MoveRunning = Phase == MovementPhase;
     state.FileThreadBusy = fileThreadBusy;
     return state;

@@ -17,6 +17,7 @@ struct MenuState {
     bool CopyMode = false;
     bool LiveSelection = false;    // a unit is selected and not deleted at the movement clock
     bool MovableSelection = false; // ... and it moves along waypoints
+    bool ForeignSelection = false; // a player's file, and the unit selected is not of his side
     bool MoveRunning = false;      // the movement phase: a move runs or is paused
     bool FileThreadBusy = false;   // a scenario is being loaded or saved
 };

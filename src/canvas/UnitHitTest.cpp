@@ -1,7 +1,9 @@
 #include "canvas/UnitHitTest.h"
 
+#include "formations/Formation.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "symbology/PaintContext.h"
 #include "view/DisplaySettings.h"
@@ -51,6 +53,22 @@ UnitPtr SearchForUnit(int x, int y)
             return nullptr;
         },
         UnitPtr());
+}
+
+void DropSelectionOutOfSight()
+{
+    Shell::Guarded("WindowMain.DropSelectionOutOfSight", [] {
+        const UnitPtr unit = Status::SelectedUnit;
+        if (!unit || Status::IsUnitWindowOpen || Status::IsWaypointWindowOpen || Formations::IsFormationWindowOpen)
+            return;
+        const SymbolGenerator::PaintContext context = SymbolGenerator::PaintContext::Current();
+        const SymbolGenerator::UnitView view(unit, context);
+        using namespace SymbolGenerator;
+        if (!view.otherSide || (ShownAtClock(view.unit, context) && SideMaySeeSymbol(view)))
+            return;
+        Status::SelectedUnit.reset();
+        emit Shell::Changes::Get().SelectionChanged();
+    });
 }
 
 } // namespace Game::Display

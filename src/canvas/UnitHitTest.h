@@ -11,4 +11,10 @@ namespace Game::Display {
 // and gives nullptr on failure.
 UnitPtr SearchForUnit(int x, int y);
 
+// Drops the selection of another side's unit that the side shown no longer sees on the map at the movement clock
+// (its record ended, or the unit gone), as a replay or a move carries the clock on: the selection square never
+// keeps tracking a lost contact. The unit of an open editor stays selected. Announces the change; logs
+// "Exception at WindowMain.DropSelectionOutOfSight" on failure.
+void DropSelectionOutOfSight();
+
 } // namespace Game::Display

@@ -5,6 +5,7 @@
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "shell/SameText.h"
+#include "symbology/SideSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,14 @@ QString BearingList::CellText(int row, int column) const
     case BearingType: return b.Type;
     case BearingEmitter: {
         const auto emitter = b.Emitter.lock();
-        return emitter ? Game::Unit::ShortUnitLine(Game::Unit::PartsOf(*emitter)) : QString();
+        if (!emitter)
+            return {};
+        // A player holds the bearing, not the emitter: he is told of it only what his side is shown.
+        if (Game::SymbolGenerator::IsPlayerView()) {
+            const Game::SymbolGenerator::PaintContext context = Game::SymbolGenerator::ViewerContext();
+            return Game::SymbolGenerator::PerceivedLine(Game::SymbolGenerator::UnitView(emitter, context));
+        }
+        return Game::Unit::ShortUnitLine(Game::Unit::PartsOf(*emitter));
     }
     case BearingLabel: return b.Label;
     case BearingShowAs: return b.ShowAsSide;

@@ -69,6 +69,7 @@ public:
     const std::vector<Row>& Rows() const { return rows_; }
     // The index of the row with the id; -1 when it has gone.
     int RowOf(std::uint64_t id) const;
+    // In a player's file the emitter cell tells the emitter as his side is shown it, or nothing where it is not.
     QString CellText(int row, int column) const;
     // Whether the cell is typed into: the label and the beam width of a tied row.
     bool IsTyped(int row, int column) const;

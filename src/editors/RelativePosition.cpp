@@ -2,50 +2,17 @@
 
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
-#include "model/Status.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
-#include "shell/SameText.h"
-#include "symbology/PaintContext.h"
+#include "symbology/SideSight.h"
 
 namespace Editors {
-namespace {
-
-using Game::SymbolGenerator::PaintContext;
-using Game::SymbolGenerator::UnitView;
-
-// What the map shows the side of the unit's symbol: the symbol pass's own tests, the view left aside.
-bool SeenOnMap(const UnitView& view, const PaintContext& context)
-{
-    if (!ShownAtClock(view.unit, context) || !SideMaySeeSymbol(view))
-        return false;
-    return !context.showFormations || context.PassesMemberTest(view.unit);
-}
-
-Game::Unit::LineParts PartsSeen(const UnitView& view)
-{
-    const Game::Unit::CUnit& unit = view.unit;
-    Game::Unit::LineParts parts = Game::Unit::PartsOf(unit);
-    if (view.otherSide && !view.neutralReference) {
-        const Game::Perception::CPerception* record = view.Record();
-        if (!record || !record->ShowName)
-            parts.Name.clear();
-        if (!record || !record->ShowClass)
-            parts.UnitClass.clear();
-    }
-    return parts;
-}
-
-} // namespace
 
 std::vector<ReferenceUnit> ReferenceUnits(const Game::UnitPtr& edited)
 {
-    PaintContext context = PaintContext::Current();
-    const bool player = !Shell::SameText(Game::Status::PlayerSide, QStringLiteral("Referee"));
-    if (player) {
-        context.showSide = Game::Status::PlayerSide;
-        context.showAll = false;
-    }
+    using namespace Game::SymbolGenerator;
+    const PaintContext context = ViewerContext();
+    const bool player = IsPlayerView();
     std::vector<ReferenceUnit> units;
     for (const UnitView& view : context.Views()) {
         const Game::Unit::CUnit& unit = view.unit;

@@ -1,6 +1,8 @@
 #include "editors/WaypointImport.h"
 
 #include "model/Game.h"
+#include "model/PerceptionVersions.h"
+#include "model/Status.h"
 #include "model/UnitKinds.h"
 #include "model/WritableValues.h"
 #include "shell/WindowMainLink.h"
@@ -9,6 +11,9 @@ namespace Editors {
 
 std::vector<Game::Unit::MovableUnitPtr> ImportCandidates(const Game::Unit::CMovableUnit& edited)
 {
+    // A player's file holds the other side's routes too: he may copy only his own side's.
+    if (!Game::Status::IsRefereeMode && !Game::Perception::IsOwnSide(edited.Side, Game::Status::PlayerSide))
+        return {};
     std::vector<Game::Unit::MovableUnitPtr> units;
     for (const Game::UnitPtr& unit : Game::UnitArray) {
         if (!Game::Unit::AsMovable(unit.get()) || unit->Side.compare(edited.Side, Qt::CaseInsensitive) != 0 ||

@@ -11,7 +11,8 @@
 namespace Editors {
 
 // The movable units of the edited unit's side (letter case ignored), in unit-list order, but for those that share
-// its track number (the unit itself among them). Deleted units and units without a route are offered too.
+// its track number (the unit itself among them). Deleted units and units without a route are offered too. In a
+// player's file none for a unit of another side: he is offered his own side's units alone.
 std::vector<Game::Unit::MovableUnitPtr> ImportCandidates(const Game::Unit::CMovableUnit& edited);
 
 // Copies of the lender's future waypoints in route order, each moved by the offset; they share nothing with it.

@@ -16,6 +16,7 @@
 #include "shell/WindowMainLink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace Game::File::MovementOrders {
@@ -114,6 +115,22 @@ std::optional<QString> OrdersFileName(const QString& playerName)
     return name;
 }
 
+bool MayReplaceOrdersFile(const QString& playerName)
+{
+    const std::optional<QString> name = OrdersFileName(playerName);
+    if (!name || GameFolder.isEmpty() || !QFileInfo::exists(QDir(GameFolder).filePath(*name)))
+        return true;
+    const Shell::ThreeButtonQuestion question{
+        QStringLiteral("Replace the movement orders \"%1\"?").arg(*name),
+        QStringLiteral("The game folder holds orders of that name already; replacing them loses the orders they "
+                       "hold."),
+        QStringLiteral("Replace"),
+        QString(),
+        QStringLiteral("Cancel"),
+    };
+    return Shell::WindowMain().Ask(question) == Shell::Answer::Action;
+}
+
 Value BuildWaypointArray(const Unit::CMovableUnit& unit)
 {
     Value array = Value::array();
@@ -131,7 +148,8 @@ std::optional<Value> BuildUnitArray()
         Value units = Value::array();
         for (const UnitPtr& unit : UnitArray) {
             const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(unit.get());
-            if (!movable || movable->FutureWaypoints.empty() || !IsUnderControl(*movable))
+            if (!movable || movable->FutureWaypoints.empty() || !IsUnderControl(*movable) ||
+                (!Status::IsRefereeMode && !Shell::SameText(movable->Side, Status::PlayerSide)))
                 continue;
             Value entry = Value::object();
             entry["IdNum"] = FromString(movable->IdNum);

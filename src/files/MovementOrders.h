@@ -24,10 +24,16 @@ bool IsUnderControl(const Unit::CUnit& unit);
 // "Movement - <player name>.json"; nothing when the name would not make a bare file name.
 std::optional<QString> OrdersFileName(const QString& playerName);
 
+// Whether the orders of the player may be written: no orders file of his name in the game folder yet, or the user
+// agrees to replace the one there (a question: "Replace" or "Cancel"). Both sides may play from one folder, and
+// one player's newest orders must not go under another's name unasked.
+bool MayReplaceOrdersFile(const QString& playerName);
+
 // The unit's future waypoints in the waypoint object form; throws when one cannot be written.
 Shell::Json::Value BuildWaypointArray(const Unit::CMovableUnit& unit);
 // One entry per unit under control that moves and has future waypoints, in unit list order; nothing when there
-// is none. A unit under control that cannot move is skipped.
+// is none. A unit under control that cannot move, or in a side file is not of its side, is skipped: a side file
+// holds the other side's true routes too.
 std::optional<Shell::Json::Value> BuildUnitArray();
 // The orders file's text; nothing when there is nothing to send.
 std::optional<QByteArray> OrdersText();

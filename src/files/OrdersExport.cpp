@@ -121,8 +121,11 @@ std::optional<QString> OrdersExport::Ok()
         return QStringLiteral("The player name \"%1\" cannot be part of the orders file's name: leave out \"/\", "
                               "\"\\\", \":\" and control characters.")
             .arg(Multiplayer::PlayerName);
+    const bool ordered = !Multiplayer::UnitsUnderControl.isEmpty();
+    if (ordered && !MovementOrders::MayReplaceOrdersFile(Multiplayer::PlayerName))
+        return QString();
     SavePlayerSettings();
-    if (!Multiplayer::UnitsUnderControl.isEmpty())
+    if (ordered)
         MovementOrders::SaveMoveOrders();
     return std::nullopt;
 }

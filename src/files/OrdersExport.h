@@ -53,7 +53,9 @@ public:
 
     // OK: writes the player settings and, with units under control, the orders file, and ends the dialog. A name
     // that cannot make a bare file name is refused instead: nothing is written, and the reason for the user is
-    // given back.
+    // given back. An orders file of that name in the game folder is replaced only when the user agrees
+    // (MovementOrders::MayReplaceOrdersFile); otherwise nothing is written and an empty reason keeps the dialog
+    // open, so he may give another name.
     std::optional<QString> Ok();
     // Cancel: writes the player settings only.
     void Cancel();

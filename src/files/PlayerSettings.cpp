@@ -1,6 +1,7 @@
 #include "files/PlayerSettings.h"
 
 #include "files/JsonFileText.h"
+#include "files/MovementOrders.h"
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "model/Unit.h"
@@ -130,6 +131,23 @@ bool MayTag(const Unit::CUnit& unit)
            unit.GetCurrentPerception(Display::ShowSide, true) != nullptr;
 }
 
+// Whether a player's settings read onto a side file's content were written from the other side's file: both
+// sides may play from one folder, which holds one settings file. A file that names no side is the other side's
+// when a unit it holds under control is not of the side loaded.
+bool WrittenForAnotherSide(Node document, const ScenarioContent& content)
+{
+    const QString side = GetString(document, "PlayerSide", QString());
+    if (!side.isEmpty())
+        return !Shell::SameText(side, content.PlayerSide);
+    for (const QString& entry : content.UnitsUnderControl) {
+        const std::optional<std::int64_t> number = MovementOrders::LeadingTrackNumber(entry);
+        for (const UnitPtr& unit : content.Units)
+            if (unit && number == unit->TrackNumber && !Shell::SameText(unit->Side, content.PlayerSide))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Value SaveDisplayOptions()
@@ -170,6 +188,7 @@ Value BuildDocument()
     document["File"] = "Player_Settings";
     document["Display_Options"] = SaveDisplayOptions();
     if (!Status::IsRefereeMode) {
+        document["PlayerSide"] = FromString(Status::PlayerSide);
         document["PlayerName"] = FromString(Multiplayer::PlayerName);
         document["TextTags"] = SaveTextTags();
         document["UnitsUnderControl"] = SaveUnitsUnderControl();
@@ -278,6 +297,12 @@ PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent&
         content.UnitsUnderControl.clear();
         if (const std::optional<Node> list = Find(*document, "UnitsUnderControl"))
             content.UnitsUnderControl = PlayerSettings::LoadUnitsUnderControl(*list);
+        // The other player's name and units are his: this player's export starts afresh, and never names a
+        // unit of the other side nor writes over the other player's orders under his name.
+        if (!content.IsReferee() && PlayerSettings::WrittenForAnotherSide(*document, content)) {
+            content.PlayerName = QString();
+            content.UnitsUnderControl.clear();
+        }
     });
     return reading;
 }

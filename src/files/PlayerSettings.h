@@ -1,5 +1,6 @@
 // The player settings file "player_settings.json" of a game folder: the user's own view (32 display options) and,
-// for a Blue or Red player, the player's name, the text lines chosen per unit and the units under control. It is
+// for a Blue or Red player, his side, the player's name, the text lines chosen per unit and the units under
+// control. It is
 // written after every scenario save and read once per scenario load, onto the units just read.
 #pragma once
 
@@ -56,8 +57,10 @@ struct PlayerSettingsReading {
     std::optional<PlayerSettings::DisplayValues> Display;
 };
 
-// Reads the folder's settings file onto a content value (any thread; reads no module state). A missing file logs
-// "Could not find a Player Settings file."; a bad, empty or huge one logs
+// Reads the folder's settings file onto a content value (any thread; reads no module state). A side file's
+// content takes no player name and no units under control from settings the other side's player wrote (the
+// file names the side it was written for; an older one is his when it holds a unit of his side). A missing file
+// logs "Could not find a Player Settings file."; a bad, empty or huge one logs
 // "Exception at Game.File.LoadPlayerSettings" and changes nothing: the settings in force stay and the scenario
 // still loads.
 PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content);

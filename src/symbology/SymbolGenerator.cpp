@@ -61,8 +61,10 @@ void DrawFormationNames(QPainter& g, const PaintContext& context)
 {
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
                                      const Formations::cFormationMember& member, const Unit::UnitPtr& unit) {
+        // A player is never told how the other side groups its units, whatever he sees of them; the referee
+        // showing a side sees the names over the guides that side sees.
         if (!context.showAll && !Shell::SameText(context.showSide, unit->Side) &&
-            !unit->GetCurrentPerception(context.showSide, false))
+            (!context.referee || !unit->GetCurrentPerception(context.showSide, false)))
             return;
         if (!context.IsNearView(*unit))
             return;

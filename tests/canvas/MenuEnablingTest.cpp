@@ -78,6 +78,12 @@ TEST_F(MenuEnablingTest, EachColumnOffersItsItems)
               "CustomizeDisplay", "UnitsReferencePoint", "UnitsModifyExistingUnit", "UnitsWaypoints",
               "TurnReplayShowReplay"}) |
              Help},
+        {"player, another side's unit selected",
+         {.Loaded = true, .Referee = false, .LiveSelection = true, .MovableSelection = true, .ForeignSelection = true},
+         Set({"FileSaveMovementTracks", "FileSavePlayerData", "FileUpdateCurrentScenario", "FileExportMoveOrders",
+              "FileSaveMapScreenshot", "FileQuitScenario", "FileQuit", "CustomizeControls", "CustomizeColors",
+              "CustomizeDisplay", "UnitsReferencePoint", "UnitsModifyExistingUnit", "TurnReplayShowReplay"}) |
+             Help},
         {"referee while a move runs",
          {.Loaded = true, .Referee = true, .LiveSelection = true, .MoveRunning = true},
          Set({"FileSaveMovementTracks", "FileSavePlayerData", "FileImportMoveOrders", "FileSaveMapScreenshot",
@@ -127,6 +133,12 @@ TEST_F(MenuEnablingTest, TheStateIsReadFromTheModel)
     Formations::IsFormationWindowOpen = false;
     Game::Status::IsRefereeMode = false;
     EXPECT_EQ(Game::Menus::ColumnOf(Game::Menus::CurrentMenuState(false)), Game::Menus::Column::Player);
+    // A player's file: a unit not of his side is foreign to him, his own is not.
+    Game::Status::PlayerSide = QStringLiteral("Blue");
+    Game::Status::SelectedUnit->Side = QStringLiteral("Red");
+    EXPECT_TRUE(Game::Menus::CurrentMenuState(false).ForeignSelection);
+    Game::Status::SelectedUnit->Side = QStringLiteral("blue");
+    EXPECT_FALSE(Game::Menus::CurrentMenuState(false).ForeignSelection);
     Game::Status::Phase = Game::Status::MovementPhase;
     EXPECT_TRUE(Game::Menus::CurrentMenuState(true).MoveRunning);
     EXPECT_TRUE(Game::Menus::CurrentMenuState(true).FileThreadBusy);

@@ -70,6 +70,41 @@ TEST_F(MovementOrders, ExportListsTheRoutedUnitsUnderControl)
     EXPECT_TRUE(window.messages.isEmpty());
 }
 
+// A side file holds the other side's true routes: a unit of that side under control (from the other player's
+// settings, say) is never written.
+TEST_F(MovementOrders, ASideFileSendsTheRoutesOfItsOwnSideOnly)
+{
+    Game::Status::IsRefereeMode = false;
+    Game::Status::PlayerSide = QStringLiteral("Red");
+    Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 2);
+    auto own = Routed<Game::Unit::CSurfaceUnit>("red", 2002, 1);
+    Game::Multiplayer::UnitsUnderControl = {"2001 A", "2002 B"};
+    ASSERT_TRUE(MO::SaveMoveOrders());
+    const Value document = Document(OrdersPath());
+    ASSERT_EQ(document["Units"].size(), 1u);
+    EXPECT_EQ(document["Units"][0]["IdNum"], own->IdNum.toStdString());
+
+    Game::Multiplayer::UnitsUnderControl = {"2001 A"};
+    EXPECT_FALSE(MO::SaveMoveOrders()) << "nothing of Red's to send";
+}
+
+// The orders file of the name is replaced only when the user agrees.
+TEST_F(MovementOrders, AnOrdersFileOfTheNameIsReplacedOnlyWhenTheUserAgrees)
+{
+    EXPECT_TRUE(MO::MayReplaceOrdersFile(QStringLiteral("Nelson")));
+    EXPECT_TRUE(window.questions.empty()) << "no file yet: nothing to ask";
+    WriteFile(OrdersPath(), "{}\n");
+    window.answers = {Shell::Answer::Cancel, Shell::Answer::Action};
+    EXPECT_FALSE(MO::MayReplaceOrdersFile(QStringLiteral("Nelson")));
+    ASSERT_EQ(window.questions.size(), 1u);
+    EXPECT_TRUE(window.questions[0].Message.contains(QStringLiteral("Movement - Nelson.json")));
+    EXPECT_EQ(window.questions[0].ActionButton, QStringLiteral("Replace"));
+    EXPECT_TRUE(window.questions[0].AlternateButton.isEmpty());
+    EXPECT_TRUE(MO::MayReplaceOrdersFile(QStringLiteral("Nelson")));
+    EXPECT_TRUE(MO::MayReplaceOrdersFile(QStringLiteral("Hardy")));
+    EXPECT_EQ(window.questions.size(), 2u);
+}
+
 TEST_F(MovementOrders, NothingToSendIsSaidAndNoFileWritten)
 {
     Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 0);

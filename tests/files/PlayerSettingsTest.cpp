@@ -137,4 +137,48 @@ TEST_F(PlayerSettings, AMissingFileIsLoggedAndChangesNothing)
     EXPECT_EQ(Logged(), QStringList{"Could not find a Player Settings file."});
 }
 
+// One folder, one settings file, two players: a side file takes the name and the units under control only from
+// settings its own side wrote, whether the file names its side or, written before it did, its units tell.
+TEST_F(PlayerSettings, TheOtherSidesNameAndUnitsUnderControlAreNotTaken)
+{
+    struct Case {
+        const char* name;
+        const char* loaded;
+        const char* written; // "PlayerSide" of the file, or none
+        const char* controlled;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"written for the side", "Blue", "Blue", "1001 Coventry", true},
+        {"written for the other side", "Red", "Blue", "1001 Coventry", false},
+        {"written for the other side, naming no unit", "Red", "blue", "12345 Gone", false},
+        {"named in another case", "Blue", "BLUE", "1001 Coventry", true},
+        {"no side written, own units", "Blue", nullptr, "1001 Coventry", true},
+        {"no side written, the other side's units", "Red", nullptr, "1001 Coventry", false},
+        {"no side written, no unit of the scenario", "Red", nullptr, "12345 Gone", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        content = Game::ScenarioContent();
+        content.PlayerSide = QString::fromLatin1(c.loaded);
+        auto blue = Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1001, At(FreshClock)});
+        blue->Side = QStringLiteral("Blue");
+        content.Units = {blue};
+        Value document = Value::parse(R"({"File":"Player_Settings","PlayerName":"Drake","UnitsUnderControl":[]})");
+        document["UnitsUnderControl"].push_back(c.controlled);
+        if (c.written)
+            document["PlayerSide"] = c.written;
+        Read(Shell::Json::Dump(document).constData());
+        EXPECT_EQ(content.PlayerName, c.taken ? QStringLiteral("Drake") : QString());
+        EXPECT_EQ(content.UnitsUnderControl, c.taken ? QStringList{QString::fromLatin1(c.controlled)} : QStringList());
+    }
+}
+
+TEST_F(PlayerSettings, APlayerWritesHisSide)
+{
+    Game::Status::IsRefereeMode = false;
+    Game::Status::PlayerSide = QStringLiteral("Red");
+    EXPECT_EQ(PS::BuildDocument()["PlayerSide"], "Red");
+}
+
 } // namespace

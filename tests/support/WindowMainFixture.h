@@ -5,17 +5,21 @@
 #pragma once
 
 #include "FreshProgram.h"
+#include "ModalAnswers.h"
 #include "TestHome.h"
 #include "app/StartUp.h"
+#include "model/Status.h"
 #include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/Clock.h"
+#include "shell/WorkerThread.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/WindowMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +102,46 @@ protected:
 private:
     QDateTime now_;
 };
+
+// The main window over the project's sample game, each file loaded as the user loads it: File > Load Scenario and
+// the file dialog, run to its end. Whatever a test left unsaved is let go at the end.
+class SampleGameTest : public WindowMainTest {
+protected:
+    void SetUp() override
+    {
+        CopySampleGame();
+        WindowMainTest::SetUp();
+        window = &WindowMain::Get();
+    }
+    void TearDown() override
+    {
+        Game::Status::IsScenarioSaved = true;
+        WindowMainTest::TearDown();
+    }
+
+    // The sample game's folder in the home folder.
+    QString Game() const { return home.File("Scenarios/Sample Game"); }
+    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
+    void Load(const QString& path)
+    {
+        window->EnableMenuItems();
+        AnswerFileDialog(path);
+        Item(MainMenuBar::FileLoadScenario)->trigger();
+        ASSERT_TRUE(RunUntil([&] { return Game::Status::IsScenarioLoaded && !window->FileThread().IsBusy(); }));
+        QApplication::processEvents();
+    }
+
+    WindowMain* window = nullptr;
+};
+
+// The rows of a drop-down list, in order.
+inline QStringList Rows(const QComboBox* box)
+{
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i)
+        rows << box->itemText(i);
+    return rows;
+}
 
 // The main window opened on a fresh program at the fresh program's clock, with its canvas, once its first
 // events have run.

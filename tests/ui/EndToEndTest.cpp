@@ -43,22 +43,8 @@ using Testing::AnswerFileDialog;
 using Testing::CopyFolder;
 using Testing::RunUntil;
 
-class EndToEndTest : public Testing::WindowMainTest {
+class EndToEndTest : public Testing::SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CopySampleGame();
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-    }
-    void TearDown() override
-    {
-        Game::Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
-    }
-
-    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
-
     // File > Load Scenario with the sample game's referee file, run to its end.
     void LoadSampleGame()
     {
@@ -74,8 +60,6 @@ protected:
     {
         return window->Canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
-
-    WindowMain* window = nullptr;
 };
 
 TEST_F(EndToEndTest, LoadTheSampleGameMoveAndSave)

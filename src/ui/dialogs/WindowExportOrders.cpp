@@ -143,7 +143,9 @@ void WindowExportOrders::PushOk_Action()
     const std::optional<QString> refused =
         Shell::Guarded("WindowExportOrders.PushOk.Action", [this] { return export_.Ok(); });
     if (refused) {
-        Shell::WindowMain().ShowMessage(*refused);
+        // An empty reason: the user kept the orders file there, and may give another name.
+        if (!refused->isEmpty())
+            Shell::WindowMain().ShowMessage(*refused);
         return;
     }
     cancelOnClose_ = false;

@@ -2,6 +2,7 @@
 #include "ui/main/WindowMain.h"
 
 #include "canvas/CanvasKeys.h"
+#include "canvas/UnitHitTest.h"
 #include "files/ScenarioSaving.h"
 #include "files/ScenarioThreads.h"
 #include "model/Status.h"
@@ -189,6 +190,12 @@ void WindowMain::Open()
 void WindowMain::ConnectChanges()
 {
     using Shell::Changes;
+    // First of all: a clock carried on may have taken the selected contact away, and everything after shows the
+    // selection that is left.
+    connect(&Changes::Get(), &Changes::GameChanged, this, [this] {
+        if (!closing_)
+            Game::Display::DropSelectionOutOfSight();
+    });
     // The title and the check marks show the state of play and the side shown.
     for (auto signal : {&Changes::ScenarioReset, &Changes::ScenarioLoaded, &Changes::GameChanged,
                         &Changes::DisplayChanged}) {

@@ -1,6 +1,7 @@
 // The movement-orders export on the real main window, offscreen, over the sample game's Blue file loaded through
 // the File menu: the picker and the list driven with the mouse, a name that cannot make a file name refused, and
-// the orders written, then imported into the referee's file through the File menu.
+// the orders written, then imported into the referee's file through the File menu; the Red player after the Blue
+// one from the same folder.
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
@@ -26,15 +27,8 @@
 namespace {
 
 using Testing::AnswerFileDialog;
+using Testing::Rows;
 using Testing::RunUntil;
-
-QStringList Rows(const QComboBox* box)
-{
-    QStringList rows;
-    for (int i = 0; i < box->count(); ++i)
-        rows << box->itemText(i);
-    return rows;
-}
 
 QStringList Rows(const QTableWidget* list)
 {
@@ -44,33 +38,15 @@ QStringList Rows(const QTableWidget* list)
     return rows;
 }
 
-class ExportOrdersWindowTest : public Testing::WindowMainTest {
+class ExportOrdersWindowTest : public Testing::SampleGameTest {
 protected:
     void SetUp() override
     {
-        CopySampleGame();
-        WindowMainTest::SetUp();
-        window = &WindowMain::Get();
-        Load(QStringLiteral("Blue.KvScn"));
+        SampleGameTest::SetUp();
+        Load(QDir(Game()).filePath(QStringLiteral("Blue.KvScn")));
         ASSERT_FALSE(Game::Status::IsRefereeMode);
     }
-    void TearDown() override
-    {
-        Game::Status::IsScenarioSaved = true;
-        WindowMainTest::TearDown();
-    }
 
-    QString Game() const { return home.File("Scenarios/Sample Game"); }
-    QAction* Item(const QString& name) const { return MainMenuBar::Item(window->menuBar(), name); }
-    // File > Load Scenario and the file dialog, as the user loads a file of the sample game.
-    void Load(const QString& file)
-    {
-        window->EnableMenuItems();
-        AnswerFileDialog(QDir(Game()).filePath(file));
-        Item(MainMenuBar::FileLoadScenario)->trigger();
-        ASSERT_TRUE(RunUntil([] { return Game::Status::IsScenarioLoaded; }));
-        QApplication::processEvents();
-    }
     // File > Export Move Orders.
     static WindowExportOrders* Open()
     {
@@ -84,8 +60,6 @@ protected:
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, list->viewport()->height() - 5));
     }
-
-    WindowMain* window = nullptr;
 };
 
 TEST_F(ExportOrdersWindowTest, TheUnitsUnderControlAreChosenWithTheMouse)
@@ -203,7 +177,7 @@ TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
     window->EnableMenuItems();
     Item(MainMenuBar::FileQuitScenario)->trigger();
     ASSERT_FALSE(Game::Status::IsScenarioLoaded);
-    Load(QStringLiteral("Referee.json"));
+    Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
     ASSERT_TRUE(Game::Status::IsRefereeMode);
     window->EnableMenuItems();
     AnswerFileDialog(orders);
@@ -243,6 +217,54 @@ TEST_F(ExportOrdersWindowTest, AnotherFileLoadedUnderTheDialogClosesItWritingNot
     for (const QString& row : picker.mid(1))
         EXPECT_GE(row.section(QLatin1Char(' '), 0, 0).toInt(), 4109) << row.toStdString() << ": a Blue unit";
     dialog->close();
+}
+
+// Both players from one folder: Blue's orders under his side's name, then Red's export, which starts with none of
+// Blue's name and units, offers Red's units alone, and replaces Blue's orders only when asked and agreed.
+TEST_F(ExportOrdersWindowTest, TheOtherSidesPlayerStartsAfreshAndIsAskedBeforeOrdersAreReplaced)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    ASSERT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Blue"));
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    const QString blueOrders = QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"));
+    const QByteArray blue = Shell::ReadWholeFile(blueOrders);
+    ASSERT_TRUE(blue.contains("\"S001\"")) << "the carrier's orders";
+
+    window->EnableMenuItems();
+    AnswerFileDialog(QDir(Game()).filePath(QStringLiteral("Red.KvScn")));
+    Item(QStringLiteral("FileUpdateCurrentScenario"))->trigger();
+    ASSERT_TRUE(RunUntil([] { return Game::Status::PlayerSide == QStringLiteral("Red"); }));
+    QApplication::processEvents();
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->TextPlayerName()->text(), QStringLiteral("Red")) << "not Blue's name";
+    EXPECT_EQ(Rows(dialog->ListboxUnits()), QStringList()) << "not Blue's units";
+    const QStringList picker = Rows(dialog->PopupUnitSelect());
+    EXPECT_EQ(picker, (QStringList{"Select unit...", "4109  Kirov  (Kirov)", "4110  Sovremennyy  (Sovremennyy)",
+                                   "4111  K-219  (Yankee I)", "4112  Badger 1  (Tu-16)"}));
+
+    // Red's player under Blue's name: asked, and a Cancel writes nothing and keeps the dialog.
+    dialog->PopupUnitSelect()->setCurrentIndex(1);
+    QTest::mouseClick(dialog->PushAdd(), Qt::LeftButton);
+    dialog->TextPlayerName()->selectAll();
+    QTest::keyClicks(dialog->TextPlayerName(), QStringLiteral("Blue"));
+    QString question;
+    Testing::AnswerMessageBox(QStringLiteral("Cancel"), &question);
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    EXPECT_TRUE(question.contains(QStringLiteral("Movement - Blue.json"))) << question.toStdString();
+    EXPECT_EQ(Shell::ReadWholeFile(blueOrders), blue);
+    EXPECT_EQ(WindowExportOrders::Instance(), dialog) << "he may give another name";
+
+    Testing::AnswerMessageBox(QStringLiteral("Replace"));
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    const QByteArray red = Shell::ReadWholeFile(blueOrders);
+    EXPECT_FALSE(red.contains("\"S001\""));
+    EXPECT_TRUE(red.contains("\"S009\"")) << red.toStdString();
 }
 
 } // namespace
