@@ -41,8 +41,6 @@ private:
     void PushCalcPosition_Action();
     // The range rows from a range in nautical miles, all but the row being typed in (-1 for none).
     void ShowRange(double miles, int typedRow);
-    // Shows a text in the X or Y cell as the one it last wrote.
-    void ShowPosition(int row, const QString& text);
     // The unit the picker shows chosen, while it is still in the scenario.
     Game::UnitPtr ChosenUnit() const;
 
@@ -55,7 +53,6 @@ private:
     CellList* listRange_ = nullptr;
     // The picker's units by row, "Select unit" having none.
     std::vector<std::weak_ptr<Game::Unit::CUnit>> references_;
-    QString positionShown_[2]; // what the X and Y cells showed when filled, or last wrote
     double rangeMiles_ = 0; // the range last typed well, unrounded
     std::unique_ptr<Editors::LiveTyping> rangeTyping_; // of the range row being typed into
     int rangeTypedRow_ = -1;
