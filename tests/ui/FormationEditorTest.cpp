@@ -346,7 +346,8 @@ TEST_F(FormationShown, AStationCellCommittedWithTheTextItShowedChangesNothing)
         for (const int column : {3, 4}) {
             SCOPED_TRACE((retyped ? "retyped, column " : "left as it opened, column ") + std::to_string(column));
             const QString shown = list->item(1, column)->text();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, column)).center());
+            const QRect cell = list->visualItemRect(list->item(1, column));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
             QLineEdit* field = CellEditor(editor);
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(field->text(), shown);

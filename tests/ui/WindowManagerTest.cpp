@@ -287,8 +287,8 @@ TEST_F(WindowManagerTest, TheHelpWindowsFrameLiesOnTheScreen)
 }
 
 // Every window that is to have no minimise, maximise or close box says so in the hints the window manager reads:
-// a dialog above the main window (the new-scenario window stands apart), whose Motif functions leave out
-// minimising, maximising and closing; the turn replay keeps its close. And each lies on the screen, after a first
+// a dialog above the main window, whose Motif functions leave out minimising, maximising and closing; the turn
+// replay keeps its close. And each lies on the screen, after a first
 // start and after one from bounds stored larger than the screen.
 TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
 {
@@ -310,7 +310,7 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
         ASSERT_TRUE(Testing::RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
     };
     const Window windows[] = {
-        {"new scenario", none, "FileNewScenario", [] { return WindowNewScenario::Instance(); }, false, 0},
+        {"new scenario", none, "FileNewScenario", [] { return WindowNewScenario::Instance(); }, true, 0},
         {"display options", referee, "CustomizeDisplay", [] { return WindowCustomizeDisplay::Instance(); }, true, 0},
         {"control options", none, "CustomizeControls", [] { return WindowControlOptions::Instance(); }, true, 0},
         {"colour options", none, "CustomizeColors", [] { return WindowCustomizeColor::Instance(); }, true, 0},
@@ -344,6 +344,62 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
         }
         Game::Status::IsScenarioSaved = true;
         Testing::CloseWindows();
+    }
+}
+
+// The windows from bottom to top, as the window manager stacks them.
+QStringList Stacking()
+{
+    const QString line =
+        Ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    for (const QString& id : line.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// A click on the main window, as a user makes it beside a dialog, leaves the dialog above it: the new-scenario
+// window, whose menu item the main window holds back while it is open, is never buried behind it.
+TEST_F(WindowManagerTest, AClickOnTheMainWindowLeavesTheDialogsAboveIt)
+{
+    WindowMain* main = Start();
+    struct Window {
+        const char* name;
+        std::function<void()> before;
+        const char* item;
+        std::function<QWidget*()> open;
+    };
+    const Window windows[] = {
+        {"new scenario", [] {}, "FileNewScenario", [] { return WindowNewScenario::Instance(); }},
+        {"control options", [this] { Load(QStringLiteral("Referee.json")); }, "CustomizeControls",
+         [] { return WindowControlOptions::Instance(); }},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        window.before();
+        Testing::ChooseMenuItem(QString::fromLatin1(window.item));
+        QWidget* shown = window.open();
+        ASSERT_NE(shown, nullptr);
+        const QRect frame = SettledFrame(shown);
+        ASSERT_TRUE(frame.isValid());
+        // A point of the main window's map that the dialog leaves free.
+        QPoint at = main->mapToGlobal(QPoint(40, main->height() - 60));
+        if (frame.contains(at))
+            at = main->mapToGlobal(QPoint(main->width() - 40, main->height() - 60));
+        ASSERT_FALSE(frame.contains(at));
+        Ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                        QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(Testing::RunUntil([&] { return QApplication::activeWindow() == main; }, 3000))
+            << "the click reached the main window";
+        QTest::qWait(300);
+        const QStringList stacking = Stacking();
+        ASSERT_TRUE(stacking.contains(Id(main)) && stacking.contains(Id(shown)));
+        EXPECT_GT(stacking.indexOf(Id(shown)), stacking.indexOf(Id(main))) << "above the main window";
+        EXPECT_TRUE(shown->isVisible());
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            Testing::PictureFile(QStringLiteral("%1_above_main.png").arg(QString::fromLatin1(window.item))));
+        shown->close();
+        Settle();
     }
 }
 
