@@ -20,6 +20,9 @@ namespace {
 
 constexpr int FromUnitTop = 92; // the second group's top: its controls' places are given in the panel's
 
+// A range row's refusal is told as it is typed: it stands clear of the other rows and goes when the user moves on.
+constexpr FieldMessage::Manner RangeNote{.toTheRight = true, .goesWhenLeft = true};
+
 QString Number(double value)
 {
     return Shell::FormatNumber(value, QString::fromLatin1(Editors::PositionPanelPattern));
@@ -121,6 +124,13 @@ Game::UnitPtr PositionPanel::ChosenUnit() const
     return Editors::IsInScenario(unit) ? unit : nullptr;
 }
 
+QRect PositionPanel::RangeNoteArea(int row) const
+{
+    QRect area = listRange_->CellRect(row, 1);
+    area.setRight(groupFromUnit_->width() - listRange_->x());
+    return area;
+}
+
 void PositionPanel::ShowRange(double miles, int typedRow)
 {
     using Editors::RangeUnit;
@@ -169,7 +179,7 @@ void PositionPanel::ListboxRange_CellTextChange(int row, const QString& text)
         }
         rangeTyping_->Type(text);
         if (!rangeTyping_->Refusal().isEmpty()) {
-            Refuse(listRange_, rangeTyping_->Refusal(), listRange_->CellRect(row, 1));
+            Refuse(listRange_, rangeTyping_->Refusal(), RangeNoteArea(row), RangeNote);
             return;
         }
         Unrefuse(listRange_);
@@ -183,7 +193,7 @@ void PositionPanel::ListboxRange_CellClosed(int row)
     if (!rangeTyping_ || rangeTypedRow_ != row)
         return;
     const bool refused = !rangeTyping_->Refusal().isEmpty();
-    EndTyping(rangeTyping_, listRange_, listRange_->CellRect(row, 1));
+    EndTyping(rangeTyping_, listRange_, RangeNoteArea(row), RangeNote);
     if (refused)
         ShowRange(rangeMiles_, -1);
 }
