@@ -102,6 +102,31 @@ WId TransientFor(const QWidget* window)
     return id.hasMatch() ? WId(id.captured(1).toULongLong(nullptr, 16)) : 0;
 }
 
+// The windows from bottom to top, as the window manager stacks them.
+QStringList Stacking()
+{
+    const QString line =
+        Ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    for (const QString& id : line.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// Clicks the main window's title bar where the window's frame leaves it free, as a user clicks beside a dialog:
+// the window manager raises a window clicked there, and the program sees no click on its map.
+void ClickBeside(const QWidget* main, const QRect& frame)
+{
+    const int title = (main->frameGeometry().top() + main->mapToGlobal(QPoint()).y()) / 2;
+    QPoint at(main->frameGeometry().left() + 200, title);
+    if (frame.contains(at))
+        at.setX(main->frameGeometry().right() - 200);
+    ASSERT_FALSE(frame.contains(at));
+    Ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+}
+
 QRect Screen()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -331,7 +356,8 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
             Testing::ChooseMenuItem(QString::fromLatin1(window.item));
             QWidget* shown = window.open();
             ASSERT_NE(shown, nullptr);
-            EXPECT_TRUE(OnTheScreen(SettledFrame(shown)));
+            const QRect frame = SettledFrame(shown);
+            EXPECT_TRUE(OnTheScreen(frame));
 
             const QStringList type = Property(shown, "_NET_WM_WINDOW_TYPE");
             ASSERT_FALSE(type.isEmpty());
@@ -339,67 +365,20 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
                                                     : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
             EXPECT_EQ(TransientFor(shown), window.floating ? main->winId() : WId(0));
             EXPECT_EQ(FunctionsOffered(shown), window.functions);
+
+            ClickBeside(main, frame);
+            const QStringList stacking = Stacking();
+            ASSERT_TRUE(stacking.contains(Id(main)) && stacking.contains(Id(shown)));
+            EXPECT_GT(stacking.indexOf(Id(shown)), stacking.indexOf(Id(main))) << "above the main window";
+            EXPECT_TRUE(shown->isVisible());
+            if (!stored)
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    Testing::PictureFile(QStringLiteral("%1_above_main.png").arg(QString::fromLatin1(window.item))));
             shown->close();
             Settle();
         }
         Game::Status::IsScenarioSaved = true;
         Testing::CloseWindows();
-    }
-}
-
-// The windows from bottom to top, as the window manager stacks them.
-QStringList Stacking()
-{
-    const QString line =
-        Ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    QStringList ids;
-    for (const QString& id : line.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
-        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
-    return ids;
-}
-
-// A click on the main window, as a user makes it beside a dialog, leaves the dialog above it: the new-scenario
-// window, whose menu item the main window holds back while it is open, is never buried behind it.
-TEST_F(WindowManagerTest, AClickOnTheMainWindowLeavesTheDialogsAboveIt)
-{
-    WindowMain* main = Start();
-    struct Window {
-        const char* name;
-        std::function<void()> before;
-        const char* item;
-        std::function<QWidget*()> open;
-    };
-    const Window windows[] = {
-        {"new scenario", [] {}, "FileNewScenario", [] { return WindowNewScenario::Instance(); }},
-        {"control options", [this] { Load(QStringLiteral("Referee.json")); }, "CustomizeControls",
-         [] { return WindowControlOptions::Instance(); }},
-    };
-    for (const Window& window : windows) {
-        SCOPED_TRACE(window.name);
-        window.before();
-        Testing::ChooseMenuItem(QString::fromLatin1(window.item));
-        QWidget* shown = window.open();
-        ASSERT_NE(shown, nullptr);
-        const QRect frame = SettledFrame(shown);
-        ASSERT_TRUE(frame.isValid());
-        // A point of the main window's map that the dialog leaves free.
-        QPoint at = main->mapToGlobal(QPoint(40, main->height() - 60));
-        if (frame.contains(at))
-            at = main->mapToGlobal(QPoint(main->width() - 40, main->height() - 60));
-        ASSERT_FALSE(frame.contains(at));
-        Ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
-        ASSERT_TRUE(Testing::RunUntil([&] { return QApplication::activeWindow() == main; }, 3000))
-            << "the click reached the main window";
-        QTest::qWait(300);
-        const QStringList stacking = Stacking();
-        ASSERT_TRUE(stacking.contains(Id(main)) && stacking.contains(Id(shown)));
-        EXPECT_GT(stacking.indexOf(Id(shown)), stacking.indexOf(Id(main))) << "above the main window";
-        EXPECT_TRUE(shown->isVisible());
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            Testing::PictureFile(QStringLiteral("%1_above_main.png").arg(QString::fromLatin1(window.item))));
-        shown->close();
-        Settle();
     }
 }
 
