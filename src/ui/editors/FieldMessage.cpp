@@ -44,9 +44,9 @@ void FieldMessage::ShowBeside(QWidget* field, const QString& text, const QRect& 
     // A field refused as its page turns away (its focus leaves as it hides) gets its note on the page's return,
     // unless the note goes when the field is left.
     if (!field->isVisible()) {
-        if (manner_.goesWhenLeft)
+        if (manner_.goesWhenLeft) {
             Dismiss();
-        else {
+        } else {
             waiting_ = true;
             hide();
         }
@@ -127,9 +127,9 @@ bool FieldMessage::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == field_) {
         switch (event->type()) {
         case QEvent::Hide:
-            if (manner_.goesWhenLeft)
+            if (manner_.goesWhenLeft) {
                 Dismiss();
-            else if (isVisible()) {
+            } else if (isVisible()) {
                 waiting_ = true;
                 hide();
             }
