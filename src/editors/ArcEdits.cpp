@@ -133,14 +133,30 @@ std::optional<double> ArcNumberOfText(const QString& text, const ArcPanelRow& ro
     return IsAngle(column) ? std::clamp(*value, 0.0, 360.0) : std::max(*value, 0.0);
 }
 
-ArcTyping::ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, int index, int column, const QLocale& locale)
-    : unit_(unit), row_(row), index_(index), column_(column), locale_(locale)
+namespace {
+
+// The arc a cell is typed into; throws CheckFailed for an arc or column that is not there.
+ArcPtr TypedArc(const Game::UnitPtr& unit, const ArcPanelRow& row, int index, int column)
 {
-    Shell::Check(unit_ != nullptr, "no unit to edit");
-    arc_ = ArcAt(*unit_, row_, index_);
-    Shell::Check(arc_ != nullptr, "no arc at the row");
-    Shell::Check(IsTextColumn(column_), "no text in the column");
-    shown_ = ArcCellText(*arc_, row_, column_, locale_);
+    Shell::Check(unit != nullptr, "no unit to edit");
+    ArcPtr arc = ArcAt(*unit, row, index);
+    Shell::Check(arc != nullptr, "no arc at the row");
+    Shell::Check(IsTextColumn(column), "no text in the column");
+    return arc;
+}
+
+} // namespace
+
+ArcTyping::ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, int index, int column, const QLocale& locale)
+    : ArcTyping(unit, row, TypedArc(unit, row, index, column), index, column, locale)
+{
+}
+
+ArcTyping::ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, ArcPtr arc, int index, int column,
+                     const QLocale& locale)
+    : LiveTyping(ArcCellText(*arc, row, column, locale)), unit_(unit), row_(row), arc_(std::move(arc)),
+      index_(index), column_(column), locale_(locale)
+{
     label_ = arc_->Label;
     if (double CArc::* field = NumberField(column_))
         value_ = (*arc_).*field;
@@ -150,7 +166,7 @@ LiveTyping::Outcome ArcTyping::Store(const QString& text)
 {
     if (column_ == ArcName)
         return {Editors::Store(unit_, arc_->Label, text), {}};
-    const auto value = text == shown_ ? std::optional<double>(value_) : ArcNumberOfText(text, row_, column_, locale_);
+    const auto value = ArcNumberOfText(text, row_, column_, locale_);
     if (!value)
         return {false, QStringLiteral("Type a number for %1.")
                            .arg(QString::fromLatin1(ArcColumnHeads()[std::size_t(column_)].heading))};

@@ -37,9 +37,7 @@ std::optional<double> ArcNumberOfText(const QString& text, const ArcPanelRow& ro
                                       const QLocale& locale = QLocale());
 
 // A text cell opened for typing. Every change of its text is stored at once; a number cell's text that holds no
-// number is refused, and an edit ending on one puts back the value the cell opened on. The text the cell showed
-// when it opened stands for the value it then had, so typing back a shown value that was rounded ("3.14" of
-// 3.14159) leaves the value as it was.
+// number is refused, and an edit ending on one puts back the value the cell opened on.
 class ArcTyping : public LiveTyping {
 public:
     // Throws CheckFailed for an arc or column that is not there.
@@ -55,13 +53,15 @@ protected:
     bool Restore() override;
 
 private:
+    ArcTyping(const Game::UnitPtr& unit, const ArcPanelRow& row, Game::RangeGraphics::ArcPtr arc, int index,
+              int column, const QLocale& locale);
+
     Game::UnitPtr unit_;
     const ArcPanelRow& row_;
     Game::RangeGraphics::ArcPtr arc_;
     int index_;
     int column_;
     QLocale locale_;
-    QString shown_;
     QString label_;    // the name when opened
     double value_ = 0; // the number field's value when opened
 };

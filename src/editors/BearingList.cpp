@@ -115,9 +115,9 @@ namespace {
 // The label or beam width of a tied row, found by its id at each change: the row may move while it is typed in.
 class BearingTyping : public LiveTyping {
 public:
-    BearingTyping(BearingList& list, const BearingList::Row& row, int column,
+    BearingTyping(BearingList& list, const BearingList::Row& row, int column, const QString& shown,
                   std::function<Shell::GameTime()> clock, const QLocale& locale)
-        : list_(list), id_(row.id), column_(column), clock_(std::move(clock)), locale_(locale),
+        : LiveTyping(shown), list_(list), id_(row.id), column_(column), clock_(std::move(clock)), locale_(locale),
           label_(row.bearing->Label), width_(row.bearing->BeamWidth)
     {
     }
@@ -386,7 +386,8 @@ std::unique_ptr<LiveTyping> BearingList::Typing(int row, int column, std::functi
 {
     if (!IsTyped(row, column))
         return nullptr;
-    return std::make_unique<BearingTyping>(*this, rows_[std::size_t(row)], column, std::move(clock), locale);
+    return std::make_unique<BearingTyping>(*this, rows_[std::size_t(row)], column, CellText(row, column),
+                                           std::move(clock), locale);
 }
 
 } // namespace Editors

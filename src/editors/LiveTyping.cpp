@@ -6,6 +6,10 @@ bool LiveTyping::Type(const QString& text)
 {
     if (finished_)
         return false;
+    if (text == opened_) {
+        refusal_.clear();
+        return Restore();
+    }
     Outcome outcome = Store(text);
     refusal_ = std::move(outcome.refusal);
     return outcome.wrote;

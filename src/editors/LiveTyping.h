@@ -1,7 +1,9 @@
 // A cell that writes at each keystroke, so the map follows the typing. What the cell stands for when the typing
 // begins is kept: a text that stands for nothing leaves the last value taken while the typing goes on, and when
 // the typing ends on such a text the value from before the typing comes back, whatever was taken on the way. A
-// prefix of a refused number ("123,456" of "12345678") never stays.
+// prefix of a refused number ("123,456" of "12345678") never stays. The text the cell showed when the typing
+// began stands for the value it held then, not for what that text reads as: typed back, it puts that value back
+// (a rounded "3.14" of 3.14159 leaves 3.14159), so a cell left as it opened changes nothing.
 #pragma once
 
 #include <QString>
@@ -22,6 +24,9 @@ public:
     bool Finish();
 
 protected:
+    // `opened`: the text the cell showed when the typing began.
+    explicit LiveTyping(QString opened) : opened_(std::move(opened)) {}
+
     // What a store did: whether it wrote, or why the text stands for nothing.
     struct Outcome {
         bool wrote = false;
@@ -32,6 +37,7 @@ protected:
     virtual bool Restore() = 0;
 
 private:
+    QString opened_;
     QString refusal_;
     bool finished_ = false;
 };

@@ -47,8 +47,8 @@ Typed ReadDistance(const QString& text, RangeUnit unit, const QLocale& locale)
     return typed;
 }
 
-RangeTyping::RangeTyping(double& miles, RangeUnit unit, const QLocale& locale)
-    : miles_(miles), before_(miles), unit_(unit), locale_(locale)
+RangeTyping::RangeTyping(double& miles, RangeUnit unit, const QString& shown, const QLocale& locale)
+    : LiveTyping(shown), miles_(miles), before_(miles), unit_(unit), locale_(locale)
 {
 }
 

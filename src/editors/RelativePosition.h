@@ -35,10 +35,11 @@ const char* RangeUnitText(RangeUnit unit);
 // with the limit in the unit typed.
 Typed ReadDistance(const QString& text, RangeUnit unit, const QLocale& locale = QLocale());
 
-// A range row typed into: each text taken sets `miles`, the range the panel holds, unrounded.
+// A range row typed into: each text taken sets `miles`, the range the panel holds, unrounded. `shown` is what the
+// row showed when the typing began.
 class RangeTyping : public LiveTyping {
 public:
-    RangeTyping(double& miles, RangeUnit unit, const QLocale& locale = QLocale());
+    RangeTyping(double& miles, RangeUnit unit, const QString& shown, const QLocale& locale = QLocale());
     RangeUnit Unit() const { return unit_; }
 
 protected:

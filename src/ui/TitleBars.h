@@ -1,5 +1,5 @@
-// What the windows that float above the main window, and the new-scenario window beside it, ask of a window
-// manager for their title bars: one call each, so that every such window says it the same way.
+// What the windows that float above the main window ask of a window manager for their title bars: one call each,
+// so that every such window says it the same way.
 #pragma once
 
 class QWidget;

@@ -4,6 +4,8 @@
 #include "ModelFixture.h"
 #include "SignalRecorder.h"
 #include "editors/RelativePosition.h"
+#include "model/RangeBearing.h"
+#include "shell/NumberFormat.h"
 #include "view/DisplaySettings.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,13 @@ TEST_F(RelativePositionTest, RangesInTheirUnits)
     }
 }
 
+// A row's text as the panel shows a range in it.
+QString Shown(double miles, Editors::RangeUnit unit)
+{
+    return Shell::FormatNumber(miles * Game::PerMile(std::int64_t(unit)),
+                               QString::fromLatin1(Editors::PositionPanelPattern), QLocale(QLocale::English));
+}
+
 // The range rows hold the range the panel places by: a typing ending on a refused text puts back the range from
 // before it, and the refusal gives the limit in the row's own unit.
 TEST_F(RelativePositionTest, ARangeTypingEndingOnARefusedTextPutsBackTheRangeFromBeforeIt)
@@ -139,13 +148,45 @@ TEST_F(RelativePositionTest, ARangeTypingEndingOnARefusedTextPutsBackTheRangeFro
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Editors::RangeUnitText(c.unit)) + " ending on \"" + c.texts.back() + '"');
         double miles = 5;
-        Editors::RangeTyping typing(miles, c.unit, english);
+        Editors::RangeTyping typing(miles, c.unit, Shown(miles, c.unit), english);
         for (const char* text : c.texts)
             typing.Type(QString::fromLatin1(text));
         EXPECT_DOUBLE_EQ(miles, c.typing);
         typing.Finish();
         EXPECT_DOUBLE_EQ(miles, c.ended);
         EXPECT_EQ(typing.Refusal(), QString::fromLatin1(c.refusal));
+    }
+}
+
+// The text a row showed when its typing began stands for the range held then, unrounded, however the typing went
+// on the way; a text that only reads as the same range is taken as typed.
+TEST_F(RelativePositionTest, TypingBackTheShownTextOfARowPutsBackTheRangeItShowed)
+{
+    const QLocale english(QLocale::English);
+    const double held = 1.23456;
+    const struct {
+        Editors::RangeUnit unit;
+        std::vector<const char*> texts;
+        double ended;
+    } cases[] = {
+        {Editors::RangeUnit::NauticalMiles, {"1.2", "1.23", "1.235"}, held},
+        {Editors::RangeUnit::Yards, {"2", "2,500.44"}, 2500.44 / 2025.37},
+        {Editors::RangeUnit::Yards, {"2", "", "2,500.441"}, held},
+        {Editors::RangeUnit::Metres, {"2", "2x", "2,286.405"}, held},
+        {Editors::RangeUnit::Metres, {"2,286.4050"}, 2286.405 / 1852},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Editors::RangeUnitText(c.unit)) + " ending on \"" + c.texts.back() + '"');
+        double miles = held;
+        Editors::RangeTyping typing(miles, c.unit, Shown(miles, c.unit), english);
+        for (const char* text : c.texts)
+            typing.Type(QString::fromLatin1(text));
+        EXPECT_EQ(typing.Refusal(), QString());
+        typing.Finish();
+        EXPECT_DOUBLE_EQ(miles, c.ended);
+        if (c.ended == held) {
+            EXPECT_EQ(miles, held) << "exactly";
+        }
     }
 }
 

@@ -329,6 +329,45 @@ TEST_F(FormationShown, StationsAreTypedIntoTheListAndTheMembersTakeThem)
     EXPECT_DOUBLE_EQ(f->Members[1]->Positions.back()->Distance, 1) << "a change of type moves no station";
 }
 
+// A station cell committed with the text it showed when its editing began changes nothing and marks nothing, left
+// as it opened or typed over with that text: its rounded bearing and distance are not read back.
+TEST_F(FormationShown, AStationCellCommittedWithTheTextItShowedChangesNothing)
+{
+    f->FormationType = FormationTypes::RelativeToCompass;
+    f->Members[1]->Positions.back()->Bearing = 90.123456;
+    f->Members[1]->Positions.back()->Distance = 1.23456789;
+    ClickMap(b->Location);
+    WindowFormation* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Game::Status::IsScenarioSaved = true;
+    const QPointF stood = b->Location;
+    QTableWidget* list = editor->ListboxUnits();
+    for (const bool retyped : {false, true})
+        for (const int column : {3, 4}) {
+            SCOPED_TRACE((retyped ? "retyped, column " : "left as it opened, column ") + std::to_string(column));
+            const QString shown = list->item(1, column)->text();
+            const QRect cell = list->visualItemRect(list->item(1, column));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QLineEdit* field = CellEditor(editor);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(), shown);
+            if (retyped) {
+                field->selectAll();
+                QTest::keyClicks(field, QStringLiteral("5"));
+                field->selectAll();
+                QTest::keyClicks(field, shown);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(list->item(1, column)->text(), shown);
+            EXPECT_EQ(f->Members[1]->Positions.back()->Bearing, 90.123456);
+            EXPECT_EQ(f->Members[1]->Positions.back()->Distance, 1.23456789);
+            EXPECT_TRUE(b->Location.x() == stood.x() && b->Location.y() == stood.y());
+            EXPECT_TRUE(Game::Status::IsScenarioSaved);
+        }
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+}
+
 // The farthest station the editor takes shows whole in every distance unit; one farther off, read from a file,
 // stands on its one line, cut, never wrapped into the row below.
 TEST_F(FormationShown, AStationDistanceShowsWholeOrOnOneLine)

@@ -2,6 +2,7 @@
 // from the Units menu and the map, cells clicked and typed into, rows dragged by their Arrive Time cell, waypoints
 // placed and dragged on the real canvas, and another unit's route borrowed; what they show is grabbed to pictures.
 #include "Builders.h"
+#include "SignalRecorder.h"
 #include "TestMainCommon.h"
 #include "WindowMainFixture.h"
 #include "editors/WaypointEditor.h"
@@ -335,6 +336,85 @@ TEST_F(WaypointWindowsTest, AClickOpensOneCellAndItsCommitGoesIntoTheWaypoint)
     QTest::mouseClick(editor->ListboxWaypoints()->viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(Status::SelectedWaypoint, nullptr);
     EXPECT_FALSE(editor->ListboxWaypoints()->selectionModel()->hasSelection());
+    QTest::mouseClick(editor->PushOK(), Qt::LeftButton);
+}
+
+// A cell committed with the text it showed when its editing began changes nothing and marks nothing, whether it
+// was left as it opened or typed over with that same text: its rounded Distance, Course or X read back would move
+// the waypoint (-200, 660 to -199.9995, 660.0003) and cut -179.9999 to -179.
+TEST_F(WaypointWindowsTest, ACellCommittedWithTheTextItShowedChangesNothing)
+{
+    Testing::ScenarioBuilder builder;
+    auto plane = builder.Unit<Unit::CAirUnit>({.At = QPointF(0.00004, 0)});
+    plane->FutureWaypoints = {Waypoint({-200, 660}, 321.2345, "A"), Waypoint({-179.99994, 712.34567}, 250.06, "B")};
+    plane->FutureWaypoints[0]->AssignedAltitudeDepth = 1270;
+    plane->FutureWaypoints[1]->Ascent = 1234;
+    Load(builder);
+    WindowWaypoints* editor = OpenEditor(plane);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(Cell(editor, 1, E::XColumn), QStringLiteral("-179.9999"));
+    struct Kept {
+        QPointF at;
+        double course, speed;
+        std::optional<Shell::GameTime> time;
+        std::int64_t assigned, ascent, descent;
+        QString name;
+    };
+    const auto kept = [&] {
+        std::vector<Kept> route;
+        for (const WayPointPtr& w : plane->FutureWaypoints)
+            route.push_back({w->Location, w->Course, w->Speed, w->PositionTime, w->AssignedAltitudeDepth, w->Ascent,
+                             w->Descent, w->Name});
+        return route;
+    };
+    const std::vector<Kept> before = kept();
+    const double course = plane->Course, speed = plane->Speed;
+    Status::IsScenarioSaved = true;
+    Testing::SignalRecorder recorder;
+
+    for (const bool retyped : {false, true})
+        for (int row = 0; row < 2; ++row)
+            for (int column = E::NameColumn; column < E::ArriveColumn; ++column) {
+                SCOPED_TRACE((retyped ? "retyped, row " : "left as it opened, row ") + std::to_string(row) +
+                             ", column " + std::to_string(column));
+                const QString shown = Cell(editor, row, column);
+                ClickCell(editor, row, column);
+                auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(line, nullptr);
+                EXPECT_EQ(line->text(), shown);
+                if (retyped) {
+                    line->selectAll();
+                    QTest::keyClicks(line, QStringLiteral("9"));
+                    line->selectAll();
+                    QTest::keyClicks(line, shown);
+                }
+                QTest::keyClick(line, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(Cell(editor, row, column), shown);
+                const std::vector<Kept> after = kept();
+                for (std::size_t r = 0; r < after.size(); ++r) {
+                    // Exact: a re-read of a rounded text is the fault looked for.
+                    EXPECT_TRUE(after[r].at.x() == before[r].at.x() && after[r].at.y() == before[r].at.y()) << r;
+                    EXPECT_EQ(after[r].course, before[r].course) << r;
+                    EXPECT_EQ(after[r].speed, before[r].speed) << r;
+                    EXPECT_EQ(after[r].time, before[r].time) << r;
+                    EXPECT_EQ(after[r].assigned, before[r].assigned) << r;
+                    EXPECT_EQ(after[r].ascent, before[r].ascent) << r;
+                    EXPECT_EQ(after[r].descent, before[r].descent) << r;
+                    EXPECT_EQ(after[r].name, before[r].name) << r;
+                }
+                EXPECT_EQ(plane->Course, course);
+                EXPECT_EQ(plane->Speed, speed);
+                EXPECT_TRUE(Status::IsScenarioSaved);
+                // A click selects the row's waypoint, which is all it announces.
+                EXPECT_EQ(recorder.Count("SelectionChanged"), int(recorder.changes.size()))
+                    << recorder.Names().join(u' ').toStdString();
+            }
+
+    // A text other than the one shown is still taken: X is cut to a whole number as ever.
+    TypeInto(editor, 1, E::XColumn, QStringLiteral("-179.99990"));
+    EXPECT_EQ(plane->FutureWaypoints[1]->Location.x(), -179);
+    EXPECT_FALSE(Status::IsScenarioSaved);
     QTest::mouseClick(editor->PushOK(), Qt::LeftButton);
 }
 

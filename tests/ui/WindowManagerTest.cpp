@@ -102,6 +102,31 @@ WId TransientFor(const QWidget* window)
     return id.hasMatch() ? WId(id.captured(1).toULongLong(nullptr, 16)) : 0;
 }
 
+// The windows from bottom to top, as the window manager stacks them.
+QStringList Stacking()
+{
+    const QString line =
+        Ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    for (const QString& id : line.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// Clicks the main window's title bar where the window's frame leaves it free, as a user clicks beside a dialog:
+// the window manager raises a window clicked there, and the program sees no click on its map.
+void ClickBeside(const QWidget* main, const QRect& frame)
+{
+    const int title = (main->frameGeometry().top() + main->mapToGlobal(QPoint()).y()) / 2;
+    QPoint at(main->frameGeometry().left() + 200, title);
+    if (frame.contains(at))
+        at.setX(main->frameGeometry().right() - 200);
+    ASSERT_FALSE(frame.contains(at));
+    Ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+}
+
 QRect Screen()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -287,8 +312,8 @@ TEST_F(WindowManagerTest, TheHelpWindowsFrameLiesOnTheScreen)
 }
 
 // Every window that is to have no minimise, maximise or close box says so in the hints the window manager reads:
-// a dialog above the main window (the new-scenario window stands apart), whose Motif functions leave out
-// minimising, maximising and closing; the turn replay keeps its close. And each lies on the screen, after a first
+// a dialog above the main window, whose Motif functions leave out minimising, maximising and closing; the turn
+// replay keeps its close. And each lies on the screen, after a first
 // start and after one from bounds stored larger than the screen.
 TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
 {
@@ -310,7 +335,7 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
         ASSERT_TRUE(Testing::RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
     };
     const Window windows[] = {
-        {"new scenario", none, "FileNewScenario", [] { return WindowNewScenario::Instance(); }, false, 0},
+        {"new scenario", none, "FileNewScenario", [] { return WindowNewScenario::Instance(); }, true, 0},
         {"display options", referee, "CustomizeDisplay", [] { return WindowCustomizeDisplay::Instance(); }, true, 0},
         {"control options", none, "CustomizeControls", [] { return WindowControlOptions::Instance(); }, true, 0},
         {"colour options", none, "CustomizeColors", [] { return WindowCustomizeColor::Instance(); }, true, 0},
@@ -331,7 +356,8 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
             Testing::ChooseMenuItem(QString::fromLatin1(window.item));
             QWidget* shown = window.open();
             ASSERT_NE(shown, nullptr);
-            EXPECT_TRUE(OnTheScreen(SettledFrame(shown)));
+            const QRect frame = SettledFrame(shown);
+            EXPECT_TRUE(OnTheScreen(frame));
 
             const QStringList type = Property(shown, "_NET_WM_WINDOW_TYPE");
             ASSERT_FALSE(type.isEmpty());
@@ -339,6 +365,15 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
                                                     : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
             EXPECT_EQ(TransientFor(shown), window.floating ? main->winId() : WId(0));
             EXPECT_EQ(FunctionsOffered(shown), window.functions);
+
+            ClickBeside(main, frame);
+            const QStringList stacking = Stacking();
+            ASSERT_TRUE(stacking.contains(Id(main)) && stacking.contains(Id(shown)));
+            EXPECT_GT(stacking.indexOf(Id(shown)), stacking.indexOf(Id(main))) << "above the main window";
+            EXPECT_TRUE(shown->isVisible());
+            if (!stored)
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    Testing::PictureFile(QStringLiteral("%1_above_main.png").arg(QString::fromLatin1(window.item))));
             shown->close();
             Settle();
         }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/WaypointListView.h"
 
 #include "editors/WaypointEditor.h"
+#include "ui/editors/TypedCellDelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -14,6 +15,8 @@ WaypointListView::WaypointListView(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A click opens a cell (the editor's rules say which); F2 opens the current one.
     setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // A cell left as it opened commits nothing: its rounded Distance or X would move the waypoint.
+    setItemDelegate(new TypedCellDelegate(this));
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setSortingEnabled(false);

@@ -9,6 +9,7 @@
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "ui/editors/FieldMessage.h"
+#include "ui/editors/TypedCellDelegate.h"
 #include "ui/TitleBars.h"
 #include "ui/main/WindowMain.h"
 
@@ -138,6 +139,7 @@ void WindowFormation::CreateControls()
     listboxUnits_->setSelectionBehavior(QAbstractItemView::SelectRows);
     listboxUnits_->setSelectionMode(QAbstractItemView::SingleSelection);
     listboxUnits_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listboxUnits_->setItemDelegate(new TypedCellDelegate(listboxUnits_));
     listboxUnits_->setGridStyle(Qt::DotLine);
     listboxUnits_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listboxUnits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

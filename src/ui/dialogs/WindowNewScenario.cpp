@@ -41,8 +41,9 @@ QLineEdit* Field(const char* name, QWidget* parent)
 
 } // namespace
 
-// An ordinary window of its own, not floating over the main window.
-WindowNewScenario::WindowNewScenario() : QDialog(nullptr)
+// It floats above the main window, as the other dialogs do: a click on the main window, whose File menu holds back
+// New Scenario while it is open, must not bury it.
+WindowNewScenario::WindowNewScenario() : QDialog(Ui::MainWindow())
 {
     Ui::SetTitleBar(*this, Ui::TitleButtons::None);
     setObjectName(QStringLiteral("WindowNewScenario"));
@@ -142,7 +143,7 @@ void WindowNewScenario::PushMap_Action()
         if (!choice.Map) {
             if (!choice.Problem.isEmpty()) {
                 Shell::WindowMain().ShowMessage(choice.Problem);
-                // The message is the main window's, which it leaves in front of this window of its own.
+                // The message is the main window's, which takes the focus back when it closes.
                 raise();
                 activateWindow();
             }

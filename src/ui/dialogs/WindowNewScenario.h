@@ -1,7 +1,8 @@
 // The small dialog in which the referee starts a fresh scenario: its name, the date and time play begins and,
 // optionally, a map. It proposes today at the current hour; "Select Map" reads the chosen map at once and names it
-// on the button; "OK" creates the scenario from what the fields hold (scenario/NewScenario.h) and closes. It has no
-// title-bar buttons, and a close the window manager still offers goes through the same close handling.
+// on the button; "OK" creates the scenario from what the fields hold (scenario/NewScenario.h) and closes. It floats
+// above the main window, has no title-bar buttons, and a close the window manager still offers goes through the same
+// close handling.
 #pragma once
 
 #include "scenario/NewScenario.h"

@@ -1,10 +1,11 @@
 #include "ui/editors/CellList.h"
 
+#include "ui/editors/TypedCellDelegate.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,9 +14,9 @@ constexpr int LabelRole = Qt::UserRole + 1;
 } // namespace
 
 // Paints a row as its two cells and puts an editor over the value cell only.
-class CellList::Delegate : public QStyledItemDelegate {
+class CellList::Delegate : public TypedCellDelegate {
 public:
-    explicit Delegate(CellList* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit Delegate(CellList* list) : TypedCellDelegate(list), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -43,10 +44,9 @@ public:
         return {option.rect.width(), RowHeight};
     }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        auto* editor = new QLineEdit(parent);
-        editor->setFrame(false);
+        auto* editor = static_cast<QLineEdit*>(TypedCellDelegate::createEditor(parent, option, index));
         editor->setObjectName(QStringLiteral("CellEditor"));
         const int row = index.row();
         connect(editor, &QLineEdit::textEdited, list_,
@@ -60,10 +60,11 @@ public:
         editor->setGeometry(option.rect.adjusted(LabelWidth, 0, 0, -1));
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+protected:
+    void Commit(QLineEdit* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        emit list_->CellAction(index.row(), static_cast<QLineEdit*>(editor)->text());
+        TypedCellDelegate::Commit(editor, model, index);
+        emit list_->CellAction(index.row(), editor->text());
     }
 
 private:

@@ -36,7 +36,7 @@ public:
 signals:
     // Each change the user makes to the text of an open value cell.
     void CellTextChange(int row, const QString& text);
-    // An edit of a value cell ended with the text it holds.
+    // An edit of a value cell ended with the text it holds, other than the one it opened on.
     void CellAction(int row, const QString& text);
     // An edit of a value cell ended, however: after its CellAction, or without one (Escape).
     void CellClosed(int row);

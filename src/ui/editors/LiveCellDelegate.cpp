@@ -5,12 +5,11 @@
 namespace {
 
 constexpr const char* CellProperty = "liveCell";
-constexpr const char* FilledProperty = "liveCellFilled";
 
 } // namespace
 
 LiveCellDelegate::LiveCellDelegate(Hooks hooks, bool paintsSelection, QObject* parent)
-    : QStyledItemDelegate(parent), hooks_(std::move(hooks)), paintsSelection_(paintsSelection)
+    : TypedCellDelegate(parent), hooks_(std::move(hooks)), paintsSelection_(paintsSelection)
 {
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
         const auto cell = editor->property(CellProperty).value<QPersistentModelIndex>();
@@ -19,12 +18,12 @@ LiveCellDelegate::LiveCellDelegate(Hooks hooks, bool paintsSelection, QObject* p
     });
 }
 
-QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
 {
     if (hooks_.opened && !hooks_.opened(index))
         return nullptr;
-    auto* editor = new QLineEdit(parent);
-    editor->setFrame(false);
+    auto* editor = static_cast<QLineEdit*>(TypedCellDelegate::createEditor(parent, option, index));
     const QPersistentModelIndex cell(index);
     editor->setProperty(CellProperty, QVariant::fromValue(cell));
     connect(editor, &QLineEdit::textEdited, this, [this, cell](const QString& text) {
@@ -34,23 +33,15 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return editor;
 }
 
-void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    if (editor->property(FilledProperty).toBool())
-        return;
-    editor->setProperty(FilledProperty, true);
-    QStyledItemDelegate::setEditorData(editor, index);
-}
-
-void LiveCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
+void LiveCellDelegate::Commit(QLineEdit*, QAbstractItemModel*, const QModelIndex&) const {}
 
 void LiveCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (paintsSelection_) {
-        QStyledItemDelegate::paint(painter, option, index);
+        TypedCellDelegate::paint(painter, option, index);
         return;
     }
     QStyleOptionViewItem plain(option);
     plain.state &= ~QStyle::State_Selected;
-    QStyledItemDelegate::paint(painter, plain, index);
+    TypedCellDelegate::paint(painter, plain, index);
 }

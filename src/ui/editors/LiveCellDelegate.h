@@ -1,13 +1,15 @@
-// The cells of the editors' lists that are typed into: a line edit whose every change of text is handed on at
-// once, so the unit follows each keystroke. It writes nothing back into the list's model when the editing ends:
-// the cell then shows what the unit holds. It can also paint every cell as if its row were not selected.
+// The cells of the editors' lists that are typed into at each keystroke: a typed cell whose every change of text is
+// handed on at once, so the unit follows each keystroke. It writes nothing back into the list's model when the
+// editing ends: the cell then shows what the unit holds. It can also paint every cell as if its row were not
+// selected.
 #pragma once
 
+#include "ui/editors/TypedCellDelegate.h"
+
 #include <QPersistentModelIndex>
-#include <QStyledItemDelegate>
 #include <functional>
 
-class LiveCellDelegate : public QStyledItemDelegate {
+class LiveCellDelegate : public TypedCellDelegate {
     Q_OBJECT
 public:
     struct Hooks {
@@ -22,10 +24,10 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    // Fills the editor once: the list announcing the cell's change while it is typed into must not retype it.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void Commit(QLineEdit* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
     Hooks hooks_;

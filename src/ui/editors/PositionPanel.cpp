@@ -20,6 +20,9 @@ namespace {
 
 constexpr int FromUnitTop = 92; // the second group's top: its controls' places are given in the panel's
 
+// A range row's refusal is told as it is typed: it stands clear of the other rows and goes when the user moves on.
+constexpr FieldMessage::Manner RangeNote{.toTheRight = true, .goesWhenLeft = true};
+
 QString Number(double value)
 {
     return Shell::FormatNumber(value, QString::fromLatin1(Editors::PositionPanelPattern));
@@ -54,8 +57,8 @@ PositionPanel::PositionPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* p
 
     listPosition_ = PanelBox::Place(new CellList({QStringLiteral("X"), QStringLiteral("Y")}, groupPosition_),
                                     "ListboxPosition", QRect(10, 25, 150, 40));
-    ShowPosition(0, Number(Unit()->Location.x()));
-    ShowPosition(1, Number(Unit()->Location.y()));
+    listPosition_->SetValue(0, Number(Unit()->Location.x()));
+    listPosition_->SetValue(1, Number(Unit()->Location.y()));
     connect(listPosition_, &CellList::CellAction, this, &PositionPanel::ListboxPosition_CellAction);
 
     pushCalc_ = PanelBox::Place(new QPushButton(QStringLiteral("Calc Position"), groupFromUnit_),
@@ -121,18 +124,19 @@ Game::UnitPtr PositionPanel::ChosenUnit() const
     return Editors::IsInScenario(unit) ? unit : nullptr;
 }
 
+QRect PositionPanel::RangeNoteArea(int row) const
+{
+    QRect area = listRange_->CellRect(row, 1);
+    area.setRight(groupFromUnit_->width() - listRange_->x());
+    return area;
+}
+
 void PositionPanel::ShowRange(double miles, int typedRow)
 {
     using Editors::RangeUnit;
     for (const RangeUnit unit : {RangeUnit::NauticalMiles, RangeUnit::Yards, RangeUnit::Metres})
         if (int(unit) != typedRow)
             listRange_->SetValue(int(unit), Number(miles * Game::PerMile(std::int64_t(unit))));
-}
-
-void PositionPanel::ShowPosition(int row, const QString& text)
-{
-    listPosition_->SetValue(row, text);
-    positionShown_[row] = text;
 }
 
 void PositionPanel::WriteFields()
@@ -142,21 +146,20 @@ void PositionPanel::WriteFields()
     UnitPanel::WriteFields();
 }
 
-// Only a text other than the cell showed is written: the shown one is rounded. The cell keeps a text it took as
-// typed; a refused one shows the unit's value again.
+// The list hands on only a text other than the cell showed: the shown one is rounded. The cell keeps a text it
+// took as typed; a refused one shows the unit's value again.
 void PositionPanel::ListboxPosition_CellAction(int row, const QString& text)
 {
-    if (row < 0 || row > 1 || text == positionShown_[row])
+    if (row < 0 || row > 1)
         return;
     Edit(listPosition_->objectName(), "CellAction", [&](const Game::UnitPtr& unit) {
         const Editors::Typed typed = Editors::ReadWithin(text, Editors::Measure::Position);
         QPointF place = unit->Location;
         if (!typed.value) {
-            ShowPosition(row, Number(row == 0 ? place.x() : place.y()));
+            listPosition_->SetValue(row, Number(row == 0 ? place.x() : place.y()));
             Refuse(listPosition_, typed.refusal);
             return;
         }
-        positionShown_[row] = text;
         (row == 0 ? place.rx() : place.ry()) = *typed.value;
         Unrefuse(listPosition_);
         Editors::StoreLocation(unit, place);
@@ -169,12 +172,14 @@ void PositionPanel::ListboxRange_CellTextChange(int row, const QString& text)
 {
     Edit(listRange_->objectName(), "CellTextChange", [&](const Game::UnitPtr&) {
         if (!rangeTyping_ || rangeTypedRow_ != row) {
-            rangeTyping_ = std::make_unique<Editors::RangeTyping>(rangeMiles_, Editors::RangeUnit(row));
+            // The row still shows what it showed when the typing began: the typed text reaches it at the end.
+            rangeTyping_ = std::make_unique<Editors::RangeTyping>(rangeMiles_, Editors::RangeUnit(row),
+                                                                  listRange_->Value(row));
             rangeTypedRow_ = row;
         }
         rangeTyping_->Type(text);
         if (!rangeTyping_->Refusal().isEmpty()) {
-            Refuse(listRange_, rangeTyping_->Refusal(), listRange_->CellRect(row, 1));
+            Refuse(listRange_, rangeTyping_->Refusal(), RangeNoteArea(row), RangeNote);
             return;
         }
         Unrefuse(listRange_);
@@ -188,7 +193,7 @@ void PositionPanel::ListboxRange_CellClosed(int row)
     if (!rangeTyping_ || rangeTypedRow_ != row)
         return;
     const bool refused = !rangeTyping_->Refusal().isEmpty();
-    EndTyping(rangeTyping_, listRange_, listRange_->CellRect(row, 1));
+    EndTyping(rangeTyping_, listRange_, RangeNoteArea(row), RangeNote);
     if (refused)
         ShowRange(rangeMiles_, -1);
 }
@@ -216,8 +221,8 @@ void PositionPanel::PushCalcPosition_Action()
         }
         if (Message())
             Message()->hide();
-        ShowPosition(0, Number(place.x()));
-        ShowPosition(1, Number(place.y()));
+        listPosition_->SetValue(0, Number(place.x()));
+        listPosition_->SetValue(1, Number(place.y()));
         Editors::StoreLocation(unit, place);
     });
 }

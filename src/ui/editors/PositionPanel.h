@@ -1,8 +1,9 @@
 // The Position panel of every unit editor: the unit's X and Y typed into a list, or worked out from another unit
 // by a bearing and a range in nautical miles, yards or metres when "Calc Position" is pressed. The range rows
 // convert into each other as they are typed and write nothing; a typing that ends on a refused range puts back the
-// range from before it; the picker carries each unit it offers and, in a
-// player's file, offers only what the player's side sees on the map. No access rule applies.
+// range from before it, and the refusal stands to the right of the rows until the user moves on; the picker carries
+// each unit it offers and, in a player's file, offers only what the player's side sees on the map. No access rule
+// applies.
 #pragma once
 
 #include "editors/RelativePosition.h"
@@ -39,10 +40,10 @@ private:
     void ListboxRange_CellTextChange(int row, const QString& text);
     void ListboxRange_CellClosed(int row);
     void PushCalcPosition_Action();
+    // Where a range row's note stands beside: the row, out past the right of its group.
+    QRect RangeNoteArea(int row) const;
     // The range rows from a range in nautical miles, all but the row being typed in (-1 for none).
     void ShowRange(double miles, int typedRow);
-    // Shows a text in the X or Y cell as the one it last wrote.
-    void ShowPosition(int row, const QString& text);
     // The unit the picker shows chosen, while it is still in the scenario.
     Game::UnitPtr ChosenUnit() const;
 
@@ -55,7 +56,6 @@ private:
     CellList* listRange_ = nullptr;
     // The picker's units by row, "Select unit" having none.
     std::vector<std::weak_ptr<Game::Unit::CUnit>> references_;
-    QString positionShown_[2]; // what the X and Y cells showed when filled, or last wrote
     double rangeMiles_ = 0; // the range last typed well, unrounded
     std::unique_ptr<Editors::LiveTyping> rangeTyping_; // of the range row being typed into
     int rangeTypedRow_ = -1;

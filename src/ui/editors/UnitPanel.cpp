@@ -49,9 +49,9 @@ FieldMessage* UnitPanel::Message() const
     return message_;
 }
 
-void UnitPanel::Refuse(QWidget* field, const QString& why, const QRect& area)
+void UnitPanel::Refuse(QWidget* field, const QString& why, const QRect& area, FieldMessage::Manner manner)
 {
-    FieldMessage::Tell(message_, field, why, area);
+    FieldMessage::Tell(message_, field, why, area, manner);
 }
 
 void UnitPanel::Unrefuse(QWidget* field)
@@ -60,7 +60,8 @@ void UnitPanel::Unrefuse(QWidget* field)
         message_->hide();
 }
 
-void UnitPanel::EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell)
+void UnitPanel::EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell,
+                          FieldMessage::Manner manner)
 {
     if (!typing)
         return;
@@ -73,7 +74,7 @@ void UnitPanel::EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget*
     if (!finished || ended->Refusal().isEmpty())
         Unrefuse(field);
     else
-        Refuse(field, ended->Refusal(), cell);
+        Refuse(field, ended->Refusal(), cell, manner);
 }
 
 bool UnitPanel::OpenTyping(const QModelIndex& cell, const char* where, const MakeTyping& make)

@@ -11,6 +11,7 @@
 #include "model/Game.h"
 #include "model/Unit.h"
 #include "shell/Failure.h"
+#include "ui/editors/FieldMessage.h"
 
 #include <QByteArray>
 #include <QPersistentModelIndex>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-class FieldMessage;
 class PanelListView;
 class QLineEdit;
 class UnitPanelHost;
@@ -63,13 +63,14 @@ protected:
     void ChainTabs(const std::vector<QWidget*>& controls);
     // Says beside the field, or beside an area of it (a cell, in the field's coordinates), why its text was
     // refused, leaving the focus where it is.
-    void Refuse(QWidget* field, const QString& why, const QRect& area = {});
+    void Refuse(QWidget* field, const QString& why, const QRect& area = {}, FieldMessage::Manner manner = {});
     // Hides the note when it stands beside the field.
     void Unrefuse(QWidget* field);
     // Ends the typing of a cell that writes at each keystroke, under the failure line of the control: after a
     // refused last text the value from before the typing is back, and the refusal stands beside the cell. The
     // caller shows the cell anew.
-    void EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell);
+    void EndTyping(std::unique_ptr<Editors::LiveTyping>& typing, QWidget* field, const QRect& cell,
+                   FieldMessage::Manner manner = {});
     // The cells of a list that write at each keystroke, as LiveCellDelegate hands them on: a cell opens with the
     // typing `make` begins for it, under the failure line `where` (none leaves it closed); each text typed goes to
     // that typing; its end says a refusal beside the cell.

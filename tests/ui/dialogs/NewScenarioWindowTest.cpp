@@ -70,6 +70,8 @@ TEST_F(NewScenarioWindowTest, OpensWithTodaysProposalAndHoldsBackNewAndLoadUntil
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                           Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->parentWidget(), window) << "it floats above the main window";
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Dialog));
     EXPECT_EQ(dialog->TextYear()->text(), QStringLiteral("2024"));
     EXPECT_EQ(dialog->TextMonth()->text(), QStringLiteral("3"));
     EXPECT_EQ(dialog->TextDay()->text(), QStringLiteral("3"));
@@ -168,9 +170,8 @@ TEST_F(NewScenarioWindowTest, SelectMapReadsTheMapAtOnceAndOnlyOkPutsItOnTheCanv
     EXPECT_GT(Game::Map::PictureSize().width(), 0) << "the canvas made the map's picture";
 }
 
-// The dialog is a window of its own, not the main window's: the map's file dialog belongs to it, so the window
-// manager puts the dialog, not the main window, in front again after it, and after a refusal the dialog comes
-// back in front itself.
+// The map's file dialog belongs to the dialog, not to the main window, so the window manager puts the dialog in
+// front again after it, and after a refusal the dialog comes back in front itself.
 TEST_F(NewScenarioWindowTest, TheDialogIsInFrontAgainAfterChoosingAMap)
 {
     WindowNewScenario* dialog = Open();

@@ -267,6 +267,49 @@ TEST_F(PositionTabTest, ARangeRefusedAfterATakenPrefixLeavesTheRangeFromBefore)
     }
 }
 
+// A range row typed back to the text it showed when its typing began stands for the range held then, not for its
+// rounded text: Calc Position places by the range as first typed.
+TEST_F(PositionTabTest, ARangeRowTypedBackToWhatItShowedKeepsTheRangeUnrounded)
+{
+    const struct {
+        int row;
+        const char* detour; // typed before the shown text comes back
+    } cases[] = {{1, "7"}, {2, "x"}, {1, ""}, {2, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + (c.detour ? std::string(" by \"") + c.detour + '"' : " as it opened"));
+        const UnitPtr reference = Reference(QPointF(0, 0), 4321);
+        const UnitPtr unit = AddSelected(Kind::Surface, {.At = QPointF(7, 7)});
+        OpenPosition(unit);
+        TypeIntoCell(position->ListboxRange(), 0, QStringLiteral("1.23456"));
+        ASSERT_EQ(RangeRows(), (QStringList{"1.23456", "2,500.441", "2,286.405"}));
+        const QString shown = position->ListboxRange()->Value(c.row);
+
+        CellList* list = position->ListboxRange();
+        if (c.detour) {
+            TypeIntoCell(list, c.row, QString::fromLatin1(c.detour), false);
+            // Within the same edit: one that ended on the detour would open on its text.
+            list->Editor()->selectAll();
+            QTest::keyClicks(list->Editor(), shown);
+            QTest::keyClick(list->Editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(RangeRows(), (QStringList{"1.235", "2,500.441", "2,286.405"})) << "the others show it anew";
+        } else {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(c.row, 1).center());
+            ASSERT_NE(list->Editor(), nullptr);
+            QTest::keyClick(list->Editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(RangeRows(), (QStringList{"1.23456", "2,500.441", "2,286.405"}));
+        }
+        EXPECT_EQ(MessageOf(position), "");
+
+        PickReference(reference);
+        position->TextBearing()->setText(QStringLiteral("90"));
+        Calc();
+        EXPECT_NEAR(unit->Location.x(), 1.23456, 1e-12);
+        host.reset();
+    }
+}
+
 TEST_F(PositionTabTest, CalcPositionPlacesTheUnitFromTheChosenOneInOneEdit)
 {
     const struct {

@@ -1,6 +1,7 @@
 // A unit editor's life on the real main window: opened from the map and from the Units menu, one at a time; the
 // main window holding still while it is open; every way it closes, each keeping what was typed and giving the
 // main window back; a fresh window at each opening; and the unit or the scenario going under it.
+#include "TestMainCommon.h"
 #include "UnitWindowFixture.h"
 
 #include "canvas/CanvasEditors.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractItemView>
 #include <QFile>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QPointer>
@@ -403,6 +405,87 @@ TEST_F(UnitWindowLifeTest, ARefusalNoteGoesAndComesWithItsPageAndTheWindowShowsO
     EXPECT_TRUE(shown(position));
     EXPECT_FALSE(shown(motion)) << "a note replaced stays away";
     EXPECT_EQ(std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(ship)->Range, -1.0) << "nothing refused was stored";
+}
+
+// A range row's refusal, told as it is typed, stands where it covers no control of the window, in every row and
+// after the typing ends; it stays while the user is still in the rows and goes once he moves on: the focus leaves,
+// a click lands elsewhere, the page turns (and it does not come back with the page).
+TEST_F(UnitWindowLifeTest, ARangeRowsNoteCoversNoControlAndGoesWhenTheUserMovesOn)
+{
+    WindowUnit* editor = OpenOn(ship);
+    ASSERT_NE(editor, nullptr);
+    TabPanel* tabs = editor->TabPanel1();
+    tabs->SetCurrentIndex(1);
+    auto* position = qobject_cast<PositionPanel*>(editor->Panel(QStringLiteral("ContainerPosition1")));
+    ASSERT_NE(position, nullptr);
+    CellList* list = position->ListboxRange();
+    const auto shown = [&] { return position->Message() && position->Message()->isVisible(); };
+    // Types a refused range into the row, leaving its edit open.
+    const auto refuse = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellRect(row, 1).center());
+        ASSERT_NE(list->Editor(), nullptr);
+        list->Editor()->selectAll();
+        QTest::keyClicks(list->Editor(), QStringLiteral("far"));
+        ASSERT_TRUE(shown());
+    };
+    // The controls of the window the note stands over.
+    const auto covered = [&] {
+        const QRect note = position->Message()->geometry();
+        QStringList names;
+        for (QWidget* control : editor->findChildren<QWidget*>())
+            if (control != position->Message() && control->isVisible() && control->focusPolicy() != Qt::NoFocus &&
+                !control->isAncestorOf(position->Message()) &&
+                note.intersects(QRect(control->mapTo(editor, QPoint()), control->size())))
+                names << control->objectName();
+        return names;
+    };
+
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        refuse(row);
+        EXPECT_EQ(covered(), QStringList()) << "while typing";
+        QTest::keyClick(list->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(shown()) << "the rows still have the focus";
+        EXPECT_EQ(covered(), QStringList()) << "after the typing";
+        if (row == 2)
+            editor->grab().save(Testing::PictureFile(QStringLiteral("Refused-range-beside-rows.png")));
+    }
+
+    const struct {
+        const char* how;
+        std::function<void()> moveOn;
+        bool ended; // with Return before moving on
+    } ways[] = {
+        {"Tab out of the last row", [&] { QTest::keyClick(list->Editor(), Qt::Key_Tab); }, false},
+        {"Tab after Return", [&] { QTest::keyClick(list, Qt::Key_Tab); }, true},
+        {"a click on the bearing", [&] { QTest::mouseClick(position->TextBearing(), Qt::LeftButton); }, false},
+        {"a click on the group beside the rows",
+         [&] { QTest::mouseClick(position->GroupFromUnit(), Qt::LeftButton, {}, QPoint(5, 100)); }, true},
+        {"a click on the main window's map",
+         [&] { QTest::mouseClick(WindowMain::Get().Canvas(), Qt::LeftButton, {}, QPoint(20, 20)); }, true},
+        {"the page turned", [&] { tabs->SetCurrentIndex(0); }, false},
+        {"the page turned after Return", [&] { tabs->SetCurrentIndex(0); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        editor->activateWindow();
+        tabs->SetCurrentIndex(1);
+        refuse(2);
+        if (way.ended) {
+            QTest::keyClick(list->Editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_TRUE(shown());
+        }
+        way.moveOn();
+        QApplication::processEvents();
+        EXPECT_FALSE(shown());
+        tabs->SetCurrentIndex(1);
+        EXPECT_FALSE(shown()) << "nor back with the page";
+        EXPECT_EQ(list->Value(2), QStringLiteral("0")) << "the row shows the range from before";
+    }
+    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+    Settle();
 }
 
 // The editor asks for no minimise box, but a window manager may draw one. Minimised alone, it gives the main
