@@ -49,7 +49,10 @@ void Fail(QString* error, const QString& path, const QString& why)
 // in place, or a rename failed after the first and the record stays to finish them.
 class SetWrite {
 public:
-    explicit SetWrite(QString folder) : folder_(std::move(folder)), stem_(SaveSet::Begin()) {}
+    SetWrite(QString folder, std::size_t files)
+        : folder_(std::move(folder)), stem_(SaveSet::Begin()), recording_(files > 1)
+    {
+    }
     ~SetWrite()
     {
         if (!keep_) {
@@ -67,10 +70,11 @@ public:
     {
         const QString name = SaveSet::TemporaryName(stem_, entries_.size());
         QString why;
-        // The old file is read for the record, which knows it by its content, and lends the new one its owner,
-        // group and mode.
+        // The old file lends the new one its owner, group and mode, and is read for the record, which knows it by
+        // its content.
         SaveSet::OldFile old;
-        if (!SaveSet::ReadOld(path, old, &why) || !SaveSet::WriteNew(folder_.filePath(name), bytes, &why, old.Owned)) {
+        if (!SaveSet::ReadOld(path, old, &why, recording_) ||
+            !SaveSet::WriteNew(folder_.filePath(name), bytes, &why, old.Owned)) {
             Fail(error, path, why);
             return false;
         }
@@ -82,7 +86,7 @@ public:
     bool Install(QString* error)
     {
         // One file needs no record: its rename is one step.
-        if (entries_.size() > 1) {
+        if (recording_) {
             QString why;
             if (!SaveSet::WriteRecord(folder_.path(), stem_, entries_, &why)) {
                 Fail(error, folder_.path(), why); // the record's own name would tell the user nothing
@@ -114,6 +118,7 @@ private:
     QDir folder_;
     QString stem_;
     std::vector<SaveSet::Entry> entries_;
+    bool recording_;
     bool recorded_ = false;
     bool keep_ = false;
 };
@@ -149,7 +154,7 @@ bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error,
     }
     if (left == LeftSets::Finish)
         lines = SaveSet::FinishFolder(folder);
-    SetWrite write(folder);
+    SetWrite write(folder, files.size());
     for (const auto& [path, bytes] : files)
         if (!write.Stage(path, bytes, error))
             return false;

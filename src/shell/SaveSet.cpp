@@ -3,7 +3,6 @@
 #include "shell/Json.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +18,9 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -36,8 +38,9 @@ const QString RecordSuffix = QStringLiteral("set");
 const QString LockName = QStringLiteral(".korvane-save-lock");
 // A record names a few files; anything larger is no record of ours.
 constexpr qint64 MostRecordBytes = 64 * 1024;
-constexpr QCryptographicHash::Algorithm Digesting = QCryptographicHash::Sha256;
-constexpr std::string_view DigestName = "SHA-256";
+// A save digests its old and its new files: XXH3's 128 bits tell two versions of a file apart as surely as a
+// cryptographic digest would, at the speed of memory rather than a fraction of the disk's.
+constexpr std::string_view DigestName = "XXH3-128";
 // A save holds the lock for as long as it writes its files: a few seconds at most.
 constexpr int LockWaitMs = 10000;
 constexpr int StaleLockMs = 60000;
@@ -102,6 +105,31 @@ QString SystemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The digest of bytes handed over in pieces.
+class Digester {
+public:
+    Digester()
+    {
+        XXH3_INITSTATE(&state_);
+        XXH3_128bits_reset(&state_);
+    }
+    void Add(QByteArrayView bytes)
+    {
+        XXH3_128bits_update(&state_, bytes.data(), std::size_t(bytes.size()));
+        size_ += bytes.size();
+    }
+    Content Result() const
+    {
+        XXH128_canonical_t canonical;
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&state_));
+        return {size_, QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest).toHex()};
+    }
+
+private:
+    XXH3_state_t state_;
+    qint64 size_ = 0;
+};
+
 // What is at a path, looked at without following a link: its content and ownership when it is a regular file.
 struct Found {
     enum Kind { Missing, File, NotAFile, Unreadable } Is = Missing;
@@ -155,24 +183,21 @@ template <class Take> bool ReadAll(int fd, qint64 most, Found& found, Take&& tak
     return true;
 }
 
-Found Look(const QString& path)
+// What is at the path; its content only where `digest` asks for it.
+Found Look(const QString& path, bool digest = true)
 {
     Found found;
     struct stat status {};
     const int fd = OpenFile(path, found, status);
     if (fd < 0)
         return found;
-    QCryptographicHash hash(Digesting);
-    qint64 size = 0;
-    const bool read = ReadAll(fd, -1, found, [&](QByteArrayView bytes) {
-        hash.addData(bytes);
-        size += bytes.size();
-    });
+    Digester digester;
+    const bool read = !digest || ReadAll(fd, -1, found, [&](QByteArrayView bytes) { digester.Add(bytes); });
     ::close(fd);
     if (!read)
         return found;
     found.Is = Found::File;
-    found.Held = {size, hash.result().toHex()};
+    found.Held = digester.Result();
     found.Owned = {unsigned(status.st_uid), unsigned(status.st_gid), unsigned(status.st_mode & 07777)};
     found.Id = std::uint64_t(status.st_ino);
     return found;
@@ -199,7 +224,7 @@ std::optional<QByteArray> RecordBytes(const QString& path, Found& found)
     return bytes;
 }
 #else
-Found Look(const QString& path)
+Found Look(const QString& path, bool = true)
 {
     Found found;
     const QFileInfo info(path);
@@ -211,14 +236,15 @@ Found Look(const QString& path)
         return found;
     }
     QFile file(path);
-    QCryptographicHash hash(Digesting);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         found.Is = Found::Unreadable;
         found.Why = file.errorString();
         return found;
     }
+    Digester digester;
+    digester.Add(file.readAll());
     found.Is = Found::File;
-    found.Held = {file.size(), hash.result().toHex()};
+    found.Held = digester.Result();
     found.Owned = {0, 0, unsigned(file.permissions())};
     return found;
 }
@@ -491,7 +517,7 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* reason)
         }
         done += wrote;
     }
-    if (::fsync(fd) != 0) {
+    if (::fdatasync(fd) != 0) {
         if (reason)
             *reason = SystemReason(errno);
         return false;
@@ -504,7 +530,9 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* reason)
 
 Content ContentOf(const QByteArray& bytes)
 {
-    return {bytes.size(), QCryptographicHash::hash(bytes, Digesting).toHex()};
+    Digester digester;
+    digester.Add(bytes);
+    return digester.Result();
 }
 
 QString Begin()
@@ -538,7 +566,7 @@ QString RecordName(const QString& stem)
 
 bool IsWriteName(const QString& name)
 {
-    return name.startsWith(WritePrefix) || name.startsWith(LockName);
+    return name.startsWith(WritePrefix); // the lock's name among them
 }
 
 FolderLock::FolderLock(const QString& folder) : folder_(QDir(folder).absolutePath())
@@ -578,11 +606,11 @@ void FolderLock::Release()
     holdingChanged.notify_all();
 }
 
-bool ReadOld(const QString& path, OldFile& old, QString* reason)
+bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest)
 {
-    const Found found = Look(path);
+    const Found found = Look(path, digest);
     if (found.Is == Found::File) {
-        old = {found.Held, found.Owned};
+        old = {digest ? std::optional<Content>(found.Held) : std::nullopt, found.Owned};
     } else if (found.Is != Found::Missing) {
         if (reason)
             *reason = found.Why;
@@ -594,20 +622,47 @@ bool ReadOld(const QString& path, OldFile& old, QString* reason)
 #ifdef Q_OS_UNIX
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (like)
-            TakeOwnership(file.handle(), *like);
-        if (!WriteAll(file.handle(), bytes, reason)) {
-            file.cancelWriting();
+    const QByteArray name = QFile::encodeName(path);
+    // Where the file system can, the file is made without a name and linked to it once whole, with its owner,
+    // group and mode; elsewhere it is made under the name, which no other write uses (its record, written once
+    // every temporary is, knows a part of the bytes by its digest).
+    for (const bool unnamed : {true, false}) {
+#ifdef O_TMPFILE
+        const int fd = unnamed ? ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                        O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+                               : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+#else
+        if (unnamed)
+            continue;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+#endif
+        if (fd < 0) {
+            if (unnamed)
+                continue; // a file system without unnamed files
+            if (reason)
+                *reason = SystemReason(errno);
             return false;
         }
-        if (file.commit())
-            return true;
+        if (like)
+            TakeOwnership(fd, *like);
+        const bool written = WriteAll(fd, bytes, reason);
+        if (written && unnamed) {
+            const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                const int error = errno;
+                ::close(fd);
+                if (error == ENOENT)
+                    continue; // no /proc: the named way
+                if (reason)
+                    *reason = SystemReason(error);
+                return false;
+            }
+        }
+        ::close(fd);
+        if (!written && !unnamed)
+            ::unlink(name.constData());
+        return written;
     }
-    if (reason)
-        *reason = file.errorString();
-    file.cancelWriting();
     return false;
 }
 #else

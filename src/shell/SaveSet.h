@@ -88,17 +88,17 @@ struct Ownership {
     unsigned Mode = 0;
 };
 
-// The file a save replaces: its content and ownership, nothing of either when there is none; false with the
-// reason when it is there but cannot be read.
+// The file a save replaces: its content (read only where `digest` asks, for a set's record) and ownership,
+// nothing of either when there is none; false with the reason when it is there but cannot be read.
 struct OldFile {
     std::optional<Content> Held;
     std::optional<Ownership> Owned;
 };
-bool ReadOld(const QString& path, OldFile& old, QString* reason);
+bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest);
 
-// Writes a file that is not there yet through QSaveFile, its bytes straight to the disk so that a full disk
-// fails with the system's reason, with the old file's owner, group and mode where given, synced before it gets
-// its name, so that the name never shows a part of the bytes. False with the reason when it cannot.
+// Writes a file that is not there yet, its bytes straight to the disk so that a full disk fails with the
+// system's reason, with the old file's owner, group and mode where given, all synced before it gets its name
+// where the file system lets a file be made without one. False with the reason when it cannot.
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like = {});
 
 // Writes the record whole and synced and syncs the folder, so that it and the temporaries are on the disk

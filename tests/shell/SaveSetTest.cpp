@@ -7,7 +7,6 @@
 #include "shell/App.h"
 #include "shell/SaveFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -16,6 +15,9 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace {
 
@@ -67,15 +69,18 @@ public:
     QByteArray RecordOf(const QStringList& finals) const
     {
         const auto content = [](const QByteArray& bytes) {
+            XXH128_canonical_t digest;
+            XXH128_canonicalFromHash(&digest, XXH3_128bits(bytes.constData(), std::size_t(bytes.size())));
             return QStringLiteral(R"("Size":%1,"Digest":"%2")")
                 .arg(bytes.size())
-                .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+                .arg(QString::fromLatin1(
+                    QByteArray(reinterpret_cast<const char*>(digest.digest), sizeof digest.digest).toHex()));
         };
         QStringList entries;
         for (int i = 0; i < finals.size(); ++i)
             entries << QStringLiteral(R"({"Temporary":"%1","File":"%2",%3,"Old":{%4}})")
                            .arg(Temporary(i), finals[i], content("new"), content("old"));
-        return QStringLiteral(R"({"Digest":"SHA-256","Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
+        return QStringLiteral(R"({"Digest":"XXH3-128","Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
     }
     // The same in the form of the program's earlier records, which knew a renamed file by its inode.
     QByteArray EarlierRecordOf(const QStringList& finals) const
