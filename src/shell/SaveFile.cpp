@@ -188,6 +188,8 @@ bool WriteFileSet(const FileSet& files, QString* error, LeftSets left)
 
 JournalLines FinishInterruptedSaves(const QString& folder)
 {
+    if (!SaveSet::HasLeftovers(folder))
+        return {};
     const SaveSet::FolderLock lock(folder);
     if (!lock.Held())
         return {{QStringLiteral("The saves cut short in %1 are left for now: %2.").arg(folder, SaveSet::BusyFolder),

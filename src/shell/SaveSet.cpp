@@ -23,6 +23,7 @@
 #include <xxhash.h>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -708,11 +709,40 @@ bool WriteRecord(const QString& folder, const QString& stem, const std::vector<E
     return true;
 }
 
+namespace {
+// The names of writes in the folder, sorted. Read straight from the folder where the system lets it: a folder
+// of a thousand games is passed over without a look at any of them, which the start pays for "Scenarios".
+QStringList WriteNames(const QDir& dir)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    if (DIR* listing = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        const QByteArray prefix = QFile::encodeName(WritePrefix);
+        while (const dirent* entry = ::readdir(listing))
+            if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) == 0)
+                names << QFile::decodeName(entry->d_name);
+        ::closedir(listing);
+    }
+    names.sort();
+    return names;
+#else
+    return dir.entryList({WritePrefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#endif
+}
+} // namespace
+
+bool HasLeftovers(const QString& folder)
+{
+    for (const QString& name : WriteNames(QDir(folder)))
+        if (ParseWriteName(name))
+            return true;
+    return false;
+}
+
 JournalLines FinishFolder(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({WritePrefix + u'*'},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = WriteNames(dir);
     JournalLines lines;
     QSet<QString> kept;
     for (const QString& name : names) {

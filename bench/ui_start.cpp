@@ -1,13 +1,17 @@
-// The start (the application's Open event) with 1,000 game folders in "Scenarios", each holding a saved game,
-// against the same start without finishing any cut-short save, in turn in one run; and beside them what finishing
-// every game folder at the start would cost, which the start leaves to the load or the save of each game.
+// The start (the application's Open event, then the main window until it shows) with 1,000 game folders in
+// "Scenarios", each holding a saved game, against the same start without finishing any cut-short save, in turn
+// in one run; beside them the scan the start makes, alone, and what finishing every game folder at the start
+// would cost, which the start leaves to the load or the save of each game.
 #include "app/StartUp.h"
 #include "app/ControlOptions.h"
 #include "files/ScenarioFiles.h"
 #include "shell/App.h"
 #include "shell/GameFolders.h"
+#include "support/LoggedOnPurpose.h"
 #include "support/PlainWrite.h"
+#include "ui/main/WindowMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,21 +40,36 @@ void BM_StartWithAThousandGameFolders(benchmark::State& state)
                 state.SkipWithError("the game folders could not be made");
         }
     }
-    double start = 0, withoutScan = 0, everyFolder = 0;
-    for (auto _ : state) {
-        Clock::time_point begin = Clock::now();
-        App::EventOpen();
-        start += MillisecondsSince(begin);
-
-        begin = Clock::now();
+    const auto withoutTheScan = [] {
         App::CreateErrorLog();
         App::ResetControlOptions();
         App::Randomizer() = Shell::Randomizer();
         Game::File::CheckGameFolders();
         App::LoadControlOptions();
-        withoutScan += MillisecondsSince(begin);
+    };
+    double start = 0, withoutScan = 0, scan = 0, everyFolder = 0;
+    bool startFirst = true;
+    for (auto _ : state) {
+        // In turns first and second, so that neither pays alone for what the disk still does of the other.
+        for (const bool scanning : {startFirst, !startFirst}) {
+            const Clock::time_point begin = Clock::now();
+            if (scanning)
+                App::EventOpen();
+            else
+                withoutTheScan();
+            WindowMain& window = WindowMain::Get();
+            QApplication::processEvents();
+            (scanning ? start : withoutScan) += MillisecondsSince(begin);
+            delete &window;
+        }
+        startFirst = !startFirst;
 
         state.PauseTiming();
+        Clock::time_point begin = Clock::now();
+        Game::File::FinishInterruptedSaves(QDir::currentPath());
+        Game::File::FinishInterruptedSaves(scenarios.path());
+        scan += MillisecondsSince(begin);
+
         begin = Clock::now();
         for (const QString& folder : scenarios.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             Game::File::FinishInterruptedSaves(scenarios.filePath(folder));
@@ -60,7 +79,10 @@ void BM_StartWithAThousandGameFolders(benchmark::State& state)
     state.counters["start_ms"] = benchmark::Counter(start, benchmark::Counter::kAvgIterations);
     state.counters["without_scan_ms"] = benchmark::Counter(withoutScan, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = start / withoutScan;
+    // The scan the start makes, alone: the home folder and "Scenarios".
+    state.counters["scan_ms"] = benchmark::Counter(scan, benchmark::Counter::kAvgIterations);
     state.counters["every_folder_ms"] = benchmark::Counter(everyFolder, benchmark::Counter::kAvgIterations);
+    Bench::LoggedOnPurpose(0, App::ErrorLog().size()); // the start's own line
     QDir::setCurrent(previous);
 }
 BENCHMARK(BM_StartWithAThousandGameFolders)->Unit(benchmark::kMillisecond)->UseRealTime();
