@@ -733,10 +733,8 @@ QStringList WriteNames(const QDir& dir)
 
 bool HasLeftovers(const QString& folder)
 {
-    for (const QString& name : WriteNames(QDir(folder)))
-        if (ParseWriteName(name))
-            return true;
-    return false;
+    // The lock counts: one a killed write left goes when the finishing takes it over.
+    return !WriteNames(QDir(folder)).isEmpty();
 }
 
 JournalLines FinishFolder(const QString& folder)

@@ -105,8 +105,8 @@ bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, con
 // before the first rename.
 bool WriteRecord(const QString& folder, const QString& stem, const std::vector<Entry>& entries, QString* error);
 
-// Whether the folder holds anything of a write (a record, a temporary): without, there is nothing to finish and
-// no lock to take, whose own sync would cost the start its time.
+// Whether the folder holds anything of a write (a record, a temporary, a lock): without, there is nothing to
+// finish and no lock to take, whose own sync would cost the start its time.
 bool HasLeftovers(const QString& folder);
 
 // Finishes every record left in the folder and removes the temporaries of writes that never reached theirs, but
