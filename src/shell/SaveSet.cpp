@@ -420,7 +420,8 @@ QString StuckLine(const QString& folder, const std::vector<Entry>& entries, cons
     if (!neither.isEmpty())
         holding << QStringLiteral("%1 %2 neither").arg(Listed(neither), Verb(neither, "holds", "hold"));
     if (!unknown.isEmpty())
-        holding << QStringLiteral("%1 %2 the newer or the older save").arg(Listed(unknown), Verb(unknown, "holds", "hold"));
+        holding << QStringLiteral("%1 %2 the newer or the older save")
+                       .arg(Listed(unknown), Verb(unknown, "holds", "hold"));
     if (!missing.isEmpty())
         holding << QStringLiteral("%1 %2 not there").arg(Listed(missing), Verb(missing, "is", "are"));
     return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
@@ -573,7 +574,9 @@ bool IsWriteName(const QString& name)
 FolderLock::FolderLock(const QString& folder) : folder_(QDir(folder).absolutePath())
 {
     std::unique_lock lock(holdingMutex);
-    const auto free = [&] { return !holdings.contains(folder_) || holdings[folder_].Thread == std::this_thread::get_id(); };
+    const auto free = [&] {
+        return !holdings.contains(folder_) || holdings[folder_].Thread == std::this_thread::get_id();
+    };
     if (!holdingChanged.wait_for(lock, std::chrono::milliseconds(LockWaitMs), free))
         return;
     Holding& holding = holdings[folder_];
