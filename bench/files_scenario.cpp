@@ -11,6 +11,7 @@
 #include "model/UnitTypes.h"
 #include "shell/SaveFile.h"
 #include "PlayedScenario.h"
+#include "support/PlainWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,31 +60,8 @@ void BM_BuildDocumentTexts(benchmark::State& state)
 }
 BENCHMARK(BM_BuildDocumentTexts)->Unit(benchmark::kMillisecond);
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The same bytes as plainly as the system takes them: each file written to a temporary beside it, flushed to the
-// disk with fdatasync, closed, then all renamed over the files.
-double WriteMilliseconds(const std::vector<std::pair<QString, QByteArray>>& files)
-{
-    const Clock::time_point start = Clock::now();
-    for (const auto& [path, bytes] : files) {
-        const QByteArray temporary = QFile::encodeName(path + QStringLiteral(".plain"));
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size() ||
-            ::fdatasync(fd) != 0 || ::close(fd) != 0)
-            return -1;
-    }
-    for (const auto& [path, bytes] : files)
-        if (::rename(QFile::encodeName(path + QStringLiteral(".plain")).constData(),
-                     QFile::encodeName(path).constData()) != 0)
-            return -1;
-    return MillisecondsSince(start);
-}
+using Bench::Clock;
+using Bench::MillisecondsSince;
 
 // The whole save (building every text, writing the set) against writing the same bytes plainly, in turn.
 void BM_SaveScenario(benchmark::State& state)
@@ -99,7 +77,7 @@ void BM_SaveScenario(benchmark::State& state)
         File::FinishSave(true);
         save += MillisecondsSince(start);
         state.PauseTiming();
-        write += WriteMilliseconds(plan->Files);
+        write += Bench::PlainWriteMilliseconds(plan->Files);
         state.ResumeTiming();
     }
     state.counters["save_ms"] = benchmark::Counter(save, benchmark::Counter::kAvgIterations);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -25,5 +26,7 @@ int main(int argc, char** argv)
         App::SaveErrorLog(homeProblem);
     QApplication::setQuitOnLastWindowClosed(true);
     WindowMain::Get();
+    // Once the window shows: a message box before it would stand alone on the screen.
+    QTimer::singleShot(0, &App::ShowStartNotices);
     return QApplication::exec();
 }

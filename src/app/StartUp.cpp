@@ -8,11 +8,13 @@
 #include "model/UnitPlacement.h"
 #include "shell/App.h"
 #include "shell/GameFolders.h"
+#include "shell/WindowMainLink.h"
 #include "view/Colors.h"
 #include "view/Cursor.h"
 #include "view/DisplaySettings.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace App {
 
@@ -31,15 +33,16 @@ void StartUp()
 }
 
 namespace {
-// A save that a kill cut short is finished before anything of it is read: here in the home folder, in
-// "Scenarios" and in the game folders kept there; any other game folder when a scenario of it is loaded.
+// What the start found that the user must see, shown once the main window is there.
+QStringList startNotices;
+
+// A save that a kill cut short is finished before anything of it is read: here in the home folder and in
+// "Scenarios"; a game folder when a scenario of it is loaded or saved, so that the start does not pay for every
+// game kept.
 void FinishCutShortSaves()
 {
-    Game::File::FinishInterruptedSaves(QDir::currentPath());
-    const QDir scenarios(Game::File::ScenariosFolder());
-    Game::File::FinishInterruptedSaves(scenarios.path());
-    for (const QString& folder : scenarios.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        Game::File::FinishInterruptedSaves(scenarios.filePath(folder));
+    startNotices = Game::File::FinishInterruptedSaves(QDir::currentPath());
+    startNotices += Game::File::FinishInterruptedSaves(Game::File::ScenariosFolder());
 }
 } // namespace
 
@@ -52,6 +55,13 @@ void EventOpen()
     Game::File::CheckGameFolders();
     FinishCutShortSaves();
     LoadControlOptions();
+}
+
+void ShowStartNotices()
+{
+    if (!startNotices.isEmpty())
+        Shell::WindowMain().ShowMessage(startNotices.join(QStringLiteral("\n\n")));
+    startNotices.clear();
 }
 
 } // namespace App

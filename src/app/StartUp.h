@@ -11,7 +11,10 @@ namespace App {
 void StartUp();
 
 // The application's Open event: log, default rectangles, random source, game folders (with the saves a kill
-// cut short finished in the home folder, in "Scenarios" and in the folders inside it), settings.
+// cut short finished in the home folder and in "Scenarios"), settings.
 void EventOpen();
+// Shows, in one message, what the Open event found that the user must see (a save it could not finish); main
+// calls it once the main window is open.
+void ShowStartNotices();
 
 } // namespace App

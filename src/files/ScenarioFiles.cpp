@@ -62,16 +62,23 @@ template <class Plan> bool SaveWhole(Plan&& plan)
 
 } // namespace
 
-void FinishInterruptedSaves(const QString& folder)
+QStringList FinishInterruptedSaves(const QString& folder)
 {
-    for (const QString& line : Shell::FinishInterruptedSaves(folder))
-        App::SaveErrorLog(line);
+    QStringList forTheUser;
+    for (const Shell::JournalLine& line : Shell::FinishInterruptedSaves(folder)) {
+        App::SaveErrorLog(line.Text);
+        if (line.ForTheUser)
+            forTheUser << line.Text;
+    }
+    return forTheUser;
 }
 
 LoadRequest PrepareLoad(const QString& path)
 {
-    // Before anything is read: the files of the folder are then all of one save.
-    FinishInterruptedSaves(QFileInfo(path).absolutePath());
+    // Before anything is read: the files of the folder are then all of one save, or the user learns which
+    // hold which.
+    if (const QStringList notices = FinishInterruptedSaves(QFileInfo(path).absolutePath()); !notices.isEmpty())
+        Shell::WindowMain().ShowMessage(notices.join(QStringLiteral("\n\n")));
     return LoadRequest::For(path);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,9 +19,11 @@
 
 namespace Game::File {
 
-// Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; a load
-// does it for its file's folder before it reads, the start for the home folder, "Scenarios" and the folders in it.
-void FinishInterruptedSaves(const QString& folder);
+// Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; gives
+// the lines the user must also see (a save that could not be finished). A load does it for its file's folder
+// before it reads, and shows them; a save for its folder before it writes; the start for the home folder and
+// "Scenarios".
+QStringList FinishInterruptedSaves(const QString& folder);
 
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install (user-interface
 // thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was

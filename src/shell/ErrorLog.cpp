@@ -85,7 +85,8 @@ bool ErrorLog::RewriteFile()
     QByteArray bytes;
     for (const QString& line : std::as_const(lines_))
         bytes += Encoded(line);
-    if (!WriteWholeFile(path_, bytes))
+    // The log leaves the sets of its folder to the start: what finishing them did would come back to the log.
+    if (!WriteWholeFile(path_, bytes, nullptr, LeftSets::Leave))
         return false;
     bytesInFile_ = bytes.size();
     return true;

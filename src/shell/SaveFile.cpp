@@ -1,5 +1,6 @@
 #include "shell/SaveFile.h"
 
+#include "shell/App.h"
 #include "shell/SaveSet.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -49,7 +49,10 @@ void Fail(QString* error, const QString& path, const QString& why)
 // in place, or a rename failed after the first and the record stays to finish them.
 class SetWrite {
 public:
-    explicit SetWrite(QString folder) : folder_(std::move(folder)), stem_(SaveSet::Begin()) {}
+    SetWrite(QString folder, std::size_t files)
+        : folder_(std::move(folder)), stem_(SaveSet::Begin()), recording_(files > 1)
+    {
+    }
     ~SetWrite()
     {
         if (!keep_) {
@@ -66,28 +69,24 @@ public:
     bool Stage(const QString& path, const QByteArray& bytes, QString* error)
     {
         const QString name = SaveSet::TemporaryName(stem_, entries_.size());
-        const QString temporary = folder_.filePath(name);
         QString why;
-        if (!SaveSet::WriteNew(temporary, bytes, &why)) {
+        // The old file lends the new one its owner, group and mode, and is read for the record, which knows it by
+        // its content.
+        SaveSet::OldFile old;
+        if (!SaveSet::ReadOld(path, old, &why, recording_) ||
+            !SaveSet::WriteNew(folder_.filePath(name), bytes, &why, old.Owned)) {
             Fail(error, path, why);
             return false;
         }
-        entries_.push_back({name, QFileInfo(path).fileName(), SaveSet::FileId(temporary)});
-        // The new file keeps who may read and write the old one.
-        if (QFileInfo::exists(path))
-            QFile::setPermissions(temporary, QFile::permissions(path));
+        entries_.push_back({name, QFileInfo(path).fileName(), SaveSet::ContentOf(bytes), old.Held, std::nullopt});
         Step();
         return true;
     }
 
     bool Install(QString* error)
     {
-        SaveSet::SyncFolder(folder_.path()); // the temporaries' names are on the disk before a record names them
-        const std::lock_guard lock(SaveSet::InstallLock());
-        // A set a kill left here goes in first, so this one is not undone by it later.
-        SaveSet::FinishFolder(folder_.path());
         // One file needs no record: its rename is one step.
-        if (entries_.size() > 1) {
+        if (recording_) {
             QString why;
             if (!SaveSet::WriteRecord(folder_.path(), stem_, entries_, &why)) {
                 Fail(error, folder_.path(), why); // the record's own name would tell the user nothing
@@ -119,6 +118,7 @@ private:
     QDir folder_;
     QString stem_;
     std::vector<SaveSet::Entry> entries_;
+    bool recording_;
     bool recorded_ = false;
     bool keep_ = false;
 };
@@ -142,14 +142,32 @@ std::optional<QString> FolderOf(const FileSet& files, QString* error)
     }
     return folder;
 }
+
+// Under the folder's lock: the sets a kill left go in first, so that this one is not undone by them later and
+// its record names the old files as they are; then this one is written and put in place.
+bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error, LeftSets left, JournalLines& lines)
+{
+    const SaveSet::FolderLock lock(folder);
+    if (!lock.Held()) {
+        Fail(error, folder, SaveSet::BusyFolder);
+        return false;
+    }
+    if (left == LeftSets::Finish)
+        lines = SaveSet::FinishFolder(folder);
+    SetWrite write(folder, files.size());
+    for (const auto& [path, bytes] : files)
+        if (!write.Stage(path, bytes, error))
+            return false;
+    return write.Install(error);
+}
 } // namespace
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error, LeftSets left)
 {
-    return WriteFileSet({{path, bytes}}, error);
+    return WriteFileSet({{path, bytes}}, error, left);
 }
 
-bool WriteFileSet(const FileSet& files, QString* error)
+bool WriteFileSet(const FileSet& files, QString* error, LeftSets left)
 {
     if (files.empty())
         return true;
@@ -160,16 +178,22 @@ bool WriteFileSet(const FileSet& files, QString* error)
     const std::optional<QString> folder = FolderOf(files, error);
     if (!folder)
         return false;
-    SetWrite write(*folder);
-    for (const auto& [path, bytes] : files)
-        if (!write.Stage(path, bytes, error))
-            return false;
-    return write.Install(error);
+    JournalLines lines;
+    const bool written = WriteUnderLock(*folder, files, error, left, lines);
+    // Logged once the lock is let go: the log's own write takes the lock of its folder.
+    for (const JournalLine& line : lines)
+        App::SaveErrorLog(line.Text);
+    return written;
 }
 
-QStringList FinishInterruptedSaves(const QString& folder)
+JournalLines FinishInterruptedSaves(const QString& folder)
 {
-    const std::lock_guard lock(SaveSet::InstallLock());
+    if (!SaveSet::HasLeftovers(folder))
+        return {};
+    const SaveSet::FolderLock lock(folder);
+    if (!lock.Held())
+        return {{QStringLiteral("The saves cut short in %1 are left for now: %2.").arg(folder, SaveSet::BusyFolder),
+                 false}};
     return SaveSet::FinishFolder(folder);
 }
 

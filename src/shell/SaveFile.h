@@ -15,27 +15,42 @@ class QFile;
 
 namespace Shell {
 
+// What the journal did in a folder, one line for the log each; the lines the user must also see on screen (a set
+// that could not be finished, a record that could not be read) are marked.
+struct JournalLine {
+    QString Text;
+    bool ForTheUser = false;
+};
+using JournalLines = std::vector<JournalLine>;
+
+// Whether a write first finishes the sets a kill left in its folder (and logs what it did), or leaves them: the
+// log file's own writes, whose lines would come back to the log, leave them to the start and the saves.
+enum class LeftSets { Finish, Leave };
+
 // Returns false (and leaves the old file as it was) when the file cannot be written; `error` gets the path, ": "
-// and the reason ("No space left on device", "is a symbolic link", "not a regular file").
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// and the reason ("No space left on device", "is a symbolic link", "not a regular file"). The new file keeps the
+// old one's owner (where the process may), group and mode.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                    LeftSets left = LeftSets::Finish);
 
 // Files that belong together (a scenario and its side files), all in one folder: the temporary of every one is
 // written and synced before the first of them replaces its old file, and a record of the set is kept beside them
 // until all have, so that a kill between two renames is finished by FinishInterruptedSaves. A failure before
 // the renames (a full disk, a file that cannot be made, a path that is a link, a folder or a device) leaves
 // every old file as it was and nothing of the write behind. False when any could not be written; `error` names
-// the file and says why.
+// the file and says why. The folder's lock is held from the first temporary to the last rename, so that another
+// copy of the program saving there waits; what the finishing of the folder did goes to the log.
 using FileSet = std::vector<std::pair<QString, QByteArray>>;
-bool WriteFileSet(const FileSet& files, QString* error = nullptr);
+bool WriteFileSet(const FileSet& files, QString* error = nullptr, LeftSets left = LeftSets::Finish);
 
-// Finishes the sets that a kill left half installed in the folder (all the new files, whose temporaries were
-// whole, replace their old ones; or, when one of them is missing, the rest are dropped and the old files stay),
-// and removes what is left of writes killed before that point. A line for the log for each set it met.
-QStringList FinishInterruptedSaves(const QString& folder);
+// Finishes the sets that a kill left half installed in the folder (all the new files, whose temporaries hold
+// what the record names, replace the old ones; where that cannot be, nothing of the set is touched) and removes
+// what is left of writes killed before their record. A line for each set it met.
+JournalLines FinishInterruptedSaves(const QString& folder);
 
 // For tests: called after each step of a write (each temporary written, the record written, each rename, the
 // folder synced, the record removed), so that a test can end the process between any two. From the record on
-// the steps run under the lock that FinishInterruptedSaves takes.
+// the steps run under the folder's lock that FinishInterruptedSaves takes.
 void SetWriteStepHook(std::function<void()> hook);
 
 // Opens the file for reading when it is a regular file (a link to one counts); throws std::runtime_error when

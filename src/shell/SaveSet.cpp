@@ -1,23 +1,29 @@
 #include "shell/SaveSet.h"
 
 #include "shell/Json.h"
-#include "shell/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
-#include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,8 +36,15 @@ namespace {
 
 const QString WritePrefix = QStringLiteral(".korvane-save-");
 const QString RecordSuffix = QStringLiteral("set");
+const QString LockName = QStringLiteral(".korvane-save-lock");
 // A record names a few files; anything larger is no record of ours.
 constexpr qint64 MostRecordBytes = 64 * 1024;
+// A save digests its old and its new files: XXH3's 128 bits tell two versions of a file apart as surely as a
+// cryptographic digest would, at the speed of memory rather than a fraction of the disk's.
+constexpr std::string_view DigestName = "XXH3-128";
+// A save holds the lock for as long as it writes its files: a few seconds at most.
+constexpr int LockWaitMs = 10000;
+constexpr int StaleLockMs = 60000;
 
 std::mutex inFlightMutex;
 QSet<QString> inFlight;
@@ -42,34 +55,31 @@ bool IsInFlight(const QString& stem)
     return inFlight.contains(stem);
 }
 
-// A name of a write: its stem, the process that made it, and what follows the stem's dot ("set", a temporary's
-// number, or that and the suffix QSaveFile gives its own temporary).
+// The folders this process holds the lock of, with the thread that holds each: the lock file keeps other
+// copies of the program out, this keeps the other threads of this one out, and lets the holding thread in again
+// (a step of its own write that finishes the folder).
+struct Holding {
+    std::thread::id Thread;
+    int Depth = 0;
+};
+std::mutex holdingMutex;
+std::condition_variable holdingChanged;
+std::map<QString, Holding> holdings;
+
+// A name of a write: its stem and what follows the stem's dot ("set", a temporary's number, or that and the
+// suffix QSaveFile gives its own temporary).
 struct WriteName {
     QString Stem;
-    qint64 Process = 0;
     QString Rest;
 };
 
 std::optional<WriteName> ParseWriteName(const QString& name)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^(\.korvane-save-([0-9]{1,10})-[0-9a-f]{16})\.(.+)$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^(\.korvane-save-[0-9]{1,10}-[0-9a-f]{16})\.(.+)$)"));
     const QRegularExpressionMatch match = form.match(name);
     if (!match.hasMatch())
         return std::nullopt;
-    return WriteName{match.captured(1), match.captured(2).toLongLong(), match.captured(3)};
-}
-
-// Another copy of the program that is running may be writing its temporaries into the same folder.
-bool IsAnotherRunningProcess(qint64 process)
-{
-    if (process == QCoreApplication::applicationPid())
-        return false;
-#ifdef Q_OS_UNIX
-    return process > 0 && process <= std::numeric_limits<pid_t>::max() &&
-           (::kill(pid_t(process), 0) == 0 || errno == EPERM);
-#else
-    return false;
-#endif
+    return WriteName{match.captured(1), match.captured(2)};
 }
 
 // A name in the record's folder: no way out of it, and none of the names the writes use for themselves.
@@ -91,16 +101,173 @@ bool IsTemporaryOf(const QString& name, const QString& stem)
     return parsed && parsed->Stem == stem && number.match(parsed->Rest).hasMatch();
 }
 
-// The bytes on the disk, not only handed to the system: the rename that follows must not put a file in place
-// whose content a crash could still lose.
-bool Synced(QSaveFile& file)
+QString SystemReason(int error)
 {
-#ifdef Q_OS_UNIX
-    return file.handle() >= 0 && ::fsync(file.handle()) == 0;
-#else
-    return true; // commit() syncs before it renames
-#endif
+    return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// The digest of bytes handed over in pieces.
+class Digester {
+public:
+    Digester()
+    {
+        XXH3_INITSTATE(&state_);
+        XXH3_128bits_reset(&state_);
+    }
+    void Add(QByteArrayView bytes)
+    {
+        XXH3_128bits_update(&state_, bytes.data(), std::size_t(bytes.size()));
+        size_ += bytes.size();
+    }
+    Content Result() const
+    {
+        XXH128_canonical_t canonical;
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&state_));
+        return {size_, QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest).toHex()};
+    }
+
+private:
+    XXH3_state_t state_;
+    qint64 size_ = 0;
+};
+
+// What is at a path, looked at without following a link: its content and ownership when it is a regular file.
+struct Found {
+    enum Kind { Missing, File, NotAFile, Unreadable } Is = Missing;
+    Content Held;
+    Ownership Owned;
+    QString Why; // for NotAFile and Unreadable
+    std::uint64_t Id = 0;
+};
+
+#ifdef Q_OS_UNIX
+// Opens a regular file itself, never what a link points at; the non-blocking open keeps a pipe without a writer
+// from holding it. -1 with `found` telling what is there instead.
+int OpenFile(const QString& path, Found& found, struct stat& status)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        found.Is = errno == ENOENT ? Found::Missing : errno == ELOOP ? Found::NotAFile : Found::Unreadable;
+        found.Why = errno == ELOOP ? QStringLiteral("not a regular file") : SystemReason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        found.Is = Found::NotAFile;
+        found.Why = QStringLiteral("not a regular file");
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to `most` bytes (all when negative) from the descriptor, each handed to `take`; false with the
+// reason in `found` when a read fails.
+template <class Take> bool ReadAll(int fd, qint64 most, Found& found, Take&& take)
+{
+    static constexpr qint64 Chunk = 1 << 20;
+    QByteArray buffer(Chunk, Qt::Uninitialized);
+    for (qint64 total = 0; most < 0 || total < most;) {
+        const qint64 want = most < 0 ? Chunk : std::min(Chunk, most - total);
+        const ssize_t got = ::read(fd, buffer.data(), std::size_t(want));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            found.Is = Found::Unreadable;
+            found.Why = SystemReason(errno);
+            return false;
+        }
+        if (got == 0)
+            break;
+        take(QByteArrayView(buffer.constData(), got));
+        total += got;
+    }
+    return true;
+}
+
+// What is at the path; its content only where `digest` asks for it.
+Found Look(const QString& path, bool digest = true)
+{
+    Found found;
+    struct stat status {};
+    const int fd = OpenFile(path, found, status);
+    if (fd < 0)
+        return found;
+    Digester digester;
+    const bool read = !digest || ReadAll(fd, -1, found, [&](QByteArrayView bytes) { digester.Add(bytes); });
+    ::close(fd);
+    if (!read)
+        return found;
+    found.Is = Found::File;
+    found.Held = digester.Result();
+    found.Owned = {unsigned(status.st_uid), unsigned(status.st_gid), unsigned(status.st_mode & 07777)};
+    found.Id = std::uint64_t(status.st_ino);
+    return found;
+}
+
+// The record's bytes, read from the one descriptor it was opened by: at most one byte past its limit.
+std::optional<QByteArray> RecordBytes(const QString& path, Found& found)
+{
+    struct stat status {};
+    const int fd = OpenFile(path, found, status);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    const bool read = status.st_size <= MostRecordBytes &&
+                      ReadAll(fd, MostRecordBytes + 1, found, [&](QByteArrayView chunk) { bytes += chunk; });
+    ::close(fd);
+    if (status.st_size > MostRecordBytes || bytes.size() > MostRecordBytes) {
+        found.Is = Found::NotAFile;
+        found.Why = QStringLiteral("too large to be a record");
+        return std::nullopt;
+    }
+    if (!read)
+        return std::nullopt;
+    return bytes;
+}
+#else
+Found Look(const QString& path, bool = true)
+{
+    Found found;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return found;
+    if (info.isSymLink() || !info.isFile()) {
+        found.Is = Found::NotAFile;
+        found.Why = QStringLiteral("not a regular file");
+        return found;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        found.Is = Found::Unreadable;
+        found.Why = file.errorString();
+        return found;
+    }
+    Digester digester;
+    digester.Add(file.readAll());
+    found.Is = Found::File;
+    found.Held = digester.Result();
+    found.Owned = {0, 0, unsigned(file.permissions())};
+    return found;
+}
+
+std::optional<QByteArray> RecordBytes(const QString& path, Found& found)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > MostRecordBytes) {
+        found.Is = Found::NotAFile;
+        found.Why = info.size() > MostRecordBytes ? QStringLiteral("too large to be a record")
+                                                  : QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        found.Is = Found::Unreadable;
+        found.Why = file.errorString();
+        return std::nullopt;
+    }
+    return file.read(MostRecordBytes);
+}
+#endif
 
 [[noreturn]] void Refuse(const QString& why)
 {
@@ -121,22 +288,34 @@ QString Quoted(const QString& name)
     return u'"' + Shown(name) + u'"';
 }
 
-// The record's entries; throws, with the reason, for anything that is not a record this program could write.
-std::vector<Entry> ReadRecord(const QString& path, const QString& stem)
+Content ContentAt(Json::Node node)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
-        Refuse(QStringLiteral("not a regular file"));
-    if (info.size() > MostRecordBytes)
-        Refuse(QStringLiteral("too large to be a record"));
+    const std::string_view digest = Json::ToUtf8(Json::At(node, "Digest"));
+    return {Json::GetInt(node, "Size"), QByteArray(digest.data(), qsizetype(digest.size()))};
+}
+
+// The record's entries out of its text; throws, with the reason, for anything that is not a record this program
+// could write. A record of the earlier form names the identity of each temporary instead of the content.
+std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem)
+{
     std::vector<Entry> entries;
     try {
-        const Json::Document record = Json::Parse(ReadWholeFile(path));
-        for (const Json::Node entry : Json::GetArray(record, "Files")) {
+        const Json::Document record = Json::Parse(text);
+        const std::optional<Json::Node> digest = Json::Find(record, "Digest");
+        if (digest && Json::ToUtf8(*digest) != DigestName)
+            Refuse(QStringLiteral("a digest this program does not know"));
+        for (const Json::Node node : Json::GetArray(record, "Files")) {
             if (entries.size() == MostFiles)
                 Refuse(QStringLiteral("too many files"));
-            entries.push_back({Json::GetString(entry, "Temporary"), Json::GetString(entry, "File"),
-                               Json::ToUnsigned(Json::At(entry, "Id"))});
+            Entry entry{Json::GetString(node, "Temporary"), Json::GetString(node, "File"), {}, {}, {}};
+            if (digest) {
+                entry.New = ContentAt(node);
+                if (const Json::Node old = Json::At(node, "Old"); !old.IsNull())
+                    entry.Old = ContentAt(old);
+            } else {
+                entry.Id = Json::ToUnsigned(Json::At(node, "Id"));
+            }
+            entries.push_back(std::move(entry));
         }
     } catch (const Json::Error& problem) {
         Refuse(QStringLiteral("not a record: %1").arg(QString::fromUtf8(problem.what())));
@@ -170,65 +349,193 @@ QString Verb(const QStringList& names, const char* one, const char* more)
     return QLatin1String(names.size() == 1 ? one : more);
 }
 
-// Finishes one record; true when it stays (a rename failed), so its temporaries stay with it.
-bool FinishRecord(const QDir& folder, const QString& stem, QStringList& lines)
+// What one file of a record has become since the kill.
+struct Standing {
+    bool Placed = false;  // the file holds the new save
+    bool Waiting = false; // its temporary holds it, the file the old save: a rename puts it in place
+    bool Old = false;     // the file holds the old save
+    bool Missing = false; // there is no file of that name
+    bool Unknown = false; // a record of the earlier form cannot tell which save it holds
+    QString Problem;      // why the set cannot be finished for this file; empty when it can
+};
+
+Standing Judge(const QDir& folder, const Entry& entry)
+{
+    const Found file = Look(folder.filePath(entry.Final));
+    const Found temporary = Look(folder.filePath(entry.Temporary));
+    const QString name = Shown(entry.Final);
+    Standing standing;
+    standing.Missing = file.Is == Found::Missing;
+    if (file.Is == Found::Unreadable || temporary.Is == Found::Unreadable) {
+        standing.Problem = QStringLiteral("%1 could not be read: %2")
+                               .arg(file.Is == Found::Unreadable ? name : Shown(entry.Temporary),
+                                    file.Is == Found::Unreadable ? file.Why : temporary.Why);
+        return standing;
+    }
+    if (entry.Id) {
+        // The earlier form knows a renamed file only by its identity, and the old one not at all.
+        standing.Waiting = temporary.Is == Found::File;
+        standing.Placed = temporary.Is == Found::Missing && (*entry.Id == 0 || file.Id == *entry.Id);
+        standing.Old = standing.Waiting;
+        standing.Unknown = !standing.Waiting && !standing.Placed;
+        if (standing.Unknown)
+            standing.Problem = QStringLiteral("the new %1 it had written is missing").arg(name);
+        return standing;
+    }
+    const bool whole = temporary.Is == Found::File && temporary.Held == entry.New;
+    standing.Placed = file.Is == Found::File && file.Held == entry.New;
+    standing.Old = entry.Old ? file.Is == Found::File && file.Held == *entry.Old : standing.Missing;
+    standing.Waiting = !standing.Placed && standing.Old && whole;
+    if (temporary.Is == Found::Missing && !standing.Placed)
+        standing.Problem = QStringLiteral("the new %1 it had written is missing").arg(name);
+    else if (temporary.Is != Found::Missing && !whole)
+        standing.Problem = QStringLiteral("the new %1 it had written is not what it wrote").arg(name);
+    else if (!standing.Placed && !standing.Old && standing.Missing)
+        standing.Problem = QStringLiteral("%1 is missing").arg(name);
+    else if (!standing.Placed && !standing.Old)
+        standing.Problem = QStringLiteral("%1 holds neither the old save nor the new one").arg(name);
+    return standing;
+}
+
+// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
+QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+{
+    QStringList problems, newer, older, missing, neither, unknown;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Standing& standing = standings[i];
+        if (!standing.Problem.isEmpty())
+            problems << standing.Problem;
+        (standing.Placed    ? newer
+         : standing.Unknown ? unknown
+         : standing.Missing ? missing
+         : standing.Old     ? older
+                            : neither)
+            << entries[i].Final;
+    }
+    QStringList holding;
+    if (!newer.isEmpty())
+        holding << QStringLiteral("%1 %2 the newer save").arg(Listed(newer), Verb(newer, "holds", "hold"));
+    if (!older.isEmpty())
+        holding << QStringLiteral("%1 %2 the older save").arg(Listed(older), Verb(older, "holds", "hold"));
+    if (!neither.isEmpty())
+        holding << QStringLiteral("%1 %2 neither").arg(Listed(neither), Verb(neither, "holds", "hold"));
+    if (!unknown.isEmpty())
+        holding << QStringLiteral("%1 %2 the newer or the older save")
+                       .arg(Listed(unknown), Verb(unknown, "holds", "hold"));
+    if (!missing.isEmpty())
+        holding << QStringLiteral("%1 %2 not there").arg(Listed(missing), Verb(missing, "is", "are"));
+    return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
+                          "or removed: its record and the new files it had written stay in the folder, under names "
+                          "that begin \"%4\".")
+        .arg(folder, problems.join(QStringLiteral("; ")), holding.join(QStringLiteral("; ")), WritePrefix);
+}
+
+// Finishes one record; true when it stays, and its temporaries with it.
+bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
 {
     const QString recordPath = folder.filePath(RecordName(stem));
+    Found opened;
+    const std::optional<QByteArray> text = RecordBytes(recordPath, opened);
+    if (!text && opened.Is == Found::Missing)
+        return false;
+    if (!text && opened.Is == Found::Unreadable) {
+        // Not hostile: a record the system would not hand over now may be read another time.
+        lines.push_back({QStringLiteral("A save record in %1 could not be read: %2. It and the new files it names "
+                                        "stay as they are, and are finished once it can be read.")
+                             .arg(folder.path(), opened.Why),
+                         true});
+        return true;
+    }
     std::vector<Entry> entries;
     try {
-        entries = ReadRecord(recordPath, stem);
+        if (!text)
+            Refuse(opened.Why);
+        entries = ParseRecord(*text, stem);
     } catch (const std::exception& problem) {
         QFile::remove(recordPath);
-        lines << QStringLiteral("A save record in %1 was refused and removed: %2.")
-                     .arg(folder.path(), QString::fromUtf8(problem.what()));
+        lines.push_back({QStringLiteral("A save record in %1 was refused and removed: %2.")
+                             .arg(folder.path(), QString::fromUtf8(problem.what())),
+                         false});
         return false;
     }
-    // A temporary that is gone was renamed onto its file, which then has its identity; or it was lost.
-    std::vector<bool> isWaiting;
-    QStringList placed, old, lost; // old: not in place yet, its temporary waiting or lost
+    // Every file is judged before any is touched: a set is finished whole or not at all.
+    std::vector<Standing> standings;
+    bool finishable = true;
     for (const Entry& entry : entries) {
-        const QFileInfo temporary(folder.filePath(entry.Temporary));
-        const bool waiting = temporary.isFile() && !temporary.isSymLink();
-        const bool isPlaced = !waiting && (entry.Id == 0 || FileId(folder.filePath(entry.Final)) == entry.Id);
-        isWaiting.push_back(waiting);
-        (isPlaced ? placed : old) << entry.Final;
-        if (!waiting && !isPlaced)
-            lost << entry.Final;
+        standings.push_back(Judge(folder, entry));
+        finishable = finishable && standings.back().Problem.isEmpty();
     }
-    if (!lost.isEmpty()) {
-        for (const Entry& entry : entries)
-            QFile::remove(folder.filePath(entry.Temporary));
-        QFile::remove(recordPath);
-        QString line = QStringLiteral("A save to %1 that was cut short could not be finished, since the new %2 it had "
-                                      "written %3 missing: %4 %5 the old save")
-                           .arg(folder.path(), Listed(lost), Verb(lost, "is", "are"), Listed(old),
-                                Verb(old, "keeps", "keep"));
-        if (!placed.isEmpty())
-            line += QStringLiteral(", while %1 %2 the new one").arg(Listed(placed), Verb(placed, "holds", "hold"));
-        lines << line + u'.';
-        return false;
+    if (!finishable) {
+        lines.push_back({StuckLine(folder.path(), entries, standings), true});
+        return true;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QString problem;
-        if (isWaiting[i] &&
+        if (standings[i].Waiting &&
             !Rename(folder.filePath(entries[i].Temporary), folder.filePath(entries[i].Final), &problem)) {
-            lines << QStringLiteral("A save to %1 that was cut short could not be finished: %2. It is tried again "
-                                    "the next time the folder is used.")
-                         .arg(folder.path(), problem);
+            lines.push_back({QStringLiteral("A save to %1 that was cut short could not be finished: %2. It is tried "
+                                            "again the next time the folder is used.")
+                                 .arg(folder.path(), problem),
+                             true});
             return true;
         }
     }
     SyncFolder(folder.path());
+    // A temporary whose file already held the new save is a copy of it (a folder copied after the kill).
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (standings[i].Placed)
+            QFile::remove(folder.filePath(entries[i].Temporary));
     QFile::remove(recordPath);
     QStringList finals;
     for (const Entry& entry : entries)
         finals << entry.Final;
-    lines << QStringLiteral("A save to %1 that was cut short has been finished: %2 %3 the new save.")
-                 .arg(folder.path(), Listed(finals), Verb(finals, "holds", "hold"));
+    lines.push_back({QStringLiteral("A save to %1 that was cut short has been finished: %2 %3 the new save.")
+                         .arg(folder.path(), Listed(finals), Verb(finals, "holds", "hold")),
+                     false});
     return false;
 }
 
+#ifdef Q_OS_UNIX
+// The old file's owner where the process may give it (as root), else its group where the process is one of it;
+// then its mode, which a change of owner may have narrowed.
+void TakeOwnership(int fd, const Ownership& like)
+{
+    if (::fchown(fd, uid_t(like.Owner), gid_t(like.Group)) != 0)
+        (void)::fchown(fd, uid_t(-1), gid_t(like.Group));
+    (void)::fchmod(fd, mode_t(like.Mode));
+}
+
+// Every byte to the descriptor, with the system's reason when one cannot be written (a full disk part-way).
+bool WriteAll(int fd, const QByteArray& bytes, QString* reason)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (reason)
+                *reason = SystemReason(wrote < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += wrote;
+    }
+    if (::fdatasync(fd) != 0) {
+        if (reason)
+            *reason = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+#endif
+
 } // namespace
+
+Content ContentOf(const QByteArray& bytes)
+{
+    Digester digester;
+    digester.Add(bytes);
+    return digester.Result();
+}
 
 QString Begin()
 {
@@ -261,38 +568,142 @@ QString RecordName(const QString& stem)
 
 bool IsWriteName(const QString& name)
 {
-    return name.startsWith(WritePrefix);
+    return name.startsWith(WritePrefix); // the lock's name among them
 }
 
-std::mutex& InstallLock()
+FolderLock::FolderLock(const QString& folder) : folder_(QDir(folder).absolutePath())
 {
-    static std::mutex lock;
-    return lock;
+    std::unique_lock lock(holdingMutex);
+    const auto free = [&] {
+        return !holdings.contains(folder_) || holdings[folder_].Thread == std::this_thread::get_id();
+    };
+    if (!holdingChanged.wait_for(lock, std::chrono::milliseconds(LockWaitMs), free))
+        return;
+    Holding& holding = holdings[folder_];
+    held_ = true;
+    if (holding.Depth++ > 0)
+        return;
+    holding.Thread = std::this_thread::get_id();
+    lock.unlock();
+    file_ = std::make_unique<QLockFile>(QDir(folder_).filePath(LockName));
+    file_->setStaleLockTime(StaleLockMs);
+    // A lock that cannot be made at all leaves the folder to this copy: none could write there either.
+    if (!file_->tryLock(LockWaitMs) && file_->error() == QLockFile::LockFailedError) {
+        Release();
+        held_ = false;
+    }
 }
 
-bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason)
+FolderLock::~FolderLock()
+{
+    if (held_)
+        Release();
+}
+
+void FolderLock::Release()
+{
+    const std::lock_guard lock(holdingMutex);
+    if (--holdings[folder_].Depth > 0)
+        return;
+    file_.reset(); // lets the lock file go
+    holdings.erase(folder_);
+    holdingChanged.notify_all();
+}
+
+bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest)
+{
+    const Found found = Look(path, digest);
+    if (found.Is == Found::File) {
+        old = {digest ? std::optional<Content>(found.Held) : std::nullopt, found.Owned};
+    } else if (found.Is != Found::Missing) {
+        if (reason)
+            *reason = found.Why;
+        return false;
+    }
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Where the file system can, the file is made without a name and linked to it once whole, with its owner,
+    // group and mode; elsewhere it is made under the name, which no other write uses (its record, written once
+    // every temporary is, knows a part of the bytes by its digest).
+    for (const bool unnamed : {true, false}) {
+#ifdef O_TMPFILE
+        const int fd = unnamed ? ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                                        O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+                               : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+#else
+        if (unnamed)
+            continue;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+#endif
+        if (fd < 0) {
+            if (unnamed)
+                continue; // a file system without unnamed files
+            if (reason)
+                *reason = SystemReason(errno);
+            return false;
+        }
+        if (like)
+            TakeOwnership(fd, *like);
+        const bool written = WriteAll(fd, bytes, reason);
+        if (written && unnamed) {
+            const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                const int error = errno;
+                ::close(fd);
+                if (error == ENOENT)
+                    continue; // no /proc: the named way
+                if (reason)
+                    *reason = SystemReason(error);
+                return false;
+            }
+        }
+        ::close(fd);
+        if (!written && !unnamed)
+            ::unlink(name.constData());
+        return written;
+    }
+    return false;
+}
+#else
+bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-        file.flush() && file.error() == QFileDevice::NoError && Synced(file) && file.commit())
+        file.error() == QFileDevice::NoError && file.commit()) {
+        if (like)
+            QFile::setPermissions(path, QFileDevice::Permissions(like->Mode));
         return true;
+    }
     if (reason)
         *reason = file.errorString();
     file.cancelWriting();
     return false;
 }
+#endif
 
 bool WriteRecord(const QString& folder, const QString& stem, const std::vector<Entry>& entries, QString* error)
 {
+    const auto content = [](const Content& held) {
+        Json::Value item = Json::Value::object();
+        item["Size"] = held.Size;
+        item["Digest"] = held.Digest.toStdString();
+        return item;
+    };
     Json::Value files = Json::Value::array();
     for (const Entry& entry : entries) {
-        Json::Value item = Json::Value::object();
+        Json::Value item = content(entry.New);
         item["Temporary"] = Json::FromString(entry.Temporary);
         item["File"] = Json::FromString(entry.Final);
-        item["Id"] = entry.Id;
+        item["Old"] = entry.Old ? content(*entry.Old) : Json::Value(nullptr);
         files.push_back(std::move(item));
     }
     Json::Value record = Json::Value::object();
+    record["Digest"] = DigestName;
     record["Files"] = std::move(files);
     const QString path = QDir(folder).filePath(RecordName(stem));
     if (!WriteNew(path, Json::Dump(record) + '\n', error))
@@ -301,12 +712,39 @@ bool WriteRecord(const QString& folder, const QString& stem, const std::vector<E
     return true;
 }
 
-QStringList FinishFolder(const QString& folder)
+namespace {
+// The names of writes in the folder, sorted. Read straight from the folder where the system lets it: a folder
+// of a thousand games is passed over without a look at any of them, which the start pays for "Scenarios".
+QStringList WriteNames(const QDir& dir)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    if (DIR* listing = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        const QByteArray prefix = QFile::encodeName(WritePrefix);
+        while (const dirent* entry = ::readdir(listing))
+            if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) == 0)
+                names << QFile::decodeName(entry->d_name);
+        ::closedir(listing);
+    }
+    names.sort();
+    return names;
+#else
+    return dir.entryList({WritePrefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#endif
+}
+} // namespace
+
+bool HasLeftovers(const QString& folder)
+{
+    // The lock counts: one a killed write left goes when the finishing takes it over.
+    return !WriteNames(QDir(folder)).isEmpty();
+}
+
+JournalLines FinishFolder(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({WritePrefix + u'*'},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList lines;
+    const QStringList names = WriteNames(dir);
+    JournalLines lines;
     QSet<QString> kept;
     for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
@@ -314,11 +752,11 @@ QStringList FinishFolder(const QString& folder)
             FinishRecord(dir, parsed->Stem, lines))
             kept.insert(parsed->Stem);
     }
-    // What is left of a write that never reached its record: the old files are whole without it.
+    // What is left of a write that never reached its record: the old files are whole without it. The folder's
+    // lock is held, so no other copy of the program is writing here, whatever became of the process ids.
     for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
-        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem) &&
-            !IsAnotherRunningProcess(parsed->Process))
+        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem))
             QFile::remove(dir.filePath(name));
     }
     return lines;
@@ -341,13 +779,10 @@ std::optional<QString> ReplaceRefusal(const QString& path)
     // As QSaveFile has it: a file its owner made read-only is not replaced behind the owner's back.
     if (::access(name.constData(), W_OK) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
+    // Nor one that no one may write: the administrator's process may, but the owner meant it to stay.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return QString::fromLocal8Bit(std::strerror(EACCES));
     return std::nullopt;
-}
-
-std::uint64_t FileId(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? std::uint64_t(status.st_ino) : 0;
 }
 
 bool Rename(const QString& from, const QString& to, QString* error)
@@ -385,11 +820,6 @@ std::optional<QString> ReplaceRefusal(const QString& path)
     if (!info.isWritable())
         return QStringLiteral("Permission denied");
     return std::nullopt;
-}
-
-std::uint64_t FileId(const QString&)
-{
-    return 0;
 }
 
 bool Rename(const QString& from, const QString& to, QString* error)

@@ -55,7 +55,8 @@ TEST_P(SaveOnFullDisk, FailsAndKeepsTheOldFileWhole)
     disk.Fill(GetParam().freeBytes);
     QString error;
     EXPECT_FALSE(Shell::WriteWholeFile(disk.File("saved.json"), QByteArray(GetParam().payloadBytes, 'n'), &error));
-    EXPECT_FALSE(error.isEmpty());
+    // The system's reason, also when the disk fills part-way through the file.
+    EXPECT_EQ(error, disk.File("saved.json") + ": No space left on device");
     EXPECT_EQ(disk.Read("saved.json"), OldText);
     EXPECT_EQ(disk.Names(), QStringList{"saved.json"}); // no temporary left behind
 
@@ -102,7 +103,7 @@ TEST_F(FullDiskTest, ASetWithoutRoomForItsRecordKeepsEveryOldFile)
     const QStringList names{"Blue.KvScn", "Red.KvScn", "referee.json"};
     for (const QString& name : names)
         disk.Write(name, OldText);
-    disk.Fill(3 * 4096);
+    disk.Fill(4 * 4096); // a page for each new file, and one for the folder's lock
     QString error;
     EXPECT_FALSE(Shell::WriteFileSet({{disk.File("referee.json"), QByteArray(2000, 'r')},
                                       {disk.File("Blue.KvScn"), QByteArray(2000, 'b')},

@@ -4,8 +4,9 @@
 //   korvane_saving_child <folder> <generation> <step>
 //
 // Generation 1 and 2 are two saves of one game that differ in every file (the scenario's name, its units, the
-// zoom of the player settings); step 0 never kills. Exits 0 when the save was written, 1 when it failed, 2 on
-// wrong arguments.
+// zoom of the player settings); step 0 never kills; a step below 0 pauses there for two seconds instead of killing,
+// as a slow save would, so that a test can act meanwhile. Exits 0 when the save was written, 1 when it failed, 2
+// on wrong arguments.
 #include "Builders.h"
 #include "TestMainCommon.h"
 #include "files/ScenarioFiles.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QThread>
 #include <csignal>
 
 namespace {
@@ -54,6 +56,8 @@ int main(int argc, char** argv)
     Shell::SetWriteStepHook([&] {
         if (++steps == killAt)
             std::raise(SIGKILL);
+        if (steps == -killAt)
+            QThread::sleep(2);
     });
     return Game::File::SaveFile(QDir(args[1]).filePath(QStringLiteral("Referee.json"))) ? 0 : 1;
 }
