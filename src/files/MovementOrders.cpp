@@ -6,6 +6,7 @@
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "movement/WayPointJson.h"
+#include "movement/WayPointTiming.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
@@ -203,6 +204,8 @@ void ApplyOrders(const Orders& orders)
 {
     for (const auto& [unit, waypoints] : orders.Routes) {
         unit->FutureWaypoints = waypoints;
+        // Orders written some turns ago start behind the clock: timed again from where the unit is now.
+        WayPoint::RetimeRouteBehindClock(*unit);
         if (!waypoints.empty())
             unit->Course = waypoints.front()->Course;
     }
