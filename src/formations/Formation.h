@@ -111,8 +111,8 @@ using MemberVisit = std::function<bool(const FormationPtr&, const MemberPtr&)>;
 void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit);
 void ForEachCurrentMember(const MemberVisit& visit);
 // The same walk over what is in force at the clock: made at or before it (created, added) as well as not ended,
-// so a replay of a time before a formation was made neither hides its members nor names it. The painters and
-// the map's labels walk this way.
+// so a replay of a time before a formation was made neither hides its members nor names it (a record without its
+// start time counts as made from the first). The painters and the map's labels walk this way.
 void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit);
 
 // The members in force at the clock, in list order; nullopt after a failure (logged).

@@ -186,6 +186,39 @@ TEST_F(WaypointPassageTest, ARouteTimedBehindTheTrackIsTimedAgainAndSailed)
     EXPECT_TRUE(Logged().isEmpty());
 }
 
+// A waypoint made in the editor holds no altitude, depth or Number: reached, it keeps the unit's, so the track
+// tells a replay what the unit was there.
+TEST_F(WaypointPassageTest, AReachedWaypointKeepsTheUnitsAltitudeOrDepthAndNumber)
+{
+    auto plane = Add<Unit::CAirUnit>();
+    plane->Speed = 360;
+    plane->Altitude = 1000;
+    plane->Number = 4;
+    auto climb = Point(10, QPointF(0, 1), 0, 360);
+    climb->AssignedAltitudeDepth = 2000;
+    climb->Ascent = 1800;
+    plane->FutureWaypoints = {climb, Point(20, QPointF(0, 2), 0, 360)};
+    WayPoint::CreateWaypoint(*plane);
+    plane->CalcMoveVector();
+    auto boat = Add<Unit::CSubsurfaceUnit>();
+    boat->Speed = 36;
+    boat->Depth = 30;
+    auto dive = Point(10, QPointF(0, 0.1), 0, 36);
+    dive->AssignedAltitudeDepth = 100;
+    dive->Ascent = dive->Descent = 360;
+    boat->FutureWaypoints = {dive, Point(20, QPointF(0, 0.2), 0, 36)};
+    WayPoint::CreateWaypoint(*boat);
+    boat->CalcMoveVector();
+
+    RunUntil(11);
+    ASSERT_EQ(plane->PastWaypoints.back(), climb);
+    EXPECT_DOUBLE_EQ(climb->AltitudeDepth, 1100) << "ten seconds at 10 m a second";
+    EXPECT_EQ(climb->Number, 4);
+    ASSERT_EQ(boat->PastWaypoints.back(), dive);
+    EXPECT_DOUBLE_EQ(dive->AltitudeDepth, 50);
+    EXPECT_EQ(dive->Number, boat->Number);
+}
+
 TEST_F(WaypointPassageTest, AWaypointAtTheTimeOfTheTrackEndIsDroppedInPlace)
 {
     auto atStart = Point(0, QPointF(7, 7), 90, 36);
