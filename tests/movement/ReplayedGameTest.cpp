@@ -6,7 +6,6 @@
 
 #include "formations/FormationEdits.h"
 #include "movement/MoveStart.h"
-#include "movement/MoveTimer.h"
 #include "movement/TurnCycle.h"
 #include "movement/TurnReplay.h"
 #include "movement/WayPointTiming.h"
@@ -88,26 +87,16 @@ std::string Difference(const Moment& replayed, const Moment& played)
     return {};
 }
 
-class ReplayedGameTest : public Testing::MovementTest {
+class ReplayedGameTest : public Testing::MinuteTurnsTest {
 protected:
     static constexpr int Turns = 4;
-    static constexpr int TurnSeconds = 60;
 
     void SetUp() override
     {
-        MovementTest::SetUp();
-        Status::IsScenarioLoaded = true;
-        Status::CurrentTurnInterval = DateInterval{1, 0};
-        TurnArray = {Turn::CTurn{Start(), DateInterval{1, 0}}};
+        MinuteTurnsTest::SetUp();
         Display::ShowFormations = true;
-        Movement::ChooseMoveSpeed(1);
         // Every final waypoint is sailed past.
         window.answers.assign(20, Shell::Answer::Action);
-    }
-    void TearDown() override
-    {
-        Movement::ChooseMoveSpeed(0);
-        MovementTest::TearDown();
     }
 
     // A leg as the editor adds it: position, speed and the vertical values typed; altitude or depth left at 0.
