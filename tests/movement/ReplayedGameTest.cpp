@@ -124,12 +124,14 @@ protected:
     // The move of the turn, a second per tick as the main window's timer plays it, each second looked at.
     void PlayTurn()
     {
-        // The formations made while plotting are in force from the turn's start: the map showed them there.
+        // A turn's start showed the end of the move before it and then what the plotting left: the formations
+        // made then are in force from that second, and a unit may show either motion there.
         const Moment plotted = Look();
         if (const auto last = played.find(Status::CurrentPositionTime.Seconds()); last != played.end()) {
             last->second.Names = plotted.Names;
             for (std::size_t i = 0; i < plotted.Units.size(); ++i)
                 last->second.Units.at(i).Hidden = plotted.Units[i].Hidden;
+            turnStarts[last->first] = plotted;
         }
         Movement::StartMove();
         ASSERT_EQ(window.timerMode, Shell::TimerMode::Repeating);
@@ -139,7 +141,31 @@ protected:
         }
     }
 
+    // The replay from the first turn's start to the end of the history, every second compared with the second of
+    // play it shows; the first few that differ are named. The seconds that differ.
+    int ReplayedSecondsThatDiffer()
+    {
+        Replay::TurnReplay replay;
+        replay.Open();
+        replay.FirstTurn();
+        replay.PlayOrPause();
+        int differing = 0;
+        for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
+            replay.Tick();
+            const std::int64_t second = Status::CurrentPositionTime.Seconds();
+            const Moment shown = Look();
+            std::string difference = Difference(shown, played.at(second));
+            if (const auto start = turnStarts.find(second); start != turnStarts.end() && !difference.empty())
+                difference = Difference(shown, start->second).empty() ? std::string() : difference;
+            if (!difference.empty() && ++differing <= 5)
+                ADD_FAILURE() << "at " << second - Start().Seconds() << " s, " << difference;
+        }
+        replay.Close(false);
+        return differing;
+    }
+
     std::map<std::int64_t, Moment> played;
+    std::map<std::int64_t, Moment> turnStarts; // after the plotting
 };
 
 TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
@@ -153,22 +179,23 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     boat->Location = QPointF(-2, 0);
     boat->Speed = 9; // 0.0025 nm a second
     auto lead = Ship(18, 0, QPointF(10, 0));
-    auto escort = Ship(18, 0, QPointF(11, 0));
+    auto escort = Ship(12, 0, QPointF(11, 0));
     escort->Number = 3;
 
-    // Turn 1: the plane climbs to 1,270 m on its way north, then east; the boat dives to 100 m, reaching its
-    // first waypoint at 80 m.
-    Plot(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{3, 3}, 360, 1270, 900, 900}});
-    Plot(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.2, -0.1}, 9, 100, 360, 360}});
+    // Turn 1: the plane climbs to 1,270 m on its way north, then east, and flies on past its last waypoint; the
+    // boat dives to 100 m, reaching its first waypoint at 80 m.
+    Plot(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
+    Plot(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
     Plot(*lead, {{{10, 5}, 18}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
-    // Turn 2: the plane turns back south and descends to 500 m, then goes east.
+    // Turn 2: the plane turns back south and descends to 500 m, then goes east; the boat runs on past its last
+    // waypoint.
     ASSERT_TRUE(Turn::NextTurn());
     Plot(*plane, {{{3, 0}, 360, 500, 900, 1800}, {{6, 0}, 360, 500, 900, 1800}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
-    // Turn 3: the lead founds a formation, which the escort joins where it stands; the boat comes up to 20 m.
+    // Turn 3: the lead founds a formation, which the escort joins where it stands, taking up its speed.
     ASSERT_TRUE(Turn::NextTurn());
     Formations::IsFormationWindowOpen = true;
     Status::SelectedUnit = lead;
@@ -177,11 +204,11 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
     Status::SelectedUnit.reset();
     Formations::IsFormationWindowOpen = false;
-    Plot(*boat, {{{-2.2, 0.05}, 9, 20, 360, 360}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
-    // Turn 4: everything sails on.
+    // Turn 4: the boat turns north and comes up to 20 m.
     ASSERT_TRUE(Turn::NextTurn());
+    Plot(*boat, {{boat->Location + QPointF(0, 0.2), 9, 20, 360, 360}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(played.size(), std::size_t(Turns * TurnSeconds));
@@ -189,26 +216,37 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     EXPECT_EQ(played.at(T(60).Seconds()).Units[0].AltitudeDepth, 1270) << "the climb made";
     EXPECT_EQ(played.at(T(40).Seconds()).Units[1].AltitudeDepth, 80) << "the dive under way";
     EXPECT_EQ(played.at(T(120).Seconds()).Units[1].AltitudeDepth, 100) << "the dive made";
+    EXPECT_EQ(played.at(T(100).Seconds()).Units[3].Speed, 12) << "the escort before it joined";
     EXPECT_EQ(played.at(T(150).Seconds()).Names.size(), 1u);
     EXPECT_TRUE(played.at(T(150).Seconds()).Units[3].Hidden);
     const auto questions = window.questions.size();
 
-    Replay::TurnReplay replay;
-    replay.Open();
-    replay.FirstTurn();
-    replay.PlayOrPause();
-    int differing = 0;
-    for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
-        replay.Tick();
-        const std::int64_t second = Status::CurrentPositionTime.Seconds();
-        const std::string difference = Difference(Look(), played.at(second));
-        if (!difference.empty() && ++differing <= 5)
-            ADD_FAILURE() << "at " << second - Start().Seconds() << " s, " << difference;
-    }
-    EXPECT_EQ(differing, 0) << "seconds that differ";
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_EQ(Status::CurrentPositionTime, T(Turns * TurnSeconds));
     EXPECT_EQ(window.questions.size(), questions) << "a replay asks nothing";
-    replay.Close(false);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// Stopped at its last waypoint, a unit replays stopped through the rest of that turn and the next, though the
+// plotting after them sent it off again.
+TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSailsAgain)
+{
+    auto ship = Ship(36, 0);
+    Plot(*ship, {{{0, 0.3}, 36}}); // reached at 30 s
+    window.answers = {Shell::Answer::Cancel}; // "Stop Unit"
+    PlayTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ship->Speed, 0);
+    ASSERT_TRUE(Turn::NextTurn());
+    PlayTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Turn::NextTurn());
+    Plot(*ship, {{{0.3, 0.3}, 18}});
+    PlayTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(played.at(T(150).Seconds()).Units[0].Location.x(), 0.15, 1e-9) << "under way again";
+
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
