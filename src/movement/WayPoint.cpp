@@ -32,10 +32,8 @@ WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course)
     return point;
 }
 
-} // namespace
-
-namespace {
-
+// A record of the unit's state at the clock, or only the Number brought up to date on the point that already ends
+// the track at the clock; at a move's start a record of the move that ended there is followed, not merged.
 void AddStateRecord(Unit::CMovableUnit& unit, bool afterMoveEnd)
 {
     const Shell::GameTime clock = Status::CurrentPositionTime;
