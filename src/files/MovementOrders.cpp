@@ -7,6 +7,7 @@
 #include "model/Status.h"
 #include "model/WritableValues.h"
 #include "movement/WayPointJson.h"
+#include "movement/WayPointTiming.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
@@ -253,6 +254,8 @@ void ApplyOrders(const Orders& orders)
 {
     for (const auto& [unit, waypoints] : orders.Routes) {
         unit->FutureWaypoints = waypoints;
+        // Orders written some turns ago start behind the clock: timed again from where the unit is now.
+        WayPoint::RetimeRouteBehindClock(*unit);
         if (!waypoints.empty())
             unit->Course = waypoints.front()->Course;
     }

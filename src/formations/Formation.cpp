@@ -72,15 +72,41 @@ void MarkEdited(cFormation& formation)
     Game::MarkEdited();
 }
 
-void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit)
+namespace {
+
+// Made after the clock; a record without its start time counts as made from the first.
+bool MadeAfter(const std::optional<Shell::GameTime>& start, const Shell::GameTime& clock)
+{
+    return start && *start > clock;
+}
+
+// The walk of both visits; `fromStart` also passes over what was made after the clock.
+void WalkMembers(const Shell::GameTime& clock, bool fromStart, const MemberVisit& visit)
 {
     for (const auto& formation : FormationArray) {
-        if (!(Stamp(Present(formation)->PositionTimeDeleted) > clock))
+        if (!(Stamp(Present(formation)->PositionTimeDeleted) > clock) ||
+            (fromStart && MadeAfter(formation->PositionTimeCreated, clock)))
             continue;
-        for (const auto& member : formation->Members)
-            if (Stamp(Present(member)->PositionTimeRemoved) > clock && !visit(formation, member))
+        for (const auto& member : formation->Members) {
+            if (!(Stamp(Present(member)->PositionTimeRemoved) > clock) ||
+                (fromStart && MadeAfter(member->PositionTimeAdded, clock)))
+                continue;
+            if (!visit(formation, member))
                 return;
+        }
     }
+}
+
+} // namespace
+
+void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit)
+{
+    WalkMembers(clock, false, visit);
+}
+
+void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit)
+{
+    WalkMembers(clock, true, visit);
 }
 
 void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now(), visit); }

@@ -105,11 +105,15 @@ void MarkEdited(cFormation& formation);
 
 // Visits each membership not ended at the clock (removal later than it) of each formation not ended at it
 // (deletion later than it), formations and members in list order, until visit returns false. Start times are not
-// looked at: the painters, the labels, the click search and the deletion all walk this way. Throws for a missing
-// record or time stamp that the walk reaches.
+// looked at: the click search and the deletion walk this way. Throws for a missing record or time stamp that the
+// walk reaches.
 using MemberVisit = std::function<bool(const FormationPtr&, const MemberPtr&)>;
 void ForEachCurrentMember(const Shell::GameTime& clock, const MemberVisit& visit);
 void ForEachCurrentMember(const MemberVisit& visit);
+// The same walk over what is in force at the clock: made at or before it (created, added) as well as not ended,
+// so a replay of a time before a formation was made neither hides its members nor names it (a record without its
+// start time counts as made from the first). The painters and the map's labels walk this way.
+void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit);
 
 // The members in force at the clock, in list order; nullopt after a failure (logged).
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members);

@@ -23,7 +23,7 @@ void PrepareUnit(CMovableUnit& unit)
 {
     unit.OldSpeed = unit.Speed;
     unit.OldCourse = unit.Course;
-    Game::WayPoint::CreateWaypoint(unit);
+    Game::WayPoint::RecordMoveStart(unit);
     unit.CalcMoveVector();
 }
 
@@ -60,11 +60,24 @@ void RejoinLeadTrack(CMovableUnit& follower, const WayPointPtr& previous, const 
     route.push_back(std::move(rejoin));
 }
 
+// The lead's point before its start: the record of how its last move ended, which stands just before the start
+// at the same time and place, is passed over.
+WayPointPtr PointBeforeStart(const std::vector<WayPointPtr>& track)
+{
+    const WayPointPtr& start = track.back();
+    for (std::size_t i = track.size() - 1; i-- > 0;) {
+        const WayPointPtr& point = track[i];
+        if (!point || !point->IsTurnTime || point->PositionTime != start->PositionTime)
+            return point;
+    }
+    return nullptr;
+}
+
 void PrepareFollower(CMovableUnit& follower, const CMovableUnit& lead)
 {
     if (!lead.FutureWaypoints.empty()) {
         const auto& track = lead.PastWaypoints;
-        const WayPointPtr previous = track.size() >= 2 ? track[track.size() - 2] : nullptr;
+        const WayPointPtr previous = PointBeforeStart(track);
         RejoinLeadTrack(follower, previous, track.back());
         for (const auto& waypoint : lead.FutureWaypoints)
             follower.FutureWaypoints.push_back(Copy(waypoint));

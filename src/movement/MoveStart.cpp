@@ -100,9 +100,9 @@ bool IsStartWaypoint(const WayPoint::CWayPoint& point, Shell::GameTime turnStart
     return point.IsTurnTime && point.PositionTime == turnStart;
 }
 
-// Everything after the waypoint that ended the track at the start came with this move: the start waypoints
-// are dropped, the waypoints reached go back to the front of the route in their order.
-bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state, Shell::GameTime turnStart)
+// Everything after the waypoint that ended the track at the start came with this move: the records of its start
+// and end are dropped, the waypoints reached go back to the front of the route in their order.
+bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state)
 {
     auto& past = unit.PastWaypoints;
     std::size_t keep = 0;
@@ -114,7 +114,7 @@ bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state, S
     }
     std::vector<WayPointPtr> reached;
     for (std::size_t i = keep; i < past.size(); ++i) {
-        if (past[i] && !IsStartWaypoint(*past[i], turnStart))
+        if (past[i] && !past[i]->IsTurnTime)
             reached.push_back(past[i]);
     }
     past.resize(keep);
@@ -125,9 +125,9 @@ bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state, S
     return true;
 }
 
-// Without a state, the times tell: later waypoints go back to the route, a start waypoint at the turn's start
-// gives back the unit's position, course and speed. A route waypoint reached at that very time stays in the
-// track and gives back the position only.
+// Without a state, the times tell: later waypoints go back to the route and later records go, a record at the
+// turn's start gives back the unit's position, course and speed. A route waypoint reached at that very time stays
+// in the track and gives back the position only.
 void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
 {
     auto& past = unit.PastWaypoints;
@@ -136,7 +136,8 @@ void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
         if (!last || !last->PositionTime || *last->PositionTime < turnStart)
             return;
         if (*last->PositionTime > turnStart) {
-            unit.FutureWaypoints.insert(unit.FutureWaypoints.begin(), last);
+            if (!last->IsTurnTime)
+                unit.FutureWaypoints.insert(unit.FutureWaypoints.begin(), last);
             past.pop_back();
             continue;
         }
@@ -240,7 +241,7 @@ void StartMove()
             // Set first, so a unit without a route records the course and speed it starts with.
             unit.OldSpeed = unit.Speed;
             unit.OldCourse = unit.Course;
-            WayPoint::CreateWaypoint(unit);
+            WayPoint::RecordMoveStart(unit);
             unit.CalcMoveVector();
         });
         IsPaused = false;
@@ -271,7 +272,7 @@ void TakeBackUnit(Unit::CMovableUnit& unit)
 {
     const Shell::GameTime turnStart = Status::CurrentTurnTime;
     const StartState* state = StartStateOf(unit);
-    if (!state || !TakeBackFromStartState(unit, *state, turnStart))
+    if (!state || !TakeBackFromStartState(unit, *state))
         TakeBackByTimes(unit, turnStart);
 }
 

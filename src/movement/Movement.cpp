@@ -4,6 +4,7 @@
 #include "model/MovingUnitQuestion.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPointTiming.h"
 #include "shell/Failure.h"
 
 namespace Game::Movement {
@@ -11,13 +12,34 @@ namespace Game::Movement {
 using WayPoint::CWayPoint;
 using WayPoint::WayPointPtr;
 
+namespace {
+
+// A next waypoint timed before the end of the unit's track (before the clock for a unit without one) was never
+// met: orders written some turns ago, a file edited by hand. Counted as reached, it would make the unit jump and
+// its track run back in time; instead the route is timed again from where the unit is now, so the unit sails
+// there at its speed. A waypoint timed at the track's end, as one closing a leg of no length is, is reached.
+void RetimeWhenBehindTrack(Unit::CMovableUnit& unit)
+{
+    if (unit.FutureWaypoints.empty())
+        return;
+    const CWayPoint* next = unit.FutureWaypoints.front().get();
+    Shell::Check(next != nullptr, "missing future waypoint");
+    const auto& past = unit.PastWaypoints;
+    std::optional<Shell::GameTime> end = Status::CurrentPositionTime;
+    if (!past.empty())
+        end = past.back() ? past.back()->PositionTime : std::nullopt;
+    if (next->PositionTime && end && *next->PositionTime < *end)
+        WayPoint::RetimeRoute(unit);
+}
+
+} // namespace
+
 void AdvanceWaypoint(Unit::CMovableUnit& unit)
 {
     Shell::Check(!unit.FutureWaypoints.empty(), "no future waypoint");
+    RetimeWhenBehindTrack(unit);
     const CWayPoint* next = unit.FutureWaypoints.front().get();
-    Shell::Check(next != nullptr, "missing future waypoint");
-    // A waypoint without a time cannot be reached: it is never due, and nothing is wrong with that. A time
-    // already behind the clock counts as reached, or the unit would head for it for ever.
+    // A waypoint without a time cannot be reached: it is never due, and nothing is wrong with that.
     if (!IsDue(*next, Status::CurrentPositionTime))
         return;
     auto& past = unit.PastWaypoints;
@@ -26,10 +48,17 @@ void AdvanceWaypoint(Unit::CMovableUnit& unit)
     const bool trackEndsThere = !past.empty() && past.back()->PositionTime == next->PositionTime;
     WayPointPtr reached = std::move(unit.FutureWaypoints.front());
     unit.FutureWaypoints.erase(unit.FutureWaypoints.begin());
-    if (trackEndsThere)
-        return;
-    unit.Location = reached->Location;
-    past.push_back(std::move(reached));
+    if (!trackEndsThere) {
+        unit.Location = reached->Location;
+        // The track holds what the unit was on arrival, so a replay shows it there as the move did: a waypoint
+        // made in the editor carries no altitude, depth or Number of its own.
+        if (const auto vertical = unit.Vertical())
+            reached->AltitudeDepth = *vertical->Value;
+        reached->Number = unit.Number;
+        past.push_back(std::move(reached));
+    }
+    // The next leg starts here and now: it too may have been timed before it.
+    RetimeWhenBehindTrack(unit);
 }
 
 void NoFutureWaypoints(Unit::CMovableUnit& unit)

@@ -18,10 +18,11 @@ inline bool IsDue(const WayPoint::CWayPoint& point, const Shell::GameTime& clock
     return point.PositionTime && *point.PositionTime <= clock;
 }
 
-// When the first future waypoint's time has come (at or before the movement clock), the unit is put onto it
-// and it moves to the end of the track; when the track already ends at that time it is only dropped from the
-// route. A waypoint without a time is never due. Expects a route that is not empty; failures pass to the
-// caller.
+// When the first future waypoint's time has come, the unit is put onto it and it moves to the end of the track,
+// holding the unit's altitude or depth and Number of that moment; when the track already ends at that time it is
+// only dropped from the route. A waypoint without a time is never due. A next waypoint timed before the end of
+// the unit's track has its route timed again from the unit's position first (WayPoint::RetimeRoute), and so has
+// the next leg after the advance. Expects a route that is not empty; failures pass to the caller.
 void AdvanceWaypoint(Unit::CMovableUnit& unit);
 
 // Asks what to do with a unit that has reached its final waypoint: go on, delete it or stop it.

@@ -107,13 +107,36 @@ void MatchUnitsToWaypoints()
     });
 }
 
+namespace {
+
+// The track holds a point at the clock; walked from its newest point, as the times never decrease.
+bool HasPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    const auto& track = unit.PastWaypoints;
+    for (auto it = track.rbegin(); it != track.rend(); ++it) {
+        if (!*it || !(*it)->PositionTime)
+            continue;
+        if (*(*it)->PositionTime == clock)
+            return true;
+        if (*(*it)->PositionTime < clock)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
 void MatchNewcomers()
 {
     Shell::TickFailures().Guard("WindowTurnReplay.MatchNewcomers", [] {
         const Shell::GameTime clock = Status::CurrentPositionTime;
         for (std::size_t i = 0; i < UnitArray.size(); ++i) {
             Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
-            if (unit && unit->PositionTimeCreated == clock && !unit->FormationMovement)
+            if (!unit || unit->FormationMovement)
+                continue;
+            // A unit standing still is not stepped, so nothing else would set it off where its track does.
+            const bool setsOff = !(unit->Speed > 0) && IsUnitActive(*unit) && HasPointAt(*unit, clock);
+            if (unit->PositionTimeCreated == clock || setsOff)
                 unit->CheckPastWaypoints();
         }
     });

@@ -13,9 +13,10 @@ namespace Game::Replay {
 // cleared all the same.
 void MatchUnitsToWaypoints();
 
-// The movable units that come into being at the movement clock, put onto their track: a replayed second that
-// brings the clock to a unit's creation would otherwise show it, until its first step, where the live game has
-// it. Failures are logged once while they repeat.
+// The movable units that come into being at the movement clock, or stand still while their track holds a point
+// at it (a unit stopped at a waypoint and sent off again in a later turn), put onto their track: a replayed second
+// that brings the clock there would otherwise show them, until a step, where the live game did not have them.
+// Failures are logged once while they repeat.
 void MatchNewcomers();
 
 } // namespace Game::Replay

@@ -33,7 +33,7 @@ public:
     std::int64_t Ascent = 0;     // metres per 180 s on the leg
     std::int64_t Descent = 0;
     std::int64_t AssignedAltitudeDepth = 0;
-    bool IsTurnTime = false;     // recorded by CreateWaypoint (move start, deletion)
+    bool IsTurnTime = false;     // a record of the unit's state (move start and end, deletion), no route point
 };
 
 using WayPointPtr = std::shared_ptr<CWayPoint>;
@@ -42,6 +42,15 @@ using WayPointPtr = std::shared_ptr<CWayPoint>;
 // last past waypoint when it already stands at that time. Failures are logged.
 void CreateWaypoint(Unit::CMovableUnit& unit);
 void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
+// The same at the start of a move, where the record of how the last move ended (RecordMoveEnd) is followed by the
+// new one, which holds what the plotting left, rather than merged with it.
+void RecordMoveStart(Unit::CMovableUnit& unit);
+
+// At the end of a move, for a unit whose track this move added to and whose track ends before the clock: records
+// the state it ends the move with, the leg it sailed last. A replay takes a point's course, speed and vertical
+// values as those of the leg that leads to it, while the record the next move starts with holds the leg that
+// starts there, after whatever the plotting changed. Failures are logged.
+void RecordMoveEnd(Unit::CMovableUnit& unit);
 
 // A new waypoint with the same values, sharing nothing; nullptr (and a log line) when none is given.
 WayPointPtr CopyWayPoint(const WayPointPtr& source);

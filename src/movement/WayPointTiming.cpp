@@ -6,6 +6,7 @@
 #include "model/Unit.h"
 #include "shell/Failure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::WayPoint {
@@ -72,26 +73,54 @@ QPointF CalcLocationOfWaypoint(QPointF from, double distance, double bearing)
     return from + QPointF(distance * std::sin(theta), distance * std::cos(theta));
 }
 
-void RecalcWaypoints(Unit::CMovableUnit& unit)
+namespace {
+
+// Bearings and arrival times along the route from the unit's position at the movement clock, one pass (the
+// previous point is the one before in the loop). Failures pass to the caller.
+void TimeRoute(Unit::CMovableUnit& unit, bool takeFirstLeg)
 {
-    Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] {
-        auto& route = unit.FutureWaypoints;
-        // The previous point is the one before in the loop, so a route is timed in one pass.
-        for (std::size_t k = 0; k < route.size(); ++k) {
-            CWayPoint* point = route[k].get();
-            Shell::Check(point != nullptr, "missing future waypoint");
-            if (k == 0) {
-                point->Course = CalcBearing(unit.Location, point->Location);
+    auto& route = unit.FutureWaypoints;
+    for (std::size_t k = 0; k < route.size(); ++k) {
+        CWayPoint* point = route[k].get();
+        Shell::Check(point != nullptr, "missing future waypoint");
+        if (k == 0) {
+            point->Course = CalcBearing(unit.Location, point->Location);
+            if (takeFirstLeg) {
                 unit.Course = point->Course;
                 unit.Speed = point->Speed;
-                point->PositionTime = CalcArriveTime(unit, *point);
-                continue;
             }
-            const CWayPoint* previous = route[k - 1].get();
-            point->Course = CalcBearing(previous->Location, point->Location);
-            point->PositionTime = CalcArriveTime(*previous, *point);
+            point->PositionTime = CalcArriveTime(unit, *point);
+            continue;
         }
+        const CWayPoint* previous = route[k - 1].get();
+        point->Course = CalcBearing(previous->Location, point->Location);
+        point->PositionTime = CalcArriveTime(*previous, *point);
+    }
+}
+
+} // namespace
+
+void RecalcWaypoints(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] { TimeRoute(unit, true); });
+}
+
+void RetimeRoute(Unit::CMovableUnit& unit)
+{
+    TimeRoute(unit, false);
+}
+
+bool RetimeRouteBehindClock(Unit::CMovableUnit& unit)
+{
+    const Shell::GameTime clock = Status::CurrentPositionTime;
+    const auto& route = unit.FutureWaypoints;
+    const bool behind = std::any_of(route.begin(), route.end(), [&](const WayPointPtr& point) {
+        Shell::Check(point != nullptr, "missing future waypoint");
+        return point->PositionTime && *point->PositionTime < clock;
     });
+    if (behind)
+        RetimeRoute(unit);
+    return behind;
 }
 
 } // namespace Game::WayPoint

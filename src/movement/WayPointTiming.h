@@ -13,6 +13,14 @@ namespace Game::WayPoint {
 // failure is logged and leaves the waypoints not yet reached with their old values.
 void RecalcWaypoints(Unit::CMovableUnit& unit);
 
+// Times the route again as RecalcWaypoints does, from the unit's position at the movement clock, its legs'
+// bearings with it, but leaves the unit's own course and speed to the route's next step. Failures pass to the
+// caller.
+void RetimeRoute(Unit::CMovableUnit& unit);
+// A route with a time behind the movement clock (orders written some turns ago, a file edited by hand) would have
+// its unit jump onto a waypoint it never sailed to: such a route is timed again (RetimeRoute). True when it was.
+bool RetimeRouteBehindClock(Unit::CMovableUnit& unit);
+
 // Arrival at the waypoint leaving the unit's position at the movement clock; none at a speed of 0 or below (a
 // file may hold one: no arrival may fall before its leg starts) or on a failure (logged).
 std::optional<Shell::GameTime> CalcArriveTime(const Unit::CMovableUnit& unit, const CWayPoint& waypoint);

@@ -72,7 +72,7 @@ const std::vector<UnitView>& PaintContext::Views() const
 
 void PaintContext::ForEachMemberInForce(const MemberVisit& visit) const
 {
-    Formations::ForEachCurrentMember(clock, [&](const Formations::FormationPtr& formation,
+    Formations::ForEachMemberInForce(clock, [&](const Formations::FormationPtr& formation,
                                                 const Formations::MemberPtr& member) {
         if (const Unit::UnitPtr unit = member->Unit.lock())
             visit(*formation, *member, unit);

@@ -16,17 +16,18 @@
 namespace Game::Display {
 namespace {
 
-// With formations shown a formation is labelled once, at its centre unit: the first membership not ended decides.
+// With formations shown a formation is labelled once, at its centre unit: the first membership in force decides.
 bool IsHiddenFormationMember(const Unit::CUnit& unit)
 {
     bool hidden = false;
-    Formations::ForEachCurrentMember([&](const Formations::FormationPtr&, const Formations::MemberPtr& member) {
+    const auto visit = [&](const Formations::FormationPtr&, const Formations::MemberPtr& member) {
         if (member->Unit.lock().get() != &unit)
             return true;
         Shell::Check(!member->Positions.empty() && member->Positions.back() != nullptr, "member without stations");
         hidden = !member->Positions.back()->IsCenterPosition;
         return false;
-    });
+    };
+    Formations::ForEachMemberInForce(Status::CurrentPositionTime, visit);
     return hidden;
 }
 

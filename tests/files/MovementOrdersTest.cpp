@@ -3,7 +3,10 @@
 #include "FilesFixture.h"
 #include "files/MovementOrders.h"
 #include "model/Multiplayer.h"
+#include "movement/MoveStart.h"
+#include "movement/MoveTimer.h"
 #include "movement/WayPointJson.h"
+#include "movement/WayPointTiming.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ protected:
         FilesTest::SetUp();
         Game::File::GameFolder = home.File("Game");
         Game::Multiplayer::PlayerName = QStringLiteral("Nelson");
+        // The orders are the turn's own: their waypoints lie ahead of the clock.
+        Game::Status::CurrentTurnTime = Game::Status::CurrentPositionTime = At("1985-03-05 09:30:00");
     }
     // A movable unit of the side with the track number and a route of `points` waypoints.
     template <class T> std::shared_ptr<T> Routed(const char* side, std::int64_t track, int points)
@@ -376,6 +381,57 @@ TEST_F(MovementOrders, ManyUnitsNotAppliedMakeOneMessage)
     EXPECT_EQ(LogMessagesSince(from).size(), 11);
     for (const Game::UnitPtr& unit : Game::UnitArray)
         EXPECT_EQ(std::static_pointer_cast<Game::Unit::CMovableUnit>(unit)->FutureWaypoints.size(), 2u);
+}
+
+// Orders imported some turns after they were written start behind the clock. The route is timed again from where
+// the unit is, as the waypoint editor times it, so the unit sails every leg at its speed, arrives, and its track
+// stays in time order.
+TEST_F(MovementOrders, OrdersBehindTheClockAreTimedAgainAndSailedAtTheirSpeed)
+{
+    namespace Status = Game::Status;
+    auto boat = AddUnit<Game::Unit::CSubsurfaceUnit>({"Blue"});
+    boat->TrackNumber = 2001;
+    boat->Speed = 5;
+    auto north = Point(0, 0.5, 0);
+    auto east = Point(0.5, 0.5, 90);
+    north->Speed = east->Speed = 5;
+    boat->FutureWaypoints = {north, east};
+    Game::WayPoint::RecalcWaypoints(*boat); // 09:36:00 and 09:42:00
+    Game::Multiplayer::UnitsUnderControl = {"2001 A"};
+    ASSERT_TRUE(MO::SaveMoveOrders());
+    boat->FutureWaypoints.clear();
+
+    const Shell::GameTime start = At("1985-03-05 10:15:00"); // three turns of a quarter of an hour later
+    Status::CurrentTurnTime = Status::CurrentPositionTime = start;
+    Status::CurrentTurnInterval = Game::DateInterval{15, 0};
+    Status::IsScenarioLoaded = true;
+    ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
+    ASSERT_EQ(boat->FutureWaypoints.size(), 2u);
+    EXPECT_EQ(boat->FutureWaypoints[0]->PositionTime, start.AddSeconds(360)) << "0.5 nm at 5 kn from the clock";
+    EXPECT_EQ(boat->FutureWaypoints[1]->PositionTime, start.AddSeconds(720));
+    EXPECT_DOUBLE_EQ(boat->Course, 0);
+
+    Game::Movement::ChooseMoveSpeed(1);
+    window.answers = {Shell::Answer::Action}; // go on at the final waypoint
+    Game::Movement::StartMove();
+    const double perSecond = 5.0 / 3600;
+    for (int second = 1; window.timerMode != Shell::TimerMode::Off; ++second) {
+        Game::Movement::OnMoveTimer();
+        ASSERT_EQ(Status::CurrentPositionTime, start.AddSeconds(second));
+        const QPointF expected = second <= 360 ? QPointF(0, second * perSecond)
+                                               : QPointF((second - 360) * perSecond, 0.5);
+        ASSERT_NEAR(boat->Location.x(), expected.x(), 1e-9) << "second " << second;
+        ASSERT_NEAR(boat->Location.y(), expected.y(), 1e-9) << "second " << second;
+    }
+    Game::Movement::ChooseMoveSpeed(0);
+    EXPECT_EQ(Status::CurrentPositionTime, start.AddSeconds(900));
+    EXPECT_EQ(window.questions.size(), 1u) << "asked once, at the final waypoint";
+    std::vector<Shell::GameTime> track;
+    for (const auto& point : boat->PastWaypoints)
+        track.push_back(point->PositionTime.value());
+    EXPECT_EQ(track, (std::vector{start, start.AddSeconds(360), start.AddSeconds(720), start.AddSeconds(900)}))
+        << "the start, the two waypoints and the end";
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
 TEST_F(MovementOrders, TheDialogOffersJsonFilesOnly)

@@ -126,7 +126,8 @@ TEST_F(MoveStartTest, TakingBackNeverDeletesAWaypointReachedBeforeTheMove)
             Movement::StartMove();
             Ticks(50);
         }
-        EXPECT_EQ(turned->PastWaypoints, std::vector{reachedA}) << "the track already ended at the start";
+        ASSERT_EQ(turned->PastWaypoints.size(), undo ? 2u : 1u) << "a finished move records its end";
+        EXPECT_EQ(turned->PastWaypoints[0], reachedA) << "the track already ended at the start";
         undo ? Movement::UndoMove() : Movement::CancelMove();
 
         EXPECT_EQ(turned->PastWaypoints, std::vector{reachedA}) << undo;

@@ -120,7 +120,7 @@ TEST_F(MoveTimerTest, InstantAndSmoothMovesLeaveTheSameState)
     EXPECT_EQ(instant.phase, Status::PostMovementPhase);
     EXPECT_EQ(instant.questions, 2u) << "halfway at its last waypoint, the other at the end";
     EXPECT_EQ(instant.future, (std::vector<std::size_t>{0, 0, 1}));
-    EXPECT_EQ(instant.past, (std::vector<std::size_t>{2, 3, 1}));
+    EXPECT_EQ(instant.past, (std::vector<std::size_t>{3, 3, 2})) << "the end recorded, but where a waypoint stood";
     EXPECT_NEAR(instant.positions[0].x(), 1.8, 1e-9) << "went on after Continue Movement";
     EXPECT_EQ(instant.positions[1], QPointF(5, 1.8)) << "put on the waypoint due at the end";
     EXPECT_NEAR(instant.positions[2].y(), -0.9, 1e-9);
@@ -257,8 +257,9 @@ TEST_F(MoveTimerTest, AUnitCreatedWhileAMoveIsPausedJoinsItWithoutATrack)
     Movement::PauseMove();
     EXPECT_EQ(window.timerMode, TimerMode::Repeating);
     RunTimer();
-    ASSERT_EQ(newcomer->PastWaypoints.size(), 1u);
+    ASSERT_EQ(newcomer->PastWaypoints.size(), 2u);
     EXPECT_EQ(newcomer->PastWaypoints[0]->Location, QPointF(0.1, 0.1));
+    EXPECT_TRUE(newcomer->PastWaypoints[1]->IsTurnTime) << "the record of how it ended the move";
     EXPECT_TRUE(Logged().isEmpty());
     EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
     EXPECT_FALSE(Movement::IsPaused);

@@ -91,27 +91,17 @@ Places Shown()
 // Three turns of a minute each, played second by second: ships on routes, a climbing aircraft, a diving
 // submarine, a ship whose range runs low, a unit that comes in the second turn and one that goes in it, a station
 // formation and a column, and a bearing between two of the units.
-class TurnReplayTest : public Testing::MovementTest {
+class TurnReplayTest : public Testing::MinuteTurnsTest {
 protected:
     static constexpr int Turns = 3;
-    static constexpr int TurnSeconds = 60;
 
     void SetUp() override
     {
-        MovementTest::SetUp();
-        Status::IsScenarioLoaded = true;
-        Status::CurrentTurnInterval = DateInterval{1, 0};
-        TurnArray = {Turn::CTurn{Start(), DateInterval{1, 0}}};
-        Movement::ChooseMoveSpeed(1);
+        MinuteTurnsTest::SetUp();
         BuildUnits();
         PlayHistory();
         live = Take();
         window.questions.clear();
-    }
-    void TearDown() override
-    {
-        Movement::ChooseMoveSpeed(0);
-        MovementTest::TearDown();
     }
 
     void BuildUnits()

@@ -151,21 +151,72 @@ TEST_F(WaypointPassageTest, LegValuesHoldEverySecond)
     EXPECT_EQ(boat->Course, 45);
 }
 
-TEST_F(WaypointPassageTest, AWaypointBehindTheClockCountsAsReached)
+// A route timed before the move began (a file edited by hand), or a leg timed before the waypoint that starts
+// it: the route is timed again from where the unit is, and the unit sails it at its speeds, never jumping.
+TEST_F(WaypointPassageTest, ARouteTimedBehindTheTrackIsTimedAgainAndSailed)
 {
-    auto stale = Point(-30, QPointF(1, 1), 90, 36);
-    auto next = Point(60, QPointF(2, 1), 0, 18);
-    auto ship = ShipOnRoute({stale, next});
+    struct Case {
+        const char* name;
+        int first, second; // the route's times, seconds from the start
+    };
+    for (const Case& c : {Case{"behind the clock", -30, -10}, Case{"the second leg behind the first", 30, 10}}) {
+        SCOPED_TRACE(c.name);
+        UnitArray.clear();
+        Status::CurrentPositionTime = T();
+        auto north = Point(c.first, QPointF(0, 0.3), 0, 36);
+        auto east = Point(c.second, QPointF(0.3, 0.3), 0, 18); // its course as stale as its time
+        auto ship = ShipOnRoute({north, east});
+        window.answers = {Answer::Action}; // on past the final waypoint
+        for (int second = 1; second <= 100; ++second) {
+            Second();
+            // 0.3 nm at 36 kn take 30 s, 0.3 nm at 18 kn 60 s more.
+            const QPointF expected = second <= 30 ? QPointF(0, 0.01 * second) : QPointF(0.005 * (second - 30), 0.3);
+            ASSERT_NEAR(ship->Location.x(), expected.x(), 1e-9) << "second " << second;
+            ASSERT_NEAR(ship->Location.y(), expected.y(), 1e-9) << "second " << second;
+        }
+        EXPECT_EQ(north->PositionTime, T(30));
+        EXPECT_EQ(east->PositionTime, T(90));
+        EXPECT_NEAR(east->Course, 90, 1e-9) << "the legs' bearings with their times";
+        ASSERT_EQ(ship->PastWaypoints.size(), 3u);
+        EXPECT_EQ(ship->PastWaypoints[1], north);
+        EXPECT_EQ(ship->PastWaypoints[2], east);
+        EXPECT_EQ(window.questions.size(), 1u);
+        window.questions.clear();
+    }
+    EXPECT_TRUE(Logged().isEmpty());
+}
 
-    Second();
+// A waypoint made in the editor holds no altitude, depth or Number: reached, it keeps the unit's, so the track
+// tells a replay what the unit was there.
+TEST_F(WaypointPassageTest, AReachedWaypointKeepsTheUnitsAltitudeOrDepthAndNumber)
+{
+    auto plane = Add<Unit::CAirUnit>();
+    plane->Speed = 360;
+    plane->Altitude = 1000;
+    plane->Number = 4;
+    auto climb = Point(10, QPointF(0, 1), 0, 360);
+    climb->AssignedAltitudeDepth = 2000;
+    climb->Ascent = 1800;
+    plane->FutureWaypoints = {climb, Point(20, QPointF(0, 2), 0, 360)};
+    WayPoint::CreateWaypoint(*plane);
+    plane->CalcMoveVector();
+    auto boat = Add<Unit::CSubsurfaceUnit>();
+    boat->Speed = 36;
+    boat->Depth = 30;
+    auto dive = Point(10, QPointF(0, 0.1), 0, 36);
+    dive->AssignedAltitudeDepth = 100;
+    dive->Ascent = dive->Descent = 360;
+    boat->FutureWaypoints = {dive, Point(20, QPointF(0, 0.2), 0, 36)};
+    WayPoint::CreateWaypoint(*boat);
+    boat->CalcMoveVector();
 
-    ASSERT_EQ(ship->FutureWaypoints.size(), 1u) << "a unit is never stuck on a route";
-    EXPECT_EQ(ship->FutureWaypoints[0], next);
-    EXPECT_EQ(ship->PastWaypoints.back(), stale);
-    EXPECT_EQ(ship->Course, 0);
-    EXPECT_EQ(ship->Speed, 18);
-    EXPECT_NEAR(ship->Location.x(), 1, 1e-12);
-    EXPECT_NEAR(ship->Location.y(), 1.005, 1e-12);
+    RunUntil(11);
+    ASSERT_EQ(plane->PastWaypoints.back(), climb);
+    EXPECT_DOUBLE_EQ(climb->AltitudeDepth, 1100) << "ten seconds at 10 m a second";
+    EXPECT_EQ(climb->Number, 4);
+    ASSERT_EQ(boat->PastWaypoints.back(), dive);
+    EXPECT_DOUBLE_EQ(dive->AltitudeDepth, 50);
+    EXPECT_EQ(dive->Number, boat->Number);
 }
 
 TEST_F(WaypointPassageTest, AWaypointAtTheTimeOfTheTrackEndIsDroppedInPlace)

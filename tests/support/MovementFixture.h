@@ -4,6 +4,8 @@
 
 #include "ModelFixture.h"
 
+#include "model/Game.h"
+#include "movement/MoveTimer.h"
 #include "movement/WayPoint.h"
 
 #include <optional>
@@ -44,6 +46,27 @@ protected:
         ship->Location = at;
         ship->FutureWaypoints = std::move(route);
         return ship;
+    }
+};
+
+// A game of one-minute turns, from a loaded scenario, whose moves run smoothly: the main window's timer plays
+// them a second per tick, as a user plays them.
+class MinuteTurnsTest : public MovementTest {
+protected:
+    static constexpr int TurnSeconds = 60;
+
+    void SetUp() override
+    {
+        MovementTest::SetUp();
+        Game::Status::IsScenarioLoaded = true;
+        Game::Status::CurrentTurnInterval = Game::DateInterval{1, 0};
+        Game::TurnArray = {Game::Turn::CTurn{Start(), Game::DateInterval{1, 0}}};
+        Game::Movement::ChooseMoveSpeed(1);
+    }
+    void TearDown() override
+    {
+        Game::Movement::ChooseMoveSpeed(0);
+        MovementTest::TearDown();
     }
 };
 

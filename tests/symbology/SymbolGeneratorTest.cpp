@@ -150,6 +150,21 @@ TEST_F(DrawingPass, FormationsShownAsSuchDrawTheCentreAlone)
     const QImage ended = PaintPass();
     EXPECT_TRUE(HasSymbolAt(ended, places[2]));
     EXPECT_TRUE(nameAbove(ended, places[1]).isNull());
+
+    // A replay of a time before the formation was made, or before a unit joined it, shows the units as they were.
+    formation->PositionTimeDeleted = clock.AddSeconds(3600);
+    formation->Members[0]->PositionTimeRemoved = clock.AddSeconds(3600);
+    formation->Members[2]->PositionTimeAdded = clock.AddSeconds(1);
+    const QImage beforeJoining = PaintPass();
+    EXPECT_FALSE(HasSymbolAt(beforeJoining, places[0]));
+    EXPECT_TRUE(HasSymbolAt(beforeJoining, places[2])) << "joins a second later";
+    formation->PositionTimeCreated = clock.AddSeconds(1);
+    const QImage beforeMade = PaintPass();
+    for (QPointF p : places)
+        EXPECT_TRUE(HasSymbolAt(beforeMade, p));
+    EXPECT_TRUE(nameAbove(beforeMade, places[1]).isNull()) << "no name before it was made";
+    formation->PositionTimeCreated = clock;
+    EXPECT_FALSE(nameAbove(PaintPass(), places[1]).isNull()) << "made at the clock";
 }
 
 TEST_F(DrawingPass, FirstFormationInListOrderDecides)

@@ -125,6 +125,14 @@ TEST_F(RangeBearingLabels, FormationsAreLabelledAtTheirCentreOnly)
     formation->Members.back()->PositionTimeRemoved = Clock().AddSeconds(600);
     formation->PositionTimeDeleted = Clock(); // the formation is gone
     EXPECT_TRUE(Labelled(Draw(), escort));
+    formation->PositionTimeDeleted = Clock().AddSeconds(600);
+    formation->Members.back()->PositionTimeAdded = Clock().AddSeconds(1); // a replay before it joined
+    EXPECT_TRUE(Labelled(Draw(), escort));
+    formation->Members.back()->PositionTimeAdded = Clock();
+    formation->PositionTimeCreated = Clock().AddSeconds(1); // before the formation was made
+    EXPECT_TRUE(Labelled(Draw(), escort));
+    formation->PositionTimeCreated = Clock();
+    EXPECT_FALSE(Labelled(Draw(), escort));
 }
 
 TEST_F(RangeBearingLabels, MemberWithoutStationsStopsThePaintAndLogs)
