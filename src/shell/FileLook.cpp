@@ -46,25 +46,6 @@ private:
 };
 
 #ifdef Q_OS_UNIX
-// Opens a regular file itself, never what a link points at; the non-blocking open keeps a pipe without a writer
-// from holding it. -1 with `found` telling what is there instead.
-int OpenFile(const QString& path, Found& found, struct stat& status)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        found.Is = errno == ENOENT ? Found::Missing : errno == ELOOP ? Found::NotAFile : Found::Unreadable;
-        found.Why = errno == ELOOP ? QStringLiteral("not a regular file") : SystemReason(errno);
-        return -1;
-    }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        found.Is = Found::NotAFile;
-        found.Why = QStringLiteral("not a regular file");
-        return -1;
-    }
-    return fd;
-}
-
 // Reads up to `most` bytes (all when negative) from the descriptor, each handed to `take`; false with the
 // reason in `found` when a read fails.
 template <class Take> bool ReadAll(int fd, qint64 most, Found& found, Take&& take)
@@ -107,11 +88,30 @@ QString SystemReason(int error)
 }
 
 #ifdef Q_OS_UNIX
+int OpenRegular(const QString& path, bool followLink, Found& found, struct stat& status)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const bool link = !followLink && errno == ELOOP;
+        found.Is = errno == ENOENT ? Found::Missing : link ? Found::NotAFile : Found::Unreadable;
+        found.Why = link ? QStringLiteral("not a regular file") : SystemReason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        found.Is = Found::NotAFile;
+        found.Why = QStringLiteral("not a regular file");
+        return -1;
+    }
+    return fd;
+}
+
 Found Look(const QString& path, bool digest)
 {
     Found found;
     struct stat status {};
-    const int fd = OpenFile(path, found, status);
+    const int fd = OpenRegular(path, false, found, status);
     if (fd < 0)
         return found;
     Digester digester;
@@ -129,7 +129,7 @@ Found Look(const QString& path, bool digest)
 std::optional<QByteArray> SmallFileBytes(const QString& path, qint64 most, const QString& tooLarge, Found& found)
 {
     struct stat status {};
-    const int fd = OpenFile(path, found, status);
+    const int fd = OpenRegular(path, false, found, status);
     if (fd < 0)
         return std::nullopt;
     QByteArray bytes;

@@ -1,6 +1,6 @@
 // How the save journal looks at a file: opened without following a link, never blocked by a pipe, and known by
-// its size and digest. Shared by the files of the journal only (SaveSet*.cpp, FolderLock.cpp); callers use
-// shell/SaveSet.h.
+// its size and digest; the same open serves SaveFile.cpp's reading, which follows a link. Shared by those files
+// only: callers use shell/SaveSet.h and shell/SaveFile.h.
 #pragma once
 
 #include "shell/SaveSet.h"
@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace Shell::SaveSet::Detail {
 
@@ -28,6 +32,12 @@ struct Found {
     QString Why; // for NotAFile and Unreadable
     std::uint64_t Id = 0;
 };
+
+#ifdef Q_OS_UNIX
+// Opens a regular file for reading, never blocked by a pipe without a writer (the descriptor stays non-blocking);
+// a link is followed only where `followLink` says. -1 with `found` telling what is there instead, and why.
+int OpenRegular(const QString& path, bool followLink, Found& found, struct stat& status);
+#endif
 
 // What is at the path; its content only where `digest` asks for it.
 Found Look(const QString& path, bool digest = true);
