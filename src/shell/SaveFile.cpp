@@ -1,13 +1,12 @@
 #include "shell/SaveFile.h"
 
 #include "shell/App.h"
+#include "shell/FileLook.h"
 #include "shell/SaveSet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -30,12 +29,6 @@ void Step()
 [[noreturn]] void CannotRead(const QString& path, const std::string& why)
 {
     throw std::runtime_error(path.toStdString() + ": " + why);
-}
-
-// The system's words for why an open failed ("Permission denied").
-std::string OpenFailure()
-{
-    return std::strerror(errno);
 }
 
 // The error of a write: the path, ": " and why.
@@ -204,17 +197,17 @@ void SetWriteStepHook(std::function<void()> hook)
 
 #ifdef Q_OS_UNIX
 // The type is asked of the opened descriptor, not of the name, so nothing can swap the file in between; the
-// non-blocking open keeps a pipe without a writer from holding it.
+// non-blocking open keeps a pipe without a writer from holding it, and the reads after it block as a file's do.
 void OpenRegularFile(QFile& file)
 {
     const QString path = file.fileName();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        CannotRead(path, OpenFailure());
+    SaveSet::Detail::Found found;
     struct stat status {};
+    const int fd = SaveSet::Detail::OpenRegular(path, true, found, status);
+    if (fd < 0)
+        CannotRead(path, found.Why.toStdString());
     const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         CannotRead(path, "not a regular file");
     }

@@ -1,0 +1,94 @@
+#include "shell/SaveSetNames.h"
+
+#include "shell/SaveSet.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <mutex>
+
+namespace Shell::SaveSet {
+namespace {
+
+std::mutex inFlightMutex;
+QSet<QString> inFlight;
+
+} // namespace
+
+namespace Detail {
+
+const QString WritePrefix = QStringLiteral(".korvane-save-");
+const QString RecordSuffix = QStringLiteral("set");
+const QString LockName = QStringLiteral(".korvane-save-lock");
+
+std::optional<WriteName> ParseWriteName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^(\.korvane-save-[0-9]{1,10}-[0-9a-f]{16})\.(.+)$)"));
+    const QRegularExpressionMatch match = form.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return WriteName{match.captured(1), match.captured(2)};
+}
+
+bool IsNameInFolder(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
+        return false;
+#ifndef Q_OS_UNIX
+    if (name.contains(u'\\') || name.contains(u':'))
+        return false;
+#endif
+    return !IsWriteName(name);
+}
+
+bool IsTemporaryOf(const QString& name, const QString& stem)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^[0-9]{1,4}$)"));
+    const std::optional<WriteName> parsed = ParseWriteName(name);
+    return parsed && parsed->Stem == stem && number.match(parsed->Rest).hasMatch();
+}
+
+bool IsInFlight(const QString& stem)
+{
+    const std::lock_guard lock(inFlightMutex);
+    return inFlight.contains(stem);
+}
+
+} // namespace Detail
+
+QString Begin()
+{
+    const std::lock_guard lock(inFlightMutex);
+    QString stem;
+    do
+        stem = Detail::WritePrefix + QStringLiteral("%1-%2")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
+    while (inFlight.contains(stem));
+    inFlight.insert(stem);
+    return stem;
+}
+
+void Done(const QString& stem)
+{
+    const std::lock_guard lock(inFlightMutex);
+    inFlight.remove(stem);
+}
+
+QString TemporaryName(const QString& stem, std::size_t index)
+{
+    return stem + u'.' + QString::number(index);
+}
+
+QString RecordName(const QString& stem)
+{
+    return stem + u'.' + Detail::RecordSuffix;
+}
+
+bool IsWriteName(const QString& name)
+{
+    return name.startsWith(Detail::WritePrefix); // the lock's name among them
+}
+
+} // namespace Shell::SaveSet

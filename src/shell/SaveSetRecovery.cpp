@@ -1,0 +1,233 @@
+#include "shell/SaveSet.h"
+
+#include "shell/FileLook.h"
+#include "shell/SaveSetNames.h"
+#include "shell/SaveSetRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+#include <cstring>
+#include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
+namespace Shell::SaveSet {
+namespace {
+
+using namespace Detail;
+
+QString Listed(QStringList names)
+{
+    for (QString& name : names)
+        name = Shown(name);
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+QString Verb(const QStringList& names, const char* one, const char* more)
+{
+    return QLatin1String(names.size() == 1 ? one : more);
+}
+
+// What one file of a record has become since the kill.
+struct Standing {
+    bool Placed = false;  // the file holds the new save
+    bool Waiting = false; // its temporary holds it, the file the old save: a rename puts it in place
+    bool Old = false;     // the file holds the old save
+    bool Missing = false; // there is no file of that name
+    bool Unknown = false; // a record of the earlier form cannot tell which save it holds
+    QString Problem;      // why the set cannot be finished for this file; empty when it can
+};
+
+Standing Judge(const QDir& folder, const Entry& entry)
+{
+    const Found file = Look(folder.filePath(entry.Final));
+    const Found temporary = Look(folder.filePath(entry.Temporary));
+    const QString name = Shown(entry.Final);
+    Standing standing;
+    standing.Missing = file.Is == Found::Missing;
+    if (file.Is == Found::Unreadable || temporary.Is == Found::Unreadable) {
+        standing.Problem = QStringLiteral("%1 could not be read: %2")
+                               .arg(file.Is == Found::Unreadable ? name : Shown(entry.Temporary),
+                                    file.Is == Found::Unreadable ? file.Why : temporary.Why);
+        return standing;
+    }
+    if (entry.Id) {
+        // The earlier form knows a renamed file only by its identity, and the old one not at all.
+        standing.Waiting = temporary.Is == Found::File;
+        standing.Placed = temporary.Is == Found::Missing && (*entry.Id == 0 || file.Id == *entry.Id);
+        standing.Old = standing.Waiting;
+        standing.Unknown = !standing.Waiting && !standing.Placed;
+        if (standing.Unknown)
+            standing.Problem = QStringLiteral("the new %1 it had written is missing").arg(name);
+        return standing;
+    }
+    const bool whole = temporary.Is == Found::File && temporary.Held == entry.New;
+    standing.Placed = file.Is == Found::File && file.Held == entry.New;
+    standing.Old = entry.Old ? file.Is == Found::File && file.Held == *entry.Old : standing.Missing;
+    standing.Waiting = !standing.Placed && standing.Old && whole;
+    if (temporary.Is == Found::Missing && !standing.Placed)
+        standing.Problem = QStringLiteral("the new %1 it had written is missing").arg(name);
+    else if (temporary.Is != Found::Missing && !whole)
+        standing.Problem = QStringLiteral("the new %1 it had written is not what it wrote").arg(name);
+    else if (!standing.Placed && !standing.Old && standing.Missing)
+        standing.Problem = QStringLiteral("%1 is missing").arg(name);
+    else if (!standing.Placed && !standing.Old)
+        standing.Problem = QStringLiteral("%1 holds neither the old save nor the new one").arg(name);
+    return standing;
+}
+
+// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
+QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+{
+    QStringList problems, newer, older, missing, neither, unknown;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Standing& standing = standings[i];
+        if (!standing.Problem.isEmpty())
+            problems << standing.Problem;
+        (standing.Placed    ? newer
+         : standing.Unknown ? unknown
+         : standing.Missing ? missing
+         : standing.Old     ? older
+                            : neither)
+            << entries[i].Final;
+    }
+    QStringList holding;
+    if (!newer.isEmpty())
+        holding << QStringLiteral("%1 %2 the newer save").arg(Listed(newer), Verb(newer, "holds", "hold"));
+    if (!older.isEmpty())
+        holding << QStringLiteral("%1 %2 the older save").arg(Listed(older), Verb(older, "holds", "hold"));
+    if (!neither.isEmpty())
+        holding << QStringLiteral("%1 %2 neither").arg(Listed(neither), Verb(neither, "holds", "hold"));
+    if (!unknown.isEmpty())
+        holding << QStringLiteral("%1 %2 the newer or the older save")
+                       .arg(Listed(unknown), Verb(unknown, "holds", "hold"));
+    if (!missing.isEmpty())
+        holding << QStringLiteral("%1 %2 not there").arg(Listed(missing), Verb(missing, "is", "are"));
+    return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
+                          "or removed: its record and the new files it had written stay in the folder, under names "
+                          "that begin \"%4\".")
+        .arg(folder, problems.join(QStringLiteral("; ")), holding.join(QStringLiteral("; ")), WritePrefix);
+}
+
+// Finishes one record; true when it stays, and its temporaries with it.
+bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
+{
+    const QString recordPath = folder.filePath(RecordName(stem));
+    Found opened;
+    const std::optional<QByteArray> text = RecordBytes(recordPath, opened);
+    if (!text && opened.Is == Found::Missing)
+        return false;
+    if (!text && opened.Is == Found::Unreadable) {
+        // Not hostile: a record the system would not hand over now may be read another time.
+        lines.push_back({QStringLiteral("A save record in %1 could not be read: %2. It and the new files it names "
+                                        "stay as they are, and are finished once it can be read.")
+                             .arg(folder.path(), opened.Why),
+                         true});
+        return true;
+    }
+    std::vector<Entry> entries;
+    try {
+        if (!text)
+            Refuse(opened.Why);
+        entries = ParseRecord(*text, stem);
+    } catch (const std::exception& problem) {
+        QFile::remove(recordPath);
+        lines.push_back({QStringLiteral("A save record in %1 was refused and removed: %2.")
+                             .arg(folder.path(), QString::fromUtf8(problem.what())),
+                         false});
+        return false;
+    }
+    // Every file is judged before any is touched: a set is finished whole or not at all.
+    std::vector<Standing> standings;
+    bool finishable = true;
+    for (const Entry& entry : entries) {
+        standings.push_back(Judge(folder, entry));
+        finishable = finishable && standings.back().Problem.isEmpty();
+    }
+    if (!finishable) {
+        lines.push_back({StuckLine(folder.path(), entries, standings), true});
+        return true;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QString problem;
+        if (standings[i].Waiting &&
+            !Rename(folder.filePath(entries[i].Temporary), folder.filePath(entries[i].Final), &problem)) {
+            lines.push_back({QStringLiteral("A save to %1 that was cut short could not be finished: %2. It is tried "
+                                            "again the next time the folder is used.")
+                                 .arg(folder.path(), problem),
+                             true});
+            return true;
+        }
+    }
+    SyncFolder(folder.path());
+    // A temporary whose file already held the new save is a copy of it (a folder copied after the kill).
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (standings[i].Placed)
+            QFile::remove(folder.filePath(entries[i].Temporary));
+    QFile::remove(recordPath);
+    QStringList finals;
+    for (const Entry& entry : entries)
+        finals << entry.Final;
+    lines.push_back({QStringLiteral("A save to %1 that was cut short has been finished: %2 %3 the new save.")
+                         .arg(folder.path(), Listed(finals), Verb(finals, "holds", "hold")),
+                     false});
+    return false;
+}
+
+// The names of writes in the folder, sorted. Read straight from the folder where the system lets it: a folder
+// of a thousand games is passed over without a look at any of them, which the start pays for "Scenarios".
+QStringList WriteNames(const QDir& dir)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    if (DIR* listing = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        const QByteArray prefix = QFile::encodeName(WritePrefix);
+        while (const dirent* entry = ::readdir(listing))
+            if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) == 0)
+                names << QFile::decodeName(entry->d_name);
+        ::closedir(listing);
+    }
+    names.sort();
+    return names;
+#else
+    return dir.entryList({WritePrefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#endif
+}
+
+} // namespace
+
+bool HasLeftovers(const QString& folder)
+{
+    // The lock counts: one a killed write left goes when the finishing takes it over.
+    return !WriteNames(QDir(folder)).isEmpty();
+}
+
+JournalLines FinishFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = WriteNames(dir);
+    JournalLines lines;
+    QSet<QString> kept;
+    for (const QString& name : names) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (parsed && parsed->Rest == RecordSuffix && !IsInFlight(parsed->Stem) &&
+            FinishRecord(dir, parsed->Stem, lines))
+            kept.insert(parsed->Stem);
+    }
+    // What is left of a write that never reached its record: the old files are whole without it. The folder's
+    // lock is held, so no other copy of the program is writing here, whatever became of the process ids.
+    for (const QString& name : names) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem))
+            QFile::remove(dir.filePath(name));
+    }
+    return lines;
+}
+
+} // namespace Shell::SaveSet

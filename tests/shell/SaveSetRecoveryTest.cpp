@@ -1,0 +1,451 @@
+// What finishing a folder does with what a killed save left there: a record whose temporaries hold what it
+// names puts them all in place, wherever the folder has gone since; one that cannot be finished (a temporary
+// lost or changed, a file the user put in place) touches nothing and says which file holds which save;
+// temporaries without a record go; and a record is outside input, refused whole when it names anything but its
+// own temporaries and bare names of its folder.
+#include "TestHome.h"
+#include "shell/App.h"
+#include "shell/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+namespace {
+
+using Testing::TempHome;
+
+// The stem of a write by a process that is gone: no process has an id that high.
+const QString Stem = QStringLiteral(".korvane-save-4294967295-00000000000000aa");
+const QStringList Finals{"a.json", "b.json", "c.json"};
+
+QString Temporary(int index)
+{
+    return Stem + u'.' + QString::number(index);
+}
+
+std::uint64_t Inode(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? std::uint64_t(status.st_ino) : 0;
+}
+
+// A folder "game" holding the old a.json, b.json and c.json, the new ones under the temporaries of one write,
+// and its record.
+class LeftBehind : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(home.Path()).mkdir(QStringLiteral("game"));
+        for (int i = 0; i < Finals.size(); ++i) {
+            Write(Finals[i], "old");
+            Write(Temporary(i), "new");
+        }
+        Record(RecordOf(Finals));
+    }
+
+public:
+    QString Path(const QString& name) const { return QDir(folder).filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    // A record of the temporaries above ("new") onto the names given, each replacing "old".
+    QByteArray RecordOf(const QStringList& finals) const
+    {
+        const auto content = [](const QByteArray& bytes) {
+            XXH128_canonical_t digest;
+            XXH128_canonicalFromHash(&digest, XXH3_128bits(bytes.constData(), std::size_t(bytes.size())));
+            return QStringLiteral(R"("Size":%1,"Digest":"%2")")
+                .arg(bytes.size())
+                .arg(QString::fromLatin1(
+                    QByteArray(reinterpret_cast<const char*>(digest.digest), sizeof digest.digest).toHex()));
+        };
+        QStringList entries;
+        for (int i = 0; i < finals.size(); ++i)
+            entries << QStringLiteral(R"({"Temporary":"%1","File":"%2",%3,"Old":{%4}})")
+                           .arg(Temporary(i), finals[i], content("new"), content("old"));
+        return QStringLiteral(R"({"Digest":"XXH3-128","Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
+    }
+    // The same in the form of the program's earlier records, which knew a renamed file by its inode.
+    QByteArray EarlierRecordOf(const QStringList& finals) const
+    {
+        QStringList entries;
+        for (int i = 0; i < finals.size(); ++i)
+            entries << QStringLiteral(R"({"Temporary":"%1","File":"%2","Id":%3})")
+                           .arg(Temporary(i), finals[i])
+                           .arg(Inode(Path(Temporary(i))));
+        return QStringLiteral(R"({"Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
+    }
+    // Every file written anew under its name, as a copy of the folder (cp -r, a backup, a sync) has them: the
+    // same content under other inode numbers.
+    void CopyInPlace() const
+    {
+        // Each copy is made while its original still holds its inode, so that the number cannot come back.
+        for (const QString& name : Names()) {
+            Write(name + QStringLiteral(".copy"), Read(name));
+            ASSERT_EQ(::rename(QFile::encodeName(Path(name + QStringLiteral(".copy"))).constData(),
+                               QFile::encodeName(Path(name)).constData()),
+                      0);
+        }
+    }
+    void Record(const QByteArray& text) const { Write(Stem + QStringLiteral(".set"), text); }
+
+    // "o" or "n" for each final: which save it holds.
+    QString Saves() const
+    {
+        QString saves;
+        for (const QString& name : Finals)
+            saves += Read(name) == "old" ? u'o' : Read(name) == "new" ? u'n' : u'?';
+        return saves;
+    }
+    QStringList Names() const
+    {
+        QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+
+    TempHome home;
+    const QString folder = home.File(QStringLiteral("game"));
+};
+
+struct LeftCase {
+    const char* name;
+    void (*kill)(LeftBehind& left); // what else the kill left, or what happened to the files since
+    const char* saves;
+    const char* line; // the one log line, or nothing
+    bool stays;       // a set that cannot be finished: all of it stays, and the user is told
+};
+
+class LeftStates : public LeftBehind, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(LeftStates, AreFinishedIntoOneSaveOrLeftWhole)
+{
+    GetParam().kill(*this);
+    const QStringList before = Names();
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
+    EXPECT_EQ(Saves(), QString::fromLatin1(GetParam().saves));
+    if (GetParam().stays)
+        EXPECT_EQ(Names(), before) << "nothing of the set is renamed or removed";
+    else
+        EXPECT_EQ(Names(), Finals) << "nothing of the write is left";
+    if (GetParam().line) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Text, QString::fromLatin1(GetParam().line).arg(folder));
+        EXPECT_EQ(lines[0].ForTheUser, GetParam().stays);
+    } else {
+        EXPECT_TRUE(lines.empty()) << lines[0].Text.toStdString();
+    }
+    const Shell::JournalLines again = Shell::FinishInterruptedSaves(folder);
+    if (GetParam().stays) {
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].Text, lines[0].Text) << "said again, and still touches nothing";
+        EXPECT_EQ(Names(), before);
+    } else {
+        EXPECT_TRUE(again.empty()) << "finished once";
+    }
+}
+
+const char* Finished = "A save to %1 that was cut short has been finished: a.json, b.json and c.json hold the new save.";
+#define KEPT_WHOLE                                                                                                 \
+    " Nothing of it was renamed or removed: its record and the new files it had written stay in the folder, under " \
+    "names that begin \".korvane-save-\"."
+const char* LostOne = "A save to %1 that was cut short could not be finished: the new b.json it had written is "
+                      "missing. a.json, b.json and c.json hold the older save." KEPT_WHOLE;
+const char* LostAfterOne = "A save to %1 that was cut short could not be finished: the new b.json it had written is "
+                           "missing. a.json holds the newer save; b.json and c.json hold the older save." KEPT_WHOLE;
+const char* Changed = "A save to %1 that was cut short could not be finished: the new b.json it had written is not "
+                      "what it wrote. a.json holds the newer save; b.json and c.json hold the older save." KEPT_WHOLE;
+const char* Restored = "A save to %1 that was cut short could not be finished: b.json holds neither the old save nor "
+                       "the new one. a.json holds the newer save; c.json holds the older save; b.json holds "
+                       "neither." KEPT_WHOLE;
+const char* Removed = "A save to %1 that was cut short could not be finished: c.json is missing. a.json and b.json "
+                      "hold the older save; c.json is not there." KEPT_WHOLE;
+
+void Rename(LeftBehind& left, int index)
+{
+    ASSERT_EQ(::rename(QFile::encodeName(left.Path(Temporary(index))).constData(),
+                       QFile::encodeName(left.Path(Finals[index])).constData()),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSet, LeftStates,
+    ::testing::Values(
+        LeftCase{"BeforeTheFirstRename", [](LeftBehind&) {}, "nnn", Finished, false},
+        LeftCase{"BetweenTwoRenames", [](LeftBehind& left) { Rename(left, 0); }, "nnn", Finished, false},
+        LeftCase{"AfterTheLastRename",
+                 [](LeftBehind& left) {
+                     for (int i = 0; i < 3; ++i)
+                         Rename(left, i);
+                 },
+                 "nnn", Finished, false},
+        LeftCase{"BeforeTheRecord", [](LeftBehind& left) { QFile::remove(left.Path(Stem + ".set")); }, "ooo", nullptr,
+                 false},
+        // QSaveFile's own temporary of a temporary, and a record's, killed before they got their names.
+        LeftCase{"InsideAWrite",
+                 [](LeftBehind& left) {
+                     QFile::remove(left.Path(Stem + ".set"));
+                     left.Write(Temporary(3) + ".AbCdEf", "half");
+                     left.Write(Stem + ".set.GhIjKl", "{\"Fi");
+                 },
+                 "ooo", nullptr, false},
+        // The folder copied after the kill (a backup, a sync, a stick that gives new inode numbers at every
+        // mount): the files are known by what they hold.
+        LeftCase{"CopiedBetweenTwoRenames",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     left.CopyInPlace();
+                 },
+                 "nnn", Finished, false},
+        LeftCase{"CopiedAfterTheLastRenameButOne",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     Rename(left, 1);
+                     left.CopyInPlace();
+                 },
+                 "nnn", Finished, false},
+        LeftCase{"CopiedAfterTheLastRename",
+                 [](LeftBehind& left) {
+                     for (int i = 0; i < 3; ++i)
+                         Rename(left, i);
+                     left.CopyInPlace();
+                 },
+                 "nnn", Finished, false},
+        // A copy that kept a temporary beside its renamed file (a sync that saw both names): one copy goes.
+        LeftCase{"ATemporaryBesideItsRenamedFile",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     left.Write(Temporary(0), "new");
+                 },
+                 "nnn", Finished, false},
+        // The earlier form of the record, still finished where the folder stayed in place.
+        LeftCase{"AnEarlierRecordBetweenTwoRenames",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     Rename(left, 0);
+                 },
+                 "nnn", Finished, false},
+        // Lost since (a person tidied the folder): the new files that are left stay beside the old ones.
+        LeftCase{"ATemporaryLost", [](LeftBehind& left) { QFile::remove(left.Path(Temporary(1))); }, "ooo", LostOne,
+                 true},
+        LeftCase{"ATemporaryLostAfterTheFirstRename",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     QFile::remove(left.Path(Temporary(1)));
+                 },
+                 "noo", LostAfterOne, true},
+        LeftCase{"ATemporaryChanged",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     left.Write(Temporary(1), "other");
+                 },
+                 "noo", Changed, true},
+        // The user put other files in place since (a backup restored): they are never replaced.
+        LeftCase{"AFileRestoredSinceTheKill",
+                 [](LeftBehind& left) {
+                     Rename(left, 0);
+                     left.Write(Finals[1], "a backup");
+                 },
+                 "n?o", Restored, true},
+        LeftCase{"AFileRemovedSinceTheKill", [](LeftBehind& left) { QFile::remove(left.Path(Finals[2])); }, "oo?",
+                 Removed, true},
+        LeftCase{"AnEarlierRecordCopiedBetweenTwoRenames",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     Rename(left, 0);
+                     left.CopyInPlace();
+                 },
+                 "noo",
+                 "A save to %1 that was cut short could not be finished: the new a.json it had written is missing. "
+                 "b.json and c.json hold the older save; a.json holds the newer or the older save." KEPT_WHOLE,
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record that a person or a program other than this one put there: nothing it names is touched but the
+// record and the temporaries of its own name.
+struct RefusedCase {
+    const char* name;
+    void (*make)(LeftBehind& left);
+    const char* reason; // a part of the refusal's reason
+};
+
+class RefusedRecords : public LeftBehind, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedRecords, TouchNothingTheyName)
+{
+    home.Write(QStringLiteral("outside.json"), "outside");
+    Write(QStringLiteral("victim.json"), "victim");
+    QDir(folder).mkdir(QStringLiteral("sub"));
+    Write(QStringLiteral("sub/x.json"), "inside sub");
+    GetParam().make(*this);
+
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
+    ASSERT_EQ(lines.size(), 1u);
+    const QString start = QStringLiteral("A save record in %1 was refused and removed: ").arg(folder);
+    EXPECT_TRUE(lines[0].Text.startsWith(start)) << lines[0].Text.toStdString();
+    EXPECT_TRUE(lines[0].Text.contains(QString::fromLatin1(GetParam().reason))) << lines[0].Text.toStdString();
+    EXPECT_EQ(Saves(), "ooo");
+    EXPECT_EQ(home.Read(QStringLiteral("outside.json")), "outside");
+    EXPECT_EQ(Read(QStringLiteral("victim.json")), "victim");
+    EXPECT_EQ(Read(QStringLiteral("sub/x.json")), "inside sub");
+    EXPECT_FALSE(QFileInfo(Path(Stem + ".set")).exists() || QFileInfo(Path(Stem + ".set")).isSymLink());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(QFileInfo::exists(Path(Temporary(i)))) << "the record's own temporaries go with it";
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(folder).empty()) << "refused once, not at every start";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSet, RefusedRecords,
+    ::testing::Values(
+        RefusedCase{"AParentFolder",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"a.json", "../outside.json", "c.json"})); },
+                    "outside its folder: \"../outside.json\""},
+        RefusedCase{"AnAbsolutePath",
+                    [](LeftBehind& left) {
+                        left.Record(left.RecordOf({left.home.File(QStringLiteral("outside.json")), "b.json"}));
+                    },
+                    "outside its folder"},
+        RefusedCase{"ASubfolder", [](LeftBehind& left) { left.Record(left.RecordOf({"sub/x.json"})); },
+                    "outside its folder: \"sub/x.json\""},
+        // A name that would forge a line of the log is shown with its control characters as "?".
+        RefusedCase{"AForgingName",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"../x\\n - 2024-01-01 // Scenario saved."})); },
+                    "outside its folder: \"../x? - 2024-01-01 // Scenario saved.\""},
+        RefusedCase{"TheFolderAbove", [](LeftBehind& left) { left.Record(left.RecordOf({".."})); },
+                    "outside its folder: \"..\""},
+        RefusedCase{"TheFolderItself", [](LeftBehind& left) { left.Record(left.RecordOf({"."})); },
+                    "outside its folder"},
+        RefusedCase{"NoName", [](LeftBehind& left) { left.Record(left.RecordOf({""})); }, "outside its folder"},
+        RefusedCase{"ANameOfAWrite",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"a.json", Stem + ".set"})); },
+                    "outside its folder"},
+        RefusedCase{"ATemporaryNotOfItsOwn",
+                    [](LeftBehind& left) {
+                        left.Record(R"({"Files":[{"Temporary":"victim.json","File":"a.json","Id":0}]})");
+                    },
+                    "not its own: \"victim.json\""},
+        RefusedCase{"ATemporaryOfAnotherWrite",
+                    [](LeftBehind& left) {
+                        left.Record(R"({"Files":[{"Temporary":".korvane-save-4294967295-00000000000000bb.0","File":"a.json","Id":0}]})");
+                    },
+                    "not its own"},
+        RefusedCase{"ATemporaryElsewhere",
+                    [](LeftBehind& left) {
+                        left.Record(R"({"Files":[{"Temporary":"../outside.json","File":"a.json","Id":0}]})");
+                    },
+                    "not its own"},
+        RefusedCase{"TheSameTemporaryTwice",
+                    [](LeftBehind& left) {
+                        const QByteArray entry = QStringLiteral(R"({"Temporary":"%1","File":"a.json","Id":0})")
+                                                     .arg(Temporary(0))
+                                                     .toUtf8();
+                        left.Record("{\"Files\":[" + entry + "," + entry + "]}");
+                    },
+                    "twice"},
+        RefusedCase{"NoJson", [](LeftBehind& left) { left.Record("Files: a.json"); }, "not a record"},
+        RefusedCase{"NoList", [](LeftBehind& left) { left.Record("{}"); }, "not a record"},
+        RefusedCase{"AnEmptyList", [](LeftBehind& left) { left.Record(R"({"Files":[]})"); }, "names no file"},
+        RefusedCase{"ANumberForAName",
+                    [](LeftBehind& left) { left.Record(R"({"Files":[{"Temporary":7,"File":"a.json","Id":0}]})"); },
+                    "not a record"},
+        RefusedCase{"TooLarge",
+                    [](LeftBehind& left) { left.Record(QByteArray(100000, ' ') + left.RecordOf(Finals)); },
+                    "too large"},
+        // A link to a record that would be obeyed elsewhere, and a pipe that would hang a reader.
+        RefusedCase{"ALink",
+                    [](LeftBehind& left) {
+                        left.home.Write(QStringLiteral("record"), left.RecordOf(Finals));
+                        QFile::remove(left.Path(Stem + ".set"));
+                        ASSERT_TRUE(QFile::link(left.home.File(QStringLiteral("record")), left.Path(Stem + ".set")));
+                    },
+                    "not a regular file"},
+        RefusedCase{"APipe",
+                    [](LeftBehind& left) {
+                        QFile::remove(left.Path(Stem + ".set"));
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(left.Path(Stem + ".set")).constData(), 0600), 0);
+                    },
+                    "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record the system would not hand over (no permission to read it, here; an I/O error, too many open files)
+// is no hostile one: it and its temporaries stay for a time it can be read, and the user is told.
+TEST_F(LeftBehind, ARecordThatCannotBeReadIsLeftWithItsTemporaries)
+{
+    const QStringList before = Names();
+    ASSERT_EQ(::chmod(QFile::encodeName(Path(Stem + ".set")).constData(), 0600), 0);
+    // The folder is open to all, the record to its owner only; read by another user (root reads everything, so
+    // a test run as root reads as "nobody").
+    ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody)
+        ::setfsuid(65534);
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
+    if (asNobody)
+        ::setfsuid(0);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Saves(), "ooo");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Text, QStringLiteral("A save record in %1 could not be read: Permission denied. It and the new "
+                                            "files it names stay as they are, and are finished once it can be read.")
+                                 .arg(folder));
+    EXPECT_TRUE(lines[0].ForTheUser);
+
+    ASSERT_EQ(Shell::FinishInterruptedSaves(folder).size(), 1u) << "finished once it can be read";
+    EXPECT_EQ(Saves(), "nnn");
+    EXPECT_EQ(Names(), Finals);
+}
+
+// The log's own writes leave the sets of its folder to the start, which logs what it did with them.
+TEST_F(LeftBehind, TheLogsOwnWritesLeaveTheSetsOfItsFolder)
+{
+    Shell::ErrorLog log(Path(QStringLiteral("log.txt")));
+    log.Create(QStringLiteral("started"));
+    log.Rewrite();
+    EXPECT_EQ(Saves(), "ooo");
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Text, QString::fromLatin1(Finished).arg(folder));
+}
+
+// A save's own finishing of its folder goes to the log.
+TEST_F(LeftBehind, ASaveLogsWhatTheFinishingOfItsFolderDid)
+{
+    App::CreateErrorLog();
+    const int before = Testing::LogSize();
+    ASSERT_TRUE(Shell::WriteWholeFile(Path(QStringLiteral("d.json")), "d"));
+    EXPECT_EQ(Saves(), "nnn");
+    EXPECT_TRUE(Testing::LogMessagesSince(before).contains(QString::fromLatin1(Finished).arg(folder)));
+}
+
+// The folder's lock says whether a write is under way: a temporary left without a record by a process that is
+// gone goes, even where its process id now belongs to another process (after a reboot).
+TEST(SaveSet, ALeftoverTemporaryGoesEvenWhenItsProcessIdIsInUseAgain)
+{
+    TempHome home;
+    const QString reused = QStringLiteral(".korvane-save-%1-00000000000000cc.0").arg(::getppid());
+    const QString gone = Temporary(0);
+    home.Write(reused, "a new file of a killed save");
+    home.Write(gone, "a new file of another");
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(home.Path()).empty());
+    EXPECT_FALSE(QFileInfo::exists(home.File(reused)));
+    EXPECT_FALSE(QFileInfo::exists(home.File(gone)));
+}
+
+} // namespace
