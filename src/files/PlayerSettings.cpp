@@ -148,20 +148,23 @@ bool WrittenForAnotherSide(Node document, const QStringList& controlled, const S
     const QString side = GetString(document, "PlayerSide", QString());
     if (!side.isEmpty())
         return !Shell::SameText(side, content.PlayerSide);
-    const auto foreign = [&](auto&& named) {
-        return std::any_of(content.Units.begin(), content.Units.end(), [&](const UnitPtr& unit) {
-            return unit && named(*unit) && !MayTag(*unit, content.PlayerSide, content.PlayerSide);
-        });
+    const auto any = [&](auto&& foreign) {
+        return std::any_of(content.Units.begin(), content.Units.end(),
+                           [&](const UnitPtr& unit) { return unit && foreign(*unit); });
     };
     for (const QString& entry : controlled) {
         const std::optional<std::int64_t> number = MovementOrders::LeadingTrackNumber(entry);
-        if (foreign([&](const Unit::CUnit& unit) { return number == unit.TrackNumber; }))
+        if (any([&](const Unit::CUnit& unit) {
+                return number == unit.TrackNumber && !Shell::SameText(unit.Side, content.PlayerSide);
+            }))
             return true;
     }
     if (const std::optional<Node> tags = Find(document, "TextTags"); tags && tags->IsArray())
         for (const Node entry : *tags) {
             const std::optional<QString> idNum = TaggedIdNum(entry);
-            if (idNum && foreign([&](const Unit::CUnit& unit) { return unit.IdNum == *idNum; }))
+            if (idNum && any([&](const Unit::CUnit& unit) {
+                    return unit.IdNum == *idNum && !MayTag(unit, content.PlayerSide, content.PlayerSide);
+                }))
                 return true;
         }
     return false;
