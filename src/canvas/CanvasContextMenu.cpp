@@ -9,6 +9,7 @@
 #include "scenario/UnitCopy.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
+#include "symbology/SideSight.h"
 
 namespace Game::Display {
 namespace {
@@ -18,8 +19,21 @@ const QString PasteUnit = QStringLiteral("Paste Unit"), ModifyUnit = QStringLite
               CopyUnit = QStringLiteral("Copy Unit"), DeleteUnit = QStringLiteral("Delete Unit"),
               ExportRelativePositions = QStringLiteral("Export Relative Positions");
 
-// Reference points a player adds in his own file are numbered from here on; he may delete those alone.
+// Reference points a player adds in his own file are numbered from here on; he may delete those alone. Another
+// side's units reach these numbers too in a large game: the player may delete none of them.
 constexpr std::int64_t FirstPlayerTrackNumber = 9000;
+
+// In a player's file, of that range, what his side sees as it is: his side's units and the neutral reference
+// points, the ones he made among them.
+bool MayDelete(const UnitPtr& unit)
+{
+    if (Status::IsRefereeMode)
+        return true;
+    if (unit->TrackNumber < FirstPlayerTrackNumber)
+        return false;
+    const SymbolGenerator::PaintContext context = SymbolGenerator::ViewerContext();
+    return SymbolGenerator::SeenAsItIs(SymbolGenerator::UnitView(unit, context));
+}
 
 // Of a formation only the unit at its centre offers its waypoints.
 bool OffersWaypoints(const Unit::CUnit& unit)
@@ -60,7 +74,7 @@ QStringList ContextMenuItems()
             items << RelocateUnit;
         if (Status::IsRefereeMode)
             items << CopyUnit;
-        if (Status::IsRefereeMode || unit->TrackNumber >= FirstPlayerTrackNumber)
+        if (MayDelete(unit))
             items << DeleteUnit;
         if (Status::IsRefereeMode)
             items << ExportRelativePositions;
@@ -109,7 +123,7 @@ std::optional<Qt::CursorShape> ContextMenuAction(const QString& item)
                 Unit::Copy::PasteNewUnit();
                 return Qt::ArrowCursor;
             } else if (item == DeleteUnit) {
-                if (const UnitPtr unit = Status::SelectedUnit)
+                if (const UnitPtr unit = Status::SelectedUnit; unit && MayDelete(unit))
                     unit->DeleteUnit();
             }
             return std::nullopt;

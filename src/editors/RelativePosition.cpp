@@ -20,8 +20,9 @@ std::vector<ReferenceUnit> ReferenceUnits(const Game::UnitPtr& edited)
             continue;
         if (player && !SeenOnMap(view, context))
             continue;
+        // A player's contact reads as his bearings name it: the side and type it is shown as.
         units.push_back({std::const_pointer_cast<Game::Unit::CUnit>(unit.shared_from_this()),
-                         Game::Unit::ShortUnitLine(PartsSeen(view))});
+                         player ? PerceivedLine(view) : Game::Unit::ShortUnitLine(PartsSeen(view))});
     }
     return units;
 }

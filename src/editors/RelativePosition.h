@@ -23,8 +23,9 @@ struct ReferenceUnit {
 };
 
 // The units `edited` may be placed from, in the order of the unit list: every unit but `edited` that is not
-// deleted at the movement clock. In a player's file only those the player's side sees on the map, each named
-// with what its record shows of it: a player learns nothing here that the map keeps from him.
+// deleted at the movement clock. In a player's file only those the player's side sees on the map, another side's
+// named as its record shows it, as the bearings name it ("4111  (Unknown Subsurface)"): a player learns nothing
+// here that the map keeps from him.
 std::vector<ReferenceUnit> ReferenceUnits(const Game::UnitPtr& edited);
 
 // The rows of the range list, in their order, by the codes of Game::PerMile.

@@ -125,26 +125,48 @@ constexpr bool UnitSupport::CTextTag::*TagFlags[] = {
     &UnitSupport::CTextTag::CourseSpeed, &UnitSupport::CTextTag::Depth};
 constexpr std::size_t TagEntrySize = 10;
 
-bool MayTag(const Unit::CUnit& unit)
+// A player's file tags the units of his side and those the side shown has ever been shown.
+bool MayTag(const Unit::CUnit& unit, const QString& side, const QString& shownSide)
 {
-    return Shell::SameText(unit.Side, Status::PlayerSide) ||
-           unit.GetCurrentPerception(Display::ShowSide, true) != nullptr;
+    return Shell::SameText(unit.Side, side) || unit.GetCurrentPerception(shownSide, true) != nullptr;
+}
+
+// The IdNum a text tag entry begins with; nothing for an entry that does not begin with a text.
+std::optional<QString> TaggedIdNum(Node entry)
+{
+    if (!entry.IsArray() || entry.Size() == 0 || !(*entry.begin()).IsString())
+        return std::nullopt;
+    return ToString(*entry.begin());
 }
 
 // Whether a player's settings read onto a side file's content were written from the other side's file: both
 // sides may play from one folder, which holds one settings file. A file that names no side is the other side's
-// when a unit it holds under control is not of the side loaded.
-bool WrittenForAnotherSide(Node document, const ScenarioContent& content)
+// when it names a unit that the side loaded would never have written: one under control that is not of that side,
+// or one tagged that is neither of that side nor ever shown to it.
+bool WrittenForAnotherSide(Node document, const QStringList& controlled, const ScenarioContent& content)
 {
     const QString side = GetString(document, "PlayerSide", QString());
     if (!side.isEmpty())
         return !Shell::SameText(side, content.PlayerSide);
-    for (const QString& entry : content.UnitsUnderControl) {
+    const auto any = [&](auto&& foreign) {
+        return std::any_of(content.Units.begin(), content.Units.end(),
+                           [&](const UnitPtr& unit) { return unit && foreign(*unit); });
+    };
+    for (const QString& entry : controlled) {
         const std::optional<std::int64_t> number = MovementOrders::LeadingTrackNumber(entry);
-        for (const UnitPtr& unit : content.Units)
-            if (unit && number == unit->TrackNumber && !Shell::SameText(unit->Side, content.PlayerSide))
-                return true;
+        if (any([&](const Unit::CUnit& unit) {
+                return number == unit.TrackNumber && !Shell::SameText(unit.Side, content.PlayerSide);
+            }))
+            return true;
     }
+    if (const std::optional<Node> tags = Find(document, "TextTags"); tags && tags->IsArray())
+        for (const Node entry : *tags) {
+            const std::optional<QString> idNum = TaggedIdNum(entry);
+            if (idNum && any([&](const Unit::CUnit& unit) {
+                    return unit.IdNum == *idNum && !MayTag(unit, content.PlayerSide, content.PlayerSide);
+                }))
+                return true;
+        }
     return false;
 }
 
@@ -163,7 +185,7 @@ Value SaveTextTags()
     Value entries = Value::array();
     for (const UnitPtr& unit : UnitArray) {
         Shell::Check(unit != nullptr, "missing unit");
-        if (!MayTag(*unit))
+        if (!MayTag(*unit, Status::PlayerSide, Display::ShowSide))
             continue;
         Value entry = Value::array({FromString(unit->IdNum)});
         for (const auto flag : TagFlags)
@@ -289,20 +311,22 @@ PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent&
     if (const std::optional<Node> options = Find(*document, "Display_Options"))
         reading.Display = PlayerSettings::LoadDisplayOptions(*options);
     Shell::Guarded("Game.File.PlayerSettings.LoadFile", [&] {
+        // Emptied first: reading the file written just before an update must not list each unit twice.
+        content.UnitsUnderControl.clear();
+        const std::optional<Node> list = Find(*document, "UnitsUnderControl");
+        const QStringList controlled = list ? PlayerSettings::LoadUnitsUnderControl(*list) : QStringList();
+        // The other player's name, units and notes are his: this player's export starts afresh, never names a
+        // unit of the other side nor writes over the other player's orders under his name, and his map shows
+        // none of the other player's plans.
+        if (!content.IsReferee() && PlayerSettings::WrittenForAnotherSide(*document, controlled, content)) {
+            content.PlayerName = QString();
+            return;
+        }
         content.PlayerName = GetString(*document, "PlayerName", QString());
         if (const std::optional<Node> tags = Find(*document, "TextTags"))
             for (const Node entry : ToArray(*tags))
                 PlayerSettings::LoadTextTags(entry, content.Units);
-        // Emptied first: reading the file written just before an update must not list each unit twice.
-        content.UnitsUnderControl.clear();
-        if (const std::optional<Node> list = Find(*document, "UnitsUnderControl"))
-            content.UnitsUnderControl = PlayerSettings::LoadUnitsUnderControl(*list);
-        // The other player's name and units are his: this player's export starts afresh, and never names a
-        // unit of the other side nor writes over the other player's orders under his name.
-        if (!content.IsReferee() && PlayerSettings::WrittenForAnotherSide(*document, content)) {
-            content.PlayerName = QString();
-            content.UnitsUnderControl.clear();
-        }
+        content.UnitsUnderControl = controlled;
     });
     return reading;
 }

@@ -58,8 +58,9 @@ struct PlayerSettingsReading {
 };
 
 // Reads the folder's settings file onto a content value (any thread; reads no module state). A side file's
-// content takes no player name and no units under control from settings the other side's player wrote (the
-// file names the side it was written for; an older one is his when it holds a unit of his side). A missing file
+// content takes nothing of the player's own (name, units under control, text tags) from settings the other
+// side's player wrote (the file names the side it was written for; an older one is his when it names a unit
+// that only his side's file would). A missing file
 // logs "Could not find a Player Settings file."; a bad, empty or huge one logs
 // "Exception at Game.File.LoadPlayerSettings" and changes nothing: the settings in force stay and the scenario
 // still loads.

@@ -9,12 +9,12 @@ namespace Game::Unit {
 Perception::PerceptionPtr CUnit::GetCurrentPerception(const QString& side, bool anyTime) const
 {
     return Shell::Guarded("Game.Unit.CUnit.GetCurrentPerception", [&]() -> Perception::PerceptionPtr {
-        const auto clock = Status::CurrentPositionTime;
+        // Asked for any time, as a reader building content apart asks, it reads no module state.
         for (const auto& record : PerceptionArray) {
             Shell::Check(record != nullptr, "missing perception record");
             if (!Shell::SameText(record->SeenBySide, side))
                 continue;
-            if (anyTime || record->IsInForce(clock))
+            if (anyTime || record->IsInForce(Status::CurrentPositionTime))
                 return record;
         }
         return nullptr;

@@ -8,6 +8,7 @@
 #include "shell/SameText.h"
 #include "symbology/UnitColor.h"
 #include "view/DisplaySettings.h"
+#include "view/FormationSwitch.h"
 #include "view/ScreenTransform.h"
 
 namespace Game::SymbolGenerator {
@@ -82,6 +83,8 @@ void PaintContext::ForEachMemberInForce(const MemberVisit& visit) const
 
 bool PaintContext::PassesMemberTest(const Unit::CUnit& unit) const
 {
+    if (!Display::FormationSwitchActsOn(unit.Side, playerSide))
+        return true;
     if (!members_) {
         // One walk of the formations per repaint: the first membership found for a unit decides.
         QHash<const Unit::CUnit*, Station> members;

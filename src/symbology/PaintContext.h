@@ -85,8 +85,9 @@ public:
     const std::vector<UnitView>& Views() const;
 
     // The member test of formations shown as such: true unless the first membership in force that holds the unit
-    // (formations and members in list order) has a latest station other than the centre. Throws for a formation
-    // or membership without its time stamp, or a membership without a station, as reading them fails.
+    // (formations and members in list order) has a latest station other than the centre. In a player's file
+    // another side's unit always passes (Display::FormationSwitchActsOn). Throws for a formation or membership
+    // without its time stamp, or a membership without a station, as reading them fails.
     bool PassesMemberTest(const Unit::CUnit& unit) const;
 
     // Calls visit(formation, member, unit) for each membership in force whose unit is still there, formations and

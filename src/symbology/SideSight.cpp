@@ -27,10 +27,15 @@ bool SeenOnMap(const UnitView& view, const PaintContext& context)
     return !context.showFormations || context.PassesMemberTest(view.unit);
 }
 
+bool SeenAsItIs(const UnitView& view)
+{
+    return !view.otherSide || view.neutralReference;
+}
+
 Unit::LineParts PartsSeen(const UnitView& view)
 {
     Unit::LineParts parts = Unit::PartsOf(view.unit);
-    if (view.otherSide && !view.neutralReference) {
+    if (!SeenAsItIs(view)) {
         const Perception::CPerception* record = view.Record();
         if (!record || !record->ShowName)
             parts.Name.clear();
@@ -42,7 +47,7 @@ Unit::LineParts PartsSeen(const UnitView& view)
 
 QString PerceivedLine(const UnitView& view)
 {
-    if (!view.otherSide || view.neutralReference)
+    if (SeenAsItIs(view))
         return Unit::ShortUnitLine(Unit::PartsOf(view.unit));
     const Perception::CPerception* record = view.Record();
     if (!record)

@@ -18,6 +18,10 @@ PaintContext ViewerContext();
 // view's extent left aside.
 bool SeenOnMap(const UnitView& view, const PaintContext& context);
 
+// The side of the view sees the unit as it is: the unit is of that side (or the side shown is "All"), or a neutral
+// reference point, which every side sees.
+bool SeenAsItIs(const UnitView& view);
+
 // The unit's line parts as the side of its view is shown them: another side's unit without its name and class
 // unless its record in force shows them; a neutral reference point and a unit of the side itself as they are.
 Unit::LineParts PartsSeen(const UnitView& view);

@@ -8,6 +8,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 #include "view/DisplaySettings.h"
+#include "view/FormationSwitch.h"
 #include "view/MapText.h"
 #include "view/ScreenTransform.h"
 
@@ -37,7 +38,8 @@ bool IsLabelled(const UnitPtr& unit, const UnitPtr& selected)
         return false;
     if (ShowSide != QStringLiteral("All") && unit->Side != ShowSide && !unit->GetCurrentPerception(ShowSide, false))
         return false;
-    return !(ShowFormations && IsHiddenFormationMember(*unit));
+    return !(ShowFormations && FormationSwitchActsOn(unit->Side, Status::PlayerSide) &&
+             IsHiddenFormationMember(*unit));
 }
 
 } // namespace

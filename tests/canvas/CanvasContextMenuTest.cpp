@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 #include "canvas/CanvasContextMenu.h"
 #include "canvas/CanvasEditors.h"
+#include "model/UnitKinds.h"
 
 namespace {
 
@@ -29,35 +30,61 @@ protected:
 
 TEST_F(CanvasContextMenuTest, ItemsFollowTheUserThePhaseAndTheUnit)
 {
+    using Kind = Game::Unit::Kind;
     struct Case {
         bool referee;
         std::int64_t phase;
-        bool movable;
+        Kind kind;
         const char* side;
         std::int64_t track;
         const char* items;
     } cases[] = {
-        {true, 0, true, "Blue", 1, "Modify Unit|Modify Waypoints|Relocate Unit|Copy Unit|Delete Unit|Export Relative Positions"},
-        {true, 0, false, "Blue", 1, "Modify Unit|Relocate Unit|Copy Unit|Delete Unit|Export Relative Positions"},
-        {true, 1, true, "Blue", 1, "Modify Unit|Copy Unit|Delete Unit|Export Relative Positions"},
-        {true, 2, true, "Blue", 1, "Modify Unit|Copy Unit|Delete Unit|Export Relative Positions"},
-        {false, 0, true, "blue", 8999, "Modify Unit|Modify Waypoints"},
-        {false, 0, true, "Blue", 9000, "Modify Unit|Modify Waypoints|Delete Unit"},
-        {false, 1, true, "Blue", 1, "Modify Unit"},
-        {false, 0, true, "Red", 9001, "Modify Unit|Delete Unit"},
-        {false, 0, false, "Blue", 1, "Modify Unit"},
+        {true, 0, Kind::Surface, "Blue", 1, "Modify Unit|Modify Waypoints|Relocate Unit|Copy Unit|Delete Unit|Export Relative Positions"},
+        {true, 0, Kind::Installation, "Blue", 1, "Modify Unit|Relocate Unit|Copy Unit|Delete Unit|Export Relative Positions"},
+        {true, 1, Kind::Surface, "Blue", 1, "Modify Unit|Copy Unit|Delete Unit|Export Relative Positions"},
+        {true, 2, Kind::Surface, "Blue", 1, "Modify Unit|Copy Unit|Delete Unit|Export Relative Positions"},
+        {false, 0, Kind::Surface, "blue", 8999, "Modify Unit|Modify Waypoints"},
+        {false, 0, Kind::Surface, "Blue", 9000, "Modify Unit|Modify Waypoints|Delete Unit"},
+        {false, 1, Kind::Surface, "Blue", 1, "Modify Unit"},
+        {false, 0, Kind::Installation, "Blue", 1, "Modify Unit"},
+        // A player deletes, of the numbers from 9000, his side's units and the reference points he makes, which
+        // are neutral; another side's unit that reached them in a large game he may not.
+        {false, 0, Kind::ReferencePoint, "Neutral", 9001, "Modify Unit|Delete Unit"},
+        {false, 0, Kind::ReferencePoint, "Neutral", 8999, "Modify Unit"},
+        {false, 0, Kind::Surface, "Red", 9001, "Modify Unit"},
+        {false, 0, Kind::ReferencePoint, "Red", 9001, "Modify Unit"},
+        {false, 0, Kind::Installation, "Neutral", 9001, "Modify Unit"},
     };
     Game::Status::PlayerSide = QStringLiteral("Blue");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
-        Game::UnitPtr unit = c.movable ? Game::UnitPtr(std::make_shared<Game::Unit::CSurfaceUnit>())
-                                       : Game::UnitPtr(std::make_shared<Game::Unit::CInstallation>());
+        Game::UnitPtr unit = Game::Unit::MakeUnit(c.kind);
         unit->Side = QString::fromLatin1(c.side);
         unit->TrackNumber = c.track;
         Game::Status::SelectedUnit = unit;
         Game::Status::IsRefereeMode = c.referee;
         Game::Status::Phase = c.phase;
         EXPECT_EQ(D::ContextMenuItems(), Items(c.items));
+    }
+}
+
+// The item carries out what the menu offers: a player's deletion asks and acts on his own reference point alone.
+TEST_F(CanvasContextMenuTest, APlayersDeleteUnitActsOnlyWhereTheMenuOffersIt)
+{
+    Game::Status::IsRefereeMode = false;
+    Game::Status::PlayerSide = QStringLiteral("Blue");
+    const auto contact = Add(QPointF(0, 0), QStringLiteral("Red"));
+    const auto datum = Add<Game::Unit::CReferencePoint>(QPointF(1, 1), QStringLiteral("Neutral"));
+    contact->TrackNumber = 9006;
+    datum->TrackNumber = 9001;
+    const std::pair<Game::UnitPtr, bool> cases[] = {{contact, false}, {datum, true}};
+    for (const auto& [unit, deleted] : cases) {
+        window.questions.clear();
+        window.answers = {Shell::Answer::Action};
+        Game::Status::SelectedUnit = unit;
+        D::ContextMenuAction(QStringLiteral("Delete Unit"));
+        EXPECT_EQ(window.questions.size(), deleted ? 1u : 0u) << unit->Side.toStdString();
+        EXPECT_EQ(unit->PositionTimeDeleted == Game::Status::CurrentPositionTime, deleted);
     }
 }
 

@@ -80,17 +80,23 @@ TEST_F(RelativePositionTest, APlayerIsOfferedWhatTheMapShowsHisSide)
     Ship(1002, "Friend", "Type 45", 2, "Blue");
     Ship(1003, "Hidden", "Kirov", 1, "Red"); // no record: unseen
     const auto seen = Ship(1004, "Seen", "Slava", 3, "Red");
-    seen->PerceptionArray.push_back(std::make_shared<Perception::CPerception>(QStringLiteral("Blue")));
+    auto contact = std::make_shared<Perception::CPerception>(QStringLiteral("Blue"));
+    contact->ShowAsSide = QStringLiteral("Red");
+    contact->ShowAsType = QStringLiteral("Cruiser");
+    seen->PerceptionArray.push_back(contact);
     const auto named = Ship(1005, "Named", "Udaloy", 1, "Red");
     auto record = std::make_shared<Perception::CPerception>(QStringLiteral("Blue"));
     record->ShowName = record->ShowClass = true;
+    record->ShowAsType = QStringLiteral("Destroyer");
     named->PerceptionArray.push_back(record);
     Testing::AddUnit<Unit::CReferencePoint>({.Side = "Neutral", .Name = "Datum"})->TrackNumber = 9001;
     Testing::AddUnit<Unit::CReferencePoint>({.Side = "Red", .Name = "Red datum"})->TrackNumber = 9002;
     Ship(1006, "Future", "", 1, "Blue")->PositionTimeCreated = At("2024-05-06 12:30:00");
 
     EXPECT_EQ(Lines(Editors::ReferenceUnits(edited)),
-              (QStringList{"1002  Friend  (2x Type 45)", "1004", "1005  Named  (Udaloy)", "9001  Datum"}));
+              (QStringList{"1002  Friend  (2x Type 45)", "1004  (Red Cruiser)", "1005  Named  (Unknown Destroyer)",
+                           "9001  Datum"}))
+        << "another side's unit named as its bearings name it";
 }
 
 TEST_F(RelativePositionTest, RangesInTheirUnits)

@@ -137,25 +137,28 @@ TEST_F(PlayerSettings, AMissingFileIsLoggedAndChangesNothing)
     EXPECT_EQ(Logged(), QStringList{"Could not find a Player Settings file."});
 }
 
-// One folder, one settings file, two players: a side file takes the name and the units under control only from
-// settings its own side wrote, whether the file names its side or, written before it did, its units tell.
-TEST_F(PlayerSettings, TheOtherSidesNameAndUnitsUnderControlAreNotTaken)
+// One folder, one settings file, two players: a side file takes the name, the units under control and the text
+// tags only from settings its own side wrote, whether the file names its side or, written before it did, the
+// units it names tell: a side's file names its own units and, among the tags, those its side was ever shown.
+TEST_F(PlayerSettings, NothingOfThePlayersOwnIsTakenFromTheOtherSides)
 {
     struct Case {
         const char* name;
         const char* loaded;
         const char* written; // "PlayerSide" of the file, or none
         const char* controlled;
+        const char* tagged; // the IdNum of the file's one text tag
         bool taken;
     };
     const Case cases[] = {
-        {"written for the side", "Blue", "Blue", "1001 Coventry", true},
-        {"written for the other side", "Red", "Blue", "1001 Coventry", false},
-        {"written for the other side, naming no unit", "Red", "blue", "12345 Gone", false},
-        {"named in another case", "Blue", "BLUE", "1001 Coventry", true},
-        {"no side written, own units", "Blue", nullptr, "1001 Coventry", true},
-        {"no side written, the other side's units", "Red", nullptr, "1001 Coventry", false},
-        {"no side written, no unit of the scenario", "Red", nullptr, "12345 Gone", true},
+        {"written for the side", "Blue", "Blue", "1001 Coventry", "S002", true},
+        {"written for the other side", "Red", "Blue", "1001 Coventry", "S002", false},
+        {"written for the other side, naming no unit", "Red", "blue", "12345 Gone", "S002", false},
+        {"named in another case", "Blue", "BLUE", "1001 Coventry", "S001", true},
+        {"no side written, own units", "Blue", nullptr, "1001 Coventry", "S002", true},
+        {"no side written, the other side's units", "Red", nullptr, "1001 Coventry", "S002", false},
+        {"no side written, a tag of a unit the side was never shown", "Red", nullptr, "12345 Gone", "S001", false},
+        {"no side written, no unit of the scenario", "Red", nullptr, "12345 Gone", "S002", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,14 +166,22 @@ TEST_F(PlayerSettings, TheOtherSidesNameAndUnitsUnderControlAreNotTaken)
         content.PlayerSide = QString::fromLatin1(c.loaded);
         auto blue = Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1001, At(FreshClock)});
         blue->Side = QStringLiteral("Blue");
-        content.Units = {blue};
-        Value document = Value::parse(R"({"File":"Player_Settings","PlayerName":"Drake","UnitsUnderControl":[]})");
+        auto red = Game::Unit::MakeUnit(Game::Unit::Identity{"S002", 1002, At(FreshClock)});
+        red->Side = QStringLiteral("Red");
+        red->PerceptionArray.push_back(std::make_shared<Game::Perception::CPerception>(QStringLiteral("Blue")));
+        content.Units = {blue, red};
+        Value document = Value::parse(R"({"File":"Player_Settings","PlayerName":"Drake","UnitsUnderControl":[],
+                                          "TextTags":[[null,true,false,false,false,false,false,false,false,"PLAN"]]})");
         document["UnitsUnderControl"].push_back(c.controlled);
+        document["TextTags"][0][0] = c.tagged;
         if (c.written)
             document["PlayerSide"] = c.written;
         Read(Shell::Json::Dump(document).constData());
         EXPECT_EQ(content.PlayerName, c.taken ? QStringLiteral("Drake") : QString());
         EXPECT_EQ(content.UnitsUnderControl, c.taken ? QStringList{QString::fromLatin1(c.controlled)} : QStringList());
+        const Game::UnitPtr& tagged = QLatin1String(c.tagged) == QLatin1String("S001") ? blue : red;
+        EXPECT_EQ(tagged->TextTags.AdditionalText, c.taken ? QStringLiteral("PLAN") : QString());
+        EXPECT_EQ(tagged->TextTags.Name, c.taken);
     }
 }
 

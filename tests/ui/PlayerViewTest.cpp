@@ -22,17 +22,24 @@
 #include "ui/dialogs/WindowWaypoints.h"
 #include "ui/editors/BearingPanel.h"
 #include "ui/editors/PanelListView.h"
+#include "ui/editors/PositionPanel.h"
+#include "ui/editors/PressCheckBox.h"
+#include "ui/editors/TextTagPanel.h"
 #include "ui/editors/WindowUnit.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MainToolBar.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +83,61 @@ protected:
         emit Shell::Changes::Get().GameChanged();
         QApplication::processEvents();
         return window->Canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    // The referee's game, changed as `prepare` changes it, saved through the File menu into "Played", which
+    // writes Blue's and Red's side files beside it, and quit.
+    void SaveRefereeGame(const std::function<void()>& prepare = {})
+    {
+        Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
+        if (prepare)
+            prepare();
+        QDir().mkpath(home.File("Played"));
+        window->EnableMenuItems();
+        AnswerFileDialog(home.File("Played/Referee.json"));
+        Item(MainMenuBar::FileSaveScenario)->trigger();
+        ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy() && Status::IsScenarioSaved; }));
+        Quit();
+    }
+    void Quit()
+    {
+        Testing::ChooseMenuItem(MainMenuBar::FileQuitScenario);
+        ASSERT_FALSE(Status::IsScenarioLoaded);
+    }
+    // The editor of the unit, opened as Units > Modify Existing Unit opens it.
+    static WindowUnit* Edit(const Game::UnitPtr& unit)
+    {
+        Select(unit);
+        Testing::ChooseMenuItem(QStringLiteral("UnitsModifyExistingUnit"));
+        EXPECT_NE(WindowUnit::Instance(), nullptr);
+        return WindowUnit::Instance();
+    }
+    static void Close(WindowUnit* editor)
+    {
+        QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    // What the map's context menu offers for the selected unit.
+    QStringList ContextItems() const
+    {
+        std::unique_ptr<QMenu> menu(window->Canvas()->ContextMenu());
+        QStringList items;
+        if (menu)
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    items << action->text();
+        return items;
+    }
+    // The rows of the Position tab's "Relative to Unit" list in the unit's editor.
+    static QStringList RelativeToUnitRows(const Game::UnitPtr& unit)
+    {
+        WindowUnit* editor = Edit(unit);
+        if (!editor)
+            return {};
+        auto* position = qobject_cast<PositionPanel*>(editor->Panel(QStringLiteral("ContainerPosition1")));
+        const QStringList rows = position ? Rows(position->PopupFromUnit()) : QStringList{"no Position panel"};
+        Close(editor);
+        return rows;
     }
 };
 
@@ -197,24 +259,138 @@ TEST_F(PlayerViewTest, OnlyThePlayersOwnFormationsAreNamedOnTheMap)
     EXPECT_NE(Shown(), plain);
 }
 
+// One folder, two players. Blue's notes, typed into his editors and saved with his settings, are his: Red's load
+// from the same folder shows none of them, on his map, in his editor or in his next save.
+TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
+{
+    SaveRefereeGame();
+    const QString settings = QStringLiteral("Played/player_settings.json");
+    Load(home.File("Played/Red.KvScn"));
+    QHash<QString, Game::UnitSupport::CTextTag> redTags;
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        redTags.insert(unit->IdNum, unit->TextTags);
+    const QImage redMap = Shown();
+    Quit();
+
+    Load(home.File("Played/Blue.KvScn"));
+    const auto note = [&](const char* name, const QString& text) {
+        WindowUnit* editor = Edit(Named(name));
+        ASSERT_NE(editor, nullptr);
+        auto* tags = editor->findChild<TextTagPanel*>();
+        ASSERT_NE(tags, nullptr);
+        QTest::mouseClick(tags->TextAddText(), Qt::LeftButton);
+        tags->TextAddText()->selectAll();
+        QTest::keyClicks(tags->TextAddText(), text);
+        ASSERT_NE(tags->Check(QStringLiteral("CheckName")), nullptr);
+        QTest::mouseClick(tags->Check(QStringLiteral("CheckName")), Qt::LeftButton); // the name shown too
+        Close(editor);
+        ASSERT_EQ(Named(name)->TextTags.AdditionalText, text);
+        ASSERT_TRUE(Named(name)->TextTags.Name);
+    };
+    note("Invincible", QStringLiteral("BLUE PLAN strike 1300")); // his own carrier, which Red sees
+    note("Kirov", QStringLiteral("BLUE shadow her"));            // the Red cruiser he sees
+    Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(home.Read(settings).contains("BLUE PLAN")) << "Blue's own settings keep his notes";
+    Quit();
+
+    Load(home.File("Played/Red.KvScn"));
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        EXPECT_EQ(unit->TextTags, redTags.value(unit->IdNum))
+            << unit->Name.toStdString() << " tagged \"" << unit->TextTags.AdditionalText.toStdString() << '"';
+    EXPECT_EQ(Shown(), redMap) << "Blue's notes drawn on Red's map";
+    WindowUnit* editor = Edit(Named("Kirov"));
+    ASSERT_NE(editor, nullptr);
+    auto* tags = editor->findChild<TextTagPanel*>();
+    ASSERT_NE(tags, nullptr);
+    EXPECT_EQ(tags->TextAddText()->text(), QString()) << "Blue's note in Red's editor of his own cruiser";
+    EXPECT_FALSE(tags->Check(QStringLiteral("CheckName"))->isChecked());
+    Close(editor);
+    Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    EXPECT_FALSE(home.Read(settings).contains("BLUE")) << "carried on in Red's save";
+}
+
+// Formations on, as the sample game's settings have them. Blue's task group is drawn by its carrier alone in
+// Blue's view. In Red's, its frigate, which Red's radar holds, is a contact like any other: drawn, labelled with
+// its range and bearing from the unit Red selects, and listed, whatever the switch.
+TEST_F(PlayerViewTest, TheFormationSwitchDrawsOnlyThePlayersOwnFormationsAsSuch)
+{
+    SaveRefereeGame([] {
+        auto record = std::make_shared<Game::Perception::CPerception>(QStringLiteral("Red"));
+        record->ShowAsSide = QStringLiteral("Blue");
+        record->ShowAsType = QStringLiteral("Frigate");
+        Named("Brilliant")->PerceptionArray.push_back(record);
+    });
+    QAction* formations = window->ToolBar()->Tool(QStringLiteral("ToolFormations"));
+    QAction* ranges = window->ToolBar()->Menu(QStringLiteral("ToolMeasure"))->actions().at(0);
+    ASSERT_TRUE(formations && ranges->text() == QStringLiteral("Show Unit Bearing/Range"));
+    // The map with the unit selected and the others labelled with their bearing and range from it, Formations on
+    // and then off, the switch left on again.
+    const auto onAndOff = [&](const char* selected) {
+        Select(Named(selected));
+        if (!Game::Display::ShowBrgRng)
+            ranges->trigger();
+        EXPECT_TRUE(Game::Display::ShowBrgRng && Game::Display::ShowFormations);
+        const QImage on = Shown();
+        formations->trigger();
+        const QImage off = Shown();
+        formations->trigger();
+        return std::make_pair(on, off);
+    };
+
+    Load(home.File("Played/Blue.KvScn"));
+    const auto [blueOn, blueOff] = onAndOff("Spartan");
+    EXPECT_NE(blueOn, blueOff) << "Blue's own task group drawn as such";
+    Quit();
+
+    Load(home.File("Played/Red.KvScn"));
+    const auto [redOn, redOff] = onAndOff("Kirov");
+    EXPECT_EQ(redOn, redOff) << "the frigate Red holds, or its range and bearing, hidden by the switch";
+    EXPECT_TRUE(RelativeToUnitRows(Named("Kirov")).contains(QStringLiteral("4102  (Blue Frigate)")));
+}
+
+// A large game's track numbers reach 9000. The player may delete the reference points he makes, never a unit of
+// the other side that his file holds under such a number.
+TEST_F(PlayerViewTest, APlayerDeletesOnlyHisOwnUnitsNumberedFrom9000)
+{
+    SaveRefereeGame([] { Named("Kirov")->TrackNumber = 9006; });
+    Load(home.File("Played/Blue.KvScn"));
+    Click(Named("Kirov"));
+    ASSERT_EQ(Status::SelectedUnit, Named("Kirov"));
+    EXPECT_EQ(ContextItems(), QStringList{"Modify Unit"}) << "Red's cruiser deleted from Blue's picture";
+
+    Testing::ChooseMenuItem(QStringLiteral("UnitsReferencePoint"));
+    WindowUnit* editor = WindowUnit::Instance();
+    ASSERT_NE(editor, nullptr);
+    const Game::UnitPtr datum = editor->Unit();
+    Close(editor);
+    ASSERT_GT(datum->TrackNumber, 9000);
+    Select(datum);
+    EXPECT_EQ(ContextItems(), (QStringList{"Modify Unit", "Delete Unit"})) << "his own reference point";
+}
+
+// The Position tab names a contact as the bearings tab does: by the side and type it is shown as.
+TEST_F(PlayerViewTest, ThePositionTabNamesAContactAsItIsShown)
+{
+    SaveRefereeGame();
+    Load(home.File("Played/Blue.KvScn"));
+    const QStringList rows = RelativeToUnitRows(Named("Invincible"));
+    for (const char* contact : {"4109  (Red Cruiser)", "4111  (Unknown Subsurface)", "4112  (Red Aircraft)"})
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(contact))) << contact << " in " << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("4103  Spartan  (Swiftsure)"))) << "his own units as they are";
+}
+
 // Blue's replay of a turn in which the Red cruiser is lost from Blue's picture a minute in.
 TEST_F(PlayerViewTest, AContactLostDuringAReplayIsNoLongerSelected)
 {
-    Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
-    const Shell::GameTime start = Status::CurrentPositionTime;
-    const Game::UnitPtr cruiser = Named("Kirov");
-    ASSERT_FALSE(cruiser->PerceptionArray.empty());
-    cruiser->PerceptionArray.front()->PositionTimeEnd = start.AddSeconds(60);
-    QTest::mouseClick(window->ContainerMove1()->PushDoMove(), Qt::LeftButton);
-    ASSERT_TRUE(RunUntil([] { return Status::Phase == Status::PostMovementPhase; }));
-    QDir().mkpath(home.File("Played"));
-    window->EnableMenuItems();
-    AnswerFileDialog(home.File("Played/Referee.json"));
-    Item(MainMenuBar::FileSaveScenario)->trigger();
-    ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy() && Status::IsScenarioSaved; }));
-    window->EnableMenuItems();
-    Item(MainMenuBar::FileQuitScenario)->trigger();
-    ASSERT_FALSE(Status::IsScenarioLoaded);
+    Shell::GameTime start;
+    SaveRefereeGame([&] {
+        start = Status::CurrentPositionTime;
+        const Game::UnitPtr cruiser = Named("Kirov");
+        ASSERT_FALSE(cruiser->PerceptionArray.empty());
+        cruiser->PerceptionArray.front()->PositionTimeEnd = start.AddSeconds(60);
+        QTest::mouseClick(window->ContainerMove1()->PushDoMove(), Qt::LeftButton);
+        ASSERT_TRUE(RunUntil([] { return Status::Phase == Status::PostMovementPhase; }));
+    });
 
     Load(home.File("Played/Blue.KvScn"));
     ASSERT_EQ(Status::PlayerSide, QStringLiteral("Blue"));
