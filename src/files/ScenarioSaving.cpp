@@ -44,6 +44,10 @@ QString ChooseFileOfSet(const QString& title, const QString& suggested, const Se
                 .arg(name, QLatin1String(other.what), QLatin1String(set.chosenFile), QLatin1String(set.chosen)));
         return {};
     }
+    // As the dialog's default suffix does for a name typed without any: the folder's journal knows the scenario
+    // file of a save by that ending.
+    if (!file.isEmpty() && !name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        return file + QStringLiteral(".json");
     return file;
 }
 

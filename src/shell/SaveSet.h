@@ -97,8 +97,9 @@ struct OldFile {
 bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest);
 
 // Writes a file that is not there yet, its bytes straight to the disk so that a full disk fails with the
-// system's reason, with the old file's owner, group and mode where given, all synced before it gets its name
-// where the file system lets a file be made without one. False with the reason when it cannot.
+// system's reason, with the old file's owner, group and mode where given (else the mode a plain creation gives),
+// all synced before it gets its name where the file system lets a file be made without one. False with the reason
+// when it cannot.
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like = {});
 
 // Writes the record whole and synced and syncs the folder, so that it and the temporaries are on the disk
