@@ -148,18 +148,18 @@ TEST_P(SharedFolders, TheFirstSaveMakesFilesAsAPlainCreationDoesAndTheOtherPlaye
         EXPECT_EQ(status.st_uid, BluePlayer) << name.toStdString();
     }
 
-    QByteArray read;
+    std::string read;
     As(RedPlayer, Players, [&] {
         try {
-            read = Shell::ReadWholeFile(Path(QStringLiteral("Blue.KvScn")));
+            read = Shell::ReadWholeFile(Path(QStringLiteral("Blue.KvScn"))).toStdString();
         } catch (const std::exception& problem) {
             read = problem.what();
         }
         if (c.redMaySave)
             written = Shell::WriteFileSet(Set("second"), &error);
     });
-    EXPECT_EQ(read, c.redMayRead ? QByteArray("first Blue.KvScn")
-                                 : QFile::encodeName(Path(QStringLiteral("Blue.KvScn"))) + ": Permission denied");
+    EXPECT_EQ(read, c.redMayRead ? "first Blue.KvScn"
+                                 : Path(QStringLiteral("Blue.KvScn")).toStdString() + ": Permission denied");
     if (!c.redMaySave)
         return;
     ASSERT_TRUE(written) << error.toStdString();
