@@ -44,8 +44,8 @@ QString ChooseFileOfSet(const QString& title, const QString& suggested, const Se
                 .arg(name, QLatin1String(other.what), QLatin1String(set.chosenFile), QLatin1String(set.chosen)));
         return {};
     }
-    // As the dialog's default suffix does for a name typed without any: the folder's journal knows the scenario
-    // file of a save by that ending.
+    // The dialog gives ".json" to a name typed without an ending; one typed with another ending gets it here: the
+    // folder's journal knows the scenario file of a save by it.
     if (!file.isEmpty() && !name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
         return file + QStringLiteral(".json");
     return file;

@@ -13,7 +13,8 @@
 // The names of one write are "<stem>.set" for its record and "<stem>.<n>" for its temporaries, the stem
 // ".korvane-save-<process id>-<random>" its own; ".korvane-save-lock" is the folder's lock, held across a write
 // and across the finishing of the folder by whichever copy of the program is at work there. A record is outside
-// input when it is read again: it may only rename temporaries of its own stem onto bare names of its own folder.
+// input when it is read again: it may only rename temporaries of its own stem onto the files a save writes
+// together (the side files, the player settings, one scenario file) in its own folder.
 #pragma once
 
 #include "shell/SaveFile.h"

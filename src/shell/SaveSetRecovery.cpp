@@ -40,8 +40,8 @@ QString Verb(const QStringList& names, const char* one, const char* more)
 std::mutex toldMutex;
 QSet<QString> told;
 
-// Whether what stands at the path (a folder named like a record, which is no one's to remove) is met for the first
-// time in this run: it is told once, not at every save into its folder.
+// Whether a refused record that could not be removed (a folder named like one, which the journal leaves with what
+// it holds) is met for the first time in this run: it is told once, not at every save into its folder.
 bool FirstTelling(const QString& path)
 {
     const std::lock_guard lock(toldMutex);

@@ -38,14 +38,20 @@ private:
     mode_t old_;
 };
 
-// Runs the work as the user and group given, as far as files go, on this thread.
+// Runs the work as the user and group given, as far as files go, on this thread; root again after it, whatever
+// the work threw.
 template <class Work> void As(uid_t user, gid_t group, Work&& work)
 {
+    struct Back {
+        ~Back()
+        {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    } back;
     ::setfsgid(group);
     ::setfsuid(user);
     work();
-    ::setfsuid(0);
-    ::setfsgid(0);
 }
 
 struct stat StatusOf(const QString& path)
