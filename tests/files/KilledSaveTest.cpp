@@ -250,11 +250,19 @@ TEST_F(KilledSave, ASaveKilledInAGroupFolderIsFinishedByTheOtherPlayer)
         GTEST_SKIP() << "two users of one group need the administrator to make them";
     const Files oldSet = Reference(1);
     const Files newSet = Reference(2);
-    // A copy of the child that any user may run, wherever the build lies; each player starts in a folder of his own.
+    // The child as any user may run it: the build's own where every folder above it lets others through, else a
+    // copy beside the game folder. Each player starts in a folder of his own.
     ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0755), 0);
-    const QString program = home.File(QStringLiteral("korvane_saving_child"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANE_SAVING_CHILD), program));
-    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    QString program = QStringLiteral(KORVANE_SAVING_CHILD);
+    for (QDir above = QFileInfo(program).dir(); !above.isRoot(); above.cdUp()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(above.path()).constData(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+            program = home.File(QStringLiteral("korvane_saving_child"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANE_SAVING_CHILD), program));
+            ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+            break;
+        }
+    }
     const QString folder = home.File(QStringLiteral("Group"));
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, Players), 0);
