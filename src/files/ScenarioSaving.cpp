@@ -44,6 +44,10 @@ QString ChooseFileOfSet(const QString& title, const QString& suggested, const Se
                 .arg(name, QLatin1String(other.what), QLatin1String(set.chosenFile), QLatin1String(set.chosen)));
         return {};
     }
+    // The dialog gives ".json" to a name typed without an ending; one typed with another ending gets it here: the
+    // folder's journal knows the scenario file of a save by it.
+    if (!file.isEmpty() && !name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        return file + QStringLiteral(".json");
     return file;
 }
 

@@ -35,7 +35,8 @@ struct SetNames {
 };
 // Asks for the file of a save (filter "JSON (*.json)"). Empty when cancelled; the name of a file the save writes
 // beside it ("Blue.KvScn", "Red.KvScn", "player_settings.json"), in any letter case as the folder's file system may
-// take it, is refused with a message, since the save would write that file over the one chosen.
+// take it, is refused with a message, since the save would write that file over the one chosen. A name that does
+// not end in ".json" (such as "Turn 3.final") gets that ending.
 QString ChooseFileOfSet(const QString& title, const QString& suggested, const SetNames& set);
 
 // Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in the

@@ -1,5 +1,6 @@
 #include "shell/FileLook.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -69,6 +70,26 @@ template <class Take> bool ReadAll(int fd, qint64 most, Found& found, Take&& tak
     }
     return true;
 }
+
+std::int64_t Nanoseconds(const struct timespec& time)
+{
+    return std::int64_t(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// What the status tells of a regular file beside its content.
+void Stamp(Found& found, const struct stat& status)
+{
+    found.Owned = {unsigned(status.st_uid), unsigned(status.st_gid), unsigned(status.st_mode & 07777)};
+    found.Id = std::uint64_t(status.st_ino);
+    found.Modified = Nanoseconds(status.st_mtim);
+    found.Changed = Nanoseconds(status.st_ctim);
+}
+#else
+void Stamp(Found& found, const QFileInfo& info)
+{
+    found.Modified = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    found.Changed = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+}
 #endif
 
 } // namespace
@@ -121,8 +142,7 @@ Found Look(const QString& path, bool digest)
         return found;
     found.Is = Found::File;
     found.Held = digester.Result();
-    found.Owned = {unsigned(status.st_uid), unsigned(status.st_gid), unsigned(status.st_mode & 07777)};
-    found.Id = std::uint64_t(status.st_ino);
+    Stamp(found, status);
     return found;
 }
 
@@ -143,6 +163,7 @@ std::optional<QByteArray> SmallFileBytes(const QString& path, qint64 most, const
     }
     if (!read)
         return std::nullopt;
+    Stamp(found, status);
     return bytes;
 }
 #else
@@ -168,6 +189,7 @@ Found Look(const QString& path, bool)
     found.Is = Found::File;
     found.Held = digester.Result();
     found.Owned = {0, 0, unsigned(file.permissions())};
+    Stamp(found, info);
     return found;
 }
 
@@ -185,6 +207,7 @@ std::optional<QByteArray> SmallFileBytes(const QString& path, qint64 most, const
         found.Why = file.errorString();
         return std::nullopt;
     }
+    Stamp(found, info);
     return file.read(most);
 }
 #endif

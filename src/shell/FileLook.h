@@ -31,6 +31,10 @@ struct Found {
     Ownership Owned;
     QString Why; // for NotAFile and Unreadable
     std::uint64_t Id = 0;
+    // When its bytes (Modified) and anything of it, its name among them (Changed), last changed: nanoseconds since
+    // the epoch, as the file system keeps them.
+    std::int64_t Modified = 0;
+    std::int64_t Changed = 0;
 };
 
 #ifdef Q_OS_UNIX

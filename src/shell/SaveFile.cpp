@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "shell/FileLook.h"
 #include "shell/SaveSet.h"
+#include "shell/SaveSetNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,14 @@ std::optional<QString> FolderOf(const FileSet& files, QString* error)
             Fail(error, path, why);
             return std::nullopt;
         }
+    }
+    // A set the finishing of its folder could not put in place after a kill is never begun.
+    QStringList names;
+    for (const auto& [path, bytes] : files)
+        names << QFileInfo(path).fileName();
+    if (const auto fault = files.size() > 1 ? SaveSet::Detail::SetFaultOf(names) : std::nullopt) {
+        Fail(error, QDir(folder).filePath(fault->Name), QStringLiteral("the set names %1").arg(fault->What));
+        return std::nullopt;
     }
     return folder;
 }

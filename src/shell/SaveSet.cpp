@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #else
 #include <filesystem>
@@ -29,6 +31,34 @@ void TakeOwnership(int fd, const Ownership& like)
     if (::fchown(fd, uid_t(like.Owner), gid_t(like.Group)) != 0)
         (void)::fchown(fd, uid_t(-1), gid_t(like.Group));
     (void)::fchmod(fd, mode_t(like.Mode));
+}
+
+// The process's umask, read without changing it (umask() would, for a moment, for every thread); nothing where the
+// system does not tell it.
+std::optional<mode_t> CurrentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool read = false;
+        const unsigned mask = line.mid(6).trimmed().toUInt(&read, 8);
+        return read ? std::optional<mode_t>(mode_t(mask & 0777)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A file made without a name takes the mode a plain creation gives: 0666 less the umask, or what the folder's
+// default ACL gives, which the system applies itself. Older kernels left the umask out for such a file on a file
+// system without ACLs, so the umask is applied again where the folder has no default ACL.
+void TakeCreationMode(int fd, const QByteArray& folder)
+{
+    if (::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0) > 0)
+        return;
+    if (const std::optional<mode_t> mask = CurrentUmask())
+        (void)::fchmod(fd, 0666 & ~*mask);
 }
 
 // Every byte to the descriptor, with the system's reason when one cannot be written (a full disk part-way).
@@ -73,18 +103,20 @@ bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest)
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like)
 {
     const QByteArray name = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     // Where the file system can, the file is made without a name and linked to it once whole, with its owner,
     // group and mode; elsewhere it is made under the name, which no other write uses (its record, written once
-    // every temporary is, knows a part of the bytes by its digest).
+    // every temporary is, knows a part of the bytes by its digest). A file that replaces another is made for its
+    // owner alone until it has the old file's owner and mode, so that no one opens it meanwhile who may not read it.
+    const mode_t made = like ? 0600 : 0666;
     for (const bool unnamed : {true, false}) {
 #ifdef O_TMPFILE
-        const int fd = unnamed ? ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                                        O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
-                               : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = unnamed ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, made)
+                               : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, made);
 #else
         if (unnamed)
             continue;
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, made);
 #endif
         if (fd < 0) {
             if (unnamed)
@@ -95,6 +127,8 @@ bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, con
         }
         if (like)
             TakeOwnership(fd, *like);
+        else if (unnamed)
+            TakeCreationMode(fd, folder);
         const bool written = WriteAll(fd, bytes, reason);
         if (written && unnamed) {
             const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);

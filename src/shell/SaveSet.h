@@ -13,7 +13,8 @@
 // The names of one write are "<stem>.set" for its record and "<stem>.<n>" for its temporaries, the stem
 // ".korvane-save-<process id>-<random>" its own; ".korvane-save-lock" is the folder's lock, held across a write
 // and across the finishing of the folder by whichever copy of the program is at work there. A record is outside
-// input when it is read again: it may only rename temporaries of its own stem onto bare names of its own folder.
+// input when it is read again: it may only rename temporaries of its own stem onto the files a save writes
+// together (the side files, the player settings, one scenario file) in its own folder.
 #pragma once
 
 #include "shell/SaveFile.h"
@@ -97,8 +98,9 @@ struct OldFile {
 bool ReadOld(const QString& path, OldFile& old, QString* reason, bool digest);
 
 // Writes a file that is not there yet, its bytes straight to the disk so that a full disk fails with the
-// system's reason, with the old file's owner, group and mode where given, all synced before it gets its name
-// where the file system lets a file be made without one. False with the reason when it cannot.
+// system's reason, with the old file's owner, group and mode where given (else the mode a plain creation gives),
+// all synced before it gets its name where the file system lets a file be made without one. False with the reason
+// when it cannot.
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* reason, const std::optional<Ownership>& like = {});
 
 // Writes the record whole and synced and syncs the folder, so that it and the temporaries are on the disk

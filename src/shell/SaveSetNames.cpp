@@ -31,6 +31,12 @@ std::optional<WriteName> ParseWriteName(const QString& name)
     return WriteName{match.captured(1), match.captured(2)};
 }
 
+bool IsMadeByAWrite(const QString& rest)
+{
+    static const QRegularExpression made(QStringLiteral(R"(^(set|[0-9]{1,4})(\.[A-Za-z0-9]{6})?$)"));
+    return made.match(rest).hasMatch();
+}
+
 bool IsNameInFolder(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
@@ -47,6 +53,30 @@ bool IsTemporaryOf(const QString& name, const QString& stem)
     static const QRegularExpression number(QStringLiteral(R"(^[0-9]{1,4}$)"));
     const std::optional<WriteName> parsed = ParseWriteName(name);
     return parsed && parsed->Stem == stem && number.match(parsed->Rest).hasMatch();
+}
+
+std::optional<SetFault> SetFaultOf(const QStringList& finals)
+{
+    // The names the scenario files give a save's files; an automatic save's name has no ending.
+    static const QStringList fixed{QStringLiteral("Blue.KvScn"), QStringLiteral("Red.KvScn"),
+                                   QStringLiteral("player_settings.json")};
+    static const QRegularExpression automatic(
+        QStringLiteral(R"(^Referee Turn -?[0-9]{4,}-[0-9]{2}-[0-9]{2} [0-9]{2}_[0-9]{2}_[0-9]{2}$)"));
+    QSet<QString> seen;
+    bool scenario = false;
+    for (const QString& name : finals) {
+        if (seen.contains(name))
+            return SetFault{name, QStringLiteral("the same file twice")};
+        seen.insert(name);
+        if (fixed.contains(name))
+            continue;
+        if (!name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) && !automatic.match(name).hasMatch())
+            return SetFault{name, QStringLiteral("a file no save writes")};
+        if (scenario)
+            return SetFault{name, QStringLiteral("a second scenario file")};
+        scenario = true;
+    }
+    return std::nullopt;
 }
 
 bool IsInFlight(const QString& stem)

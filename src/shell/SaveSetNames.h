@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Shell::SaveSet::Detail {
@@ -19,9 +20,22 @@ struct WriteName {
 };
 std::optional<WriteName> ParseWriteName(const QString& name);
 
+// Whether what follows a stem's dot is a name a write makes: "set" for its record, a number for a temporary, or
+// either with the six letters and digits QSaveFile gives its own temporary (the program's earlier releases wrote
+// through it). Nothing else under a write's prefix is the program's to remove.
+bool IsMadeByAWrite(const QString& rest);
+
 // A name in the record's folder: no way out of it, and none of the names the writes use for themselves.
 bool IsNameInFolder(const QString& name);
 bool IsTemporaryOf(const QString& name, const QString& stem);
+
+// Why the names are no set a save writes, which holds the side files, the player settings and one scenario file
+// (a ".json" name, or an automatic save's), each once: the name at fault and what it is.
+struct SetFault {
+    QString Name;
+    QString What; // "a file no save writes", "a second scenario file", "the same file twice"
+};
+std::optional<SetFault> SetFaultOf(const QStringList& finals);
 
 // Whether the write of that stem is under way in this process (between Begin and Done).
 bool IsInFlight(const QString& stem);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QStringList>
 #include <stdexcept>
 
 namespace Shell::SaveSet {
@@ -75,6 +76,7 @@ std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem)
     if (entries.empty())
         Refuse(QStringLiteral("it names no file"));
     QSet<QString> temporaries;
+    QStringList finals;
     for (const Entry& entry : entries) {
         if (!IsTemporaryOf(entry.Temporary, stem))
             Refuse(QStringLiteral("it names a temporary that is not its own: %1").arg(Quoted(entry.Temporary)));
@@ -83,7 +85,11 @@ std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem)
         if (!IsNameInFolder(entry.Final))
             Refuse(QStringLiteral("it names a file outside its folder: %1").arg(Quoted(entry.Final)));
         temporaries.insert(entry.Temporary);
+        finals << entry.Final;
     }
+    // Only the files a save writes together: a record put there by another hand names nothing else.
+    if (const std::optional<SetFault> fault = SetFaultOf(finals))
+        Refuse(QStringLiteral("it names %1: %2").arg(fault->What, Quoted(fault->Name)));
     return entries;
 }
 

@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
@@ -34,6 +37,20 @@ QString Verb(const QStringList& names, const char* one, const char* more)
     return QLatin1String(names.size() == 1 ? one : more);
 }
 
+std::mutex toldMutex;
+QSet<QString> told;
+
+// Whether a refused record that could not be removed (a folder named like one, which the journal leaves with what
+// it holds) is met for the first time in this run: it is told once, not at every save into its folder.
+bool FirstTelling(const QString& path)
+{
+    const std::lock_guard lock(toldMutex);
+    if (told.contains(path))
+        return false;
+    told.insert(path);
+    return true;
+}
+
 // What one file of a record has become since the kill.
 struct Standing {
     bool Placed = false;  // the file holds the new save
@@ -41,10 +58,12 @@ struct Standing {
     bool Old = false;     // the file holds the old save
     bool Missing = false; // there is no file of that name
     bool Unknown = false; // a record of the earlier form cannot tell which save it holds
+    bool Changed = false; // nor what was put in its place after the record
     QString Problem;      // why the set cannot be finished for this file; empty when it can
 };
 
-Standing Judge(const QDir& folder, const Entry& entry)
+// `recorded` is the record's change time: what the earlier form's files were when it was written.
+Standing Judge(const QDir& folder, const Entry& entry, std::int64_t recorded)
 {
     const Found file = Look(folder.filePath(entry.Final));
     const Found temporary = Look(folder.filePath(entry.Temporary));
@@ -58,12 +77,21 @@ Standing Judge(const QDir& folder, const Entry& entry)
         return standing;
     }
     if (entry.Id) {
-        // The earlier form knows a renamed file only by its identity, and the old one not at all.
-        standing.Waiting = temporary.Is == Found::File;
-        standing.Placed = temporary.Is == Found::Missing && (*entry.Id == 0 || file.Id == *entry.Id);
+        // The earlier form knows a renamed file only by its identity, and the old one not at all: only its times
+        // tell that nothing was put in its place since. A file still to be replaced is as the record left it when
+        // nothing of it changed after the record; a renamed one when its bytes are those written before it.
+        const bool renamed = temporary.Is == Found::Missing && file.Is == Found::File &&
+                             (*entry.Id == 0 || file.Id == *entry.Id);
+        standing.Changed =
+            file.Is == Found::File &&
+            (temporary.Is == Found::File ? file.Changed > recorded : renamed && file.Modified > recorded);
+        standing.Waiting = temporary.Is == Found::File && !standing.Changed;
+        standing.Placed = renamed && !standing.Changed;
         standing.Old = standing.Waiting;
-        standing.Unknown = !standing.Waiting && !standing.Placed;
-        if (standing.Unknown)
+        standing.Unknown = !standing.Waiting && !standing.Placed && !standing.Changed;
+        if (standing.Changed)
+            standing.Problem = QStringLiteral("%1 was changed after the save was cut short").arg(name);
+        else if (standing.Unknown)
             standing.Problem = QStringLiteral("the new %1 it had written is missing").arg(name);
         return standing;
     }
@@ -85,13 +113,14 @@ Standing Judge(const QDir& folder, const Entry& entry)
 // The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
 QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
 {
-    QStringList problems, newer, older, missing, neither, unknown;
+    QStringList problems, newer, older, missing, neither, unknown, changed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Standing& standing = standings[i];
         if (!standing.Problem.isEmpty())
             problems << standing.Problem;
         (standing.Placed    ? newer
          : standing.Unknown ? unknown
+         : standing.Changed ? changed
          : standing.Missing ? missing
          : standing.Old     ? older
                             : neither)
@@ -107,6 +136,9 @@ QString StuckLine(const QString& folder, const std::vector<Entry>& entries, cons
     if (!unknown.isEmpty())
         holding << QStringLiteral("%1 %2 the newer or the older save")
                        .arg(Listed(unknown), Verb(unknown, "holds", "hold"));
+    if (!changed.isEmpty())
+        holding << QStringLiteral("%1 %2 what was put there since")
+                       .arg(Listed(changed), Verb(changed, "holds", "hold"));
     if (!missing.isEmpty())
         holding << QStringLiteral("%1 %2 not there").arg(Listed(missing), Verb(missing, "is", "are"));
     return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
@@ -137,17 +169,23 @@ bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
             Refuse(opened.Why);
         entries = ParseRecord(*text, stem);
     } catch (const std::exception& problem) {
-        QFile::remove(recordPath);
-        lines.push_back({QStringLiteral("A save record in %1 was refused and removed: %2.")
-                             .arg(folder.path(), QString::fromUtf8(problem.what())),
-                         false});
+        const QString why = QString::fromUtf8(problem.what());
+        QFile record(recordPath);
+        if (record.remove())
+            lines.push_back({QStringLiteral("A save record in %1 was refused and removed: %2.").arg(folder.path(), why),
+                             false});
+        else if (FirstTelling(recordPath))
+            lines.push_back({QStringLiteral("A save record in %1 was refused: %2. It could not be removed (%3) and "
+                                            "stays as it is.")
+                                 .arg(folder.path(), why, record.errorString()),
+                             false});
         return false;
     }
     // Every file is judged before any is touched: a set is finished whole or not at all.
     std::vector<Standing> standings;
     bool finishable = true;
     for (const Entry& entry : entries) {
-        standings.push_back(Judge(folder, entry));
+        standings.push_back(Judge(folder, entry, opened.Changed));
         finishable = finishable && standings.back().Problem.isEmpty();
     }
     if (!finishable) {
@@ -180,23 +218,31 @@ bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
     return false;
 }
 
-// The names of writes in the folder, sorted. Read straight from the folder where the system lets it: a folder
-// of a thousand games is passed over without a look at any of them, which the start pays for "Scenarios".
-QStringList WriteNames(const QDir& dir)
+// The names of writes in the folder, sorted, folders among them only where `folders` asks (a write makes none).
+// Read straight from the folder where the system lets it: a folder of a thousand games is passed over without a
+// look at any of them, which the start pays for "Scenarios".
+QStringList WriteNames(const QDir& dir, bool folders)
 {
 #ifdef Q_OS_UNIX
     QStringList names;
     if (DIR* listing = ::opendir(QFile::encodeName(dir.path()).constData())) {
         const QByteArray prefix = QFile::encodeName(WritePrefix);
-        while (const dirent* entry = ::readdir(listing))
-            if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) == 0)
-                names << QFile::decodeName(entry->d_name);
+        while (const dirent* entry = ::readdir(listing)) {
+            if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            const bool folder =
+                entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && QFileInfo(dir.filePath(name)).isDir());
+            if (folders || !folder)
+                names << name;
+        }
         ::closedir(listing);
     }
     names.sort();
     return names;
 #else
-    return dir.entryList({WritePrefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return dir.entryList({WritePrefix + u'*'}, (folders ? QDir::AllEntries : QDir::Files) | QDir::Hidden |
+                                                   QDir::System | QDir::NoDotAndDotDot);
 #endif
 }
 
@@ -204,14 +250,15 @@ QStringList WriteNames(const QDir& dir)
 
 bool HasLeftovers(const QString& folder)
 {
-    // The lock counts: one a killed write left goes when the finishing takes it over.
-    return !WriteNames(QDir(folder)).isEmpty();
+    // The lock counts: one a killed write left goes when the finishing takes it over. A folder named like a record
+    // stays whatever the finishing does, and is told by a save into its folder.
+    return !WriteNames(QDir(folder), false).isEmpty();
 }
 
 JournalLines FinishFolder(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names = WriteNames(dir);
+    const QStringList names = WriteNames(dir, true);
     JournalLines lines;
     QSet<QString> kept;
     for (const QString& name : names) {
@@ -221,12 +268,20 @@ JournalLines FinishFolder(const QString& folder)
             kept.insert(parsed->Stem);
     }
     // What is left of a write that never reached its record: the old files are whole without it. The folder's
-    // lock is held, so no other copy of the program is writing here, whatever became of the process ids.
+    // lock is held, so no other copy of the program is writing here, whatever became of the process ids. Only the
+    // names a write makes go, and each write's are logged.
+    QMap<QString, QStringList> removed;
     for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
-        if (parsed && parsed->Rest != RecordSuffix && !kept.contains(parsed->Stem) && !IsInFlight(parsed->Stem))
-            QFile::remove(dir.filePath(name));
+        if (parsed && parsed->Rest != RecordSuffix && IsMadeByAWrite(parsed->Rest) && !kept.contains(parsed->Stem) &&
+            !IsInFlight(parsed->Stem) && QFile::remove(dir.filePath(name)))
+            removed[parsed->Stem] << name;
     }
+    for (const QStringList& gone : std::as_const(removed))
+        lines.push_back({QStringLiteral("Removed from %1, left by a save that was cut short and that no record puts "
+                                        "in place: %2.")
+                             .arg(folder, Listed(gone)),
+                         false});
     return lines;
 }
 

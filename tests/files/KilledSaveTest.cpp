@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iostream>
 #include <map>
 
@@ -28,11 +31,11 @@ protected:
     static constexpr int Killed = -1;
 
     // The child's exit code, or Killed when SIGKILL ended it.
-    static void StartChild(QProcess& child, const QString& folder, int generation, int step)
+    static void StartChild(QProcess& child, const QString& folder, int generation, int step,
+                           const QString& program = QStringLiteral(KORVANE_SAVING_CHILD))
     {
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QStringLiteral(KORVANE_SAVING_CHILD),
-                    {folder, QString::number(generation), QString::number(step)});
+        child.start(program, {folder, QString::number(generation), QString::number(step)});
     }
     static int EndOf(QProcess& child)
     {
@@ -210,11 +213,12 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
         left.erase(QStringLiteral(".korvane-save-lock")); // the lock of the killed save, no part of the set
 
         FakeWindowMain window;
-        const int logStart = LogSize();
+        int logStart = LogSize();
         if (folder.endsWith(QStringLiteral("Game"))) {
             Game::File::LoadFile(dir.filePath(QStringLiteral("Referee.json")));
         } else {
             App::EventOpen();
+            logStart = 0; // the start begins the log anew
             EXPECT_TRUE(window.messages.isEmpty()) << "not before the window shows";
             App::ShowStartNotices();
         }
@@ -229,6 +233,73 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
         EXPECT_TRUE(LogMessagesSince(logStart).contains(said));
         Game::Reset();
     }
+}
+
+// The players of a group folder: each a user of its own, both of the folder's group.
+constexpr gid_t Players = 61000;
+constexpr uid_t BluePlayer = 61001;
+constexpr uid_t RedPlayer = 61002;
+
+// A group folder (setgid, its players sharing through a umask of 002), each player's save a program of its own
+// run as that player: Blue's first save makes files the group may read and write, Blue's next save is killed after
+// its record, and Red's save finishes it (reading Blue's record and files) and goes through, every file keeping
+// the mode and the group a plain creation gave it.
+TEST_F(KilledSave, ASaveKilledInAGroupFolderIsFinishedByTheOtherPlayer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two users of one group need the administrator to make them";
+    const Files oldSet = Reference(1);
+    const Files newSet = Reference(2);
+    // The child as any user may run it: the build's own where every folder above it lets others through, else a
+    // copy beside the game folder. Each player starts in a folder of his own.
+    ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0755), 0);
+    QString program = QStringLiteral(KORVANE_SAVING_CHILD);
+    for (QDir above = QFileInfo(program).dir(); !above.isRoot(); above.cdUp()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(above.path()).constData(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+            program = home.File(QStringLiteral("korvane_saving_child"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANE_SAVING_CHILD), program));
+            ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+            break;
+        }
+    }
+    const QString folder = home.File(QStringLiteral("Group"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, Players), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02770), 0);
+    const auto runAs = [&](uid_t player, int generation, int step) {
+        const QString start = home.File(QStringLiteral("start %1").arg(player));
+        QDir().mkpath(start);
+        ::chmod(QFile::encodeName(start).constData(), 0777);
+        QProcess child;
+        child.setWorkingDirectory(start);
+        child.setChildProcessModifier([player] {
+            const gid_t groups[] = {Players};
+            if (::setgroups(1, groups) != 0 || ::setgid(Players) != 0 || ::setuid(player) != 0)
+                ::_exit(126);
+            ::umask(002);
+        });
+        StartChild(child, folder, generation, step, program);
+        return EndOf(child);
+    };
+    const auto expectShared = [&](uid_t owner) {
+        for (const QString& name : SetNames) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0664u) << name.toStdString();
+            EXPECT_EQ(status.st_gid, Players) << name.toStdString();
+            EXPECT_EQ(status.st_uid, owner) << name.toStdString();
+        }
+    };
+
+    ASSERT_EQ(runAs(BluePlayer, 1, 0), 0);
+    expectShared(BluePlayer);
+    ASSERT_EQ(runAs(BluePlayer, 2, AfterTheRecord), Killed);
+    EXPECT_EQ(runAs(RedPlayer, 1, 0), 0) << "Red's save finishes Blue's and goes through";
+    Files found = Contents(folder);
+    found.erase(QStringLiteral(".korvane-save-lock"));
+    EXPECT_TRUE(found == oldSet) << "Red's save, whole, and nothing of Blue's left";
+    expectShared(RedPlayer);
 }
 
 // Another copy of the program saving into the folder holds its lock: a load meanwhile waits for the save to end,

@@ -1,6 +1,6 @@
 // The referee file the save dialog gives: a cancelled dialog gives none, and the names of the files the save
 // writes beside the referee file (the side files, the player settings) are refused in any letter case, since
-// the save would write that file over its own referee text.
+// the save would write that file over its own referee text; a name without the ".json" ending gets it.
 #include "ModelFixture.h"
 #include "files/ScenarioSaving.h"
 
@@ -15,6 +15,7 @@ TEST_F(RefereeFileChoiceTest, TheNamesOfTheSetsOtherFilesAreRefused)
     const struct {
         const char* chosen;
         const char* refusedAs; // the file the message names, or none when the choice is given
+        const char* given = nullptr; // the file given, where it is not the one chosen
     } cases[] = {
         {"/games/Referee.json", nullptr},
         {"", nullptr},
@@ -24,12 +25,17 @@ TEST_F(RefereeFileChoiceTest, TheNamesOfTheSetsOtherFilesAreRefused)
         {"/games/player_settings.json", "the player settings file"},
         {"/games/Player_Settings.JSON", "the player settings file"},
         {"/games/player_settings.json.json", nullptr},
+        {"/games/REFEREE.JSON", nullptr},
+        {"/games/Referee", nullptr, "/games/Referee.json"},
+        {"/games/Turn 3.final", nullptr, "/games/Turn 3.final.json"},
+        {"/games/Referee.json.txt", nullptr, "/games/Referee.json.txt.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         window.messages.clear();
         window.chosenFile = QString::fromLatin1(c.chosen);
-        EXPECT_EQ(Game::File::ChooseRefereeFile(), c.refusedAs ? QString() : window.chosenFile);
+        EXPECT_EQ(Game::File::ChooseRefereeFile(),
+                  c.refusedAs ? QString() : c.given ? QString::fromLatin1(c.given) : window.chosenFile);
         if (!c.refusedAs) {
             EXPECT_TRUE(window.messages.isEmpty());
             continue;

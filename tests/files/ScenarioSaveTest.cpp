@@ -215,6 +215,16 @@ TEST_F(ScenarioSave, SetupFileIsAskedForAndWrittenWithoutSideFiles)
     EXPECT_EQ(Game::File::GameFolder, home.File("Game"));
 }
 
+// A name typed with another ending gets ".json", as the dialog gives it to a name typed without any: the folder's
+// journal knows the scenario file of a save by it.
+TEST_F(ScenarioSave, ASetupFileGetsTheJsonEnding)
+{
+    window.chosenFile = GamePath("Setup 2.final");
+    ASSERT_TRUE(Game::File::SaveSetupFile());
+    EXPECT_EQ(Document(GamePath("Setup 2.final.json"))["File"], "Referee");
+    EXPECT_FALSE(QFile::exists(GamePath("Setup 2.final")));
+}
+
 // A set-up file named as the player settings, which its save writes beside it, would be written over by them: the
 // name is refused in any letter case, and the files of the folder stay as they were.
 TEST_F(ScenarioSave, ASetupFileCannotTakeThePlayerSettingsName)

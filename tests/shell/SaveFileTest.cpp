@@ -301,7 +301,7 @@ TEST_P(NotReplaced, RefusesTheFileWithItsReason)
 TEST_P(NotReplaced, RefusesTheWholeSetItBelongsTo)
 {
     QString error;
-    EXPECT_FALSE(Shell::WriteFileSet({{home.File("kept.json"), "new\n"}, {path, "new\n"}}, &error));
+    EXPECT_FALSE(Shell::WriteFileSet({{home.File("Blue.KvScn"), "new\n"}, {path, "new\n"}}, &error));
     EXPECT_EQ(error, path + QStringLiteral(": ") + QString::fromLatin1(GetParam().reason));
     ExpectUntouched();
 }
@@ -338,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveFile, AReplacedFileKeepsItsPermissionsAndAMissingOneIsMade)
 {
     Testing::TempHome home;
-    home.Write("private.json", OldText);
+    home.Write("Referee.json", OldText);
     const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    ASSERT_TRUE(QFile::setPermissions(home.File("private.json"), own));
-    EXPECT_TRUE(Shell::WriteFileSet({{home.File("private.json"), "new\n"}, {home.File("made.json"), "made\n"}}));
-    EXPECT_EQ(home.Read("private.json"), "new\n");
+    ASSERT_TRUE(QFile::setPermissions(home.File("Referee.json"), own));
+    EXPECT_TRUE(Shell::WriteFileSet({{home.File("Referee.json"), "new\n"}, {home.File("Blue.KvScn"), "made\n"}}));
+    EXPECT_EQ(home.Read("Referee.json"), "new\n");
     const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    EXPECT_EQ(QFile::permissions(home.File("private.json")) & ~user, own);
-    EXPECT_EQ(home.Read("made.json"), "made\n");
+    EXPECT_EQ(QFile::permissions(home.File("Referee.json")) & ~user, own);
+    EXPECT_EQ(home.Read("Blue.KvScn"), "made\n");
 }
 
 TEST(SaveFile, ReadsRegularFilesAndLinksToThem)

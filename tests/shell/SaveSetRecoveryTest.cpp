@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -23,7 +24,13 @@ using Testing::TempHome;
 
 // The stem of a write by a process that is gone: no process has an id that high.
 const QString Stem = QStringLiteral(".korvane-save-4294967295-00000000000000aa");
-const QStringList Finals{"a.json", "b.json", "c.json"};
+const QStringList Finals{"Referee.json", "Blue.KvScn", "Red.KvScn"};
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
 
 QString Temporary(int index)
 {
@@ -36,8 +43,8 @@ std::uint64_t Inode(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? std::uint64_t(status.st_ino) : 0;
 }
 
-// A folder "game" holding the old a.json, b.json and c.json, the new ones under the temporaries of one write,
-// and its record.
+// A folder "game" holding the old Referee.json, Blue.KvScn and Red.KvScn, the new ones under the temporaries of one
+// write, and its record.
 class LeftBehind : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,6 +110,24 @@ public:
         }
     }
     void Record(const QByteArray& text) const { Write(Stem + QStringLiteral(".set"), text); }
+    // Waits until a file changed now has a later change time than the record: the file system's clock moves in
+    // steps of a few milliseconds.
+    void AfterTheRecord() const
+    {
+        const auto changed = [](const QString& path) {
+            struct stat status {};
+            ::lstat(QFile::encodeName(path).constData(), &status);
+            return std::pair(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+        };
+        const QString probe = home.File(QStringLiteral("probe"));
+        for (int tries = 0; tries < 1000; ++tries) {
+            home.Write(QStringLiteral("probe"), "probe");
+            if (changed(probe) > changed(Path(Stem + ".set")))
+                return;
+            QThread::msleep(1);
+        }
+        FAIL() << "the file system's clock stands still";
+    }
 
     // "o" or "n" for each final: which save it holds.
     QString Saves() const
@@ -143,7 +168,7 @@ TEST_P(LeftStates, AreFinishedIntoOneSaveOrLeftWhole)
     if (GetParam().stays)
         EXPECT_EQ(Names(), before) << "nothing of the set is renamed or removed";
     else
-        EXPECT_EQ(Names(), Finals) << "nothing of the write is left";
+        EXPECT_EQ(Names(), Sorted(Finals)) << "nothing of the write is left";
     if (GetParam().line) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].Text, QString::fromLatin1(GetParam().line).arg(folder));
@@ -161,21 +186,32 @@ TEST_P(LeftStates, AreFinishedIntoOneSaveOrLeftWhole)
     }
 }
 
-const char* Finished = "A save to %1 that was cut short has been finished: a.json, b.json and c.json hold the new save.";
+const char* Finished =
+    "A save to %1 that was cut short has been finished: Referee.json, Blue.KvScn and Red.KvScn hold the new save.";
 #define KEPT_WHOLE                                                                                                 \
     " Nothing of it was renamed or removed: its record and the new files it had written stay in the folder, under " \
     "names that begin \".korvane-save-\"."
-const char* LostOne = "A save to %1 that was cut short could not be finished: the new b.json it had written is "
-                      "missing. a.json, b.json and c.json hold the older save." KEPT_WHOLE;
-const char* LostAfterOne = "A save to %1 that was cut short could not be finished: the new b.json it had written is "
-                           "missing. a.json holds the newer save; b.json and c.json hold the older save." KEPT_WHOLE;
-const char* Changed = "A save to %1 that was cut short could not be finished: the new b.json it had written is not "
-                      "what it wrote. a.json holds the newer save; b.json and c.json hold the older save." KEPT_WHOLE;
-const char* Restored = "A save to %1 that was cut short could not be finished: b.json holds neither the old save nor "
-                       "the new one. a.json holds the newer save; c.json holds the older save; b.json holds "
-                       "neither." KEPT_WHOLE;
-const char* Removed = "A save to %1 that was cut short could not be finished: c.json is missing. a.json and b.json "
-                      "hold the older save; c.json is not there." KEPT_WHOLE;
+#define CUT_SHORT "A save to %1 that was cut short could not be finished: "
+const char* LostOne = CUT_SHORT "the new Blue.KvScn it had written is missing. Referee.json, Blue.KvScn and Red.KvScn "
+                                "hold the older save." KEPT_WHOLE;
+const char* LostAfterOne = CUT_SHORT "the new Blue.KvScn it had written is missing. Referee.json holds the newer save; "
+                                     "Blue.KvScn and Red.KvScn hold the older save." KEPT_WHOLE;
+const char* Changed = CUT_SHORT "the new Blue.KvScn it had written is not what it wrote. Referee.json holds the newer "
+                                "save; Blue.KvScn and Red.KvScn hold the older save." KEPT_WHOLE;
+const char* Restored = CUT_SHORT "Blue.KvScn holds neither the old save nor the new one. Referee.json holds the newer "
+                                 "save; Red.KvScn holds the older save; Blue.KvScn holds neither." KEPT_WHOLE;
+const char* Removed = CUT_SHORT "Red.KvScn is missing. Referee.json and Blue.KvScn hold the older save; Red.KvScn is "
+                                "not there." KEPT_WHOLE;
+// The earlier form, which cannot tell a file by its content, and a file that was put in place after its record.
+const char* ChangedSinceAnEarlierRecord = CUT_SHORT "Referee.json was changed after the save was cut short. Blue.KvScn "
+                                                    "and Red.KvScn hold the older save; Referee.json holds what was put "
+                                                    "there since." KEPT_WHOLE;
+// What a write killed before its record leaves, removed.
+#define LEFT_BY_A_WRITE "Removed from %1, left by a save that was cut short and that no record puts in place: "
+#define TEMPORARY(n) ".korvane-save-4294967295-00000000000000aa." #n
+const char* LeftTemporaries = LEFT_BY_A_WRITE TEMPORARY(0) ", " TEMPORARY(1) " and " TEMPORARY(2) ".";
+const char* LeftInsideAWrite = LEFT_BY_A_WRITE TEMPORARY(0) ", " TEMPORARY(1) ", " TEMPORARY(2) ", " TEMPORARY(
+    3.AbCdEf) " and " TEMPORARY(set.GhIjKl) ".";
 
 void Rename(LeftBehind& left, int index)
 {
@@ -195,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                          Rename(left, i);
                  },
                  "nnn", Finished, false},
-        LeftCase{"BeforeTheRecord", [](LeftBehind& left) { QFile::remove(left.Path(Stem + ".set")); }, "ooo", nullptr,
-                 false},
+        LeftCase{"BeforeTheRecord", [](LeftBehind& left) { QFile::remove(left.Path(Stem + ".set")); }, "ooo",
+                 LeftTemporaries, false},
         // QSaveFile's own temporary of a temporary, and a record's, killed before they got their names.
         LeftCase{"InsideAWrite",
                  [](LeftBehind& left) {
@@ -204,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                      left.Write(Temporary(3) + ".AbCdEf", "half");
                      left.Write(Stem + ".set.GhIjKl", "{\"Fi");
                  },
-                 "ooo", nullptr, false},
+                 "ooo", LeftInsideAWrite, false},
         // The folder copied after the kill (a backup, a sync, a stick that gives new inode numbers at every
         // mount): the files are known by what they hold.
         LeftCase{"CopiedBetweenTwoRenames",
@@ -272,9 +308,37 @@ INSTANTIATE_TEST_SUITE_P(
                      left.CopyInPlace();
                  },
                  "noo",
-                 "A save to %1 that was cut short could not be finished: the new a.json it had written is missing. "
-                 "b.json and c.json hold the older save; a.json holds the newer or the older save." KEPT_WHOLE,
-                 true}),
+                 CUT_SHORT "the new Referee.json it had written is missing; Blue.KvScn was changed after the save was "
+                           "cut short; Red.KvScn was changed after the save was cut short. Referee.json holds the "
+                           "newer or the older save; Blue.KvScn and Red.KvScn hold what was put there since." KEPT_WHOLE,
+                 true},
+        // The earlier form knows no content: a file the user put in place after the kill is told by its times.
+        LeftCase{"AnEarlierRecordBeforeAFileThatWasPutInPlace",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     left.AfterTheRecord();
+                     left.Write(QStringLiteral("mine"), "mine");
+                     ASSERT_EQ(::rename(QFile::encodeName(left.Path(QStringLiteral("mine"))).constData(),
+                                        QFile::encodeName(left.Path(Finals[0])).constData()),
+                               0);
+                 },
+                 "?oo", ChangedSinceAnEarlierRecord, true},
+        LeftCase{"AnEarlierRecordBeforeAFileThatWasRestoredInPlace",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     left.AfterTheRecord();
+                     left.Write(Finals[0], "a backup");
+                 },
+                 "?oo", ChangedSinceAnEarlierRecord, true},
+        // Restored in place (as cp does) after its temporary had been renamed to it: the same inode.
+        LeftCase{"AnEarlierRecordBeforeARenamedFileThatWasRestoredInPlace",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     Rename(left, 0);
+                     left.AfterTheRecord();
+                     left.Write(Finals[0], "a backup");
+                 },
+                 "?oo", ChangedSinceAnEarlierRecord, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record that a person or a program other than this one put there: nothing it names is touched but the
@@ -291,18 +355,21 @@ TEST_P(RefusedRecords, TouchNothingTheyName)
 {
     home.Write(QStringLiteral("outside.json"), "outside");
     Write(QStringLiteral("victim.json"), "victim");
+    Write(QStringLiteral("korvane"), "the program");
     QDir(folder).mkdir(QStringLiteral("sub"));
     Write(QStringLiteral("sub/x.json"), "inside sub");
     GetParam().make(*this);
 
     const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     const QString start = QStringLiteral("A save record in %1 was refused and removed: ").arg(folder);
     EXPECT_TRUE(lines[0].Text.startsWith(start)) << lines[0].Text.toStdString();
     EXPECT_TRUE(lines[0].Text.contains(QString::fromLatin1(GetParam().reason))) << lines[0].Text.toStdString();
+    EXPECT_EQ(lines[1].Text, QString::fromLatin1(LeftTemporaries).arg(folder)) << "its temporaries, which it names";
     EXPECT_EQ(Saves(), "ooo");
     EXPECT_EQ(home.Read(QStringLiteral("outside.json")), "outside");
     EXPECT_EQ(Read(QStringLiteral("victim.json")), "victim");
+    EXPECT_EQ(Read(QStringLiteral("korvane")), "the program");
     EXPECT_EQ(Read(QStringLiteral("sub/x.json")), "inside sub");
     EXPECT_FALSE(QFileInfo(Path(Stem + ".set")).exists() || QFileInfo(Path(Stem + ".set")).isSymLink());
     for (int i = 0; i < 3; ++i)
@@ -314,11 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
     SaveSet, RefusedRecords,
     ::testing::Values(
         RefusedCase{"AParentFolder",
-                    [](LeftBehind& left) { left.Record(left.RecordOf({"a.json", "../outside.json", "c.json"})); },
+                    [](LeftBehind& left) {
+                        left.Record(left.RecordOf({"Referee.json", "../outside.json", "Red.KvScn"}));
+                    },
                     "outside its folder: \"../outside.json\""},
         RefusedCase{"AnAbsolutePath",
                     [](LeftBehind& left) {
-                        left.Record(left.RecordOf({left.home.File(QStringLiteral("outside.json")), "b.json"}));
+                        left.Record(left.RecordOf({left.home.File(QStringLiteral("outside.json")), "Blue.KvScn"}));
                     },
                     "outside its folder"},
         RefusedCase{"ASubfolder", [](LeftBehind& left) { left.Record(left.RecordOf({"sub/x.json"})); },
@@ -333,36 +402,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "outside its folder"},
         RefusedCase{"NoName", [](LeftBehind& left) { left.Record(left.RecordOf({""})); }, "outside its folder"},
         RefusedCase{"ANameOfAWrite",
-                    [](LeftBehind& left) { left.Record(left.RecordOf({"a.json", Stem + ".set"})); },
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"Referee.json", Stem + ".set"})); },
                     "outside its folder"},
         RefusedCase{"ATemporaryNotOfItsOwn",
                     [](LeftBehind& left) {
-                        left.Record(R"({"Files":[{"Temporary":"victim.json","File":"a.json","Id":0}]})");
+                        left.Record(R"({"Files":[{"Temporary":"victim.json","File":"Referee.json","Id":0}]})");
                     },
                     "not its own: \"victim.json\""},
         RefusedCase{"ATemporaryOfAnotherWrite",
                     [](LeftBehind& left) {
-                        left.Record(R"({"Files":[{"Temporary":".korvane-save-4294967295-00000000000000bb.0","File":"a.json","Id":0}]})");
+                        left.Record(R"({"Files":[{"Temporary":".korvane-save-4294967295-00000000000000bb.0",)"
+                                    R"("File":"Referee.json","Id":0}]})");
                     },
                     "not its own"},
         RefusedCase{"ATemporaryElsewhere",
                     [](LeftBehind& left) {
-                        left.Record(R"({"Files":[{"Temporary":"../outside.json","File":"a.json","Id":0}]})");
+                        left.Record(R"({"Files":[{"Temporary":"../outside.json","File":"Referee.json","Id":0}]})");
                     },
                     "not its own"},
         RefusedCase{"TheSameTemporaryTwice",
                     [](LeftBehind& left) {
-                        const QByteArray entry = QStringLiteral(R"({"Temporary":"%1","File":"a.json","Id":0})")
+                        const QByteArray entry = QStringLiteral(R"({"Temporary":"%1","File":"Referee.json","Id":0})")
                                                      .arg(Temporary(0))
                                                      .toUtf8();
                         left.Record("{\"Files\":[" + entry + "," + entry + "]}");
                     },
                     "twice"},
-        RefusedCase{"NoJson", [](LeftBehind& left) { left.Record("Files: a.json"); }, "not a record"},
+        // Only the files a save writes together: the side files, the player settings and one scenario file.
+        RefusedCase{"TheProgram", [](LeftBehind& left) { left.Record(left.RecordOf({"Blue.KvScn", "korvane"})); },
+                    "it names a file no save writes: \"korvane\""},
+        RefusedCase{"TheProgramInTheEarlierForm",
+                    [](LeftBehind& left) {
+                        left.Record(QStringLiteral(R"({"Files":[{"Temporary":"%1","File":"korvane","Id":0}]})")
+                                        .arg(Temporary(0))
+                                        .toUtf8());
+                    },
+                    "it names a file no save writes: \"korvane\""},
+        RefusedCase{"AnotherEnding", [](LeftBehind& left) { left.Record(left.RecordOf({"Referee.txt"})); },
+                    "it names a file no save writes: \"Referee.txt\""},
+        RefusedCase{"TwoScenarioFiles",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"Referee.json", "victim.json"})); },
+                    "it names a second scenario file: \"victim.json\""},
+        RefusedCase{"TheSameFileTwice",
+                    [](LeftBehind& left) { left.Record(left.RecordOf({"Blue.KvScn", "Red.KvScn", "Blue.KvScn"})); },
+                    "it names the same file twice: \"Blue.KvScn\""},
+        RefusedCase{"NoJson", [](LeftBehind& left) { left.Record("Files: Referee.json"); }, "not a record"},
         RefusedCase{"NoList", [](LeftBehind& left) { left.Record("{}"); }, "not a record"},
         RefusedCase{"AnEmptyList", [](LeftBehind& left) { left.Record(R"({"Files":[]})"); }, "names no file"},
         RefusedCase{"ANumberForAName",
-                    [](LeftBehind& left) { left.Record(R"({"Files":[{"Temporary":7,"File":"a.json","Id":0}]})"); },
+                    [](LeftBehind& left) {
+                        left.Record(R"({"Files":[{"Temporary":7,"File":"Referee.json","Id":0}]})");
+                    },
                     "not a record"},
         RefusedCase{"TooLarge",
                     [](LeftBehind& left) { left.Record(QByteArray(100000, ' ') + left.RecordOf(Finals)); },
@@ -409,7 +499,7 @@ TEST_F(LeftBehind, ARecordThatCannotBeReadIsLeftWithItsTemporaries)
 
     ASSERT_EQ(Shell::FinishInterruptedSaves(folder).size(), 1u) << "finished once it can be read";
     EXPECT_EQ(Saves(), "nnn");
-    EXPECT_EQ(Names(), Finals);
+    EXPECT_EQ(Names(), Sorted(Finals));
 }
 
 // The log's own writes leave the sets of its folder to the start, which logs what it did with them.
@@ -443,9 +533,50 @@ TEST(SaveSet, ALeftoverTemporaryGoesEvenWhenItsProcessIdIsInUseAgain)
     const QString gone = Temporary(0);
     home.Write(reused, "a new file of a killed save");
     home.Write(gone, "a new file of another");
-    EXPECT_TRUE(Shell::FinishInterruptedSaves(home.Path()).empty());
+    QStringList said;
+    for (const Shell::JournalLine& line : Shell::FinishInterruptedSaves(home.Path()))
+        said << line.Text;
+    const QString removed = QStringLiteral(LEFT_BY_A_WRITE "%2.").arg(home.Path());
+    EXPECT_EQ(Sorted(said), Sorted({removed.arg(reused), removed.arg(gone)}));
     EXPECT_FALSE(QFileInfo::exists(home.File(reused)));
     EXPECT_FALSE(QFileInfo::exists(home.File(gone)));
+}
+
+// Only the names a write makes are removed: one with more after it (a copy a person kept, another program's file)
+// stays, and so does a name of the prefix that is no write's at all.
+TEST(SaveSet, OnlyTheNamesAWriteMakesAreRemoved)
+{
+    TempHome home;
+    const QStringList others{Stem + ".set.bak", Temporary(0) + ".bak", Temporary(1) + ".AbCdEfG", Stem + ".0x",
+                             ".korvane-save-notes"};
+    for (const QString& name : others)
+        home.Write(name, "someone else's");
+    home.Write(Temporary(2), "new");
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(home.Path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Text, QStringLiteral(LEFT_BY_A_WRITE TEMPORARY(2) ".").arg(home.Path()));
+    EXPECT_FALSE(QFileInfo::exists(home.File(Temporary(2))));
+    for (const QString& name : others)
+        EXPECT_EQ(home.Read(name), "someone else's") << name.toStdString();
+}
+
+// A folder named like a record is no record, and no one's to remove with what it holds: the start passes it by,
+// and a save into its folder tells it once.
+TEST(SaveSet, AFolderNamedLikeARecordIsLeftAndToldOnce)
+{
+    TempHome home;
+    ASSERT_TRUE(QDir(home.Path()).mkdir(Stem + ".set"));
+    home.Write(Stem + ".set/inside", "the user's");
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(home.Path()).empty());
+    App::CreateErrorLog();
+    const int before = Testing::LogSize();
+    for (const char* text : {"first", "second"})
+        ASSERT_TRUE(Shell::WriteWholeFile(home.File(QStringLiteral("Referee.json")), text));
+    EXPECT_EQ(Testing::LogMessagesSince(before),
+              QStringList{QStringLiteral("A save record in %1 was refused: not a regular file. It could not be "
+                                         "removed (Is a directory) and stays as it is.")
+                              .arg(home.Path())});
+    EXPECT_EQ(home.Read(Stem + ".set/inside"), "the user's");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using Testing::TempHome;
 TEST(SaveSet, AWriteUnderWayIsLeftAloneByTheFinishingOfItsFolder)
 {
     TempHome home;
-    const Shell::FileSet set{{home.File("a.json"), "new a"}, {home.File("b.json"), "new b"}};
+    const Shell::FileSet set{{home.File("Referee.json"), "new referee"}, {home.File("Blue.KvScn"), "new blue"}};
     Shell::JournalLines finishedMeanwhile;
     int step = 0;
     Shell::SetWriteStepHook([&] {
@@ -31,8 +31,8 @@ TEST(SaveSet, AWriteUnderWayIsLeftAloneByTheFinishingOfItsFolder)
     const bool written = Shell::WriteFileSet(set, &error);
     Shell::SetWriteStepHook({});
     EXPECT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(home.Read("a.json"), "new a");
-    EXPECT_EQ(home.Read("b.json"), "new b");
+    EXPECT_EQ(home.Read("Referee.json"), "new referee");
+    EXPECT_EQ(home.Read("Blue.KvScn"), "new blue");
     EXPECT_TRUE(finishedMeanwhile.empty());
 }
 
@@ -41,9 +41,9 @@ TEST(SaveSet, AWriteUnderWayIsLeftAloneByTheFinishingOfItsFolder)
 TEST(SaveSet, AFinishingOnAnotherThreadWaitsForASaveUnderWay)
 {
     TempHome home;
-    const Shell::FileSet set{{home.File("a.json"), "new a"}, {home.File("b.json"), "new b"}};
-    home.Write("a.json", "old a");
-    home.Write("b.json", "old b");
+    const Shell::FileSet set{{home.File("Referee.json"), "new referee"}, {home.File("Blue.KvScn"), "new blue"}};
+    home.Write("Referee.json", "old referee");
+    home.Write("Blue.KvScn", "old blue");
     Shell::JournalLines finishedMeanwhile;
     std::thread finisher;
     int step = 0;
@@ -59,8 +59,8 @@ TEST(SaveSet, AFinishingOnAnotherThreadWaitsForASaveUnderWay)
     ASSERT_TRUE(finisher.joinable());
     finisher.join();
     EXPECT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(home.Read("a.json"), "new a");
-    EXPECT_EQ(home.Read("b.json"), "new b");
+    EXPECT_EQ(home.Read("Referee.json"), "new referee");
+    EXPECT_EQ(home.Read("Blue.KvScn"), "new blue");
     EXPECT_TRUE(finishedMeanwhile.empty()) << finishedMeanwhile[0].Text.toStdString();
 }
 
@@ -69,12 +69,12 @@ TEST(SaveSet, AFinishingOnAnotherThreadWaitsForASaveUnderWay)
 TEST(SaveSet, ANewFileKeepsTheOwnerGroupAndModeOfTheOld)
 {
     TempHome home;
-    home.Write("a.json", "old a");
-    home.Write("b.json", "old b");
+    home.Write("Referee.json", "old referee");
+    home.Write("Blue.KvScn", "old blue");
     const bool root = ::geteuid() == 0;
     const uid_t owner = root ? 1234 : ::geteuid();
     const gid_t group = root ? 5678 : ::getegid();
-    for (const char* name : {"a.json", "b.json"}) {
+    for (const char* name : {"Referee.json", "Blue.KvScn"}) {
         ASSERT_EQ(::chown(QFile::encodeName(home.File(name)).constData(), owner, group), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(home.File(name)).constData(), 0640), 0);
     }
@@ -89,23 +89,80 @@ TEST(SaveSet, ANewFileKeepsTheOwnerGroupAndModeOfTheOld)
             temporaries.push_back(statusOf(home.File(name)));
     });
     QString error;
-    const bool written = Shell::WriteFileSet({{home.File("a.json"), "new a"}, {home.File("b.json"), "new b"}}, &error);
+    const Shell::FileSet set{{home.File("Referee.json"), "new referee"}, {home.File("Blue.KvScn"), "new blue"}};
+    const bool written = Shell::WriteFileSet(set, &error);
     Shell::SetWriteStepHook({});
     ASSERT_TRUE(written) << error.toStdString();
     ASSERT_FALSE(temporaries.empty());
     EXPECT_EQ(temporaries.front().st_mode & 07777, 0640u) << "once the temporary has its name";
     EXPECT_EQ(temporaries.front().st_gid, group);
-    for (const char* name : {"a.json", "b.json"}) {
+    for (const char* name : {"Referee.json", "Blue.KvScn"}) {
         const struct stat status = statusOf(home.File(name));
         EXPECT_EQ(status.st_mode & 07777, 0640u) << name;
         EXPECT_EQ(status.st_uid, owner) << name;
         EXPECT_EQ(status.st_gid, group) << name;
     }
 
-    ASSERT_EQ(::chmod(QFile::encodeName(home.File("a.json")).constData(), 0444), 0);
-    EXPECT_FALSE(Shell::WriteWholeFile(home.File("a.json"), "newer a", &error));
-    EXPECT_EQ(error, home.File("a.json") + ": Permission denied");
-    EXPECT_EQ(home.Read("a.json"), "new a");
+    ASSERT_EQ(::chmod(QFile::encodeName(home.File("Referee.json")).constData(), 0444), 0);
+    EXPECT_FALSE(Shell::WriteWholeFile(home.File("Referee.json"), "newer referee", &error));
+    EXPECT_EQ(error, home.File("Referee.json") + ": Permission denied");
+    EXPECT_EQ(home.Read("Referee.json"), "new referee");
+}
+
+// The sets a save writes (a scenario with its side files and settings, a set-up file or an automatic save with
+// the settings), cut short after their record, are finished wherever the folder went; a set of any other files is
+// refused before anything is written, since no record could name it.
+TEST(SaveSet, OnlyTheSetsASaveWritesAreWrittenTogether)
+{
+    const struct {
+        QStringList names;
+        const char* refused; // the file at fault and why, or nothing for a set a save writes
+    } cases[] = {
+        {{"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"}, nullptr},
+        {{"Setup.JSON", "player_settings.json"}, nullptr},
+        {{"Referee Turn 1985-03-05 09_30_00", "player_settings.json"}, nullptr},
+        {{"Referee.json", "Other.json"}, "Other.json: the set names a second scenario file"},
+        {{"korvane", "Blue.KvScn"}, "korvane: the set names a file no save writes"},
+        {{"Referee Turn 1985-03-05", "Blue.KvScn"}, "Referee Turn 1985-03-05: the set names a file no save writes"},
+        {{"Blue.KvScn", "Red.KvScn", "Blue.KvScn"}, "Blue.KvScn: the set names the same file twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(u", ").toStdString());
+        TempHome home;
+        const QDir game(home.File(QStringLiteral("game")));
+        const QDir copy(home.File(QStringLiteral("copy")));
+        ASSERT_TRUE(game.mkpath(QStringLiteral(".")) && copy.mkpath(QStringLiteral(".")));
+        Shell::FileSet set;
+        for (const QString& name : c.names) {
+            home.Write(QStringLiteral("game/") + name, "old");
+            set.emplace_back(game.filePath(name), "new " + name.toUtf8());
+        }
+        // The folder as a kill after the record leaves it, copied elsewhere (the lock is no part of it).
+        int step = 0;
+        Shell::SetWriteStepHook([&] {
+            if (++step != int(set.size()) + 1)
+                return;
+            for (const QString& name : game.entryList(QDir::Files | QDir::Hidden))
+                if (name != QStringLiteral(".korvane-save-lock"))
+                    QFile::copy(game.filePath(name), copy.filePath(name));
+        });
+        QString error;
+        const bool written = Shell::WriteFileSet(set, &error);
+        Shell::SetWriteStepHook({});
+        if (c.refused) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, game.filePath(QString::fromLatin1(c.refused)));
+            for (const QString& name : c.names)
+                EXPECT_EQ(home.Read(QStringLiteral("game/") + name), "old") << name.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(written) << error.toStdString();
+        const Shell::JournalLines lines = Shell::FinishInterruptedSaves(copy.path());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0].Text.contains(QStringLiteral("has been finished"))) << lines[0].Text.toStdString();
+        for (const QString& name : c.names)
+            EXPECT_EQ(home.Read(QStringLiteral("copy/") + name), "new " + name.toUtf8()) << name.toStdString();
+    }
 }
 
 } // namespace

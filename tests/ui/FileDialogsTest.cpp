@@ -67,17 +67,20 @@ TEST_F(FileDialogsTest, DialogsOpenInScenariosThenInTheGameFolder)
         EXPECT_EQ(FolderOf(item), game) << item.toStdString();
 }
 
-// "Save Setup File" with the JSON filter: "Setup" typed is saved as "Setup.json"; a name with an ending keeps it.
+// "Save Setup File" with the JSON filter: "Setup" typed is saved as "Setup.json"; a name with the ending keeps it,
+// and one with another ending gets it too, since the folder's journal knows the scenario file of a save by it.
 TEST_F(FileDialogsTest, ANameTypedWithoutAnEndingGetsTheFiltersEnding)
 {
     Game::File::GameFolder = home.Path();
     Game::Status::IsScenarioLoaded = true;
-    for (const auto& [typed, written] : {std::pair{"Setup", "Setup.json"}, std::pair{"Turn 1.txt", "Turn 1.txt"}}) {
+    for (const auto& [typed, written] : {std::pair{"Setup", "Setup.json"}, std::pair{"Turn 1.json", "Turn 1.json"},
+                                         std::pair{"Turn 1.txt", "Turn 1.txt.json"}}) {
         Testing::AnswerFileDialog(home.File(QString::fromLatin1(typed)));
         EXPECT_TRUE(Game::File::SaveSetupFile()) << typed;
         EXPECT_TRUE(QFileInfo::exists(home.File(QString::fromLatin1(written)))) << written;
     }
     EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("Setup"))));
+    EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("Turn 1.txt"))));
 }
 
 } // namespace
