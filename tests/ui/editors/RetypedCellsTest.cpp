@@ -17,7 +17,6 @@
 
 namespace {
 
-using Game::PassiveBearings::CBearing;
 using Game::RangeGraphics::CArc;
 
 // What the typing could change: every typed value of the ship's arcs and bearings, and how many there are.
@@ -54,17 +53,10 @@ protected:
         };
         ship->SensorArray = {arc("Type 992", 1.5, 12.25, 22.5, 135)};
         ship->WeaponArray = {arc("Sea Dart", 2.5, 30.75, 210, 300)};
-        auto bearing = std::make_shared<CBearing>();
-        bearing->Observer = ship;
-        bearing->Emitter = bandit;
-        bearing->Type = QStringLiteral("ES");
-        bearing->Label = QStringLiteral("Contact A");
-        bearing->ShowAsSide = QStringLiteral("Unknown");
-        bearing->BeamWidth = 20;
-        bearing->BeamLength = 800;
-        bearing->PositionTimeStart = Game::Status::CurrentPositionTime.AddSeconds(-60);
-        bearing->PositionTimeEnd = Game::Status::CurrentPositionTime.AddYears(1);
-        ship->BearingArray = {bearing};
+        const Shell::GameTime clock = Game::Status::CurrentPositionTime;
+        Testing::HoldBearing(ship, bandit,
+                             {.Label = QStringLiteral("Contact A"), .BeamWidth = 20, .From = clock.AddSeconds(-60),
+                              .To = clock.AddYears(1)});
     }
 
     // The ship's editor, opened as "Modify Existing Unit" opens it, on the page that holds the panel.
