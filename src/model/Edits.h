@@ -1,5 +1,6 @@
 // Every change to the scenario in memory goes through here: it marks the scenario unsaved and announces what
-// changed, so no window has to remember both. Only the savers and the loader set the saved flag again.
+// changed, so no window has to remember both. Only the savers and the loader set the saved flag again, and a
+// typing that put back all it wrote takes back the marks it alone made (TypingMarks).
 #pragma once
 
 #include "model/Game.h"
