@@ -3,8 +3,11 @@
 // the typing ends on such a text the value from before the typing comes back, whatever was taken on the way. A
 // prefix of a refused number ("123,456" of "12345678") never stays. The text the cell showed when the typing
 // began stands for the value it held then, not for what that text reads as: typed back, it puts that value back
-// (a rounded "3.14" of 3.14159 leaves 3.14159), so a cell left as it opened changes nothing.
+// (a rounded "3.14" of 3.14159 leaves 3.14159), so a cell left as it opened changes nothing. A typing that ends
+// on the value it began with, however it got there, marks nothing either: its marks on the way are taken back.
 #pragma once
+
+#include "model/Edits.h"
 
 #include <QString>
 
@@ -39,7 +42,9 @@ protected:
 private:
     QString opened_;
     QString refusal_;
+    bool atOpened_ = true; // the last text typed was the one the cell opened with
     bool finished_ = false;
+    Game::TypingMarks marks_;
 };
 
 } // namespace Editors

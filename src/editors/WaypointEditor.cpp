@@ -6,7 +6,6 @@
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
-#include "movement/WayPointJson.h"
 #include "movement/WayPointTiming.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -274,32 +273,17 @@ bool WaypointEditor::Recalc(bool routeChanged)
     FollowRoute();
     Game::Unit::CMovableUnit& unit = EditedUnit();
     auto& route = unit.FutureWaypoints;
-    struct Before {
-        double course;
-        std::optional<Shell::GameTime> time;
-    };
-    std::vector<Before> before;
-    before.reserve(route.size());
-    for (const WayPointPtr& waypoint : route)
-        before.push_back({waypoint->Course, waypoint->PositionTime});
-    const double unitCourse = unit.Course, unitSpeed = unit.Speed;
+    const Game::WayPoint::RouteTiming before(unit);
 
     Game::WayPoint::RecalcWaypoints(unit);
     // The unit goes at the first row's speed as the list shows it.
     if (!route.empty())
         unit.Speed = NotBelowZero(Shell::ReadNumber(rows_.front().cells[SpeedColumn]).value_or(route.front()->Speed));
 
-    bool retimed = false;
-    for (std::size_t r = 0; r < route.size(); ++r)
-        retimed = retimed || !Game::WayPoint::WrittenAlike(route[r]->Course, before[r].course) ||
-                  route[r]->PositionTime != before[r].time;
-    if (!routeChanged && !retimed) {
-        // The route stands as it was computed: nothing is written, the unit's own course and speed stay too.
-        for (std::size_t r = 0; r < route.size(); ++r)
-            route[r]->Course = before[r].course;
-        unit.Course = unitCourse;
-        unit.Speed = unitSpeed;
-    }
+    const bool retimed = before.Changed(unit);
+    // The route stands as it was computed: nothing is written, the unit's own course and speed stay too.
+    if (!routeChanged && !retimed)
+        before.Restore(unit);
     for (std::size_t r = 0; r < route.size(); ++r) {
         const CWayPoint& waypoint = *route[r];
         auto& cells = rows_[r].cells;

@@ -254,8 +254,9 @@ void ApplyOrders(const Orders& orders)
 {
     for (const auto& [unit, waypoints] : orders.Routes) {
         unit->FutureWaypoints = waypoints;
-        // Orders written some turns ago start behind the clock: timed again from where the unit is now.
-        WayPoint::RetimeRouteBehindClock(*unit);
+        // Orders were planned from where the unit stood when they were written: timed again from where it is now,
+        // so it sails there and never jumps onto a waypoint. Orders written here and now keep their times.
+        WayPoint::RetimeRouteFromUnit(*unit);
         if (!waypoints.empty())
             unit->Course = waypoints.front()->Course;
     }

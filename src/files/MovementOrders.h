@@ -64,8 +64,9 @@ struct Orders {
 // taken at all: "Units" no list, an entry without an "IdNum" text, a unit that cannot move, units of more than
 // one side.
 Orders ParseUnitArray(Shell::Json::Node units, const std::vector<UnitPtr>& unitList);
-// Replaces the units' future waypoints (a route with a time behind the clock timed again from the unit; each
-// unit's course becomes its first waypoint's) and marks the scenario unsaved when there was any.
+// Replaces the units' future waypoints, each route timed again from where its unit is at the movement clock
+// unless it already leads from there; each unit's course becomes its first waypoint's. Marks the scenario
+// unsaved when there was any.
 void ApplyOrders(const Orders& orders);
 // The one message of an import that left some units' orders out, each unit named with its reason; empty when
 // none was. The repeats have a message of their own, which follows it.

@@ -4,9 +4,9 @@
 #include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPointJson.h"
 #include "shell/Failure.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Game::WayPoint {
@@ -110,17 +110,43 @@ void RetimeRoute(Unit::CMovableUnit& unit)
     TimeRoute(unit, false);
 }
 
-bool RetimeRouteBehindClock(Unit::CMovableUnit& unit)
+RouteTiming::RouteTiming(const Unit::CMovableUnit& unit) : course_(unit.Course), speed_(unit.Speed)
 {
-    const Shell::GameTime clock = Status::CurrentPositionTime;
-    const auto& route = unit.FutureWaypoints;
-    const bool behind = std::any_of(route.begin(), route.end(), [&](const WayPointPtr& point) {
+    legs_.reserve(unit.FutureWaypoints.size());
+    for (const WayPointPtr& point : unit.FutureWaypoints) {
         Shell::Check(point != nullptr, "missing future waypoint");
-        return point->PositionTime && *point->PositionTime < clock;
-    });
-    if (behind)
-        RetimeRoute(unit);
-    return behind;
+        legs_.push_back({point->Course, point->PositionTime});
+    }
+}
+
+bool RouteTiming::Changed(const Unit::CMovableUnit& unit) const
+{
+    const auto& route = unit.FutureWaypoints;
+    if (route.size() != legs_.size())
+        return true;
+    for (std::size_t k = 0; k < route.size(); ++k)
+        if (!WrittenAlike(route[k]->Course, legs_[k].course) || route[k]->PositionTime != legs_[k].time)
+            return true;
+    return false;
+}
+
+void RouteTiming::Restore(Unit::CMovableUnit& unit) const
+{
+    const auto& route = unit.FutureWaypoints;
+    for (std::size_t k = 0; k < route.size() && k < legs_.size(); ++k)
+        route[k]->Course = legs_[k].course;
+    unit.Course = course_;
+    unit.Speed = speed_;
+}
+
+bool RetimeRouteFromUnit(Unit::CMovableUnit& unit)
+{
+    const RouteTiming before(unit);
+    RetimeRoute(unit);
+    if (before.Changed(unit))
+        return true;
+    before.Restore(unit);
+    return false;
 }
 
 } // namespace Game::WayPoint

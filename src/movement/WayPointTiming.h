@@ -5,6 +5,7 @@
 #include "movement/WayPoint.h"
 
 #include <optional>
+#include <vector>
 
 namespace Game::WayPoint {
 
@@ -17,9 +18,33 @@ void RecalcWaypoints(Unit::CMovableUnit& unit);
 // bearings with it, but leaves the unit's own course and speed to the route's next step. Failures pass to the
 // caller.
 void RetimeRoute(Unit::CMovableUnit& unit);
-// A route with a time behind the movement clock (orders written some turns ago, a file edited by hand) would have
-// its unit jump onto a waypoint it never sailed to: such a route is timed again (RetimeRoute). True when it was.
-bool RetimeRouteBehindClock(Unit::CMovableUnit& unit);
+
+// The bearings and times of a unit's route and the unit's own course and speed, noted before the route is timed
+// again: a route that already led from where the unit is comes out the same, and then keeps what it held, to the
+// last digit. Throws CheckFailed for a route with a missing waypoint.
+class RouteTiming {
+public:
+    explicit RouteTiming(const Unit::CMovableUnit& unit);
+    // Whether the route's times differ from those noted, or its bearings as the files write them.
+    bool Changed(const Unit::CMovableUnit& unit) const;
+    // Puts back the noted bearings and the unit's course and speed.
+    void Restore(Unit::CMovableUnit& unit) const;
+
+private:
+    struct Leg {
+        double course;
+        std::optional<Shell::GameTime> time;
+    };
+    std::vector<Leg> legs_;
+    double course_;
+    double speed_;
+};
+
+// A route planned at another place or time (orders written some turns ago, a file edited by hand) would have its
+// unit sail an old bearing and jump onto a waypoint: it is timed again (RetimeRoute), whatever its times. One that
+// already leads from where the unit is at the movement clock keeps every stored value. True when it changed.
+// Failures pass to the caller.
+bool RetimeRouteFromUnit(Unit::CMovableUnit& unit);
 
 // Arrival at the waypoint leaving the unit's position at the movement clock; none at a speed of 0 or below (a
 // file may hold one: no arrival may fall before its leg starts) or on a failure (logged).

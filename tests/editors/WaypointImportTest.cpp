@@ -4,6 +4,7 @@
 #include "SignalRecorder.h"
 #include "editors/WaypointEditor.h"
 #include "editors/WaypointImport.h"
+#include "movement/WayPointTiming.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,10 @@ TEST_F(WaypointImportTest, TheImportedRouteReplacesTheEditedOneInOneEdit)
 {
     const auto edited = Testing::AddUnit<Unit::CSurfaceUnit>({.At = QPointF(0, 0)});
     edited->FutureWaypoints = {Waypoint({9, 9}, 10)};
-    const auto lender = Testing::AddUnit<Unit::CSurfaceUnit>({.At = QPointF(0, 0)});
+    // The lender's route is timed from where the lender is: 60 minutes to its end.
+    const auto lender = Testing::AddUnit<Unit::CSurfaceUnit>({.At = QPointF(0, -3)});
     lender->FutureWaypoints = {Waypoint({0, 3}, 10), Waypoint({4, 3}, 10)};
+    WayPoint::RecalcWaypoints(*lender);
     Status::SelectedUnit = edited;
     Editors::WaypointEditor editor(edited);
     Status::IsScenarioSaved = true;
@@ -66,7 +69,8 @@ TEST_F(WaypointImportTest, TheImportedRouteReplacesTheEditedOneInOneEdit)
     EXPECT_FALSE(Status::IsScenarioSaved);
     ASSERT_EQ(editor.rowCount(), 2);
     EXPECT_EQ(editor.Cell(1, Editors::CourseColumn), QStringLiteral("090"));
-    EXPECT_EQ(editor.Cell(1, Editors::ArriveColumn), Status::CurrentPositionTime.AddSeconds(42 * 60).ToSql());
+    EXPECT_EQ(editor.Cell(1, Editors::ArriveColumn), Status::CurrentPositionTime.AddSeconds(42 * 60).ToSql())
+        << "timed from where the edited unit is";
     EXPECT_EQ(edited->Speed, 10) << "the first leg's";
 
     edited->FutureWaypoints[0]->Location = QPointF(1, 1);

@@ -75,18 +75,9 @@ void FilesTest::RichScenario()
     ship->PerceptionArray.push_back(seen);
     boat->PerceptionArray.push_back(std::make_shared<Game::Perception::CPerception>(QStringLiteral("Blue"), start));
 
-    auto bearing = std::make_shared<Game::PassiveBearings::CBearing>();
-    bearing->Observer = buoy;
-    bearing->Emitter = boat;
-    bearing->Type = QStringLiteral("Sonar");
-    bearing->Label = QStringLiteral("S1");
-    bearing->ShowAsSide = QStringLiteral("Hostile");
-    bearing->Bearing = 315;
-    bearing->BeamWidth = 10;
-    bearing->BeamLength = 40;
-    bearing->PositionTimeStart = start;
-    bearing->PositionTimeEnd = start.AddSeconds(3600);
-    buoy->BearingArray.push_back(bearing);
+    HoldBearing(buoy, boat,
+                {.Type = QStringLiteral("Sonar"), .Label = QStringLiteral("S1"), .ShowAs = QStringLiteral("Hostile"),
+                 .Bearing = 315, .BeamWidth = 10, .BeamLength = 40, .From = start, .To = start.AddSeconds(3600)});
 
     auto radar = std::make_shared<Game::RangeGraphics::CArc>();
     radar->Label = QStringLiteral("Type 965");

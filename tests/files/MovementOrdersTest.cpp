@@ -3,10 +3,17 @@
 #include "FilesFixture.h"
 #include "files/MovementOrders.h"
 #include "model/Multiplayer.h"
+#include "model/RangeBearing.h"
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
+#include "movement/TurnCycle.h"
+#include "movement/TurnReplay.h"
 #include "movement/WayPointJson.h"
 #include "movement/WayPointTiming.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -146,9 +153,12 @@ TEST_F(MovementOrders, OrdersThatCannotBeWrittenAreTold)
 TEST_F(MovementOrders, ImportReplacesTheRoutesAndMarksTheScenarioUnsaved)
 {
     auto ship = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 3);
+    ship->Location = QPointF(-1, 0);
+    Game::WayPoint::RecalcWaypoints(*ship); // written where the ship is: due east to the first waypoint
     Game::Multiplayer::UnitsUnderControl = {"2001 A"};
     ASSERT_TRUE(MO::SaveMoveOrders());
     ship->FutureWaypoints = {Point(50, 50, 5)};
+    ship->Course = 5;
     ship->IdNum = ship->IdNum.toLower(); // matched in any letter case
     Game::IsIntegerFile = false;         // orders are always scaled, whatever the last document said
     Game::Status::IsScenarioSaved = true;
@@ -156,7 +166,7 @@ TEST_F(MovementOrders, ImportReplacesTheRoutesAndMarksTheScenarioUnsaved)
     ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
     ASSERT_EQ(ship->FutureWaypoints.size(), 3u);
     EXPECT_EQ(ship->FutureWaypoints.at(2)->Location, QPointF(2, 4));
-    EXPECT_DOUBLE_EQ(ship->Course, 10);
+    EXPECT_DOUBLE_EQ(ship->Course, 90);
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     const auto once = ship->FutureWaypoints.at(1)->Location;
     ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath())); // the same file twice: the same routes
@@ -431,6 +441,157 @@ TEST_F(MovementOrders, OrdersBehindTheClockAreTimedAgainAndSailedAtTheirSpeed)
         track.push_back(point->PositionTime.value());
     EXPECT_EQ(track, (std::vector{start, start.AddSeconds(360), start.AddSeconds(720), start.AddSeconds(900)}))
         << "the start, the two waypoints and the end";
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// Orders are planned from where the unit stands when they are written. Imported later, with the unit elsewhere or
+// the clock on, the route is timed again from where the unit is at the clock, bearings and all, as the waypoint
+// editor times it, whatever its times; a route that already leads from there keeps its times to the second and
+// its bearings as the file holds them.
+TEST_F(MovementOrders, AnImportedRouteIsTimedFromWhereTheUnitIsUnlessItLeadsFromThere)
+{
+    namespace Status = Game::Status;
+    const Shell::GameTime written = Status::CurrentPositionTime;
+    const QPointF east(5, 1); // 5.099 nm at 12 kn: 25 min 29 s
+    const double bearing = Game::CalcBearing(QPointF(0, 0), east);
+    const struct {
+        const char* what;
+        int seconds;    // from the writing to the import
+        QPointF at;     // where the unit is then
+        bool stands;    // the route leads from there
+    } cases[] = {
+        {"imported where and when it was written", 0, {0, 0}, true},
+        {"the unit sailed along the route", 540, Game::WayPoint::CalcLocationOfWaypoint({0, 0}, 1.8, bearing), true},
+        {"the unit stood still while the clock went on", 540, {0, 0}, false},
+        {"the unit sailed on elsewhere, the waypoint still ahead of the clock", 540, {0, 1.8}, false},
+        {"the unit was put elsewhere at once", 0, {0, 1.8}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ship = AddUnit<Game::Unit::CSurfaceUnit>({"Blue"});
+        ship->TrackNumber = 2001;
+        ship->Speed = 12;
+        auto first = Point(east.x(), east.y(), 0);
+        auto second = Point(east.x(), east.y() + 3, 0);
+        first->Speed = second->Speed = 12;
+        ship->FutureWaypoints = {first, second};
+        Status::CurrentPositionTime = written;
+        Game::WayPoint::RecalcWaypoints(*ship);
+        Game::Multiplayer::UnitsUnderControl = {"2001 A"};
+        ASSERT_TRUE(MO::SaveMoveOrders());
+        const Value stored = Document(OrdersPath())["Units"][0]["Waypoints"];
+
+        ship->FutureWaypoints.clear();
+        ship->Location = c.at;
+        ship->Course = 7;
+        Status::CurrentPositionTime = written.AddSeconds(c.seconds);
+        ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
+        const auto& route = ship->FutureWaypoints;
+        ASSERT_EQ(route.size(), 2u);
+        if (c.stands) {
+            EXPECT_EQ(route[0]->PositionTime, written.AddSeconds(25 * 60 + 29)) << "to the second";
+            EXPECT_EQ(route[1]->PositionTime, written.AddSeconds(25 * 60 + 29 + 15 * 60));
+            EXPECT_DOUBLE_EQ(route[0]->Course, double(stored[0]["Course"]) / 1000) << "as the file holds it";
+            EXPECT_DOUBLE_EQ(route[1]->Course, double(stored[1]["Course"]) / 1000);
+        } else {
+            Game::Unit::CSurfaceUnit timed;
+            timed.Location = c.at;
+            timed.FutureWaypoints = {Point(east.x(), east.y(), 0), Point(east.x(), east.y() + 3, 0)};
+            timed.FutureWaypoints[0]->Speed = timed.FutureWaypoints[1]->Speed = 12;
+            Game::WayPoint::RecalcWaypoints(timed);
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_EQ(route[k]->PositionTime, timed.FutureWaypoints[k]->PositionTime) << k;
+                EXPECT_DOUBLE_EQ(route[k]->Course, timed.FutureWaypoints[k]->Course) << k;
+            }
+        }
+        EXPECT_DOUBLE_EQ(ship->Course, route[0]->Course) << "the unit heads for its first waypoint";
+        EXPECT_EQ(ship->Speed, 12);
+        Game::UnitArray.clear();
+    }
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// The fault as a game met it: orders written at 12:00 and imported at 12:09, after the unit sailed on for three
+// turns on its old route. Played on and then replayed, the unit sails to its new waypoint and beyond, never more
+// than a second's way at a time.
+TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJump)
+{
+    namespace Status = Game::Status;
+    const Shell::GameTime start = Status::CurrentPositionTime;
+    Status::IsScenarioLoaded = true;
+    Status::CurrentTurnInterval = Game::DateInterval{3, 0};
+    Game::TurnArray = {Game::Turn::CTurn{start, Status::CurrentTurnInterval}};
+    auto ship = AddUnit<Game::Unit::CSurfaceUnit>({"Blue"});
+    ship->TrackNumber = 2001;
+    ship->Speed = 12;
+    const auto plot = [&](QPointF at) {
+        auto point = Point(at.x(), at.y(), 0);
+        point->Speed = 12;
+        ship->FutureWaypoints = {point};
+        Game::WayPoint::RecalcWaypoints(*ship);
+        ship->CalcMoveVector();
+    };
+    plot({6, 0}); // due 12:30
+    Game::Multiplayer::UnitsUnderControl = {"2001 A"};
+    ASSERT_TRUE(MO::SaveMoveOrders());
+    plot({0, 20}); // the route it keeps until then: north
+
+    Game::Movement::ChooseMoveSpeed(1);
+    window.answers.assign(5, Shell::Answer::Action); // past its last waypoint it sails on
+    std::map<std::int64_t, QPointF> played{{start.Seconds(), ship->Location}};
+    const auto playTurn = [&] {
+        Game::Movement::StartMove();
+        while (window.timerMode != Shell::TimerMode::Off) {
+            Game::Movement::OnMoveTimer();
+            played[Status::CurrentPositionTime.Seconds()] = ship->Location;
+        }
+    };
+    for (int turn = 0; turn < 3; ++turn) {
+        playTurn();
+        ASSERT_TRUE(Game::Turn::NextTurn());
+    }
+    ASSERT_EQ(Status::CurrentPositionTime, start.AddSeconds(540));
+    ASSERT_NEAR(ship->Location.y(), 1.8, 1e-9);
+    ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
+    const Shell::GameTime due = ship->FutureWaypoints.at(0)->PositionTime.value();
+    EXPECT_GT(due, start.AddSeconds(30 * 60)) << "the longer way from where it is";
+    for (int turn = 0; Status::CurrentPositionTime < due.AddSeconds(60); ++turn) {
+        ASSERT_LT(turn, 20);
+        playTurn();
+        ASSERT_TRUE(Game::Turn::NextTurn());
+    }
+    Game::Movement::ChooseMoveSpeed(0);
+
+    // Each second the unit goes a second's way; in the second it reaches the waypoint it is put there first, which
+    // the seconds cut off its arrival time leave less than a second's way off.
+    const double step = 12.0 / 3600 + 1e-9;
+    const QPointF waypoint(6, 0);
+    const auto jumps = [&](const std::map<std::int64_t, QPointF>& seconds) {
+        QStringList found;
+        for (auto it = std::next(seconds.begin()); it != seconds.end(); ++it) {
+            const QPointF from = std::prev(it)->second;
+            const double way = it->first == due.Seconds() + 1
+                                   ? std::max(QLineF(from, waypoint).length(), QLineF(waypoint, it->second).length())
+                                   : QLineF(from, it->second).length();
+            if (way > step)
+                found << QStringLiteral("%1 nm at %2 s").arg(way).arg(it->first - start.Seconds());
+        }
+        return found;
+    };
+    EXPECT_EQ(jumps(played), QStringList()) << "in play";
+
+    Game::Replay::TurnReplay replay;
+    replay.Open();
+    replay.FirstTurn();
+    std::map<std::int64_t, QPointF> replayed{{Status::CurrentPositionTime.Seconds(), ship->Location}};
+    replay.PlayOrPause();
+    for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
+        replay.Tick();
+        replayed[Status::CurrentPositionTime.Seconds()] = ship->Location;
+    }
+    replay.Close(false);
+    ASSERT_GT(replayed.size(), played.size() / 2);
+    EXPECT_EQ(jumps(replayed), QStringList()) << "in replay";
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 

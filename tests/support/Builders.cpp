@@ -25,6 +25,24 @@ Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& na
     return point;
 }
 
+Game::PassiveBearings::BearingPtr HoldBearing(const Game::UnitPtr& observer, const Game::UnitPtr& emitter,
+                                              const WantedBearing& wanted)
+{
+    auto bearing = std::make_shared<Game::PassiveBearings::CBearing>();
+    bearing->Observer = observer;
+    bearing->Emitter = emitter;
+    bearing->Type = wanted.Type;
+    bearing->Label = wanted.Label;
+    bearing->ShowAsSide = wanted.ShowAs;
+    bearing->Bearing = wanted.Bearing;
+    bearing->BeamWidth = wanted.BeamWidth;
+    bearing->BeamLength = wanted.BeamLength;
+    bearing->PositionTimeStart = wanted.From;
+    bearing->PositionTimeEnd = wanted.To;
+    observer->BearingArray.push_back(bearing);
+    return bearing;
+}
+
 Formations::FormationPtr MakeFormation(const QString& name, const std::vector<WantedStation>& members,
                                        Shell::GameTime from, Shell::GameTime to, Formations::FormationTypes type)
 {

@@ -7,6 +7,7 @@
 #include "model/Game.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
+#include "sensing/Bearing.h"
 #include "scenario/ScenarioContent.h"
 
 #include <QPointF>
@@ -48,6 +49,22 @@ template <class T> std::shared_ptr<T> AddUnit(const WantedUnit& wanted = {})
 
 // A route waypoint at a place, with the speed of the leg that ends there; no time until a route is timed.
 Game::WayPoint::WayPointPtr Waypoint(QPointF at, double speed, const QString& name = {});
+
+// The values of a passive bearing that a test cares about; its window runs over [From, To).
+struct WantedBearing {
+    QString Type = QStringLiteral("ES");
+    QString Label;
+    QString ShowAs = QStringLiteral("Unknown");
+    double Bearing = 0;
+    std::int64_t BeamWidth = 15;
+    std::int64_t BeamLength = 800;
+    Shell::GameTime From;
+    Shell::GameTime To;
+};
+
+// The observer's bearing on the emitter, appended to the observer's list.
+Game::PassiveBearings::BearingPtr HoldBearing(const Game::UnitPtr& observer, const Game::UnitPtr& emitter,
+                                              const WantedBearing& wanted);
 
 // One member of a formation: the centre, or a station at a bearing and distance (nautical miles) from it.
 struct WantedStation {

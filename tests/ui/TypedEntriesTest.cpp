@@ -119,17 +119,10 @@ protected:
             arc->ArcAngle = 90;
             arcs->push_back(arc);
         }
-        auto bearing = std::make_shared<PassiveBearings::CBearing>();
-        bearing->Observer = ship;
-        bearing->Emitter = bandit;
-        bearing->Type = QStringLiteral("ES");
-        bearing->Label = QStringLiteral("Kelvin Hughes");
-        bearing->ShowAsSide = QStringLiteral("Unknown");
-        bearing->BeamWidth = 15;
-        bearing->BeamLength = 800;
-        bearing->PositionTimeStart = Testing::At(Testing::FreshClock).AddSeconds(-180);
-        bearing->PositionTimeEnd = Testing::At(Testing::FreshClock).AddSeconds(3600);
-        ship->BearingArray.push_back(bearing);
+        Testing::HoldBearing(ship, bandit,
+                             {.Label = QStringLiteral("Kelvin Hughes"),
+                              .From = Testing::At(Testing::FreshClock).AddSeconds(-180),
+                              .To = Testing::At(Testing::FreshClock).AddSeconds(3600)});
         builder.Formation(QStringLiteral("TF 7"),
                           {{.Unit = ship, .Centre = true}, {.Unit = wing, .Bearing = 90, .Distance = 2}});
         ASSERT_TRUE(InstallScenario(builder.Take()));

@@ -10,6 +10,7 @@
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPointTiming.h"
 #include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
 #include "ui/dialogs/WindowExportOrders.h"
@@ -140,15 +141,16 @@ TEST_F(ExportOrdersWindowTest, AClosethroughTheFrameIsCancel)
 // The end-to-end road: the Blue player's orders exported and imported into the referee's file.
 TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
 {
-    // The player plots a new route for the carrier.
+    // The player plots a new route for the carrier, timed from where it is as the waypoint editor times it.
     auto carrier = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(0));
     ASSERT_EQ(carrier->TrackNumber, 4101);
     auto point = std::make_shared<Game::WayPoint::CWayPoint>();
     point->Location = QPointF(-30, 70);
-    point->Course = 315;
     point->Speed = 20;
-    point->PositionTime = Game::Status::CurrentPositionTime.AddSeconds(3600);
     carrier->FutureWaypoints = {point};
+    Game::WayPoint::RecalcWaypoints(*carrier);
+    const double course = point->Course;
+    const auto due = point->PositionTime;
 
     WindowExportOrders* dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -186,7 +188,8 @@ TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
     ASSERT_EQ(imported->FutureWaypoints.size(), 1u);
     EXPECT_NEAR(imported->FutureWaypoints[0]->Location.x(), -30, 1e-5);
     EXPECT_NEAR(imported->FutureWaypoints[0]->Location.y(), 70, 1e-5);
-    EXPECT_EQ(imported->Course, 315);
+    EXPECT_NEAR(imported->Course, course, 1e-3);
+    EXPECT_EQ(imported->FutureWaypoints[0]->PositionTime, due) << "the route leads from where the carrier is";
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     auto untouched = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(2));
     EXPECT_EQ(untouched->FutureWaypoints.size(), 1u) << "only the units under control";
