@@ -59,7 +59,6 @@ public:
         : folder_(folder), wait_(wait), start_(Clock::now()), end_(start_ + wait.Longest)
     {
     }
-    Clock::time_point End() const { return end_; }
     bool Over() const { return Clock::now() >= end_; }
     template <class Holder> void Tell(Holder&& holder)
     {

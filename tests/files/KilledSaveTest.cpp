@@ -294,7 +294,7 @@ TEST_F(KilledSave, ASaveUnderWayInAnotherCopyIsLeftToIt)
     }
 }
 
-// Waits (a few seconds at most) until the folder holds what the test waits for.
+// Waits (twenty seconds at most) until the folder holds what the test waits for.
 bool Reaches(const std::function<bool()>& reached)
 {
     QElapsedTimer waited;
@@ -340,7 +340,7 @@ protected:
         newSet = Reference(2);
         Replace(folder, Reference(1));
         ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0755), 0);
-        Share(folder, first.Uid);
+        ASSERT_NO_FATAL_FAILURE(Share(folder, first.Uid));
     }
 
     const QString folder = home.File(QStringLiteral("Shared"));
@@ -479,6 +479,10 @@ struct HomeLock {
     const char* name;
     QByteArray lock; // what the lock file in the home folder says; empty: a living copy holds the folder
 };
+void PrintTo(const HomeLock& lock, std::ostream* out)
+{
+    *out << lock.name;
+}
 
 class StartBesideALock : public KilledSave, public ::testing::WithParamInterface<HomeLock> {};
 
@@ -500,7 +504,8 @@ TEST_P(StartBesideALock, IsHeldASecondAtMostAndTellsAFolderItCannotFinish)
         for (const auto& [name, bytes] : oldSet)
             home.Write(name, bytes);
         StartChild(child, home.Path(), 2, -AfterTheRecord, std::nullopt, 300);
-        ASSERT_TRUE(Reaches([&] { return !QDir(home.Path()).entryList({"*.set"}, QDir::Hidden | QDir::Files).isEmpty(); }));
+        const auto recorded = [&] { return !QDir(home.Path()).entryList({"*.set"}, QDir::Hidden | QDir::Files).isEmpty(); };
+        ASSERT_TRUE(Reaches(recorded)) << "the other copy's record";
         busy = QStringLiteral("The folder %1 is busy: another copy of the program (%2) is saving into this folder. "
                               "Referee.json, Blue.KvScn, Red.KvScn and player_settings.json hold the older save. "
                               "Nothing in it was read or changed for now.").arg(home.Path(), HolderText(child));

@@ -60,9 +60,11 @@ void BusyIndicator::Centre()
     if (!canvas)
         return;
     move((canvas->width() - width()) / 2, (canvas->height() - height()) / 2);
+    if (caption_->text().isEmpty())
+        return;
     const int wide = std::min(CaptionWidth, std::max(canvas->width() - 20, 100));
-    caption_->setFixedWidth(wide);
-    caption_->setFixedHeight(caption_->heightForWidth(wide));
+    const int high = caption_->heightForWidth(wide);
+    caption_->setFixedSize(wide, high > 0 ? high : caption_->sizeHint().height());
     caption_->move((canvas->width() - wide) / 2, y() + height() + 8);
 }
 
