@@ -232,7 +232,7 @@ QString HolderOf(const QByteArray& path)
     std::int64_t process = 0;
     QString user, machine;
     try {
-        const Json::Document holder = Json::Parse(text.left(text.indexOf('\n')));
+        const Json::Document holder = Json::Parse(text.split('\n').front());
         process = Json::GetInt(holder, "Process");
         user = Json::GetString(holder, "User", QString());
         machine = Json::GetString(holder, "Machine", QString());
