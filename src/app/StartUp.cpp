@@ -38,11 +38,13 @@ QStringList startNotices;
 
 // A save that a kill cut short is finished before anything of it is read: here in the home folder and in
 // "Scenarios"; a game folder when a scenario of it is loaded or saved, so that the start does not pay for every
-// game kept.
+// game kept. Another copy of the program that holds one of them (a home on a share) holds the start a second
+// at most: the user is told, and the load or save of a scenario there finishes it later.
 void FinishCutShortSaves()
 {
-    startNotices = Game::File::FinishInterruptedSaves(QDir::currentPath());
-    startNotices += Game::File::FinishInterruptedSaves(Game::File::ScenariosFolder());
+    const Shell::LockWait wait{std::chrono::seconds(1), {}};
+    startNotices = Game::File::FinishInterruptedSaves(QDir::currentPath(), wait);
+    startNotices += Game::File::FinishInterruptedSaves(Game::File::ScenariosFolder(), wait);
 }
 } // namespace
 

@@ -17,10 +17,29 @@ void ThrowOnReadError(const QFile& file, const QString& path)
 }
 } // namespace
 
+OpenedFile OpenForReading(const QString& path)
+{
+    OpenedFile opened{path, std::make_unique<QFile>(path), {}};
+    try {
+        Shell::OpenRegularFile(*opened.File);
+    } catch (...) {
+        opened.File.reset();
+        opened.Problem = std::current_exception();
+    }
+    return opened;
+}
+
 FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
 {
-    QFile file(path);
-    Shell::OpenRegularFile(file);
+    return ReadFirstLine(OpenForReading(path), sideFile, maxSize);
+}
+
+FirstLine ReadFirstLine(const OpenedFile& opened, bool sideFile, qint64 maxSize)
+{
+    if (opened.Problem)
+        std::rethrow_exception(opened.Problem);
+    QFile& file = *opened.File;
+    const QString& path = opened.Path;
     QByteArray first = file.read(1);
     ThrowOnReadError(file, path);
     if (sideFile)
@@ -56,7 +75,12 @@ FirstLine ReadFirstLine(const QString& path, bool sideFile, qint64 maxSize)
 
 Shell::Json::Document ReadJsonObject(const QString& path)
 {
-    const FirstLine line = ReadFirstLine(path);
+    return ReadJsonObject(OpenForReading(path));
+}
+
+Shell::Json::Document ReadJsonObject(const OpenedFile& opened)
+{
+    const FirstLine line = ReadFirstLine(opened);
     switch (line.Found) {
     case FirstLine::Problem::NotJson: throw std::runtime_error("the file is not a JSON file");
     case FirstLine::Problem::TooLarge: throw std::runtime_error("the file is too large to be one of the program's");

@@ -7,6 +7,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <exception>
+#include <memory>
+
+class QFile;
 
 namespace Game::File {
 
@@ -21,14 +25,25 @@ struct FirstLine {
     QByteArray Text; // the first line without its line end; empty when there is a problem
 };
 
+// A regular file opened now and read later, as it was when it was opened: a save that replaces it meanwhile puts
+// a new file under its name and leaves this one whole. Where it could not be opened, why, thrown by its reading.
+struct OpenedFile {
+    QString Path;
+    std::unique_ptr<QFile> File;
+    std::exception_ptr Problem;
+};
+OpenedFile OpenForReading(const QString& path);
+
 // Reads a regular file's first line, unscrambled for a side file. Throws std::runtime_error when the file cannot
 // be opened or read; its text is the path, ": " and the reason.
 FirstLine ReadFirstLine(const QString& path, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
+FirstLine ReadFirstLine(const OpenedFile& file, bool sideFile = false, qint64 maxSize = MaxJsonFileSize);
 
 // The first line parsed as a JSON object; throws std::runtime_error when the file cannot be read, does not begin
 // with "{", is too large, holds a NUL or does not parse, its text the reason ("the file is not a JSON file"; for a
 // number no JSON can carry, its field: "Speed": NaN is not a number).
 Shell::Json::Document ReadJsonObject(const QString& path);
+Shell::Json::Document ReadJsonObject(const OpenedFile& file);
 
 // A value's one-line text with its line end.
 QByteArray JsonLine(const Shell::Json::Value& value);

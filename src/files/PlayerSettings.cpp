@@ -294,18 +294,30 @@ bool SavePlayerSettings()
     });
 }
 
+std::optional<OpenedFile> OpenPlayerSettings(const QString& folder)
+{
+    const QString path = Shell::FindInFolder(folder, PlayerSettingsFileName);
+    if (path.isEmpty())
+        return std::nullopt;
+    return OpenForReading(path);
+}
+
 PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content)
+{
+    return ReadPlayerSettings(OpenPlayerSettings(folder), content);
+}
+
+PlayerSettingsReading ReadPlayerSettings(const std::optional<OpenedFile>& file, ScenarioContent& content)
 {
     using namespace Shell::Json;
     PlayerSettingsReading reading;
-    const QString path = Shell::FindInFolder(folder, PlayerSettingsFileName);
-    if (path.isEmpty()) {
+    if (!file) {
         App::SaveErrorLog(QStringLiteral("Could not find a Player Settings file."));
         return reading;
     }
     reading.Found = true;
     std::optional<Document> document = Shell::Guarded(
-        "Game.File.LoadPlayerSettings", [&] { return std::optional<Document>(ReadJsonObject(path)); });
+        "Game.File.LoadPlayerSettings", [&] { return std::optional<Document>(ReadJsonObject(*file)); });
     if (!document)
         return reading;
     if (const std::optional<Node> options = Find(*document, "Display_Options"))

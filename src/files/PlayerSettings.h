@@ -4,6 +4,7 @@
 // written after every scenario save and read once per scenario load, onto the units just read.
 #pragma once
 
+#include "files/JsonFileText.h"
 #include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
@@ -65,5 +66,9 @@ struct PlayerSettingsReading {
 // "Exception at Game.File.LoadPlayerSettings" and changes nothing: the settings in force stay and the scenario
 // still loads.
 PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content);
+// The same in two steps: the folder's settings file opened (nothing where it has none), then read. A load opens
+// it beside its scenario file, so that the two are of one save.
+std::optional<OpenedFile> OpenPlayerSettings(const QString& folder);
+PlayerSettingsReading ReadPlayerSettings(const std::optional<OpenedFile>& file, ScenarioContent& content);
 
 } // namespace Game::File

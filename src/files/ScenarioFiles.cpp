@@ -62,23 +62,13 @@ template <class Plan> bool SaveWhole(Plan&& plan)
 
 } // namespace
 
-QStringList FinishInterruptedSaves(const QString& folder)
+QStringList FinishInterruptedSaves(const QString& folder, const Shell::LockWait& wait)
 {
-    QStringList forTheUser;
-    for (const Shell::JournalLine& line : Shell::FinishInterruptedSaves(folder)) {
-        App::SaveErrorLog(line.Text);
-        if (line.ForTheUser)
-            forTheUser << line.Text;
-    }
-    return forTheUser;
+    return Shell::LogJournal(Shell::FinishInterruptedSaves(folder, wait));
 }
 
 LoadRequest PrepareLoad(const QString& path)
 {
-    // Before anything is read: the files of the folder are then all of one save, or the user learns which
-    // hold which.
-    if (const QStringList notices = FinishInterruptedSaves(QFileInfo(path).absolutePath()); !notices.isEmpty())
-        Shell::WindowMain().ShowMessage(notices.join(QStringLiteral("\n\n")));
     return LoadRequest::For(path);
 }
 
@@ -110,7 +100,11 @@ bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadReque
 bool LoadFile(const QString& path)
 {
     const LoadRequest request = PrepareLoad(path);
-    return InstallLoadedScenario(ReadScenarioFile(request), request);
+    QStringList notices;
+    std::optional<LoadedScenario> loaded = ReadScenarioFile(request, &notices);
+    if (!notices.isEmpty())
+        Shell::WindowMain().ShowMessage(notices.join(QStringLiteral("\n\n")));
+    return InstallLoadedScenario(std::move(loaded), request);
 }
 
 std::optional<SavePlan> PlanSave(const QString& refereePath, QString* why)
@@ -139,7 +133,7 @@ bool WriteSave(const SavePlan& plan, QString* why)
 {
     // One set: the referee file, the side files and the settings hold one turn, or all keep the old one.
     QString error;
-    if (Shell::WriteFileSet(plan.Files, &error))
+    if (Shell::WriteFileSet(plan.Files, &error, Shell::LeftSets::Finish, plan.Wait))
         return true;
     App::SaveErrorLog(plan.FailureLine);
     App::SaveErrorLog(error);

@@ -20,18 +20,19 @@
 namespace Game::File {
 
 // Finishes the saves that a kill cut short in the folder (Shell::FinishInterruptedSaves) and logs each; gives
-// the lines the user must also see (a save that could not be finished). A load does it for its file's folder
-// before it reads, and shows them; a save for its folder before it writes; the start for the home folder and
-// "Scenarios".
-QStringList FinishInterruptedSaves(const QString& folder);
+// the lines the user must also see (a save that could not be finished, a folder another copy of the program
+// holds past the wait). The start does it for the home folder and "Scenarios"; a load does the same for its
+// file's folder as it reads (ReadScenarioFile), a save for its folder before it writes.
+QStringList FinishInterruptedSaves(const QString& folder, const Shell::LockWait& wait = {});
 
 // Loading, in three steps: the request (user-interface thread), the reading (load thread), the install (user-interface
-// thread). The request finishes an interrupted save of the file's folder first. Install returns whether a scenario was
-// installed; for a refused file (nothing) it only moves the game folder to the file's, and only while no scenario is
-// loaded. Called on another thread it installs nothing and logs "Exception at Game.File.InstallLoadedScenario".
+// thread). The reading finishes an interrupted save of the file's folder first. Install returns whether a scenario
+// was installed; for a refused file (nothing) it only moves the game folder to the file's, and only while no
+// scenario is loaded. Called on another thread it installs nothing and logs "Exception at
+// Game.File.InstallLoadedScenario".
 LoadRequest PrepareLoad(const QString& path);
 bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadRequest& request);
-// All three at once, on the user-interface thread.
+// All three at once, on the user-interface thread; what the folder's saves left that the user must know is shown.
 bool LoadFile(const QString& path);
 
 // The files of one save, each with the bytes it gets.
@@ -41,6 +42,8 @@ struct SavePlan {
     // The document the texts were dumped from, let go with the plan: on the thread that writes the files, so the
     // user-interface thread does not spend its time taking a large document apart.
     std::shared_ptr<const Shell::Json::Value> Document;
+    // How long the write waits for a save of another copy of the program into the folder, and who is told.
+    Shell::LockWait Wait;
 };
 
 // The referee file with "Blue.KvScn" and "Red.KvScn" beside it and the player settings (user-interface thread).

@@ -11,6 +11,7 @@
 #include "shell/Failure.h"
 #include "shell/LogCapture.h"
 #include "shell/SameText.h"
+#include "shell/SaveFile.h"
 
 #include <QFileInfo>
 #include <future>
@@ -28,10 +29,10 @@ const QString NotOneLine = QStringLiteral("The selected file does not hold its s
 const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
 
 // The document's text, or nothing with the refusal and its reason logged.
-std::optional<QByteArray> DocumentText(const QString& path)
+std::optional<QByteArray> DocumentText(const OpenedFile& file)
 {
     try {
-        FirstLine line = ReadFirstLine(path, IsSideFileName(QFileInfo(path).fileName()), ScenarioFileLimit());
+        FirstLine line = ReadFirstLine(file, IsSideFileName(QFileInfo(file.Path).fileName()), ScenarioFileLimit());
         switch (line.Found) {
         case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
         case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;
@@ -82,7 +83,7 @@ template <class Read> void ReadSection(Node document, const char* key, Read&& re
 
 LoadRequest LoadRequest::For(const QString& path)
 {
-    return {path, MapFolders::Current(QFileInfo(path).absolutePath()), Status::IsScenarioLoaded};
+    return {path, MapFolders::Current(QFileInfo(path).absolutePath()), Status::IsScenarioLoaded, {}};
 }
 
 namespace Referee {
@@ -124,9 +125,32 @@ std::optional<QString> DocumentSide(Node document)
 
 namespace {
 
-std::optional<LoadedScenario> ReadHeld(const LoadRequest& request)
+// The files of one save a load reads: its scenario file and the folder's settings.
+struct SaveFiles {
+    OpenedFile Document;
+    std::optional<OpenedFile> Settings;
+};
+
+// Opens the files while the folder is held, once the sets a kill cut short there are finished, so that no save
+// of another copy of the program puts its files in place between the two readings. Nothing where the folder's
+// files may not all be of one save, and `notices` gets why.
+std::optional<SaveFiles> OpenSaveFiles(const LoadRequest& request, QStringList* notices)
 {
-    const std::optional<QByteArray> text = DocumentText(request.Path);
+    const Shell::FolderHold hold(request.Folders.GameFolder, request.Wait);
+    const QStringList said = Shell::LogJournal(hold.Lines());
+    if (notices)
+        *notices = said;
+    if (!hold.Whole())
+        return std::nullopt;
+    return SaveFiles{OpenForReading(request.Path), OpenPlayerSettings(request.Folders.GameFolder)};
+}
+
+std::optional<LoadedScenario> ReadHeld(const LoadRequest& request, QStringList* notices)
+{
+    const std::optional<SaveFiles> files = OpenSaveFiles(request, notices);
+    if (!files)
+        return std::nullopt;
+    const std::optional<QByteArray> text = DocumentText(files->Document);
     if (!text)
         return std::nullopt;
     std::optional<Document> document;
@@ -165,19 +189,19 @@ std::optional<LoadedScenario> ReadHeld(const LoadRequest& request)
         loaded.MapFolder = map.MapFolder;
     }
     if (!(request.IsScenarioLoaded && content.IsReferee()))
-        loaded.Display = ReadPlayerSettings(request.Folders.GameFolder, content).Display;
+        loaded.Display = ReadPlayerSettings(files->Settings, content).Display;
     return loaded;
 }
 
 } // namespace
 
-std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request)
+std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request, QStringList* folderNotices)
 {
     // A file of a million bad entries would write a line and an append for each: the lines are held, bounded,
     // and written in one append once the reading ends, however it ends.
     Shell::LogCapture held(Shell::LogCapture::Lines::Held);
     try {
-        std::optional<LoadedScenario> loaded = ReadHeld(request);
+        std::optional<LoadedScenario> loaded = ReadHeld(request, folderNotices);
         App::LogCollected(held.End());
         return loaded;
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "files/PlayerSettings.h"
 #include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
+#include "shell/SaveFile.h"
 
 #include <QString>
 #include <functional>
@@ -21,6 +22,8 @@ struct LoadRequest {
     MapFolders Folders;
     // A referee file read over a loaded scenario keeps the player settings in force.
     bool IsScenarioLoaded = false;
+    // How long the reading waits for a save of another copy of the program into the folder, and who is told.
+    Shell::LockWait Wait;
 
     static LoadRequest For(const QString& path);
 };
@@ -54,6 +57,10 @@ std::optional<QString> DocumentSide(Shell::Json::Node document);
 // a valid JSON file." (no leading "{", also for a side file's bytes not unscrambled), "The selected file is not a
 // Korvane scenario file." (no "File" of a scenario), "The selected file is too large to be a Korvane scenario
 // file.", or "Exception at Game.File.LoadFile" (unreadable, or not one line of JSON).
-std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request);
+// The saves a kill cut short in the file's folder are finished first (Shell::FolderHold), and the file and the
+// folder's settings are opened while no other copy of the program puts a save in place there. Where the folder's
+// files may not all be of one save (a set that cannot be finished, another copy saving there past the wait),
+// nothing of the folder is read, and `folderNotices` gets what the user must be told.
+std::optional<LoadedScenario> ReadScenarioFile(const LoadRequest& request, QStringList* folderNotices = nullptr);
 
 } // namespace Game::File

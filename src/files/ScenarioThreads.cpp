@@ -15,7 +15,7 @@ const QString LoadFailedMessage = QStringLiteral("Could not load scenario file."
 struct Reading {
     std::optional<LoadedScenario> Loaded;
     qsizetype Skipped = 0; // entries of the file left out, the first ones named in the log
-    QString Refusal;       // the first line the reading logged that says why, for a file refused
+    QString Refusal;       // why, for a file refused: what its folder holds, or the first line the reading logged
 };
 
 // What the save thread's write gave.
@@ -66,16 +66,19 @@ bool ScenarioThreads::StartLoad(const QString& path)
 {
     if (thread_.IsBusy())
         return false;
-    const LoadRequest request = PrepareLoad(path);
+    LoadRequest request = PrepareLoad(path);
+    request.Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
     return thread_.Start<Reading>(
         "Game.File.LoadFile",
         [request] {
             Shell::LogCapture capture;
             Reading reading;
-            reading.Loaded = ReadScenarioFile(request);
+            QStringList folderNotices;
+            reading.Loaded = ReadScenarioFile(request, &folderNotices);
             reading.Skipped = capture.Skipped();
             if (!reading.Loaded)
-                reading.Refusal = RefusalIn(capture.Messages());
+                reading.Refusal = folderNotices.isEmpty() ? RefusalIn(capture.Messages())
+                                                          : folderNotices.join(QStringLiteral("\n\n"));
             return reading;
         },
         [this, request](std::optional<Reading> reading) {
@@ -118,6 +121,7 @@ bool ScenarioThreads::StartSave(const QString& path)
         return false;
     }
     Status::IsScenarioSaved = true;
+    plan->Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
     return thread_.Start<Written>(
         "Game.File.SaveFile",
         [plan = std::move(*plan)] {

@@ -2,12 +2,14 @@
 
 #include "shell/App.h"
 #include "shell/FileLook.h"
+#include "shell/FolderLock.h"
 #include "shell/SaveSet.h"
 #include "shell/SaveSetNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -146,12 +148,14 @@ std::optional<QString> FolderOf(const FileSet& files, QString* error)
 }
 
 // Under the folder's lock: the sets a kill left go in first, so that this one is not undone by them later and
-// its record names the old files as they are; then this one is written and put in place.
-bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error, LeftSets left, JournalLines& lines)
+// its record names the old files as they are; then this one is written and put in place. The log's own write
+// takes the lock only where it is free at once, and goes on without.
+bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error, LeftSets left,
+                    const LockWait& wait, JournalLines& lines)
 {
-    const SaveSet::FolderLock lock(folder);
-    if (!lock.Held()) {
-        Fail(error, folder, SaveSet::BusyFolder);
+    const SaveSet::FolderLock lock(folder, left == LeftSets::Leave ? LockWait{std::chrono::milliseconds(0), {}} : wait);
+    if (!lock.Held() && left == LeftSets::Finish) {
+        Fail(error, folder, SaveSet::BusyReason(lock.Holder()));
         return false;
     }
     if (left == LeftSets::Finish)
@@ -169,7 +173,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return WriteFileSet({{path, bytes}}, error, left);
 }
 
-bool WriteFileSet(const FileSet& files, QString* error, LeftSets left)
+bool WriteFileSet(const FileSet& files, QString* error, LeftSets left, const LockWait& wait)
 {
     if (files.empty())
         return true;
@@ -181,22 +185,51 @@ bool WriteFileSet(const FileSet& files, QString* error, LeftSets left)
     if (!folder)
         return false;
     JournalLines lines;
-    const bool written = WriteUnderLock(*folder, files, error, left, lines);
-    // Logged once the lock is let go: the log's own write takes the lock of its folder.
-    for (const JournalLine& line : lines)
-        App::SaveErrorLog(line.Text);
+    const bool written = WriteUnderLock(*folder, files, error, left, wait, lines);
+    // Logged once the lock is let go, which a log's write in the same folder then finds free.
+    LogJournal(lines);
     return written;
 }
 
-JournalLines FinishInterruptedSaves(const QString& folder)
+QStringList LogJournal(const JournalLines& lines)
+{
+    QStringList forTheUser;
+    for (const JournalLine& line : lines) {
+        App::SaveErrorLog(line.Text);
+        if (line.ForTheUser)
+            forTheUser << line.Text;
+    }
+    return forTheUser;
+}
+
+FolderHold::FolderHold(const QString& folder, const LockWait& wait)
+    : lock_(std::make_unique<SaveSet::FolderLock>(folder, wait))
+{
+    if (lock_->Held()) {
+        lines_ = SaveSet::FinishFolder(folder);
+        return;
+    }
+    // Judged without the lock: the user learns what the files were a moment ago, and nothing is touched.
+    const QStringList standings = SaveSet::Standings(folder);
+    lines_.push_back({QStringLiteral("The folder %1 is busy: %2. %3. Nothing in it was read or changed for now.")
+                          .arg(folder, SaveSet::BusyReason(lock_->Holder()),
+                               standings.isEmpty() ? QStringLiteral("None of the files of its save is in place yet")
+                                                   : standings.join(QStringLiteral("; "))),
+                      true});
+}
+
+FolderHold::~FolderHold() = default;
+
+bool FolderHold::Whole() const
+{
+    return std::none_of(lines_.begin(), lines_.end(), [](const JournalLine& line) { return line.ForTheUser; });
+}
+
+JournalLines FinishInterruptedSaves(const QString& folder, const LockWait& wait)
 {
     if (!SaveSet::HasLeftovers(folder))
         return {};
-    const SaveSet::FolderLock lock(folder);
-    if (!lock.Held())
-        return {{QStringLiteral("The saves cut short in %1 are left for now: %2.").arg(folder, SaveSet::BusyFolder),
-                 false}};
-    return SaveSet::FinishFolder(folder);
+    return FolderHold(folder, wait).Lines();
 }
 
 void SetWriteStepHook(std::function<void()> hook)

@@ -26,8 +26,6 @@
 #include <optional>
 #include <vector>
 
-class QLockFile;
-
 namespace Shell::SaveSet {
 
 // What a file holds, as a record names it: its size and its digest (lower-case hex).
@@ -59,28 +57,6 @@ QString TemporaryName(const QString& stem, std::size_t index);
 QString RecordName(const QString& stem);
 // Whether the name is one a write of sets uses (a record, a temporary, the lock): no set puts a file there.
 bool IsWriteName(const QString& name);
-
-// The folder's lock, held from the first temporary of a write to its last rename, and while the folder is
-// finished: by one thread of one copy of the program at a time. A lock whose process is gone, or older than a
-// minute, is taken over. Where the lock cannot be made at all (a folder the user may not write into), nothing
-// can be written or renamed there either, and the work goes on without it.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    // False when another copy of the program, or another thread, held the lock for longer than the wait.
-    bool Held() const { return held_; }
-
-private:
-    void Release();
-
-    QString folder_;
-    std::unique_ptr<QLockFile> file_;
-    bool held_ = false;
-};
-inline const QString BusyFolder = QStringLiteral("another copy of the program is saving into this folder");
 
 // Who owns the old file and who may use it: the new file gets the same before it gets its name.
 struct Ownership {
@@ -114,6 +90,9 @@ bool HasLeftovers(const QString& folder);
 // Finishes every record left in the folder and removes the temporaries of writes that never reached theirs, but
 // those of writes under way in this process; the folder's lock must be held. A line for each record met.
 JournalLines FinishFolder(const QString& folder);
+// Which file holds which save, a text for each record in the folder of a write not under way in this process:
+// judged without the folder's lock, which another copy of the program holds, so only as it was a moment ago.
+QStringList Standings(const QString& folder);
 
 // Why a save may not replace the path ("is a symbolic link", "is a folder", "not a regular file", the system's
 // reason it may not be written, a file that no one may write); nothing for one that may be, or a missing one.

@@ -110,14 +110,12 @@ Standing Judge(const QDir& folder, const Entry& entry, std::int64_t recorded)
     return standing;
 }
 
-// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
-QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+// Which file of a set holds which save.
+QString Holding(const std::vector<Entry>& entries, const std::vector<Standing>& standings)
 {
-    QStringList problems, newer, older, missing, neither, unknown, changed;
+    QStringList newer, older, missing, neither, unknown, changed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Standing& standing = standings[i];
-        if (!standing.Problem.isEmpty())
-            problems << standing.Problem;
         (standing.Placed    ? newer
          : standing.Unknown ? unknown
          : standing.Changed ? changed
@@ -141,10 +139,20 @@ QString StuckLine(const QString& folder, const std::vector<Entry>& entries, cons
                        .arg(Listed(changed), Verb(changed, "holds", "hold"));
     if (!missing.isEmpty())
         holding << QStringLiteral("%1 %2 not there").arg(Listed(missing), Verb(missing, "is", "are"));
+    return holding.join(QStringLiteral("; "));
+}
+
+// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
+QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+{
+    QStringList problems;
+    for (const Standing& standing : standings)
+        if (!standing.Problem.isEmpty())
+            problems << standing.Problem;
     return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
                           "or removed: its record and the new files it had written stay in the folder, under names "
                           "that begin \"%4\".")
-        .arg(folder, problems.join(QStringLiteral("; ")), holding.join(QStringLiteral("; ")), WritePrefix);
+        .arg(folder, problems.join(QStringLiteral("; ")), Holding(entries, standings), WritePrefix);
 }
 
 // Finishes one record; true when it stays, and its temporaries with it.
@@ -253,6 +261,31 @@ bool HasLeftovers(const QString& folder)
     // The lock counts: one a killed write left goes when the finishing takes it over. A folder named like a record
     // stays whatever the finishing does, and is told by a save into its folder.
     return !WriteNames(QDir(folder), false).isEmpty();
+}
+
+QStringList Standings(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList standings;
+    for (const QString& name : WriteNames(dir, false)) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (!parsed || parsed->Rest != RecordSuffix || IsInFlight(parsed->Stem))
+            continue;
+        Found opened;
+        const std::optional<QByteArray> text = RecordBytes(dir.filePath(name), opened);
+        try {
+            if (text) {
+                const std::vector<Entry> entries = ParseRecord(*text, parsed->Stem);
+                std::vector<Standing> judged;
+                for (const Entry& entry : entries)
+                    judged.push_back(Judge(dir, entry, opened.Changed));
+                standings << Holding(entries, judged);
+            }
+        } catch (const std::exception&) {
+            // A record of no save of ours says nothing of the files.
+        }
+    }
+    return standings;
 }
 
 JournalLines FinishFolder(const QString& folder)

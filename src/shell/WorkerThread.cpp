@@ -65,6 +65,11 @@ void WorkerThread::Finish()
     emit BusyChanged(false);
 }
 
+void WorkerThread::Tell(const QString& text)
+{
+    emit Told(text); // queued to this object's thread: the work's own thread touches nothing of it
+}
+
 void WorkerThread::WaitForWork()
 {
     if (thread_.joinable())

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -43,9 +44,15 @@ public:
     // (a caller that cannot go back to the event loop: the close of the window).
     void FinishNow();
 
+    // Called by the work, on its thread: what the job is waiting for, for the window to show beside its progress
+    // indicator until the job ends.
+    void Tell(const QString& text);
+
 signals:
     // True when a job starts, false once its update has run.
     void BusyChanged(bool busy);
+    // The text of Tell, on this object's thread.
+    void Told(const QString& text);
 
 private:
     bool Launch(const char* where, std::function<void()> work, std::function<void()> update);

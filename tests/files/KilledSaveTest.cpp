@@ -2,21 +2,35 @@
 // a start when it is "Scenarios"), also after the folder was copied elsewhere and back (every inode new), the
 // referee file, both side files and the player settings are all of one save, the old or the new, and nothing of
 // the write is left beside them. The save runs in a child process that kills itself with SIGKILL at the step the
-// test names, at every step in turn. Where a set cannot be finished, nothing of it is touched and the user is
-// told which file holds which save; a save under way in another copy of the program is left to it.
+// test names, at every step in turn. Where a set cannot be finished, nothing of it is touched, nothing of the
+// folder is loaded and the user is told which file holds which save; a save under way in another copy of the
+// program is left to it, and the lock a killed copy leaves blocks no one, another user of the folder neither.
 #include "FakeWindowMain.h"
 #include "FilesFixture.h"
 #include "app/StartUp.h"
+#include "files/ScenarioThreads.h"
+#include "shell/App.h"
+#include "shell/SaveFile.h"
+#include "shell/WorkerThread.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -26,16 +40,53 @@ const QStringList SetNames{"Referee.json", "Blue.KvScn", "Red.KvScn", "player_se
 
 using Files = std::map<QString, QByteArray>;
 
+// A user of a shared folder's group, whom a child runs as: root makes them of numbers no account has.
+struct User {
+    uid_t Uid;
+    gid_t Gid;
+    mode_t Umask;
+};
+
 class KilledSave : public FilesTest {
 protected:
     static constexpr int Killed = -1;
 
-    // The child's exit code, or Killed when SIGKILL ended it.
+    // The saving child as any user may run it: the build's own where every folder above it lets others through,
+    // else a copy in a folder of the test run's own that does.
+    static QString ChildAnyoneRuns()
+    {
+        static QTemporaryDir copies;
+        static const QString program = [] {
+            const QString built = QStringLiteral(KORVANE_SAVING_CHILD);
+            for (QDir above = QFileInfo(built).dir(); !above.isRoot(); above.cdUp()) {
+                struct stat status {};
+                if (::stat(QFile::encodeName(above.path()).constData(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
+                    const QString copy = QDir(copies.path()).filePath(QStringLiteral("korvane_saving_child"));
+                    ::chmod(QFile::encodeName(copies.path()).constData(), 0755);
+                    if (!QFile::copy(built, copy) || ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
+                        ADD_FAILURE() << "the saving child could not be copied where every user may run it";
+                    return copy;
+                }
+            }
+            return built;
+        }();
+        return program;
+    }
+
+    // The child's exit code, or Killed when SIGKILL ended it. A step below 0 pauses for `pause` seconds.
     static void StartChild(QProcess& child, const QString& folder, int generation, int step,
-                           const QString& program = QStringLiteral(KORVANE_SAVING_CHILD))
+                           const std::optional<User>& as = std::nullopt, int pause = 2)
     {
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(program, {folder, QString::number(generation), QString::number(step)});
+        if (as)
+            child.setChildProcessModifier([user = *as] {
+                const gid_t groups[] = {user.Gid};
+                if (::setgroups(1, groups) != 0 || ::setgid(user.Gid) != 0 || ::setuid(user.Uid) != 0)
+                    ::_exit(126);
+                ::umask(user.Umask);
+            });
+        child.start(as ? ChildAnyoneRuns() : QStringLiteral(KORVANE_SAVING_CHILD),
+                    {folder, QString::number(generation), QString::number(step), QString::number(pause)});
     }
     static int EndOf(QProcess& child)
     {
@@ -45,10 +96,10 @@ protected:
             return child.exitCode() == SIGKILL ? Killed : -3;
         return child.exitCode();
     }
-    static int RunChild(const QString& folder, int generation, int step)
+    static int RunChild(const QString& folder, int generation, int step, const std::optional<User>& as = std::nullopt)
     {
         QProcess child;
-        StartChild(child, folder, generation, step);
+        StartChild(child, folder, generation, step, as);
         return EndOf(child);
     }
 
@@ -196,7 +247,7 @@ constexpr int AfterTheRecord = 5;
 constexpr int AfterTheSecondRename = 7;
 
 // A set that lost a temporary after the kill: the load and the start leave all of it as it is and tell the user,
-// on screen and in the log, which file holds which save.
+// on screen and in the log, which file holds which save; the load loads nothing of the folder.
 TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheStart)
 {
     const Files oldSet = Reference(1);
@@ -215,7 +266,8 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
         FakeWindowMain window;
         int logStart = LogSize();
         if (folder.endsWith(QStringLiteral("Game"))) {
-            Game::File::LoadFile(dir.filePath(QStringLiteral("Referee.json")));
+            EXPECT_FALSE(Game::File::LoadFile(dir.filePath(QStringLiteral("Referee.json"))));
+            EXPECT_FALSE(Game::Status::IsScenarioLoaded) << "nothing of a folder of two saves";
         } else {
             App::EventOpen();
             logStart = 0; // the start begins the log anew
@@ -250,19 +302,8 @@ TEST_F(KilledSave, ASaveKilledInAGroupFolderIsFinishedByTheOtherPlayer)
         GTEST_SKIP() << "two users of one group need the administrator to make them";
     const Files oldSet = Reference(1);
     const Files newSet = Reference(2);
-    // The child as any user may run it: the build's own where every folder above it lets others through, else a
-    // copy beside the game folder. Each player starts in a folder of his own.
+    // Each player starts in a folder of his own.
     ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0755), 0);
-    QString program = QStringLiteral(KORVANE_SAVING_CHILD);
-    for (QDir above = QFileInfo(program).dir(); !above.isRoot(); above.cdUp()) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(above.path()).constData(), &status) != 0 || !(status.st_mode & S_IXOTH)) {
-            program = home.File(QStringLiteral("korvane_saving_child"));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANE_SAVING_CHILD), program));
-            ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
-            break;
-        }
-    }
     const QString folder = home.File(QStringLiteral("Group"));
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, Players), 0);
@@ -273,13 +314,7 @@ TEST_F(KilledSave, ASaveKilledInAGroupFolderIsFinishedByTheOtherPlayer)
         ::chmod(QFile::encodeName(start).constData(), 0777);
         QProcess child;
         child.setWorkingDirectory(start);
-        child.setChildProcessModifier([player] {
-            const gid_t groups[] = {Players};
-            if (::setgroups(1, groups) != 0 || ::setgid(Players) != 0 || ::setuid(player) != 0)
-                ::_exit(126);
-            ::umask(002);
-        });
-        StartChild(child, folder, generation, step, program);
+        StartChild(child, folder, generation, step, User{player, Players, 002});
         return EndOf(child);
     };
     const auto expectShared = [&](uid_t owner) {
@@ -332,5 +367,255 @@ TEST_F(KilledSave, ASaveUnderWayInAnotherCopyIsLeftToIt)
         Game::Reset();
     }
 }
+
+// Waits (twenty seconds at most) until the folder holds what the test waits for.
+bool Reaches(const std::function<bool()>& reached)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!reached() && waited.elapsed() < 20000)
+        QThread::msleep(5);
+    return reached();
+}
+
+// How the program names another copy of itself that holds a folder: a child run by the same user here.
+QString HolderText(const QProcess& child)
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return QStringLiteral("process %1 of %2 on %3")
+        .arg(child.processId())
+        .arg(user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("user %1").arg(::geteuid()))
+        .arg(QSysInfo::machineHostName());
+}
+
+// The folder of a game two users of one group share: in the group, open to it (setgid, as such folders are),
+// its files the first user's and writable by the group.
+constexpr gid_t SharedGroup = 4240;
+void Share(const QString& folder, uid_t owner)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, SharedGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    for (const QString& name : SetNames) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        ASSERT_EQ(::chown(path.constData(), owner, SharedGroup), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0664), 0);
+    }
+}
+
+// A game folder two users of one group share, each user's saves made with the umask of the case (077 keeps a
+// new file to its maker alone).
+class AnotherUsersSave : public KilledSave, public ::testing::WithParamInterface<mode_t> {
+protected:
+    void SetUp() override
+    {
+        KilledSave::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "two users of one group are made by root, and the tests do not run as root here";
+        newSet = Reference(2);
+        Replace(folder, Reference(1));
+        ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0755), 0);
+        ASSERT_NO_FATAL_FAILURE(Share(folder, first.Uid));
+    }
+
+    const QString folder = home.File(QStringLiteral("Shared"));
+    const User first{4241, SharedGroup, GetParam()};
+    const User second{4242, SharedGroup, GetParam()};
+    Files newSet;
+};
+
+// The first user's save killed between its renames leaves its lock and its record: the second user then saves at
+// once, finishing the killed save first, and nothing of either is left but his files.
+TEST_P(AnotherUsersSave, KilledLeavesALockThatBlocksNoOne)
+{
+    ASSERT_EQ(RunChild(folder, 2, AfterTheSecondRename, first), Killed);
+    ASSERT_TRUE(Contents(folder).contains(QStringLiteral(".korvane-save-lock"))) << "the lock the kill left";
+
+    EXPECT_EQ(RunChild(folder, 2, 0, second), 0) << "the second user's save";
+    const Files found = Contents(folder);
+    for (const QString& name : SetNames)
+        EXPECT_TRUE(found.contains(name) && found.at(name) == newSet.at(name)) << name.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral(".korvane-save-lock")));
+}
+
+// While the first user's save is under way (held between its renames), the second user's save waits for it and
+// then gives up, touching nothing: the lock is his to take only once no process holds it.
+TEST_P(AnotherUsersSave, UnderWayKeepsTheFolderFromTheOther)
+{
+    QProcess held;
+    StartChild(held, folder, 2, -AfterTheSecondRename, first, 300);
+    ASSERT_TRUE(Reaches([&] { return Contents(folder).at(QStringLiteral("Blue.KvScn")) == newSet.at("Blue.KvScn"); }));
+    const Files during = Contents(folder);
+    EXPECT_EQ(RunChild(folder, 1, 0, second), 1) << "the second user's save fails";
+    EXPECT_TRUE(Contents(folder) == during) << "nothing of the first save touched";
+    held.kill();
+    EXPECT_EQ(EndOf(held), Killed);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, AnotherUsersSave, ::testing::Values(mode_t(022), mode_t(077)),
+                         [](const auto& info) { return info.param == 022 ? "Umask022" : "Umask077"; });
+
+// Another copy of the program held between two renames of its save, as a debugger holds it: a load meanwhile
+// waits, says so after a moment, and then loads nothing of the folder, telling the user which copy holds it and
+// which file holds which save; a save meanwhile is refused with that copy named. Once the copy is killed, the
+// lock it leaves blocks no one: the next load finishes its save and loads it.
+TEST_F(KilledSave, ALoadWhileAnotherCopyIsHeldBetweenItsRenamesLoadsNothingOfTheFolder)
+{
+    const Files newSet = Reference(2);
+    const QString folder = home.File(QStringLiteral("Game"));
+    const QString referee = QDir(folder).filePath(QStringLiteral("Referee.json"));
+    Replace(folder, Reference(1));
+    QProcess child;
+    StartChild(child, folder, 2, -AfterTheSecondRename, std::nullopt, 300);
+    ASSERT_TRUE(Reaches([&] { return Contents(folder).at(QStringLiteral("Blue.KvScn")) == newSet.at("Blue.KvScn"); }))
+        << "the other copy's second rename";
+    const Files held = Contents(folder);
+    const QString holder = HolderText(child);
+
+    Game::File::ScenarioThreads threads;
+    QStringList told;
+    QObject::connect(&threads.Thread(), &Shell::WorkerThread::Told, [&](const QString& text) { told << text; });
+    std::optional<bool> installed;
+    QObject::connect(&threads, &Game::File::ScenarioThreads::LoadFinished, [&](bool ok) { installed = ok; });
+    ASSERT_TRUE(threads.StartLoad(referee));
+    QElapsedTimer waited;
+    waited.start();
+    while (!installed && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(installed.has_value());
+    EXPECT_FALSE(*installed);
+    EXPECT_FALSE(Game::Status::IsScenarioLoaded);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Waiting for another copy of the program (%1) to end its save into %2.")
+                                    .arg(holder, folder)});
+    const QString busy = QStringLiteral("The folder %1 is busy: another copy of the program (%2) is saving into this "
+                                        "folder. Referee.json and Blue.KvScn hold the newer save; Red.KvScn and "
+                                        "player_settings.json hold the older save. Nothing in it was read or changed "
+                                        "for now.").arg(folder, holder);
+    EXPECT_EQ(window.messages, QStringList{QStringLiteral("Could not load scenario file.\n\n") + busy});
+    EXPECT_TRUE(LogMessagesSince(logStart).contains(busy));
+    EXPECT_TRUE(LogMessagesSince(logStart).filter(QStringLiteral("successfully loaded")).isEmpty());
+    EXPECT_EQ(Contents(folder), held) << "nothing finished, undone or removed";
+
+    window.messages.clear();
+    EXPECT_FALSE(Game::File::SaveFile(referee));
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages.front().endsWith(
+        QStringLiteral("%1: another copy of the program (%2) is saving into this folder").arg(folder, holder)))
+        << window.messages.front().toStdString();
+    EXPECT_EQ(Contents(folder), held);
+
+    child.kill();
+    ASSERT_EQ(EndOf(child), Killed);
+    Game::Reset();
+    EXPECT_TRUE(Game::File::LoadFile(referee));
+    EXPECT_EQ(Game::Status::ScenarioName, QStringLiteral("New"));
+    EXPECT_TRUE(Contents(folder) == newSet);
+}
+
+// A save that puts its files in place while a load reads the folder (a long scenario file, here of a million
+// entries the load skips): the load reads the scenario file and the player settings of one save, both as they
+// were when it began.
+TEST_F(KilledSave, ALoadReadsOneSaveWhileAnotherIsPutInPlaceMeanwhile)
+{
+    Files oldSet = Reference(1);
+    const Files newSet = Reference(2);
+    Shell::Json::Value document = Testing::Tree(oldSet.at(QStringLiteral("Referee.json")).trimmed());
+    for (int i = 0; i < 1000000; ++i)
+        document["Units"].push_back({{"IdNum", "X9"}});
+    oldSet[QStringLiteral("Referee.json")] = Shell::Json::Dump(document) + '\n';
+    const QString folder = home.File(QStringLiteral("Game"));
+    Replace(folder, oldSet);
+
+    const Game::File::LoadRequest request = Game::File::PrepareLoad(QDir(folder).filePath("Referee.json"));
+    std::optional<Game::File::LoadedScenario> loaded;
+    std::atomic<bool> reading = true;
+    std::thread loader([&] {
+        loaded = Game::File::ReadScenarioFile(request);
+        reading = false;
+    });
+    QThread::msleep(100);
+    Shell::FileSet save;
+    for (const QString& name : SetNames)
+        save.emplace_back(QDir(folder).filePath(name), newSet.at(name));
+    const bool written = Shell::WriteFileSet(save);
+    const bool meanwhile = reading;
+    loader.join();
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(meanwhile) << "the save was put in place while the load read";
+    ASSERT_TRUE(loaded && loaded->Display);
+    EXPECT_EQ(loaded->Content.ScenarioName, QStringLiteral("Old"));
+    for (const auto& [key, value] : *loaded->Display)
+        if (key == std::string_view("ZoomScale"))
+            EXPECT_EQ(value, 2) << "the settings of the save the scenario file is of";
+    EXPECT_TRUE(Contents(folder) == newSet);
+}
+
+struct HomeLock {
+    const char* name;
+    QByteArray lock; // what the lock file in the home folder says; empty: a living copy holds the folder
+};
+void PrintTo(const HomeLock& lock, std::ostream* out)
+{
+    *out << lock.name;
+}
+
+class StartBesideALock : public KilledSave, public ::testing::WithParamInterface<HomeLock> {};
+
+// The program's home on a share another machine uses: a lock file in it names another machine, fresh, in the
+// form of the earlier release or of this one, and no process holds it; or a living copy holds the home folder.
+// The start is held a second at most, the log writes every line to its file meanwhile, the sets cut short in
+// "Scenarios" are finished, and a home folder held is told on screen, with the copy that holds it.
+TEST_P(StartBesideALock, IsHeldASecondAtMostAndTellsAFolderItCannotFinish)
+{
+    const Files oldSet = Reference(1);
+    const Files newSet = Reference(2);
+    const QString scenarios = home.File(QStringLiteral("Scenarios"));
+    Replace(scenarios, oldSet);
+    ASSERT_EQ(RunChild(scenarios, 2, AfterTheSecondRename), Killed);
+    const QString lock = home.File(QStringLiteral(".korvane-save-lock"));
+    QProcess child;
+    QString busy;
+    if (GetParam().lock.isEmpty()) {
+        for (const auto& [name, bytes] : oldSet)
+            home.Write(name, bytes);
+        StartChild(child, home.Path(), 2, -AfterTheRecord, std::nullopt, 300);
+        const auto recorded = [&] { return !QDir(home.Path()).entryList({"*.set"}, QDir::Hidden | QDir::Files).isEmpty(); };
+        ASSERT_TRUE(Reaches(recorded)) << "the other copy's record";
+        busy = QStringLiteral("The folder %1 is busy: another copy of the program (%2) is saving into this folder. "
+                              "Referee.json, Blue.KvScn, Red.KvScn and player_settings.json hold the older save. "
+                              "Nothing in it was read or changed for now.").arg(home.Path(), HolderText(child));
+    } else {
+        home.Write(QStringLiteral(".korvane-save-lock"), GetParam().lock);
+    }
+
+    QElapsedTimer started;
+    started.start();
+    App::EventOpen();
+    for (const char* line : {"one", "two", "three"})
+        App::SaveErrorLog(QString::fromLatin1(line));
+    // The waits this bounds are ten seconds each without the mend: no measure of speed, the wait the user sees.
+    EXPECT_LT(started.elapsed(), 5000);
+    App::ShowStartNotices();
+    const QByteArray logFile = home.Read(QStringLiteral("app_error_log.txt"));
+    for (const char* line : {"launched", "three", "that was cut short has been finished"})
+        EXPECT_TRUE(logFile.contains(line)) << line << " in the log file";
+    EXPECT_TRUE(Contents(scenarios) == newSet);
+    if (busy.isEmpty()) {
+        EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(u'\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(lock)) << "a lock of no living process goes";
+    } else {
+        EXPECT_EQ(window.messages, QStringList{busy});
+        EXPECT_TRUE(logFile.contains(busy.toUtf8()));
+        child.kill();
+        EXPECT_EQ(EndOf(child), Killed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, StartBesideALock,
+    ::testing::Values(HomeLock{"AnEarlierReleasesLockOfAnotherMachine", "4242\nkorvane\nelsewhere.invalid\n"},
+                      HomeLock{"ALockOfAnotherMachine",
+                               R"({"Process":4242,"User":"alice","Machine":"elsewhere.invalid"})" "\n"},
+                      HomeLock{"AHomeFolderAnotherCopyHolds", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

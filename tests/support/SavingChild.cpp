@@ -1,12 +1,12 @@
 // A program that saves a small scenario into a folder, as Save Scenario does, and kills itself with SIGKILL at
 // a chosen step of the write: the files tests run it to see what a kill at each step leaves on the disk.
 //
-//   korvane_saving_child <folder> <generation> <step>
+//   korvane_saving_child <folder> <generation> <step> [<seconds>]
 //
 // Generation 1 and 2 are two saves of one game that differ in every file (the scenario's name, its units, the
-// zoom of the player settings); step 0 never kills; a step below 0 pauses there for two seconds instead of killing,
-// as a slow save would, so that a test can act meanwhile. Exits 0 when the save was written, 1 when it failed, 2
-// on wrong arguments.
+// zoom of the player settings). Step 0 never kills; a step below 0 pauses there for the seconds given (two unless
+// told) instead of killing, as a slow save would (or one held in a debugger), so that a test can act meanwhile.
+// Exits 0 when the save was written, 1 when it failed, 2 on wrong arguments.
 #include "Builders.h"
 #include "TestMainCommon.h"
 #include "files/ScenarioFiles.h"
@@ -40,9 +40,10 @@ int main(int argc, char** argv)
     Testing::PrepareEnvironment();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool numbers = args.size() == 4;
+    bool numbers = args.size() == 4 || args.size() == 5;
     const int generation = numbers ? args[2].toInt(&numbers) : 0;
     const int killAt = numbers ? args[3].toInt() : 0;
+    const int pause = numbers && args.size() == 5 ? args[4].toInt() : 2;
     if (!numbers || (generation != 1 && generation != 2))
         return 2;
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
         if (++steps == killAt)
             std::raise(SIGKILL);
         if (steps == -killAt)
-            QThread::sleep(2);
+            QThread::sleep(pause);
     });
     return Game::File::SaveFile(QDir(args[1]).filePath(QStringLiteral("Referee.json"))) ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -305,6 +306,45 @@ TEST_F(MainMenuTest, TheBusyIndicatorShowsWhileAFileThreadWorks)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->FileThread().IsBusy(); }, 5000));
     EXPECT_FALSE(wheel->isVisible());
     EXPECT_TRUE(Item("FileLoadScenario")->isEnabled());
+}
+
+// A job that waits (a load for another copy of the program's save) says so under the wheel, in a line the user
+// can read over the map, until the job ends.
+TEST_F(MainMenuTest, AJobThatWaitsSaysWhatForUnderTheWheel)
+{
+    const QString text = QStringLiteral("Waiting for another copy of the program (process 4242 of alice on castor) to "
+                                        "end its save into /home/alice/Games/Baltic.");
+    std::atomic<bool> release{false};
+    Shell::WorkerThread& thread = window->FileThread();
+    thread.Start<int>(
+        "Test.Work",
+        [&] {
+            thread.Tell(text);
+            while (!release.load())
+                QThread::msleep(1);
+            return 0;
+        },
+        [](std::optional<int>) {});
+    QLabel* caption = window->ProgressWheel()->Caption();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption->isVisible(); }, 5000));
+    EXPECT_EQ(caption->text(), text);
+    const QRect canvas = window->Canvas()->rect();
+    const QRect line = caption->geometry();
+    EXPECT_TRUE(canvas.contains(line)) << "on the canvas, whole";
+    EXPECT_GT(line.top(), window->ProgressWheel()->geometry().bottom()) << "under the wheel";
+    EXPECT_LE(std::abs(line.center().x() - canvas.center().x()), 1);
+    const QImage picture = window->Canvas()->grab(line).toImage();
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 200) << "the text is drawn";
+    window->grab().save(Testing::PictureFile(QStringLiteral("main_window_waiting.png")));
+    release.store(true);
+    thread.WaitForWork();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !thread.IsBusy(); }, 5000));
+    EXPECT_FALSE(caption->isVisible());
+    EXPECT_TRUE(caption->text().isEmpty());
 }
 
 // Quit Scenario logs its line only when the scenario is given up: cancelled at the question, nothing is quit and

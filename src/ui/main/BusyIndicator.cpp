@@ -1,14 +1,25 @@
 #include "ui/main/BusyIndicator.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int Spokes = 12;
-}
+constexpr int CaptionWidth = 420;
+} // namespace
 
-BusyIndicator::BusyIndicator(QWidget* canvas) : QWidget(canvas)
+BusyIndicator::BusyIndicator(QWidget* canvas) : QWidget(canvas), caption_(new QLabel(canvas))
 {
+    caption_->setObjectName(QStringLiteral("ProgressCaption"));
+    caption_->setWordWrap(true);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setMargin(6);
+    caption_->setAutoFillBackground(true);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->hide();
     setObjectName(QStringLiteral("ProgressWheel1"));
     setFixedSize(33, 33);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,13 +42,30 @@ void BusyIndicator::SetBusy(bool busy)
     } else {
         turn_.stop();
         hide();
+        SetCaption(QString());
     }
+}
+
+void BusyIndicator::SetCaption(const QString& text)
+{
+    caption_->setText(text);
+    caption_->setVisible(!text.isEmpty() && !isHidden());
+    Centre();
+    caption_->raise();
 }
 
 void BusyIndicator::Centre()
 {
-    if (const QWidget* canvas = parentWidget())
-        move((canvas->width() - width()) / 2, (canvas->height() - height()) / 2);
+    const QWidget* canvas = parentWidget();
+    if (!canvas)
+        return;
+    move((canvas->width() - width()) / 2, (canvas->height() - height()) / 2);
+    if (caption_->text().isEmpty())
+        return;
+    const int wide = std::min(CaptionWidth, std::max(canvas->width() - 20, 100));
+    const int high = caption_->heightForWidth(wide);
+    caption_->setFixedSize(wide, high > 0 ? high : caption_->sizeHint().height());
+    caption_->move((canvas->width() - wide) / 2, y() + height() + 8);
 }
 
 bool BusyIndicator::eventFilter(QObject* watched, QEvent* event)

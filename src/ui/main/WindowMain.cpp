@@ -251,6 +251,11 @@ void WindowMain::ConnectChanges()
         busy_->SetBusy(busy);
         EnableMenuItems();
     });
+    // A line the work sent just before it ended may arrive after: it is shown only while the job runs.
+    connect(&FileThread(), &Shell::WorkerThread::Told, this, [this](const QString& text) {
+        if (FileThread().IsBusy())
+            busy_->SetCaption(text);
+    });
 }
 
 // A signal emitted by a worker arrives queued, so it can land after the close began; the window then shows
