@@ -543,9 +543,10 @@ TEST_F(KilledSave, ALoadReadsOneSaveWhileAnotherIsPutInPlaceMeanwhile)
     ASSERT_TRUE(meanwhile) << "the save was put in place while the load read";
     ASSERT_TRUE(loaded && loaded->Display);
     EXPECT_EQ(loaded->Content.ScenarioName, QStringLiteral("Old"));
-    for (const auto& [key, value] : *loaded->Display)
+    for (const auto& [key, value] : *loaded->Display) {
         if (key == std::string_view("ZoomScale"))
             EXPECT_EQ(value, 2) << "the settings of the save the scenario file is of";
+    }
     EXPECT_TRUE(Contents(folder) == newSet);
 }
 
