@@ -210,11 +210,12 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
         left.erase(QStringLiteral(".korvane-save-lock")); // the lock of the killed save, no part of the set
 
         FakeWindowMain window;
-        const int logStart = LogSize();
+        int logStart = LogSize();
         if (folder.endsWith(QStringLiteral("Game"))) {
             Game::File::LoadFile(dir.filePath(QStringLiteral("Referee.json")));
         } else {
             App::EventOpen();
+            logStart = 0; // the start begins the log anew: all of it is the start's
             EXPECT_TRUE(window.messages.isEmpty()) << "not before the window shows";
             App::ShowStartNotices();
         }
