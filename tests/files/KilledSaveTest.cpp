@@ -270,7 +270,7 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
             EXPECT_FALSE(Game::Status::IsScenarioLoaded) << "nothing of a folder of two saves";
         } else {
             App::EventOpen();
-            logStart = 0; // the start begins the log anew
+            logStart = 0; // the start begins the log anew: all of it is the start's
             EXPECT_TRUE(window.messages.isEmpty()) << "not before the window shows";
             App::ShowStartNotices();
         }

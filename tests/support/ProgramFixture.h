@@ -1,7 +1,8 @@
 // The common start of every fixture: a fresh program. A scratch home folder, a fixed wall clock, a seeded random
 // source, a fake main window, the start-up wiring, the type lists filled, and the reset table's whole reset on a
 // canvas of the fake window's size. Derived fixtures set window.canvasSize before calling SetUp when they need
-// another canvas.
+// another canvas. The log is the run's, kept by every reset, so it holds the lines of the tests before: a test
+// reads its own from logStart (Logged()), and after a start (App::EventOpen), which begins the log anew, from 0.
 #pragma once
 
 #include "FakeWindowMain.h"
