@@ -1,0 +1,89 @@
+// Where a unit stands at every second of play and of replay, and the seconds in which it went farther than a
+// second's way at its speed: a jump, which no route may ever make.
+#pragma once
+
+#include "FakeWindowMain.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "movement/MoveStart.h"
+#include "movement/MoveTimer.h"
+#include "movement/TurnReplay.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace Testing::Jumps {
+
+// The unit's place at each second of the clock.
+using Places = std::map<std::int64_t, QPointF>;
+
+// Plays the turn second by second at the main window's timer (a move speed of one second a tick chosen), noting
+// where the unit is after each second.
+inline void PlayTurn(const FakeWindowMain& window, const Game::Unit::CUnit& unit, Places& places)
+{
+    Game::Movement::StartMove();
+    while (window.timerMode != Shell::TimerMode::Off) {
+        Game::Movement::OnMoveTimer();
+        places[Game::Status::CurrentPositionTime.Seconds()] = unit.Location;
+    }
+}
+
+// The game replayed from its first turn to its end, second by second.
+inline Places Replayed(const Game::Unit::CUnit& unit)
+{
+    Game::Replay::TurnReplay replay;
+    replay.Open();
+    replay.FirstTurn();
+    Places places{{Game::Status::CurrentPositionTime.Seconds(), unit.Location}};
+    replay.PlayOrPause();
+    for (int tick = 0; !replay.IsPaused() && tick < 100000; ++tick) {
+        replay.Tick();
+        places[Game::Status::CurrentPositionTime.Seconds()] = unit.Location;
+    }
+    replay.Close(false);
+    return places;
+}
+
+// A waypoint the unit is put on when its time comes.
+struct Arrival {
+    Shell::GameTime time;
+    QPointF at;
+};
+
+// The timed waypoints of the unit's route as they stand.
+inline std::vector<Arrival> ArrivalsOf(const Game::Unit::CMovableUnit& unit)
+{
+    std::vector<Arrival> arrivals;
+    for (const auto& point : unit.FutureWaypoints)
+        if (point && point->PositionTime)
+            arrivals.push_back({*point->PositionTime, point->Location});
+    return arrivals;
+}
+
+// The seconds in which the unit went farther than a second's way at the speed, each as "<way> nm at <s> s" counted
+// from `start`. In the second after a waypoint's time the unit is put on the waypoint first, which the seconds cut
+// off its arrival time leave less than a second's way off, and goes on from there.
+inline QStringList Found(const Places& places, double knots, const std::vector<Arrival>& arrivals,
+                         Shell::GameTime start)
+{
+    const double step = knots / 3600 + 1e-9;
+    QStringList found;
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        if (it == places.begin())
+            continue;
+        const QPointF from = std::prev(it)->second;
+        double way = QLineF(from, it->second).length();
+        for (const Arrival& arrival : arrivals)
+            if (it->first == arrival.time.Seconds() + 1)
+                way = std::max(QLineF(from, arrival.at).length(), QLineF(arrival.at, it->second).length());
+        if (way > step)
+            found << QStringLiteral("%1 nm at %2 s").arg(way).arg(it->first - start.Seconds());
+    }
+    return found;
+}
+
+} // namespace Testing::Jumps
