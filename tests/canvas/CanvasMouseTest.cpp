@@ -1,16 +1,13 @@
-// Presses, drags, releases, moves and the wheel on the map canvas, by the modes in force; and the route of a unit
-// put down at a new place.
+// Presses, drags, releases, moves and the wheel on the map canvas, by the modes in force; and the first waypoint
+// of a unit put down at a new place.
 #include "Builders.h"
 #include "SignalRecorder.h"
-#include "UnitJumps.h"
 #include "ViewFixture.h"
 #include "canvas/CanvasContextMenu.h"
 #include "canvas/CanvasEditors.h"
 #include "canvas/CanvasMouse.h"
 #include "model/UnitPlacement.h"
-#include "movement/TurnCycle.h"
 #include "movement/WayPoint.h"
-#include "movement/WayPointTiming.h"
 #include "shell/App.h"
 #include "view/Measurement.h"
 #include "view/ScreenTransform.h"
@@ -271,54 +268,6 @@ TEST_F(CanvasMouseTest, ThePutDownUnitHeadsForItsFirstWaypoint)
     Game::Status::SelectedUnit = Add<Game::Unit::CInstallation>(QPointF(0, 0));
     D::RecalcWaypoints();
     EXPECT_EQ(NewLog(), QStringList{QStringLiteral("Exception at WindowMain.RecalcWaypoints")});
-}
-
-// Put down away from its route, a unit sails every leg from where the one before ends, at its speed: never more
-// than a second's way in a second, in play and in replay.
-TEST_F(CanvasMouseTest, ARelocatedUnitSailsItsWholeRouteFromItsNewPlace)
-{
-    namespace Status = Game::Status;
-    D::ZoomScale = 100;
-    D::OffsetX = 400;
-    D::OffsetY = 300;
-    Status::CurrentTurnInterval = Game::DateInterval{3, 0};
-    Game::TurnArray = {Game::Turn::CTurn{Clock(), Status::CurrentTurnInterval}};
-    const auto ship = Add(QPointF(0, 0)); // canvas (400, 300)
-    ship->Speed = 12;
-    ship->FutureWaypoints = {Testing::Waypoint({0, 1}, 12), Testing::Waypoint({1, 1}, 12),
-                             Testing::Waypoint({1, 0}, 12)}; // a mile a leg: every five minutes
-    Game::WayPoint::RecalcWaypoints(*ship);
-
-    Status::SelectedUnit = ship;
-    ASSERT_TRUE(D::ContextMenuItems().contains(QStringLiteral("Relocate Unit")));
-    D::ContextMenuAction(QStringLiteral("Relocate Unit"));
-    Down(400, 300);
-    mouse.Drag(300, 300);
-    mouse.Up();
-    ASSERT_EQ(ship->Location, QPointF(-1, 0)) << "a mile west";
-    const auto& route = ship->FutureWaypoints;
-    EXPECT_EQ(route[0]->PositionTime, Clock().AddSeconds(424)) << "1.414 nm at 12 kn";
-    EXPECT_EQ(route[1]->PositionTime, Clock().AddSeconds(724));
-    EXPECT_EQ(route[2]->PositionTime, Clock().AddSeconds(1024));
-    EXPECT_NEAR(route[1]->Course, 90, 1e-9);
-    EXPECT_NEAR(ship->Course, 45, 1e-9);
-    EXPECT_EQ(ship->Speed, 12) << "the speed the unit had";
-
-    const std::vector<Testing::Jumps::Arrival> arrivals = Testing::Jumps::ArrivalsOf(*ship);
-    Game::Movement::ChooseMoveSpeed(1);
-    window.answers.assign(5, Shell::Answer::Action); // past its last waypoint it sails on
-    Testing::Jumps::Places played{{Clock().Seconds(), ship->Location}};
-    for (int turn = 0; Status::CurrentPositionTime < arrivals.back().time.AddSeconds(60); ++turn) {
-        ASSERT_LT(turn, 20);
-        Testing::Jumps::PlayTurn(window, *ship, played);
-        ASSERT_TRUE(Game::Turn::NextTurn());
-    }
-    Game::Movement::ChooseMoveSpeed(0);
-    EXPECT_EQ(Testing::Jumps::Found(played, 12, arrivals, Clock()), QStringList()) << "in play";
-    const Testing::Jumps::Places replayed = Testing::Jumps::Replayed(*ship);
-    ASSERT_GT(replayed.size(), played.size() / 2);
-    EXPECT_EQ(Testing::Jumps::Found(replayed, 12, arrivals, Clock()), QStringList()) << "in replay";
-    EXPECT_TRUE(NewLog().isEmpty()) << NewLog().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -536,7 +536,7 @@ TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJu
     window.answers.assign(5, Shell::Answer::Action); // past its last waypoint it sails on
     Jumps::Places played{{start.Seconds(), ship->Location}};
     for (int turn = 0; turn < 3; ++turn) {
-        Jumps::PlayTurn(window, *ship, played);
+        Jumps::PlayTurn(*ship, played);
         ASSERT_TRUE(Game::Turn::NextTurn());
     }
     ASSERT_EQ(Status::CurrentPositionTime, start.AddSeconds(540));
@@ -544,12 +544,7 @@ TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJu
     ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
     const Shell::GameTime due = ship->FutureWaypoints.at(0)->PositionTime.value();
     EXPECT_GT(due, start.AddSeconds(30 * 60)) << "the longer way from where it is";
-    for (int turn = 0; Status::CurrentPositionTime < due.AddSeconds(60); ++turn) {
-        ASSERT_LT(turn, 20);
-        Jumps::PlayTurn(window, *ship, played);
-        ASSERT_TRUE(Game::Turn::NextTurn());
-    }
-    Game::Movement::ChooseMoveSpeed(0);
+    Jumps::PlayPastRoute(*ship, played);
 
     const std::vector<Jumps::Arrival> arrivals{{due, QPointF(6, 0)}};
     EXPECT_EQ(Jumps::Found(played, 12, arrivals, start), QStringList()) << "in play";

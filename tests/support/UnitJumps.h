@@ -2,17 +2,19 @@
 // second's way at its speed: a jump, which no route may ever make.
 #pragma once
 
-#include "FakeWindowMain.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
+#include "movement/TurnCycle.h"
 #include "movement/TurnReplay.h"
+#include "shell/WindowMainLink.h"
 
 #include <QLineF>
 #include <QPointF>
 #include <QStringList>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
 
@@ -23,10 +25,10 @@ using Places = std::map<std::int64_t, QPointF>;
 
 // Plays the turn second by second at the main window's timer (a move speed of one second a tick chosen), noting
 // where the unit is after each second.
-inline void PlayTurn(const FakeWindowMain& window, const Game::Unit::CUnit& unit, Places& places)
+inline void PlayTurn(const Game::Unit::CUnit& unit, Places& places)
 {
     Game::Movement::StartMove();
-    while (window.timerMode != Shell::TimerMode::Off) {
+    while (Shell::WindowMain().MoveTimerMode() != Shell::TimerMode::Off) {
         Game::Movement::OnMoveTimer();
         places[Game::Status::CurrentPositionTime.Seconds()] = unit.Location;
     }
@@ -62,6 +64,29 @@ inline std::vector<Arrival> ArrivalsOf(const Game::Unit::CMovableUnit& unit)
         if (point && point->PositionTime)
             arrivals.push_back({*point->PositionTime, point->Location});
     return arrivals;
+}
+
+// Turn after turn, each followed by the next turn, played second by second until a minute past the last timed
+// waypoint of the unit's route (twenty turns at most), noting where the unit is after each second. The questions
+// asked on the way are the test's to answer.
+inline void PlayPastRoute(const Game::Unit::CMovableUnit& unit, Places& places)
+{
+    const std::vector<Arrival> arrivals = ArrivalsOf(unit);
+    const Shell::GameTime until =
+        (arrivals.empty() ? Game::Status::CurrentPositionTime : arrivals.back().time).AddSeconds(60);
+    Game::Movement::ChooseMoveSpeed(1);
+    for (int turn = 0; Game::Status::CurrentPositionTime < until; ++turn) {
+        if (turn == 20) {
+            ADD_FAILURE() << "twenty turns and the route not yet sailed";
+            break;
+        }
+        PlayTurn(unit, places);
+        if (!Game::Turn::NextTurn()) {
+            ADD_FAILURE() << "no next turn";
+            break;
+        }
+    }
+    Game::Movement::ChooseMoveSpeed(0);
 }
 
 // The seconds in which the unit went farther than a second's way at the speed, each as "<way> nm at <s> s" counted
