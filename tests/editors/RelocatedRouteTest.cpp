@@ -66,14 +66,8 @@ TEST_F(RelocatedRouteTest, AUnitPutDownAwayFromItsRouteSailsItFromThereWithoutAJ
         EXPECT_NEAR(ship->Course, 45, 1e-9) << "heading for its first waypoint";
         EXPECT_EQ(ship->Speed, 12) << "at the speed it had";
 
-        const std::vector<Jumps::Arrival> arrivals = Jumps::ArrivalsOf(*ship);
         window.answers.assign(5, Shell::Answer::Action); // past its last waypoint it sails on
-        Jumps::Places played{{start.Seconds(), ship->Location}};
-        Jumps::PlayPastRoute(*ship, played);
-        EXPECT_EQ(Jumps::Found(played, 12, arrivals, start), QStringList()) << "in play";
-        const Jumps::Places replayed = Jumps::Replayed(*ship);
-        ASSERT_GT(replayed.size(), played.size() / 2);
-        EXPECT_EQ(Jumps::Found(replayed, 12, arrivals, start), QStringList()) << "in replay";
+        Jumps::ExpectNoJumpPastRoute(*ship, 12, {{start.Seconds(), ship->Location}}, start);
     }
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }

@@ -544,13 +544,7 @@ TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJu
     ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
     const Shell::GameTime due = ship->FutureWaypoints.at(0)->PositionTime.value();
     EXPECT_GT(due, start.AddSeconds(30 * 60)) << "the longer way from where it is";
-    Jumps::PlayPastRoute(*ship, played);
-
-    const std::vector<Jumps::Arrival> arrivals{{due, QPointF(6, 0)}};
-    EXPECT_EQ(Jumps::Found(played, 12, arrivals, start), QStringList()) << "in play";
-    const Jumps::Places replayed = Jumps::Replayed(*ship);
-    ASSERT_GT(replayed.size(), played.size() / 2);
-    EXPECT_EQ(Jumps::Found(replayed, 12, arrivals, start), QStringList()) << "in replay";
+    Jumps::ExpectNoJumpPastRoute(*ship, 12, played, start);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 

@@ -111,4 +111,17 @@ inline QStringList Found(const Places& places, double knots, const std::vector<A
     return found;
 }
 
+// Plays on past the unit's route (PlayPastRoute) after the seconds `played` holds, then replays the whole game, and
+// expects no second of either to move the unit farther than a second's way at the speed.
+inline void ExpectNoJumpPastRoute(const Game::Unit::CMovableUnit& unit, double knots, Places played,
+                                  Shell::GameTime start)
+{
+    const std::vector<Arrival> arrivals = ArrivalsOf(unit);
+    PlayPastRoute(unit, played);
+    EXPECT_EQ(Found(played, knots, arrivals, start), QStringList()) << "in play";
+    const Places replayed = Replayed(unit);
+    ASSERT_GT(replayed.size(), played.size() / 2);
+    EXPECT_EQ(Found(replayed, knots, arrivals, start), QStringList()) << "in replay";
+}
+
 } // namespace Testing::Jumps
