@@ -6,7 +6,6 @@
 #include "formations/Formation.h"
 #include "model/Edits.h"
 #include "model/Game.h"
-#include "model/RangeBearing.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "shell/App.h"
@@ -205,14 +204,7 @@ void RecalcWaypoints()
     Shell::Guarded("WindowMain.RecalcWaypoints", [] {
         auto* unit = dynamic_cast<Unit::CMovableUnit*>(Status::SelectedUnit.get());
         Shell::Check(unit != nullptr, "no movable unit selected");
-        if (unit->FutureWaypoints.empty())
-            return;
-        const WayPoint::WayPointPtr& waypoint = unit->FutureWaypoints.front();
-        Shell::Check(waypoint != nullptr, "missing waypoint");
-        const double course = Game::CalcBearing(unit->Location, waypoint->Location);
-        unit->Course = course;
-        waypoint->Course = course;
-        waypoint->PositionTime = WayPoint::CalcArriveTime(*unit, *waypoint);
+        WayPoint::RetimeRouteFromNewPlace(*unit);
     });
 }
 

@@ -41,9 +41,9 @@ private:
     QPointF Dragged(int x, int y) const;
 };
 
-// After the selected movable unit was put down at a new place: it heads for its first future waypoint, and that
-// waypoint's arrival time follows from its speed (none at speed 0). Logs "Exception at WindowMain.RecalcWaypoints"
-// for no movable unit selected.
+// After the selected movable unit was put down at a new place: it heads for its first future waypoint, and its
+// whole route is timed again from there (WayPoint::RetimeRouteFromNewPlace; none at a speed of 0 on the way).
+// Logs "Exception at WindowMain.RecalcWaypoints" for no movable unit selected.
 void RecalcWaypoints();
 
 } // namespace Game::Display

@@ -2,6 +2,8 @@
 
 #include "model/Edits.h"
 #include "model/RangeBearing.h"
+#include "model/UnitKinds.h"
+#include "movement/WayPointTiming.h"
 #include "shell/Failure.h"
 #include "shell/NumberFormat.h"
 #include "symbology/SideSight.h"
@@ -89,6 +91,11 @@ bool StoreLocation(const Game::UnitPtr& unit, QPointF place)
     if (unit->Location.x() == place.x() && unit->Location.y() == place.y())
         return false;
     unit->Location = place;
+    // The route was timed from where the unit stood: sailed from here at its old bearings and times, the unit
+    // would jump onto a waypoint. Stored and marked whatever the route holds.
+    if (auto* movable = Game::Unit::AsMovable(unit.get()))
+        Shell::Guarded("ContainerNewPosition.RecalcWaypoints",
+                       [&] { Game::WayPoint::RetimeRouteFromNewPlace(*movable); });
     Game::MarkEdited(unit);
     return true;
 }

@@ -59,7 +59,8 @@ bool IsWithinPositionLimits(QPointF place);
 // Why a place beyond them is refused.
 QString BeyondPositionLimits();
 
-// Moves the unit to the place when it stands elsewhere, as one edit; true when it wrote.
+// Moves the unit to the place when it stands elsewhere, as one edit, a movable unit's route timed again from
+// there (a failure in that logged as "Exception at ContainerNewPosition.RecalcWaypoints"); true when it wrote.
 bool StoreLocation(const Game::UnitPtr& unit, QPointF place);
 
 } // namespace Editors

@@ -75,9 +75,12 @@ QPointF CalcLocationOfWaypoint(QPointF from, double distance, double bearing)
 
 namespace {
 
+// What the unit takes of its first leg when its route is timed.
+enum class FirstLeg { Nothing, Course, CourseAndSpeed };
+
 // Bearings and arrival times along the route from the unit's position at the movement clock, one pass (the
 // previous point is the one before in the loop). Failures pass to the caller.
-void TimeRoute(Unit::CMovableUnit& unit, bool takeFirstLeg)
+void TimeRoute(Unit::CMovableUnit& unit, FirstLeg takes)
 {
     auto& route = unit.FutureWaypoints;
     for (std::size_t k = 0; k < route.size(); ++k) {
@@ -85,10 +88,10 @@ void TimeRoute(Unit::CMovableUnit& unit, bool takeFirstLeg)
         Shell::Check(point != nullptr, "missing future waypoint");
         if (k == 0) {
             point->Course = CalcBearing(unit.Location, point->Location);
-            if (takeFirstLeg) {
+            if (takes != FirstLeg::Nothing)
                 unit.Course = point->Course;
+            if (takes == FirstLeg::CourseAndSpeed)
                 unit.Speed = point->Speed;
-            }
             point->PositionTime = CalcArriveTime(unit, *point);
             continue;
         }
@@ -102,12 +105,17 @@ void TimeRoute(Unit::CMovableUnit& unit, bool takeFirstLeg)
 
 void RecalcWaypoints(Unit::CMovableUnit& unit)
 {
-    Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] { TimeRoute(unit, true); });
+    Shell::Guarded("Game.WayPoint.RecalcWaypoints", [&] { TimeRoute(unit, FirstLeg::CourseAndSpeed); });
 }
 
 void RetimeRoute(Unit::CMovableUnit& unit)
 {
-    TimeRoute(unit, false);
+    TimeRoute(unit, FirstLeg::Nothing);
+}
+
+void RetimeRouteFromNewPlace(Unit::CMovableUnit& unit)
+{
+    TimeRoute(unit, FirstLeg::Course);
 }
 
 RouteTiming::RouteTiming(const Unit::CMovableUnit& unit) : course_(unit.Course), speed_(unit.Speed)

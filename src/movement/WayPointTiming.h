@@ -19,6 +19,11 @@ void RecalcWaypoints(Unit::CMovableUnit& unit);
 // caller.
 void RetimeRoute(Unit::CMovableUnit& unit);
 
+// A unit put down at a new place (relocated on the map, its position typed) would sail its later legs at their old
+// times and jump onto a waypoint: the route is timed again from there as RetimeRoute times it, and the unit heads
+// for its first waypoint at the speed it has. Failures pass to the caller.
+void RetimeRouteFromNewPlace(Unit::CMovableUnit& unit);
+
 // The bearings and times of a unit's route and the unit's own course and speed, noted before the route is timed
 // again: a route that already led from where the unit is comes out the same, and then keeps what it held, to the
 // last digit. Throws CheckFailed for a route with a missing waypoint.

@@ -1,19 +1,15 @@
 // Movement orders: a player's export of the routes of the units under control, and the referee's import, which
 // checks the whole file before it changes any route.
 #include "FilesFixture.h"
+#include "UnitJumps.h"
 #include "files/MovementOrders.h"
 #include "model/Multiplayer.h"
 #include "model/RangeBearing.h"
 #include "movement/MoveStart.h"
 #include "movement/MoveTimer.h"
 #include "movement/TurnCycle.h"
-#include "movement/TurnReplay.h"
 #include "movement/WayPointJson.h"
 #include "movement/WayPointTiming.h"
-
-#include <QLineF>
-#include <algorithm>
-#include <map>
 
 namespace {
 
@@ -538,16 +534,9 @@ TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJu
 
     Game::Movement::ChooseMoveSpeed(1);
     window.answers.assign(5, Shell::Answer::Action); // past its last waypoint it sails on
-    std::map<std::int64_t, QPointF> played{{start.Seconds(), ship->Location}};
-    const auto playTurn = [&] {
-        Game::Movement::StartMove();
-        while (window.timerMode != Shell::TimerMode::Off) {
-            Game::Movement::OnMoveTimer();
-            played[Status::CurrentPositionTime.Seconds()] = ship->Location;
-        }
-    };
+    Jumps::Places played{{start.Seconds(), ship->Location}};
     for (int turn = 0; turn < 3; ++turn) {
-        playTurn();
+        Jumps::PlayTurn(*ship, played);
         ASSERT_TRUE(Game::Turn::NextTurn());
     }
     ASSERT_EQ(Status::CurrentPositionTime, start.AddSeconds(540));
@@ -555,43 +544,7 @@ TEST_F(MovementOrders, OrdersImportedTurnsAfterTheyWereWrittenNeverMakeTheUnitJu
     ASSERT_TRUE(MO::ImportMoveOrders(OrdersPath()));
     const Shell::GameTime due = ship->FutureWaypoints.at(0)->PositionTime.value();
     EXPECT_GT(due, start.AddSeconds(30 * 60)) << "the longer way from where it is";
-    for (int turn = 0; Status::CurrentPositionTime < due.AddSeconds(60); ++turn) {
-        ASSERT_LT(turn, 20);
-        playTurn();
-        ASSERT_TRUE(Game::Turn::NextTurn());
-    }
-    Game::Movement::ChooseMoveSpeed(0);
-
-    // Each second the unit goes a second's way; in the second it reaches the waypoint it is put there first, which
-    // the seconds cut off its arrival time leave less than a second's way off.
-    const double step = 12.0 / 3600 + 1e-9;
-    const QPointF waypoint(6, 0);
-    const auto jumps = [&](const std::map<std::int64_t, QPointF>& seconds) {
-        QStringList found;
-        for (auto it = std::next(seconds.begin()); it != seconds.end(); ++it) {
-            const QPointF from = std::prev(it)->second;
-            const double way = it->first == due.Seconds() + 1
-                                   ? std::max(QLineF(from, waypoint).length(), QLineF(waypoint, it->second).length())
-                                   : QLineF(from, it->second).length();
-            if (way > step)
-                found << QStringLiteral("%1 nm at %2 s").arg(way).arg(it->first - start.Seconds());
-        }
-        return found;
-    };
-    EXPECT_EQ(jumps(played), QStringList()) << "in play";
-
-    Game::Replay::TurnReplay replay;
-    replay.Open();
-    replay.FirstTurn();
-    std::map<std::int64_t, QPointF> replayed{{Status::CurrentPositionTime.Seconds(), ship->Location}};
-    replay.PlayOrPause();
-    for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
-        replay.Tick();
-        replayed[Status::CurrentPositionTime.Seconds()] = ship->Location;
-    }
-    replay.Close(false);
-    ASSERT_GT(replayed.size(), played.size() / 2);
-    EXPECT_EQ(jumps(replayed), QStringList()) << "in replay";
+    Jumps::ExpectNoJumpPastRoute(*ship, 12, played, start);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
