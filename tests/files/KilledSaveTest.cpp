@@ -544,8 +544,9 @@ TEST_F(KilledSave, ALoadReadsOneSaveWhileAnotherIsPutInPlaceMeanwhile)
     ASSERT_TRUE(loaded && loaded->Display);
     EXPECT_EQ(loaded->Content.ScenarioName, QStringLiteral("Old"));
     for (const auto& [key, value] : *loaded->Display) {
-        if (key == std::string_view("ZoomScale"))
+        if (key == std::string_view("ZoomScale")) {
             EXPECT_EQ(value, 2) << "the settings of the save the scenario file is of";
+        }
     }
     EXPECT_TRUE(Contents(folder) == newSet);
 }
