@@ -56,4 +56,21 @@ void SetMembersDown(const cFormation& formation, const Roster& roster, const Gam
     }
 }
 
+bool IsSetDown(const Game::Unit::CUnit& unit, const Shell::GameTime& clock)
+{
+    for (const FormationPtr& formation : FormationArray) {
+        const FormationTypes type = Records::Present(formation)->FormationType;
+        if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
+            continue;
+        const auto roster = RosterAt(*formation, clock);
+        const auto centre = MovableCentre(*roster);
+        if (!centre || centre.get() == &unit)
+            continue;
+        for (const auto& entry : roster->Entries)
+            if (entry.Member->Unit.lock().get() == &unit)
+                return true;
+    }
+    return false;
+}
+
 } // namespace Formations::Stations

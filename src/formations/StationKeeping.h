@@ -25,4 +25,9 @@ void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& cen
 void SetMembersDown(const cFormation& formation, const Roster& roster, const Game::Unit::CUnit& centre,
                     bool relativeToCourse);
 
+// Whether a formation relative to the compass or to its course sets the unit down at the clock: a current member
+// of it, not its centre, under a movable centre. Its own track holds nothing of that time. Throws where the
+// lookups fail.
+bool IsSetDown(const Game::Unit::CUnit& unit, const Shell::GameTime& clock);
+
 } // namespace Formations::Stations

@@ -8,7 +8,7 @@
 #include "model/UnitKinds.h"
 #include "movement/MoveStep.h"
 #include "movement/Movement.h"
-#include "movement/WayPoint.h"
+#include "movement/TrackRecords.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
