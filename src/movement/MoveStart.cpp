@@ -136,8 +136,8 @@ std::optional<Shell::GameTime> TurnBefore(Shell::GameTime turnStart)
 }
 
 // Whether the record ending the track at the turn's start is this move's own start. It may instead be the end of
-// the move before, which the start then did not repeat: a move records its end only where it added to the track,
-// so that end follows a point of the move before, and no other record stands between them at the turn's start.
+// the move before, which the start then did not repeat: a move records its end only where it added to the track
+// and the track does not end at the clock, so that end follows a point of the move before.
 bool IsOwnStartRecord(const std::vector<WayPointPtr>& past, Shell::GameTime turnStart)
 {
     if (past.size() < 2)
@@ -146,7 +146,7 @@ bool IsOwnStartRecord(const std::vector<WayPointPtr>& past, Shell::GameTime turn
     if (!before || !before->PositionTime)
         return true;
     if (*before->PositionTime == turnStart)
-        return before->IsTurnTime;
+        return true;
     const std::optional<Shell::GameTime> moveBefore = TurnBefore(turnStart);
     return !moveBefore || *before->PositionTime < *moveBefore;
 }

@@ -32,10 +32,10 @@ const WayPointPtr& LastPoint(const Unit::CMovableUnit& unit)
     return last;
 }
 
-// The unit stood at its last point from then until the clock: that point's state at the clock, at rest.
-WayPointPtr Stand(const CWayPoint& last)
+// The unit stood where the point is from its time until the clock: its state at the clock, at rest.
+WayPointPtr Stand(const CWayPoint& point)
 {
-    auto stand = std::make_shared<CWayPoint>(last);
+    auto stand = std::make_shared<CWayPoint>(point);
     stand->Name.clear();
     stand->Speed = 0;
     stand->PositionTime = Status::CurrentPositionTime;
@@ -43,30 +43,68 @@ WayPointPtr Stand(const CWayPoint& last)
     return stand;
 }
 
+// The stand the unit made since its track's last point, where the record it is about to get would tell the replay
+// another leg for that time; nullptr where there is none to record.
+WayPointPtr StandBefore(const Unit::CMovableUnit& unit, const CWayPoint& record)
+{
+    if (unit.PastWaypoints.empty())
+        return nullptr;
+    const auto& since = LastPoint(unit)->PositionTime;
+    if (!since || !(*since < Status::CurrentTurnTime) ||
+        Formations::WasMemberBetween(unit, *since, Status::CurrentPositionTime))
+        return nullptr;
+    WayPointPtr stand = Stand(*LastPoint(unit));
+    return SameLeg(*stand, record) ? nullptr : stand;
+}
+
 void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
 {
     auto& track = unit.PastWaypoints;
-    const Shell::GameTime clock = Status::CurrentPositionTime;
-    WayPointPtr stand;
+    WayPointPtr stand = StandBefore(unit, *record);
     if (track.empty()) {
         // It stood where it is since it came into being.
-        if (unit.PositionTimeCreated < clock)
+        if (unit.PositionTimeCreated < Status::CurrentPositionTime && !(record->Speed == 0))
             stand = Stand(*record);
-    } else if (const WayPointPtr& last = LastPoint(unit); last->PositionTime == clock) {
+    } else if (const WayPointPtr& last = LastPoint(unit); last->PositionTime == Status::CurrentPositionTime) {
+        // A waypoint of the route reached then takes the unit's Number; the record follows it, as it follows the
+        // end of the move before, only where the unit's state is another.
         if (!last->IsTurnTime)
             last->Number = unit.Number;
-        if (!last->IsTurnTime || SameState(*last, *record))
+        if (SameState(*last, *record))
             return;
-    } else if (last->PositionTime && *last->PositionTime < clock &&
-               !Formations::WasMemberBetween(unit, *last->PositionTime, clock)) {
-        stand = Stand(*last);
     }
-    if (stand && !SameLeg(*stand, *record))
+    if (stand)
         track.push_back(std::move(stand));
     track.push_back(std::move(record));
 }
 
 } // namespace
+
+void CreateWaypoint(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
+        auto& track = unit.PastWaypoints;
+        if (!track.empty() && LastPoint(unit)->PositionTime == Status::CurrentPositionTime) {
+            track.back()->Number = unit.Number;
+            return;
+        }
+        const bool noRoute = unit.FutureWaypoints.empty();
+        WayPointPtr record =
+            StateRecord(unit, noRoute ? unit.OldSpeed : unit.Speed, noRoute ? unit.OldCourse : unit.Course);
+        if (WayPointPtr stand = StandBefore(unit, *record))
+            track.push_back(std::move(stand));
+        track.push_back(std::move(record));
+    });
+}
+
+void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit)
+{
+    if (!unit) {
+        Shell::LogException(QStringLiteral("Game.WayPoint.CreateWaypoint"));
+        return;
+    }
+    CreateWaypoint(*unit);
+}
 
 void RecordMoveStart(Unit::CMovableUnit& unit)
 {

@@ -1,4 +1,4 @@
-// The waypoint record, the recording of a unit's state and the waypoint copy.
+// The waypoint record, a unit's state as a record and the waypoint copy.
 #include "movement/WayPoint.h"
 
 #include "model/Status.h"
@@ -27,33 +27,6 @@ WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course)
     point->Number = unit.Number;
     point->IsTurnTime = true;
     return point;
-}
-
-void CreateWaypoint(Unit::CMovableUnit& unit)
-{
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
-        if (!unit.PastWaypoints.empty()) {
-            auto& last = unit.PastWaypoints.back();
-            Shell::Check(last != nullptr, "missing past waypoint");
-            if (last->PositionTime == Status::CurrentPositionTime) {
-                last->Number = unit.Number;
-                return;
-            }
-        }
-        // Without a route the caller's kept values describe the leg that was sailed.
-        const bool noRoute = unit.FutureWaypoints.empty();
-        unit.PastWaypoints.push_back(
-            StateRecord(unit, noRoute ? unit.OldSpeed : unit.Speed, noRoute ? unit.OldCourse : unit.Course));
-    });
-}
-
-void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit)
-{
-    if (!unit) {
-        Shell::LogException(QStringLiteral("Game.WayPoint.CreateWaypoint"));
-        return;
-    }
-    CreateWaypoint(*unit);
 }
 
 WayPointPtr CopyWayPoint(const WayPointPtr& source)

@@ -1,6 +1,6 @@
 // The waypoint record: one point of a movable unit's planned route or recorded track, with the course, speed
-// and vertical settings of the leg that leads to it. Also recording a unit's state and copying a waypoint; what
-// a move records in the track is movement/TrackRecords.h.
+// and vertical settings of the leg that leads to it. Also a unit's state as a record, and copying a waypoint; what
+// the track records of a unit's state, and when, is movement/TrackRecords.h.
 #pragma once
 
 #include "shell/GameTime.h"
@@ -38,11 +38,6 @@ public:
 };
 
 using WayPointPtr = std::shared_ptr<CWayPoint>;
-
-// Records the unit's present state as a past waypoint at the movement clock, or only updates the Number of the
-// last past waypoint when it already stands at that time. Failures are logged.
-void CreateWaypoint(Unit::CMovableUnit& unit);
-void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
 
 // The unit's present state as a record at the movement clock, with the course and speed given; not yet in its
 // track. Failures pass to the caller.

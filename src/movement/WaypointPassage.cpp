@@ -12,21 +12,25 @@
 namespace Game::Unit {
 namespace {
 
-// The leg's course and speed, and the motion vector made from them: a replay takes them so from the track, as
-// only the track may decide how a replayed unit moves, never a vector play left (nor none, in a unit just loaded:
-// no file holds one).
+// The leg's course and speed, and a motion vector made from them: a replay takes them so from the track, as only
+// the track may decide how a replayed unit moves, never a vector play left with other values (nor none, in a unit
+// just loaded: no file holds one).
 void TakeRecordedCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 {
     unit.Speed = point.Speed;
     unit.Course = point.Course;
-    unit.CalcMoveVector();
+    if (unit.MoveVectorSpeed != point.Speed || unit.MoveVectorCourse != point.Course)
+        unit.CalcMoveVector();
 }
 
 // Live, the leg's values are taken every second: the motion vector is recomputed only when they really change.
 void TakeCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 {
-    if (unit.Speed != point.Speed || unit.Course != point.Course)
-        TakeRecordedCourseAndSpeed(unit, point);
+    if (unit.Speed == point.Speed && unit.Course == point.Course)
+        return;
+    unit.Speed = point.Speed;
+    unit.Course = point.Course;
+    unit.CalcMoveVector();
 }
 
 // The assigned value and the two rates of the leg that leads to the waypoint.

@@ -126,7 +126,8 @@ TEST_F(MoveStartTest, TakingBackNeverDeletesAWaypointReachedBeforeTheMove)
             Movement::StartMove();
             Ticks(50);
         }
-        ASSERT_EQ(turned->PastWaypoints.size(), undo ? 2u : 1u) << "a finished move records its end";
+        ASSERT_EQ(turned->PastWaypoints.size(), undo ? 3u : 2u)
+            << "its start, its course and speed being others than the waypoint's, and a finished move's end";
         EXPECT_EQ(turned->PastWaypoints[0], reachedA) << "the track already ended at the start";
         undo ? Movement::UndoMove() : Movement::CancelMove();
 

@@ -3,13 +3,13 @@
 // left in the fourth, then replayed from its first second to its last: every replayed second shows, value by
 // value, what that second of play showed (a turn's start what it showed once its move began), and so does each
 // jump to a turn's start.
+#include "EditorRoutes.h"
 #include "MovementFixture.h"
 
 #include "formations/FormationEdits.h"
 #include "movement/MoveStart.h"
 #include "movement/TurnCycle.h"
 #include "movement/TurnReplay.h"
-#include "movement/WayPointTiming.h"
 #include "symbology/PaintContext.h"
 #include "view/DisplaySettings.h"
 
@@ -18,6 +18,7 @@
 #include <sstream>
 
 using namespace Game;
+using Testing::PlotRoute;
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Seen {
     std::int64_t Number = 0;
     std::optional<double> AltitudeDepth;
     bool Hidden = false; // a formation member drawn only through its centre
+    bool Shown = true;   // drawn at all: not deleted, or shown sunk
 };
 
 // What the map shows at one second: the units and the formation names over their centres.
@@ -46,6 +48,7 @@ Moment Look()
         if (const auto vertical = movable.Vertical())
             seen.AltitudeDepth = *vertical->Value;
         seen.Hidden = !context.PassesMemberTest(*unit);
+        seen.Shown = SymbolGenerator::ShownAtClock(*unit, context);
         moment.Units.push_back(seen);
     }
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
@@ -63,6 +66,8 @@ std::string Difference(const Moment& replayed, const Moment& played)
     for (std::size_t i = 0; i < played.Units.size(); ++i) {
         const Seen& r = replayed.Units.at(i);
         const Seen& p = played.Units.at(i);
+        if (!p.Shown)
+            continue;
         std::ostringstream out;
         if (!near(r.Location.x(), p.Location.x()) || !near(r.Location.y(), p.Location.y()))
             out << "at " << r.Location.x() << ", " << r.Location.y() << " instead of " << p.Location.x() << ", "
@@ -99,28 +104,6 @@ protected:
         Display::ShowFormations = true;
         // Every final waypoint is sailed past.
         window.answers.assign(20, Shell::Answer::Action);
-    }
-
-    // A leg as the editor adds it: position, speed and the vertical values typed; altitude or depth left at 0.
-    struct Leg {
-        QPointF at;
-        double speed;
-        std::int64_t assigned = 0, ascent = 0, descent = 0;
-    };
-    static void Plot(Unit::CMovableUnit& unit, const std::vector<Leg>& legs)
-    {
-        unit.FutureWaypoints.clear();
-        for (const Leg& leg : legs) {
-            auto point = std::make_shared<WayPoint::CWayPoint>();
-            point->Location = leg.at;
-            point->Speed = leg.speed;
-            point->AssignedAltitudeDepth = leg.assigned;
-            point->Ascent = leg.ascent;
-            point->Descent = leg.descent;
-            unit.FutureWaypoints.push_back(point);
-        }
-        WayPoint::RecalcWaypoints(unit);
-        unit.CalcMoveVector();
     }
 
     // The move of the turn, a second per tick as the main window's timer plays it, each second looked at.
@@ -200,15 +183,15 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
 
     // Turn 1: the plane climbs to 1,270 m on its way north, then east, and flies on past its last waypoint; the
     // boat dives to 100 m, reaching its first waypoint at 80 m.
-    Plot(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
-    Plot(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
-    Plot(*lead, {{{10, 5}, 18}});
+    PlotRoute(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
+    PlotRoute(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
+    PlotRoute(*lead, {{{10, 5}, 18}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 2: the plane turns back south and descends to 500 m, then goes east; the boat runs on past its last
     // waypoint.
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*plane, {{{3, 0}, 360, 500, 900, 1800}, {{6, 0}, 360, 500, 900, 1800}});
+    PlotRoute(*plane, {{{3, 0}, 360, 500, 900, 1800}, {{6, 0}, 360, 500, 900, 1800}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 3: the lead founds a formation, which the escort joins where it stands, taking up its speed.
@@ -225,7 +208,7 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     // Turn 4: the boat turns north and comes up to 20 m; the escort leaves the formation, two of its three ships
     // turning west at 15 kn.
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*boat, {{boat->Location + QPointF(0, 0.2), 9, 20, 360, 360}});
+    PlotRoute(*boat, {{boat->Location + QPointF(0, 0.2), 9, 20, 360, 360}});
     Formations::IsFormationWindowOpen = true;
     Formations::CurrentFormation = Formations::FormationArray.at(0);
     Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
@@ -324,6 +307,22 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
                  steer(ship, 0, turn == 1 ? 0 : 18);
          },
          {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}, {240, 0, 18}}},
+        {"past its last waypoint, reached as the first move ends, then put elsewhere by the referee", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 0)
+                 PlotRoute(ship, {{{0, 0.3}, 18}}); // 60 s away; sailed on past
+             else if (turn == 1)
+                 ship.Location = QPointF(0.5, 0.3);
+         },
+         {{0, 0, 18}, {60, 0, 18}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
+        {"stopped by the plotting in the second turn, deleted in the fourth's", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 1)
+                 steer(ship, 0, 0);
+             else if (turn == 3)
+                 ship.DeleteUnit();
+         },
+         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}}},
         {"standing from the game's start, sailing in the third turn", 0,
          [&](auto& ship, auto&, int turn) {
              if (turn == 2)
@@ -373,7 +372,7 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
 TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSailsAgain)
 {
     auto ship = Ship(36, 0);
-    Plot(*ship, {{{0, 0.3}, 36}}); // reached at 30 s
+    PlotRoute(*ship, {{{0, 0.3}, 36}}); // reached at 30 s
     window.answers = {Shell::Answer::Cancel}; // "Stop Unit"
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
@@ -382,7 +381,7 @@ TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSails
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*ship, {{{0.3, 0.3}, 18}});
+    PlotRoute(*ship, {{{0.3, 0.3}, 18}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(played.at(T(150).Seconds()).Units[0].Location.x(), 0.15, 1e-9) << "under way again";

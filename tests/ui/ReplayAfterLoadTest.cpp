@@ -5,6 +5,7 @@
 // tools/playedgame). Each replay runs in the replay window: "First Turn", "60x" and "Play" to the end.
 #include "DataFiles.h"
 #include "ModalAnswers.h"
+#include "PlayedSeconds.h"
 #include "TestMainCommon.h"
 #include "WindowMainFixture.h"
 #include "formations/Formation.h"
@@ -14,7 +15,6 @@
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/WayPointTiming.h"
-#include "symbology/PaintContext.h"
 #include "ui/dialogs/WindowTurnReplay.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerTimeSelector.h"
@@ -36,38 +36,7 @@
 namespace {
 
 using Testing::RunUntil;
-
-// What the map shows of a unit: where, heading and speed, Number, altitude or depth; and whether it shows the
-// unit at all (a unit deleted, and not shown sunk, is not drawn).
-struct UnitValues {
-    double X = 0, Y = 0, Course = 0, Speed = 0, Number = 0, Vertical = 0;
-    bool Shown = true;
-};
-using Moment = std::vector<UnitValues>;
-using Seconds = std::map<std::int64_t, Moment>; // from the first turn's start
-
-Moment Look()
-{
-    Moment moment;
-    const auto context = Game::SymbolGenerator::PaintContext::Current();
-    for (const Game::UnitPtr& unit : Game::UnitArray) {
-        UnitValues values{unit->Location.x(), unit->Location.y(), 0, 0, double(unit->Number), 0,
-                          Game::SymbolGenerator::ShownAtClock(*unit, context)};
-        if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(unit.get())) {
-            values.Course = movable->Course;
-            values.Speed = movable->Speed;
-            if (const auto vertical = movable->Vertical())
-                values.Vertical = *vertical->Value;
-        }
-        moment.push_back(values);
-    }
-    return moment;
-}
-
-std::int64_t SecondOfGame()
-{
-    return Game::Status::CurrentPositionTime.Seconds() - Game::TurnArray.front().TurnTime.Seconds();
-}
+using namespace Testing::Played;
 
 // The first value that differs, named; empty when none does. A file holds positions to 1e-5 nm and courses and
 // speeds to 1e-3: what a load gives back differs from the session's values by no more.
@@ -94,31 +63,6 @@ std::string Difference(const Moment& shown, const Moment& expected)
         return "unit " + std::to_string(i) + " " + Game::UnitArray.at(i)->Name.toStdString() + " " + out.str();
     }
     return {};
-}
-
-// A unit's values at each second, as tools/playedgame writes them: "S <second>" for a turn's start once its move
-// began, "R <second>" for a second the session's replay showed.
-struct Recorded {
-    Seconds TurnStarts;
-    Seconds Replayed;
-};
-
-Recorded ReadSeconds(const QString& path)
-{
-    Recorded recorded;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
-        if (fields.size() < 2)
-            continue;
-        Moment moment;
-        for (qsizetype i = 2; i + 5 < fields.size(); i += 6)
-            moment.push_back({fields[i].toDouble(), fields[i + 1].toDouble(), fields[i + 2].toDouble(),
-                              fields[i + 3].toDouble(), fields[i + 4].toDouble(), fields[i + 5].toDouble()});
-        (fields[0] == "S" ? recorded.TurnStarts : recorded.Replayed)[fields[1].toLongLong()] = moment;
-    }
-    return recorded;
 }
 
 class ReplayAfterLoadTest : public Testing::SampleGameTest {

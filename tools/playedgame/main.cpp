@@ -3,10 +3,9 @@
 // turns of thirty seconds with plotting between them (routes changed, a climb and a dive, a unit stopped at its
 // last waypoint and one by the plotting, both sent off again later, a formation left and joined, a Number changed,
 // a deletion), saved to <output>/Game, and replayed from the first turn's start to the end of the history.
-// <output>/seconds.txt holds, a line each, "S <second>" and every unit's values at each turn's start just after
-// its move began, then "R <second>" and the same for each second the replay showed; a second counts from the first
-// turn's start, and a unit's values are x, y, course, speed, Number and altitude or depth. Where the replay showed
-// something play did not, the second and the unit are printed.
+// <output>/seconds.txt holds every unit's values at each turn's start just after its move began, then at each
+// second the replay showed, in the form of tests/support/PlayedSeconds.h. Where the replay showed something play
+// did not, the second and the unit are printed.
 //
 // The copies in tests/ui/data were written by the releases their folders name and are kept as those releases
 // left them: a later release must replay them as their own sessions did, so they are never written again.
@@ -23,11 +22,12 @@
 #include "movement/TurnCycle.h"
 #include "movement/TurnInterval.h"
 #include "movement/TurnReplay.h"
-#include "movement/WayPointTiming.h"
 #include "scenario/GameReset.h"
 #include "shell/App.h"
 #include "shell/GameFolders.h"
 #include "shell/WindowMainLink.h"
+#include "EditorRoutes.h"
+#include "PlayedSeconds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +39,7 @@
 namespace {
 
 using namespace Game;
+using namespace Testing::Played;
 
 // Sails every unit on past its last waypoint but the one named, which it stops there; confirms deletions.
 class Referee : public Shell::IWindowMain {
@@ -56,36 +57,6 @@ public:
     Shell::TimerMode mode = Shell::TimerMode::Off;
 };
 
-struct UnitValues {
-    double x, y, course, speed, number, vertical;
-};
-using Moment = std::vector<UnitValues>;
-
-Moment Look()
-{
-    Moment moment;
-    for (const UnitPtr& unit : UnitArray) {
-        UnitValues values{unit->Location.x(), unit->Location.y(), 0, 0, double(unit->Number), 0};
-        if (auto* movable = dynamic_cast<Unit::CMovableUnit*>(unit.get())) {
-            values.course = movable->Course;
-            values.speed = movable->Speed;
-            if (const auto vertical = movable->Vertical())
-                values.vertical = *vertical->Value;
-        }
-        moment.push_back(values);
-    }
-    return moment;
-}
-
-QByteArray Line(char kind, std::int64_t second, const Moment& moment)
-{
-    QByteArray line = QByteArray(1, kind) + ' ' + QByteArray::number(second);
-    for (const UnitValues& v : moment)
-        for (double value : {v.x, v.y, v.course, v.speed, v.number, v.vertical})
-            line += ' ' + QByteArray::number(value, 'g', 12);
-    return line + '\n';
-}
-
 Unit::CMovableUnit& Named(const char* name)
 {
     for (const UnitPtr& unit : UnitArray)
@@ -95,26 +66,12 @@ Unit::CMovableUnit& Named(const char* name)
     std::exit(1);
 }
 
-// A route as the waypoint editor makes one: each leg's position, speed and vertical values typed, then timed.
-struct Leg {
-    QPointF offset; // from the unit's position
-    double speed;
-    std::int64_t assigned = 0, ascent = 0, descent = 0;
-};
-void Plot(Unit::CMovableUnit& unit, std::initializer_list<Leg> legs)
+// A route from the unit's position: each leg's position as an offset from it.
+void Plot(Unit::CMovableUnit& unit, std::vector<Testing::Leg> legs)
 {
-    unit.FutureWaypoints.clear();
-    for (const Leg& leg : legs) {
-        auto point = std::make_shared<WayPoint::CWayPoint>();
-        point->Location = unit.Location + leg.offset;
-        point->Speed = leg.speed;
-        point->AssignedAltitudeDepth = leg.assigned;
-        point->Ascent = leg.ascent;
-        point->Descent = leg.descent;
-        unit.FutureWaypoints.push_back(point);
-    }
-    WayPoint::RecalcWaypoints(unit);
-    unit.CalcMoveVector();
+    for (Testing::Leg& leg : legs)
+        leg.at += unit.Location;
+    Testing::PlotRoute(unit, legs);
 }
 
 // Course and speed typed in the position panel of a unit without a route.
@@ -196,11 +153,6 @@ void PlotTurn(int turn, Referee& referee)
     }
 }
 
-std::int64_t Second()
-{
-    return Status::CurrentPositionTime.Seconds() - TurnArray.front().TurnTime.Seconds();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,12 +192,12 @@ int main(int argc, char** argv)
         }
         PlotTurn(turn, referee);
         Movement::StartMove();
-        played[Second()] = Look();
-        seconds += Line('S', Second(), played[Second()]);
+        played[SecondOfGame()] = Look();
+        seconds += Line('S', SecondOfGame(), played[SecondOfGame()]);
         while (referee.mode != Shell::TimerMode::Off) {
             Movement::OnMoveTimer();
             if (Status::Phase == Status::MovementPhase || Status::CurrentPositionTime == Status::MovementEndTime)
-                played[Second()] = Look();
+                played[SecondOfGame()] = Look();
         }
     }
     if (!File::SaveFile(game + QStringLiteral("/Referee.json"))) {
@@ -260,18 +212,18 @@ int main(int argc, char** argv)
     while (!replay.IsPaused()) {
         replay.Tick();
         const Moment shown = Look();
-        seconds += Line('R', Second(), shown);
-        const Moment& then = played[Second()];
+        seconds += Line('R', SecondOfGame(), shown);
+        const Moment& then = played[SecondOfGame()];
         for (std::size_t i = 0; i < shown.size() && i < then.size(); ++i) {
             const UnitValues& a = shown[i];
             const UnitValues& b = then[i];
-            const double gap = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.course - b.course),
-                                         std::abs(a.speed - b.speed), std::abs(a.number - b.number),
-                                         std::abs(a.vertical - b.vertical)});
+            const double gap = std::max({std::abs(a.X - b.X), std::abs(a.Y - b.Y), std::abs(a.Course - b.Course),
+                                         std::abs(a.Speed - b.Speed), std::abs(a.Number - b.Number),
+                                         std::abs(a.Vertical - b.Vertical)});
             if (gap > 1e-9)
                 std::printf("replayed %lld s: %s shows %g %g %g %g %g %g, played %g %g %g %g %g %g\n",
-                            static_cast<long long>(Second()), qPrintable(UnitArray[i]->Name), a.x, a.y, a.course,
-                            a.speed, a.number, a.vertical, b.x, b.y, b.course, b.speed, b.number, b.vertical);
+                            static_cast<long long>(SecondOfGame()), qPrintable(UnitArray[i]->Name), a.X, a.Y, a.Course,
+                            a.Speed, a.Number, a.Vertical, b.X, b.Y, b.Course, b.Speed, b.Number, b.Vertical);
         }
     }
     replay.Close(true);
