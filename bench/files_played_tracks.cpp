@@ -8,10 +8,10 @@
 // play of these games, byte for byte. Both are saved, and loaded, by this release in turns, several rounds, and the
 // medians and their ratios reported; the goal holds each ratio to 1.1 at most.
 //
-// Measured: ships that stop, 1.49 MB beside 1.44 MB (1.04), save 1.03, load 1.02 to 1.04; ships that sail,
-// 15.05 MB beside 14.98 MB (1.005), save 0.94 to 0.97, load 1.00 to 1.04. The release that brought the records of
-// a move's end (7bd08b6) wrote 13.14 MB for the ships that stop (9.2, loaded 9.9 and saved 4.7 times slower) and
-// 28.64 MB for the ships that sail (1.9).
+// Measured: ships that stop, 1.49 MB beside 1.44 MB (1.04), save 1.02 to 1.05, load 1.01 to 1.05; ships that
+// sail, 15.05 MB beside 14.98 MB (1.005), save 1.03 (once in three runs 1.1, with the disk's syncs), load 0.99 to
+// 1.01. The release that brought the records of a move's end (7bd08b6) wrote 13.14 MB for the ships that stop
+// (9.2, loaded 9.9 and saved 4.7 times slower) and 28.64 MB for the ships that sail (1.9).
 #include "files/ScenarioFiles.h"
 #include "model/Game.h"
 #include "model/Perception.h"
@@ -141,7 +141,7 @@ template <class Step> double Seconds(Step&& step)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 
 double Median(std::vector<double> values)
 {

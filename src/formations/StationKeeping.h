@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <memory>
+#include <unordered_set>
 
 namespace Game::Unit {
 class CUnit;
@@ -25,9 +26,9 @@ void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& cen
 void SetMembersDown(const cFormation& formation, const Roster& roster, const Game::Unit::CUnit& centre,
                     bool relativeToCourse);
 
-// Whether a formation relative to the compass or to its course sets the unit down at the clock: a current member
-// of it, not its centre, under a movable centre. Its own track holds nothing of that time. Throws where the
+// The units the formations relative to the compass or to their course set down at the clock: their current
+// members but the centres, under a movable centre. Their own tracks hold nothing of that time. Throws where the
 // lookups fail.
-bool IsSetDown(const Game::Unit::CUnit& unit, const Shell::GameTime& clock);
+std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime& clock);
 
 } // namespace Formations::Stations

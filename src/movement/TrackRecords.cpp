@@ -2,8 +2,10 @@
 
 #include "formations/Formation.h"
 #include "formations/StationKeeping.h"
+#include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "model/UnitKinds.h"
 #include "movement/WayPoint.h"
 #include "shell/Failure.h"
 
@@ -123,20 +125,25 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit)
     });
 }
 
-void RecordMoveEnd(Unit::CMovableUnit& unit)
+void RecordMoveEnds()
 {
-    Shell::Guarded("Game.WayPoint.RecordMoveEnd", [&] {
-        if (unit.PastWaypoints.empty())
-            return;
-        const WayPointPtr& lastPoint = LastPoint(unit);
-        const auto& last = lastPoint->PositionTime;
-        if (!last || *last < Status::CurrentTurnTime || *last >= Status::CurrentPositionTime ||
-            Formations::Stations::IsSetDown(unit, Status::CurrentTurnTime))
-            return;
-        WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
-        if (!SameState(*lastPoint, *record))
-            unit.PastWaypoints.push_back(std::move(record));
+    const auto setDown = Shell::Guarded("Game.WayPoint.RecordMoveEnd", [] {
+        return Formations::Stations::SetDownUnits(Status::CurrentTurnTime);
     });
+    for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+        Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
+        if (!unit || !IsUnitActive(*unit) || unit->PastWaypoints.empty() || setDown.contains(unit))
+            continue;
+        Shell::Guarded("Game.WayPoint.RecordMoveEnd", [&] {
+            const WayPointPtr& lastPoint = LastPoint(*unit);
+            const auto& last = lastPoint->PositionTime;
+            if (!last || *last < Status::CurrentTurnTime || *last >= Status::CurrentPositionTime)
+                return;
+            WayPointPtr record = StateRecord(*unit, unit->Speed, unit->Course);
+            if (!SameState(*lastPoint, *record))
+                unit->PastWaypoints.push_back(std::move(record));
+        });
+    }
 }
 
 } // namespace Game::WayPoint

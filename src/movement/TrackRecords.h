@@ -36,9 +36,9 @@ void RecordMoveStart(Unit::CMovableUnit& unit);
 // differs from its track's last point: the replay then shows what the plotting changed from the turn's start on.
 void RecordChangeAtStart(Unit::CMovableUnit& unit);
 
-// At the end of a move, for a unit whose track this move added to (its last point lies in the move), that no
-// station formation set down in it, and whose state differs from that point: the state it ends the move with, the
-// leg it sailed last. Failures are logged.
-void RecordMoveEnd(Unit::CMovableUnit& unit);
+// At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
+// the move), that no station formation set down in it, and whose state differs from that point: the state it ends
+// the move with, the leg it sailed last. Failures are logged.
+void RecordMoveEnds();
 
 } // namespace Game::WayPoint
