@@ -2,6 +2,7 @@
 
 #include "formations/Formation.h"
 #include "formations/FormationRoster.h"
+#include "formations/StationKeeping.h"
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
@@ -47,13 +48,14 @@ const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const S
     return nullptr;
 }
 
-// A member set down on its station around the matched centre; a movable one takes the centre's course and
-// speed as they stand (its move vector follows when it next moves), and its Number and altitude or depth from its
-// own track, which holds them as the member had them when it joined or since: the formation neither changes them
-// nor records them.
+// A member set down on its station around the matched centre; a movable one takes the formation's course and
+// speed, which the centre's gave it, as the step of play gives them (its move vector follows when it next moves),
+// and its Number and altitude or depth from its own track, which holds them as the member had them when it joined
+// or since: the formation neither changes them nor records them.
 void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
-           bool relativeToCourse, const Shell::GameTime& clock)
+           const Formations::cFormation& formation, const Shell::GameTime& clock)
 {
+    const bool relativeToCourse = formation.FormationType == FormationTypes::RelativeToCourse;
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
     Unit::CMovableUnit* movable = Unit::AsMovable(&member);
     Shell::Check(centreMovable || (!relativeToCourse && !movable), "formation centre that is not a movable unit");
@@ -63,8 +65,8 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
                               centre.Location.y() + std::cos(a) * station.Distance);
     if (!movable)
         return;
-    movable->Course = centreMovable->Course;
-    movable->Speed = centreMovable->Speed;
+    movable->Course = formation.Course;
+    movable->Speed = double(formation.Speed);
     if (const WayPoint::CWayPoint* point = NewestPointAt(*movable, clock)) {
         movable->Number = point->Number;
         if (const auto vertical = movable->Vertical())
@@ -90,13 +92,15 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         if (entry.Station && entry.Station->IsCenterPosition)
             MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
     const std::shared_ptr<Unit::CUnit> centre = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
+    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get()))
+        Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
     for (const auto& entry : roster->Entries) {
         if (!entry.Station || entry.Station->IsCenterPosition)
             continue;
         const std::shared_ptr<Unit::CUnit> member = entry.Member->Unit.lock();
         Shell::Check(member != nullptr, "formation member without a unit");
         Shell::Check(centre != nullptr, "formation without a centre unit");
-        Place(*member, *entry.Station, *centre, type == FormationTypes::RelativeToCourse, clock);
+        Place(*member, *entry.Station, *centre, *formation, clock);
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     auto boat = Add<Unit::CSubsurfaceUnit>();
     boat->Location = QPointF(-2, 0);
     boat->Speed = 9; // 0.0025 nm a second
-    auto lead = Ship(18, 0, QPointF(10, 0));
+    auto lead = Ship(18.5, 0, QPointF(10, 0)); // its formation sails at whole knots: 18
     auto escort = Ship(12, 0, QPointF(11, 0));
     escort->Number = 3;
 
@@ -185,7 +185,7 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     // boat dives to 100 m, reaching its first waypoint at 80 m.
     PlotRoute(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
     PlotRoute(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
-    PlotRoute(*lead, {{{10, 5}, 18}});
+    PlotRoute(*lead, {{{10, 5}, 18.5}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 2: the plane turns back south and descends to 500 m, then goes east; the boat runs on past its last
