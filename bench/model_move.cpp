@@ -8,6 +8,7 @@
 #include "model/Unit.h"
 #include "model/UnitNumbers.h"
 #include "movement/MoveStep.h"
+#include "movement/TrackRecords.h"
 #include "movement/WayPoint.h"
 #include "scenario/GameReset.h"
 #include "shell/App.h"

@@ -6,6 +6,7 @@
 #include "formations/StationKeeping.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/TrackRecords.h"
 #include "movement/WayPointTiming.h"
 #include "shell/Failure.h"
 
@@ -17,8 +18,7 @@ namespace {
 using Game::Unit::CMovableUnit;
 using Game::WayPoint::WayPointPtr;
 
-// The kept course and speed first: a unit without a route records them in its start waypoint, which must hold
-// what it starts this move with (a cancel brings it back from there), not what its previous move kept.
+// The kept course and speed are what a deletion during the move records of a unit without a route.
 void PrepareUnit(CMovableUnit& unit)
 {
     unit.OldSpeed = unit.Speed;

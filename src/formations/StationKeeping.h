@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <memory>
+#include <unordered_set>
 
 namespace Game::Unit {
 class CUnit;
@@ -24,5 +25,10 @@ void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& cen
 // Throws at a member without a unit or without a station in force; the members before it stay set down.
 void SetMembersDown(const cFormation& formation, const Roster& roster, const Game::Unit::CUnit& centre,
                     bool relativeToCourse);
+
+// The units the formations relative to the compass or to their course set down at the clock: their current
+// members but the centres, under a movable centre. Their own tracks hold nothing of that time. Throws where the
+// lookups fail.
+std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime& clock);
 
 } // namespace Formations::Stations

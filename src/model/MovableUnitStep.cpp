@@ -57,6 +57,8 @@ void CMovableUnit::CalcMoveVector()
         const double perSecond = Speed / SecondsPerHour;
         const double course = DegreesToRadians(Course);
         MoveVector = QPointF(perSecond * std::sin(course), perSecond * std::cos(course));
+        MoveVectorCourse = Course;
+        MoveVectorSpeed = Speed;
     });
 }
 

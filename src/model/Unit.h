@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,7 +91,7 @@ public:
 
     virtual void CalcDistanceToMove();
     virtual void CalcCourseToTarget();
-    // MoveVector from Course and Speed.
+    // MoveVector from Course and Speed, noting them as the ones it was made from.
     virtual void CalcMoveVector();
     // The one-second step: range, waypoints, position, altitude or depth.
     virtual void Move();
@@ -106,6 +107,9 @@ public:
     double Speed = 0;      // knots
     double Range = -1;     // nautical miles left: -1 unlimited, 0 cannot move
     QPointF MoveVector;    // displacement of one second
+    // The course and speed MoveVector was last made from; none before it was made (a unit just read from a file).
+    double MoveVectorCourse = std::numeric_limits<double>::quiet_NaN();
+    double MoveVectorSpeed = std::numeric_limits<double>::quiet_NaN();
     double DistanceToMove = 0;
     WayPoint::CWayPoint Archive; // the replay's snapshot of the live movement state
     std::vector<WayPoint::WayPointPtr> FutureWaypoints; // next one first

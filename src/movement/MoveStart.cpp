@@ -10,6 +10,7 @@
 #include "movement/ControlPanels.h"
 #include "movement/MoveEnds.h"
 #include "movement/MoveTimer.h"
+#include "movement/TrackRecords.h"
 #include "movement/TurnSaves.h"
 #include "movement/UnitRemoval.h"
 #include "movement/WayPoint.h"
@@ -125,9 +126,34 @@ bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state)
     return true;
 }
 
+// The start of the turn before the one that starts at the time; none for the first.
+std::optional<Shell::GameTime> TurnBefore(Shell::GameTime turnStart)
+{
+    for (std::size_t i = 1; i < TurnArray.size(); ++i)
+        if (TurnArray[i].TurnTime == turnStart)
+            return TurnArray[i - 1].TurnTime;
+    return std::nullopt;
+}
+
+// Whether the record ending the track at the turn's start is this move's own start. It may instead be the end of
+// the move before, which the start then did not repeat: a move records its end only where it added to the track
+// and the track does not end at the clock, so that end follows a point of the move before.
+bool IsOwnStartRecord(const std::vector<WayPointPtr>& past, Shell::GameTime turnStart)
+{
+    if (past.size() < 2)
+        return true;
+    const WayPointPtr& before = past[past.size() - 2];
+    if (!before || !before->PositionTime)
+        return true;
+    if (*before->PositionTime == turnStart)
+        return true;
+    const std::optional<Shell::GameTime> moveBefore = TurnBefore(turnStart);
+    return !moveBefore || *before->PositionTime < *moveBefore;
+}
+
 // Without a state, the times tell: later waypoints go back to the route and later records go, a record at the
-// turn's start gives back the unit's position, course and speed. A route waypoint reached at that very time stays
-// in the track and gives back the position only.
+// turn's start gives back the unit's position, course and speed, and goes when it is this move's own. A route
+// waypoint reached at that very time stays in the track and gives back the position only.
 void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
 {
     auto& past = unit.PastWaypoints;
@@ -145,7 +171,8 @@ void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
         if (last->IsTurnTime) {
             unit.Course = last->Course;
             unit.Speed = last->Speed;
-            past.pop_back();
+            if (IsOwnStartRecord(past, turnStart))
+                past.pop_back();
         }
         return;
     }
@@ -236,9 +263,13 @@ void StartMove()
         RecordStart();
         Formations::PrepareForMovement();
         ForEachMovable([](const UnitPtr&, Unit::CMovableUnit& unit) {
-            if (unit.FormationMovement || !IsUnitActive(unit) || !(unit.Speed > 0))
+            if (unit.FormationMovement || !IsUnitActive(unit))
                 return;
-            // Set first, so a unit without a route records the course and speed it starts with.
+            if (!(unit.Speed > 0)) {
+                WayPoint::RecordChangeAtStart(unit);
+                return;
+            }
+            // Kept for a deletion during the move, which records them of a unit without a route.
             unit.OldSpeed = unit.Speed;
             unit.OldCourse = unit.Course;
             WayPoint::RecordMoveStart(unit);

@@ -8,7 +8,7 @@
 #include "model/UnitKinds.h"
 #include "movement/MoveStep.h"
 #include "movement/Movement.h"
-#include "movement/WayPoint.h"
+#include "movement/TrackRecords.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
 #include "shell/WindowMainLink.h"
@@ -120,11 +120,7 @@ void EndMove()
             PassWaypointAtEnd(*static_cast<Unit::CMovableUnit*>(unit));
     }
     // After the last questions: what each unit ends with, for a replay of this move's last leg.
-    for (std::size_t i = 0; i < UnitArray.size(); ++i) {
-        Unit::CUnit* unit = UnitArray[i].get();
-        if (unit && Unit::IsMovable(unit->GetKind()) && IsUnitActive(*unit))
-            WayPoint::RecordMoveEnd(*static_cast<Unit::CMovableUnit*>(unit));
-    }
+    WayPoint::RecordMoveEnds();
     for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
         const Formations::FormationPtr formation = Formations::FormationArray[i];
         Formations::SetUnitFormationFlag(formation, false);

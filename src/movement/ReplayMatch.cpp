@@ -2,6 +2,7 @@
 
 #include "formations/Formation.h"
 #include "formations/FormationRoster.h"
+#include "formations/StationKeeping.h"
 #include "model/Game.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
@@ -37,11 +38,24 @@ Unit::CMovableUnit& MovableMember(const std::shared_ptr<Unit::CUnit>& unit)
     return *movable;
 }
 
-// A member set down on its station around the matched centre; a movable one takes the centre's course and
-// speed as they stand (its move vector follows when it next moves).
-void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
-           bool relativeToCourse)
+// The newest point of the track at or before the clock; nullptr when there is none. The times never decrease.
+const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
+    const auto& track = unit.PastWaypoints;
+    for (auto it = track.rbegin(); it != track.rend(); ++it)
+        if (*it && (*it)->PositionTime && *(*it)->PositionTime <= clock)
+            return it->get();
+    return nullptr;
+}
+
+// A member set down on its station around the matched centre; a movable one takes the formation's course and
+// speed, which the centre's gave it, as the step of play gives them (its move vector follows when it next moves),
+// and its Number and altitude or depth from its own track, which holds them as the member had them when it joined
+// or since: the formation neither changes them nor records them.
+void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
+           const Formations::cFormation& formation, const Shell::GameTime& clock)
+{
+    const bool relativeToCourse = formation.FormationType == FormationTypes::RelativeToCourse;
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
     Unit::CMovableUnit* movable = Unit::AsMovable(&member);
     Shell::Check(centreMovable || (!relativeToCourse && !movable), "formation centre that is not a movable unit");
@@ -49,9 +63,14 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     const double a = DegreesToRadians(bearing);
     member.Location = QPointF(centre.Location.x() + std::sin(a) * station.Distance,
                               centre.Location.y() + std::cos(a) * station.Distance);
-    if (movable) {
-        movable->Course = centreMovable->Course;
-        movable->Speed = centreMovable->Speed;
+    if (!movable)
+        return;
+    movable->Course = formation.Course;
+    movable->Speed = double(formation.Speed);
+    if (const WayPoint::CWayPoint* point = NewestPointAt(*movable, clock)) {
+        movable->Number = point->Number;
+        if (const auto vertical = movable->Vertical())
+            *vertical->Value = point->AltitudeDepth;
     }
 }
 
@@ -73,13 +92,15 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         if (entry.Station && entry.Station->IsCenterPosition)
             MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
     const std::shared_ptr<Unit::CUnit> centre = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
+    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get()))
+        Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
     for (const auto& entry : roster->Entries) {
         if (!entry.Station || entry.Station->IsCenterPosition)
             continue;
         const std::shared_ptr<Unit::CUnit> member = entry.Member->Unit.lock();
         Shell::Check(member != nullptr, "formation member without a unit");
         Shell::Check(centre != nullptr, "formation without a centre unit");
-        Place(*member, *entry.Station, *centre, type == FormationTypes::RelativeToCourse);
+        Place(*member, *entry.Station, *centre, *formation, clock);
     }
 }
 
@@ -90,38 +111,39 @@ bool IsMatched(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
            !unit.FormationMovement;
 }
 
+// The passes of the match; failures pass to the caller.
+void MatchAll()
+{
+    const Shell::GameTime clock = Status::CurrentPositionTime;
+    for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i)
+        MatchFormation(Formations::FormationArray[i], clock);
+    for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+        Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
+        if (unit && IsMatched(*unit, clock))
+            unit->CheckPastWaypoints();
+    }
+}
+
 } // namespace
 
 void MatchUnitsToWaypoints()
 {
     const FlagsCleared cleared;
-    Shell::Guarded("WindowTurnReplay.MatchUnitsToWaypoints", [] {
-        const Shell::GameTime clock = Status::CurrentPositionTime;
-        for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i)
-            MatchFormation(Formations::FormationArray[i], clock);
-        for (std::size_t i = 0; i < UnitArray.size(); ++i) {
-            Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
-            if (unit && IsMatched(*unit, clock))
-                unit->CheckPastWaypoints();
-        }
-    });
+    Shell::Guarded("WindowTurnReplay.MatchUnitsToWaypoints", [] { MatchAll(); });
+}
+
+void MatchTurnStart()
+{
+    const FlagsCleared cleared;
+    Shell::TickFailures().Guard("WindowTurnReplay.MatchUnitsToWaypoints", [] { MatchAll(); });
 }
 
 namespace {
 
-// The track holds a point at the clock; walked from its newest point, as the times never decrease.
 bool HasPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
-    const auto& track = unit.PastWaypoints;
-    for (auto it = track.rbegin(); it != track.rend(); ++it) {
-        if (!*it || !(*it)->PositionTime)
-            continue;
-        if (*(*it)->PositionTime == clock)
-            return true;
-        if (*(*it)->PositionTime < clock)
-            return false;
-    }
-    return false;
+    const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
+    return newest && *newest->PositionTime == clock;
 }
 
 } // namespace

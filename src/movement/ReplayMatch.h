@@ -13,6 +13,11 @@ namespace Game::Replay {
 // cleared all the same.
 void MatchUnitsToWaypoints();
 
+// The same when playback arrives at a turn's start, so that second shows what play showed once the plotting was
+// done and the move begun, as a jump to that start does: each unit's last record there, the formations made or
+// left there with their members in place. Failures are logged once while they repeat.
+void MatchTurnStart();
+
 // The movable units that come into being at the movement clock, or stand still while their track holds a point
 // at it (a unit stopped at a waypoint and sent off again in a later turn), put onto their track: a replayed second
 // that brings the clock there would otherwise show them, until a step, where the live game did not have them.

@@ -67,6 +67,14 @@ void FollowTurnOfClock()
         ShowTurn(index);
 }
 
+// The time is a turn's start.
+bool IsTurnStart(const Shell::GameTime& time)
+{
+    const auto at = std::partition_point(TurnArray.begin(), TurnArray.end(),
+                                         [&](const Turn::CTurn& turn) { return turn.TurnTime < time; });
+    return at != TurnArray.end() && at->TurnTime == time;
+}
+
 } // namespace
 
 const char* SpeedName(int row)
@@ -218,6 +226,8 @@ void TurnReplay::Tick()
             Movement::StepOneSecond(Movement::FormationFlags::SetEachSecond);
             if (AtOrPastEnd())
                 ReachEnd();
+            else if (IsTurnStart(CurrentPositionTime))
+                MatchTurnStart();
             else
                 MatchNewcomers();
         }

@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/TrackRecords.h"
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"

@@ -1,5 +1,6 @@
 // The waypoint record: one point of a movable unit's planned route or recorded track, with the course, speed
-// and vertical settings of the leg that leads to it. Also recording a unit's state and copying a waypoint.
+// and vertical settings of the leg that leads to it. Also a unit's state as a record, and copying a waypoint; what
+// the track records of a unit's state, and when, is movement/TrackRecords.h.
 #pragma once
 
 #include "shell/GameTime.h"
@@ -38,19 +39,9 @@ public:
 
 using WayPointPtr = std::shared_ptr<CWayPoint>;
 
-// Records the unit's present state as a past waypoint at the movement clock, or only updates the Number of the
-// last past waypoint when it already stands at that time. Failures are logged.
-void CreateWaypoint(Unit::CMovableUnit& unit);
-void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
-// The same at the start of a move, where the record of how the last move ended (RecordMoveEnd) is followed by the
-// new one, which holds what the plotting left, rather than merged with it.
-void RecordMoveStart(Unit::CMovableUnit& unit);
-
-// At the end of a move, for a unit whose track this move added to and whose track ends before the clock: records
-// the state it ends the move with, the leg it sailed last. A replay takes a point's course, speed and vertical
-// values as those of the leg that leads to it, while the record the next move starts with holds the leg that
-// starts there, after whatever the plotting changed. Failures are logged.
-void RecordMoveEnd(Unit::CMovableUnit& unit);
+// The unit's present state as a record at the movement clock, with the course and speed given; not yet in its
+// track. Failures pass to the caller.
+WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course);
 
 // A new waypoint with the same values, sharing nothing; nullptr (and a log line) when none is given.
 WayPointPtr CopyWayPoint(const WayPointPtr& source);

@@ -12,7 +12,18 @@
 namespace Game::Unit {
 namespace {
 
-// Takes the leg's course and speed; the motion vector is recomputed only when they really change.
+// The leg's course and speed, and a motion vector made from them: a replay takes them so from the track, as only
+// the track may decide how a replayed unit moves, never a vector play left with other values (nor none, in a unit
+// just loaded: no file holds one).
+void TakeRecordedCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    unit.Speed = point.Speed;
+    unit.Course = point.Course;
+    if (unit.MoveVectorSpeed != point.Speed || unit.MoveVectorCourse != point.Course)
+        unit.CalcMoveVector();
+}
+
+// Live, the leg's values are taken every second: the motion vector is recomputed only when they really change.
 void TakeCourseAndSpeed(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 {
     if (unit.Speed == point.Speed && unit.Course == point.Course)
@@ -40,7 +51,7 @@ void TakeVerticalLeg(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 // Puts the unit exactly into the state recorded at the waypoint.
 void TakeWhole(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 {
-    TakeCourseAndSpeed(unit, point);
+    TakeRecordedCourseAndSpeed(unit, point);
     unit.Number = point.Number;
     unit.Location = point.Location;
     if (const auto vertical = unit.Vertical())
@@ -113,11 +124,15 @@ void CMovableUnit::CheckPastWaypoints()
                 continue;
             }
             TakeVerticalLeg(*this, *point);
-            TakeCourseAndSpeed(*this, *point);
+            TakeRecordedCourseAndSpeed(*this, *point);
+            // A leg of no speed was stood still, where the point is: so a unit the replay comes to from elsewhere
+            // (a jump to a turn it stood through) stands where it stood.
+            if (!(point->Speed > 0))
+                Location = point->Location;
             return;
         }
         // Past the recorded track: back to the live state of when the replay opened. The rates stay.
-        TakeCourseAndSpeed(*this, Archive);
+        TakeRecordedCourseAndSpeed(*this, Archive);
         if (const auto vertical = Vertical())
             *vertical->Assigned = Archive.AssignedAltitudeDepth;
     });

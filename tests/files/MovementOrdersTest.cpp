@@ -435,8 +435,9 @@ TEST_F(MovementOrders, OrdersBehindTheClockAreTimedAgainAndSailedAtTheirSpeed)
     std::vector<Shell::GameTime> track;
     for (const auto& point : boat->PastWaypoints)
         track.push_back(point->PositionTime.value());
-    EXPECT_EQ(track, (std::vector{start, start.AddSeconds(360), start.AddSeconds(720), start.AddSeconds(900)}))
-        << "the start, the two waypoints and the end";
+    EXPECT_EQ(track,
+              (std::vector{start, start, start.AddSeconds(360), start.AddSeconds(720), start.AddSeconds(900)}))
+        << "where it stood since it came into being, the start, the two waypoints and the end";
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 

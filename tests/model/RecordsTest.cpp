@@ -1,6 +1,7 @@
 // The records the model holds of other subsystems: waypoints, passive bearings and range arcs.
 #include "ModelFixture.h"
 
+#include "movement/TrackRecords.h"
 #include "movement/WayPoint.h"
 #include "sensing/Arc.h"
 #include "sensing/Bearing.h"

@@ -126,7 +126,8 @@ TEST_F(MoveStartTest, TakingBackNeverDeletesAWaypointReachedBeforeTheMove)
             Movement::StartMove();
             Ticks(50);
         }
-        ASSERT_EQ(turned->PastWaypoints.size(), undo ? 2u : 1u) << "a finished move records its end";
+        ASSERT_EQ(turned->PastWaypoints.size(), undo ? 3u : 2u)
+            << "its start, its course and speed being others than the waypoint's, and a finished move's end";
         EXPECT_EQ(turned->PastWaypoints[0], reachedA) << "the track already ended at the start";
         undo ? Movement::UndoMove() : Movement::CancelMove();
 
@@ -299,6 +300,37 @@ TEST_F(MoveStartTest, AUnitTheStartDidNotSeeIsPutBackByTheTimesOfItsTrack)
     EXPECT_EQ(routed->PastWaypoints, std::vector{routePoint}) << "a route point reached then stays";
     EXPECT_EQ(routed->Location, QPointF(4, 4));
     EXPECT_EQ(routed->Speed, 30);
+}
+
+// Put back by the times of its track, a unit keeps the record of how the move before ended: where the plotting
+// changed nothing of it, that record was its start as well. A start record that follows it goes.
+TEST_F(MoveStartTest, TheTimesOfATrackKeepTheEndOfTheMoveBefore)
+{
+    TurnArray = {Turn::CTurn{T(-60), DateInterval{1, 0}}, Turn::CTurn{Start(), DateInterval{3, 0}}};
+    const auto record = [](int second, double course) {
+        auto point = Point(second, QPointF(0, 1 + second / 60.0), course, 12);
+        point->IsTurnTime = true;
+        return point;
+    };
+    for (const bool replotted : {false, true}) {
+        SCOPED_TRACE(replotted ? "replotted" : "as the move before left it");
+        Movement::ChooseMoveSpeed(5);
+        Movement::StartMove();
+        Ticks(20);
+        auto unseen = Ship(12, 90, QPointF(9, 9)); // read in with its track while the move was under way
+        unseen->PositionTimeCreated = T(-60);
+        const auto moveBefore = record(-60, 0);
+        const auto end = record(0, 0);
+        unseen->PastWaypoints = {moveBefore, end};
+        if (replotted)
+            unseen->PastWaypoints.push_back(record(0, 90));
+
+        Movement::CancelMove();
+
+        EXPECT_EQ(unseen->PastWaypoints, (std::vector{moveBefore, end}));
+        EXPECT_EQ(unseen->Location, QPointF(0, 1));
+        EXPECT_EQ(unseen->Course, replotted ? 90 : 0);
+    }
 }
 
 } // namespace

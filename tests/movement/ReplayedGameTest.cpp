@@ -1,21 +1,24 @@
 // A game of several turns played as a user plays it, with routes made as the waypoint editor makes them (climbs
-// and dives whose waypoints hold no altitude or depth of their own) and a formation made in the third turn, then
-// replayed from its first second to its last: every replayed second shows, value by value, what that second of
-// play showed.
+// and dives whose waypoints hold no altitude or depth of their own) and a formation made in the third turn and
+// left in the fourth, then replayed from its first second to its last: every replayed second shows, value by
+// value, what that second of play showed (a turn's start what it showed once its move began), and so does each
+// jump to a turn's start.
+#include "EditorRoutes.h"
 #include "MovementFixture.h"
 
 #include "formations/FormationEdits.h"
 #include "movement/MoveStart.h"
 #include "movement/TurnCycle.h"
 #include "movement/TurnReplay.h"
-#include "movement/WayPointTiming.h"
 #include "symbology/PaintContext.h"
 #include "view/DisplaySettings.h"
 
+#include <functional>
 #include <map>
 #include <sstream>
 
 using namespace Game;
+using Testing::PlotRoute;
 
 namespace {
 
@@ -26,6 +29,7 @@ struct Seen {
     std::int64_t Number = 0;
     std::optional<double> AltitudeDepth;
     bool Hidden = false; // a formation member drawn only through its centre
+    bool Shown = true;   // drawn at all: not deleted, or shown sunk
 };
 
 // What the map shows at one second: the units and the formation names over their centres.
@@ -44,6 +48,7 @@ Moment Look()
         if (const auto vertical = movable.Vertical())
             seen.AltitudeDepth = *vertical->Value;
         seen.Hidden = !context.PassesMemberTest(*unit);
+        seen.Shown = SymbolGenerator::ShownAtClock(*unit, context);
         moment.Units.push_back(seen);
     }
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
@@ -61,6 +66,8 @@ std::string Difference(const Moment& replayed, const Moment& played)
     for (std::size_t i = 0; i < played.Units.size(); ++i) {
         const Seen& r = replayed.Units.at(i);
         const Seen& p = played.Units.at(i);
+        if (!p.Shown)
+            continue;
         std::ostringstream out;
         if (!near(r.Location.x(), p.Location.x()) || !near(r.Location.y(), p.Location.y()))
             out << "at " << r.Location.x() << ", " << r.Location.y() << " instead of " << p.Location.x() << ", "
@@ -99,50 +106,37 @@ protected:
         window.answers.assign(20, Shell::Answer::Action);
     }
 
-    // A leg as the editor adds it: position, speed and the vertical values typed; altitude or depth left at 0.
-    struct Leg {
-        QPointF at;
-        double speed;
-        std::int64_t assigned = 0, ascent = 0, descent = 0;
-    };
-    static void Plot(Unit::CMovableUnit& unit, const std::vector<Leg>& legs)
-    {
-        unit.FutureWaypoints.clear();
-        for (const Leg& leg : legs) {
-            auto point = std::make_shared<WayPoint::CWayPoint>();
-            point->Location = leg.at;
-            point->Speed = leg.speed;
-            point->AssignedAltitudeDepth = leg.assigned;
-            point->Ascent = leg.ascent;
-            point->Descent = leg.descent;
-            unit.FutureWaypoints.push_back(point);
-        }
-        WayPoint::RecalcWaypoints(unit);
-        unit.CalcMoveVector();
-    }
-
     // The move of the turn, a second per tick as the main window's timer plays it, each second looked at.
     void PlayTurn()
     {
-        // A turn's start showed the end of the move before it and then what the plotting left: the formations
-        // made then are in force from that second, and a unit may show either motion there.
-        const Moment plotted = Look();
-        if (const auto last = played.find(Status::CurrentPositionTime.Seconds()); last != played.end()) {
-            last->second.Names = plotted.Names;
-            for (std::size_t i = 0; i < plotted.Units.size(); ++i)
-                last->second.Units.at(i).Hidden = plotted.Units[i].Hidden;
-            turnStarts[last->first] = plotted;
-        }
         Movement::StartMove();
+        // A turn's start showed the end of the move before it and then what the plotting left; once the move
+        // began, the latter is what that second shows, and what its replay must show.
+        played[Status::CurrentPositionTime.Seconds()] = Look();
         ASSERT_EQ(window.timerMode, Shell::TimerMode::Repeating);
         while (window.timerMode != Shell::TimerMode::Off) {
             Movement::OnMoveTimer();
-            played[Status::CurrentPositionTime.Seconds()] = Look();
+            if (Status::Phase == Status::MovementPhase)
+                played[Status::CurrentPositionTime.Seconds()] = Look();
         }
+        // The end of the history is the live state the replay's archive gives back.
+        played[Status::CurrentPositionTime.Seconds()] = Look();
+    }
+
+    // Differences from play, the first few named; the seconds that differ.
+    int Compare(const Moment& shown, std::int64_t second, const char* how)
+    {
+        const std::string difference = Difference(shown, played.at(second));
+        if (difference.empty())
+            return 0;
+        if (++reported <= 5)
+            ADD_FAILURE() << how << " at " << second - Start().Seconds() << " s, " << difference;
+        return 1;
     }
 
     // The replay from the first turn's start to the end of the history, every second compared with the second of
-    // play it shows; the first few that differ are named. The seconds that differ.
+    // play it shows; then each turn's start as the jumps to it show it, forward from the first turn and back from
+    // the last. The seconds that differ.
     int ReplayedSecondsThatDiffer()
     {
         Replay::TurnReplay replay;
@@ -152,20 +146,25 @@ protected:
         int differing = 0;
         for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
             replay.Tick();
-            const std::int64_t second = Status::CurrentPositionTime.Seconds();
-            const Moment shown = Look();
-            std::string difference = Difference(shown, played.at(second));
-            if (const auto start = turnStarts.find(second); start != turnStarts.end() && !difference.empty())
-                difference = Difference(shown, start->second).empty() ? std::string() : difference;
-            if (!difference.empty() && ++differing <= 5)
-                ADD_FAILURE() << "at " << second - Start().Seconds() << " s, " << difference;
+            differing += Compare(Look(), Status::CurrentPositionTime.Seconds(), "played back");
+        }
+        replay.FirstTurn();
+        differing += Compare(Look(), Status::CurrentPositionTime.Seconds(), "first turn");
+        for (std::size_t turn = 1; turn < TurnArray.size(); ++turn) {
+            replay.ForwardTurn();
+            differing += Compare(Look(), Status::CurrentPositionTime.Seconds(), "forward a turn");
+        }
+        replay.LastTurn();
+        for (std::size_t turn = 0; turn < TurnArray.size(); ++turn) {
+            replay.BackTurn();
+            differing += Compare(Look(), Status::CurrentPositionTime.Seconds(), "back a turn");
         }
         replay.Close(false);
         return differing;
     }
 
     std::map<std::int64_t, Moment> played;
-    std::map<std::int64_t, Moment> turnStarts; // after the plotting
+    int reported = 0;
 };
 
 TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
@@ -178,21 +177,21 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     auto boat = Add<Unit::CSubsurfaceUnit>();
     boat->Location = QPointF(-2, 0);
     boat->Speed = 9; // 0.0025 nm a second
-    auto lead = Ship(18, 0, QPointF(10, 0));
+    auto lead = Ship(18.5, 0, QPointF(10, 0)); // its formation sails at whole knots: 18
     auto escort = Ship(12, 0, QPointF(11, 0));
     escort->Number = 3;
 
     // Turn 1: the plane climbs to 1,270 m on its way north, then east, and flies on past its last waypoint; the
     // boat dives to 100 m, reaching its first waypoint at 80 m.
-    Plot(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
-    Plot(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
-    Plot(*lead, {{{10, 5}, 18}});
+    PlotRoute(*plane, {{{0, 3}, 360, 1270, 900, 900}, {{2, 3}, 360, 1270, 900, 900}});
+    PlotRoute(*boat, {{{-2, -0.1}, 9, 100, 360, 360}, {{-2.1, -0.1}, 9, 100, 360, 360}});
+    PlotRoute(*lead, {{{10, 5}, 18.5}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 2: the plane turns back south and descends to 500 m, then goes east; the boat runs on past its last
     // waypoint.
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*plane, {{{3, 0}, 360, 500, 900, 1800}, {{6, 0}, 360, 500, 900, 1800}});
+    PlotRoute(*plane, {{{3, 0}, 360, 500, 900, 1800}, {{6, 0}, 360, 500, 900, 1800}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 3: the lead founds a formation, which the escort joins where it stands, taking up its speed.
@@ -206,12 +205,22 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     Formations::IsFormationWindowOpen = false;
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
-    // Turn 4: the boat turns north and comes up to 20 m.
+    // Turn 4: the boat turns north and comes up to 20 m; the escort leaves the formation, two of its three ships
+    // turning west at 15 kn.
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*boat, {{boat->Location + QPointF(0, 0.2), 9, 20, 360, 360}});
+    PlotRoute(*boat, {{boat->Location + QPointF(0, 0.2), 9, 20, 360, 360}});
+    Formations::IsFormationWindowOpen = true;
+    Formations::CurrentFormation = Formations::FormationArray.at(0);
+    Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+    ASSERT_TRUE(Formations::Editor::RemoveCurrentMember());
+    Formations::IsFormationWindowOpen = false;
+    escort->Number = 2;
+    escort->Course = 270;
+    escort->Speed = 15;
+    escort->CalcMoveVector();
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(played.size(), std::size_t(Turns * TurnSeconds));
+    ASSERT_EQ(played.size(), std::size_t(Turns * TurnSeconds + 1)) << "each second, the first turn's start too";
     // The game did what it is here for.
     EXPECT_EQ(played.at(T(60).Seconds()).Units[0].AltitudeDepth, 1270) << "the climb made";
     EXPECT_EQ(played.at(T(40).Seconds()).Units[1].AltitudeDepth, 80) << "the dive under way";
@@ -219,6 +228,7 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     EXPECT_EQ(played.at(T(100).Seconds()).Units[3].Speed, 12) << "the escort before it joined";
     EXPECT_EQ(played.at(T(150).Seconds()).Names.size(), 1u);
     EXPECT_TRUE(played.at(T(150).Seconds()).Units[3].Hidden);
+    EXPECT_FALSE(played.at(T(200).Seconds()).Units[3].Hidden) << "the escort after it left";
     const auto questions = window.questions.size();
 
     EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
@@ -227,12 +237,142 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
+// The records of a unit's state in its track (course and speed at a second), in order.
+struct Record {
+    int second;
+    double course, speed;
+    bool operator==(const Record& other) const
+    {
+        return second == other.second && std::abs(course - other.course) < 1e-9 &&
+               std::abs(speed - other.speed) < 1e-9;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Record& record)
+{
+    return out << "{" << record.second << " s, " << record.course << "°, " << record.speed << " kn}";
+}
+
+std::vector<Record> StateRecords(const Unit::CMovableUnit& unit, const Shell::GameTime& start)
+{
+    std::vector<Record> records;
+    for (const auto& point : unit.PastWaypoints)
+        if (point->IsTurnTime)
+            records.push_back({int(point->PositionTime->Seconds() - start.Seconds()), point->Course, point->Speed});
+    return records;
+}
+
+// A ship over four turns, plotted before each turn's move as the case says, beside another ship that sails on
+// north and founds a formation in the second turn: the ship's track records its state only where that tells the
+// replay something the track does not hold yet, and every second replays as it was played. What the plotting did
+// not change is told once, by the record of how the move before ended: so a ship under way gains a record a turn,
+// and one standing still none until it sails again, when its stand is recorded first.
+TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNew)
+{
+    using Plotting = std::function<void(Unit::CSurfaceUnit& ship, Unit::CSurfaceUnit& lead, int turn)>;
+    const auto steer = [](Unit::CSurfaceUnit& ship, double course, double speed) {
+        ship.Course = course;
+        ship.Speed = speed;
+        ship.CalcMoveVector();
+    };
+    struct Case {
+        const char* name;
+        double speed; // at the game's start, course 0
+        Plotting plot;
+        std::vector<Record> records;
+    };
+    const std::vector<Case> cases{
+        {"sailing on as plotted", 18, [](auto&, auto&, int) {},
+         {{0, 0, 18}, {60, 0, 18}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
+        {"turned at the second turn's start", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 1)
+                 steer(ship, 90, 18);
+         },
+         {{0, 0, 18}, {60, 0, 18}, {60, 90, 18}, {120, 90, 18}, {180, 90, 18}, {240, 90, 18}}},
+        {"turned after a move cancelled at the second turn's start", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn != 1)
+                 return;
+             Movement::StartMove();
+             for (int tick = 0; tick < 10; ++tick)
+                 Movement::OnMoveTimer();
+             Movement::CancelMove();
+             steer(ship, 90, 18);
+         },
+         {{0, 0, 18}, {60, 0, 18}, {60, 90, 18}, {120, 90, 18}, {180, 90, 18}, {240, 90, 18}}},
+        {"stopped by the plotting for two turns", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 1 || turn == 3)
+                 steer(ship, 0, turn == 1 ? 0 : 18);
+         },
+         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}, {240, 0, 18}}},
+        {"past its last waypoint, reached as the first move ends, then put elsewhere by the referee", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 0)
+                 PlotRoute(ship, {{{0, 0.3}, 18}}); // 60 s away; sailed on past
+             else if (turn == 1)
+                 ship.Location = QPointF(0.5, 0.3);
+         },
+         {{0, 0, 18}, {60, 0, 18}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
+        {"stopped by the plotting in the second turn, deleted in the fourth's", 18,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 1)
+                 steer(ship, 0, 0);
+             else if (turn == 3)
+                 ship.DeleteUnit();
+         },
+         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}}},
+        {"standing from the game's start, sailing in the third turn", 0,
+         [&](auto& ship, auto&, int turn) {
+             if (turn == 2)
+                 steer(ship, 0, 18);
+         },
+         {{120, 0, 0}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
+        {"in the lead's formation for two turns, then steering west", 18,
+         [&](auto& ship, auto& lead, int turn) {
+             Formations::IsFormationWindowOpen = true;
+             if (turn == 1) {
+                 Status::SelectedUnit = lead.shared_from_this();
+                 ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+                 Status::SelectedUnit = ship.shared_from_this();
+                 ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+                 Status::SelectedUnit.reset();
+             } else if (turn == 3) {
+                 Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+                 ASSERT_TRUE(Formations::Editor::RemoveCurrentMember());
+                 steer(ship, 270, 12);
+             }
+             Formations::IsFormationWindowOpen = false;
+         },
+         {{0, 0, 18}, {60, 0, 18}, {180, 270, 12}, {240, 270, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto ship = Ship(c.speed, 0);
+        auto lead = Ship(18, 0, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0)
+                ASSERT_TRUE(Turn::NextTurn());
+            c.plot(*ship, *lead, turn);
+            ASSERT_FALSE(HasFatalFailure());
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(StateRecords(*ship, Start()), c.records);
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // Stopped at its last waypoint, a unit replays stopped through the rest of that turn and the next, though the
 // plotting after them sent it off again.
 TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSailsAgain)
 {
     auto ship = Ship(36, 0);
-    Plot(*ship, {{{0, 0.3}, 36}}); // reached at 30 s
+    PlotRoute(*ship, {{{0, 0.3}, 36}}); // reached at 30 s
     window.answers = {Shell::Answer::Cancel}; // "Stop Unit"
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
@@ -241,10 +381,13 @@ TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSails
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Turn::NextTurn());
-    Plot(*ship, {{{0.3, 0.3}, 18}});
+    PlotRoute(*ship, {{{0.3, 0.3}, 18}});
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(played.at(T(150).Seconds()).Units[0].Location.x(), 0.15, 1e-9) << "under way again";
+    EXPECT_EQ(StateRecords(*ship, Start()),
+              (std::vector<Record>{{0, 0, 36}, {60, 0, 0}, {120, 0, 0}, {120, 90, 18}}))
+        << "its stop and its stand, no record of the turn it stood through, and the waypoint it ends at";
 
     EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();

@@ -4,6 +4,7 @@
 
 #include "movement/MoveStep.h"
 #include "movement/Movement.h"
+#include "movement/TrackRecords.h"
 #include "movement/WayPoint.h"
 
 using namespace Game;

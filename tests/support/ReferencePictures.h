@@ -2,11 +2,9 @@
 // change what a user sees. After a change meant to be seen, KORVANE_UPDATE_RENDERS=1 writes the pictures anew.
 #pragma once
 
+#include "DataFiles.h"
 #include "ImageProbe.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -14,13 +12,10 @@
 
 namespace Testing {
 
-// The picture `name` in the data/ folder beside `sourceFile` (the test's __FILE__); a relative __FILE__ is
-// relative to the build folder, the parent of the programs' folder.
+// The picture `name` in the data/ folder beside `sourceFile` (the test's __FILE__).
 inline QString ReferencePath(const char* sourceFile, const char* name)
 {
-    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    const QString source = build.filePath(QString::fromUtf8(sourceFile));
-    return QFileInfo(source).dir().filePath(QStringLiteral("data/%1.png").arg(QString::fromUtf8(name)));
+    return DataPath(sourceFile, QStringLiteral("%1.png").arg(QString::fromUtf8(name)));
 }
 
 // The render equals the kept picture pixel for pixel (or, when updating, becomes it).

@@ -1,0 +1,149 @@
+#include "movement/TrackRecords.h"
+
+#include "formations/Formation.h"
+#include "formations/StationKeeping.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "model/UnitKinds.h"
+#include "movement/WayPoint.h"
+#include "shell/Failure.h"
+
+namespace Game::WayPoint {
+namespace {
+
+// Exact: a record is made from the unit's own values, so a state nothing changed compares equal.
+bool SameState(const CWayPoint& a, const CWayPoint& b)
+{
+    return a.Location == b.Location && a.Course == b.Course && a.Speed == b.Speed &&
+           a.AltitudeDepth == b.AltitudeDepth && a.AssignedAltitudeDepth == b.AssignedAltitudeDepth &&
+           a.Ascent == b.Ascent && a.Descent == b.Descent && a.Number == b.Number;
+}
+
+// What a replay takes from a point for the seconds before it.
+bool SameLeg(const CWayPoint& a, const CWayPoint& b)
+{
+    return a.Course == b.Course && a.Speed == b.Speed && a.AssignedAltitudeDepth == b.AssignedAltitudeDepth &&
+           a.Ascent == b.Ascent && a.Descent == b.Descent;
+}
+
+const WayPointPtr& LastPoint(const Unit::CMovableUnit& unit)
+{
+    const WayPointPtr& last = unit.PastWaypoints.back();
+    Shell::Check(last != nullptr, "missing past waypoint");
+    return last;
+}
+
+// The unit stood where the point is from its time until the clock: its state at the clock, at rest.
+WayPointPtr Stand(const CWayPoint& point)
+{
+    auto stand = std::make_shared<CWayPoint>(point);
+    stand->Name.clear();
+    stand->Speed = 0;
+    stand->PositionTime = Status::CurrentPositionTime;
+    stand->IsTurnTime = true;
+    return stand;
+}
+
+// The stand the unit made since its track's last point, where the record it is about to get would tell the replay
+// another leg for that time; nullptr where there is none to record.
+WayPointPtr StandBefore(const Unit::CMovableUnit& unit, const CWayPoint& record)
+{
+    if (unit.PastWaypoints.empty())
+        return nullptr;
+    const auto& since = LastPoint(unit)->PositionTime;
+    if (!since || !(*since < Status::CurrentTurnTime) ||
+        Formations::WasMemberBetween(unit, *since, Status::CurrentPositionTime))
+        return nullptr;
+    WayPointPtr stand = Stand(*LastPoint(unit));
+    return SameLeg(*stand, record) ? nullptr : stand;
+}
+
+void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
+{
+    auto& track = unit.PastWaypoints;
+    WayPointPtr stand = StandBefore(unit, *record);
+    if (track.empty()) {
+        // It stood where it is since it came into being.
+        if (unit.PositionTimeCreated < Status::CurrentPositionTime && !(record->Speed == 0))
+            stand = Stand(*record);
+    } else if (const WayPointPtr& last = LastPoint(unit); last->PositionTime == Status::CurrentPositionTime) {
+        // A waypoint of the route reached then takes the unit's Number; the record follows it, as it follows the
+        // end of the move before, only where the unit's state is another.
+        if (!last->IsTurnTime)
+            last->Number = unit.Number;
+        if (SameState(*last, *record))
+            return;
+    }
+    if (stand)
+        track.push_back(std::move(stand));
+    track.push_back(std::move(record));
+}
+
+} // namespace
+
+void CreateWaypoint(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
+        auto& track = unit.PastWaypoints;
+        if (!track.empty() && LastPoint(unit)->PositionTime == Status::CurrentPositionTime) {
+            track.back()->Number = unit.Number;
+            return;
+        }
+        const bool noRoute = unit.FutureWaypoints.empty();
+        WayPointPtr record =
+            StateRecord(unit, noRoute ? unit.OldSpeed : unit.Speed, noRoute ? unit.OldCourse : unit.Course);
+        if (WayPointPtr stand = StandBefore(unit, *record))
+            track.push_back(std::move(stand));
+        track.push_back(std::move(record));
+    });
+}
+
+void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit)
+{
+    if (!unit) {
+        Shell::LogException(QStringLiteral("Game.WayPoint.CreateWaypoint"));
+        return;
+    }
+    CreateWaypoint(*unit);
+}
+
+void RecordMoveStart(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint",
+                   [&] { AddStartRecord(unit, StateRecord(unit, unit.Speed, unit.Course)); });
+}
+
+void RecordChangeAtStart(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
+        if (unit.PastWaypoints.empty())
+            return;
+        WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
+        if (!SameState(*LastPoint(unit), *record))
+            AddStartRecord(unit, std::move(record));
+    });
+}
+
+void RecordMoveEnds()
+{
+    const auto setDown = Shell::Guarded("Game.WayPoint.RecordMoveEnd", [] {
+        return Formations::Stations::SetDownUnits(Status::CurrentTurnTime);
+    });
+    for (std::size_t i = 0; i < UnitArray.size(); ++i) {
+        Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
+        if (!unit || !IsUnitActive(*unit) || unit->PastWaypoints.empty() || setDown.contains(unit))
+            continue;
+        Shell::Guarded("Game.WayPoint.RecordMoveEnd", [&] {
+            const WayPointPtr& lastPoint = LastPoint(*unit);
+            const auto& last = lastPoint->PositionTime;
+            if (!last || *last < Status::CurrentTurnTime || *last >= Status::CurrentPositionTime)
+                return;
+            WayPointPtr record = StateRecord(*unit, unit->Speed, unit->Course);
+            if (!SameState(*lastPoint, *record))
+                unit->PastWaypoints.push_back(std::move(record));
+        });
+    }
+}
+
+} // namespace Game::WayPoint

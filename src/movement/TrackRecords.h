@@ -1,0 +1,44 @@
+// What a unit's track records of its state beside the waypoints it reaches: the state it starts a move with, ends
+// one with and is deleted with, each only where it tells a replay something the track does not already hold. A
+// replay puts a unit into the state of a point at the point's time and takes the course, speed and vertical
+// values of the point after the clock as those of the leg it sails; so the end of a move is recorded where the
+// plotting after it may change what the unit does, and a unit that stood still for some turns, with no record of
+// them, has that stand recorded when it sails again.
+#pragma once
+
+#include <memory>
+
+namespace Game::Unit {
+class CMovableUnit;
+}
+
+namespace Game::WayPoint {
+
+// Records the unit's present state as a past waypoint at the movement clock (a deleted unit's last state), or only
+// updates the Number of the last past waypoint when it already stands at that time. Without a route the course and
+// speed are those the caller kept in OldCourse and OldSpeed. Where the unit stood still since its track's last
+// point (see RecordMoveStart), that stand is recorded first. Failures are logged.
+void CreateWaypoint(Unit::CMovableUnit& unit);
+void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
+
+// At the start of a move, for a unit that sails in it or holds a formation's centre or column: the track ends at
+// the clock with the state the plotting left. Where its last point already holds that state at the clock (the
+// move before ended there, and the plotting changed nothing of place, course, speed, vertical values or Number),
+// nothing is added; a point of the route reached at the clock takes the unit's Number, and is followed by the
+// record where the state differs from it.
+// Where the track ends before the turn's start and no formation set the unit down meanwhile, the unit stood still
+// since its last point (no move recorded it): that stand is recorded at the clock first, unless the new record
+// tells the same leg; so too for a unit without a track that came into being before the clock. Failures are
+// logged.
+void RecordMoveStart(Unit::CMovableUnit& unit);
+
+// The same at the start of a move for a unit that will not step by itself (it stands still), only where its state
+// differs from its track's last point: the replay then shows what the plotting changed from the turn's start on.
+void RecordChangeAtStart(Unit::CMovableUnit& unit);
+
+// At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
+// the move), that no station formation set down in it, and whose state differs from that point: the state it ends
+// the move with, the leg it sailed last. Failures are logged.
+void RecordMoveEnds();
+
+} // namespace Game::WayPoint

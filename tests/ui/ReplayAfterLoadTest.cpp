@@ -1,0 +1,238 @@
+// A replay opened after a load shows, every unit every second, what the same replay showed in the session that
+// played the game, on the real main window offscreen: the sample game played here through the movement and turn
+// panels, saved and loaded again through the File menu; and games the releases before this one played and saved,
+// loaded as they are (tests/ui/data, each beside what its own session's replay showed, written by
+// tools/playedgame). Each replay runs in the replay window: "First Turn", "60x" and "Play" to the end.
+#include "DataFiles.h"
+#include "ModalAnswers.h"
+#include "PlayedSeconds.h"
+#include "TestMainCommon.h"
+#include "WindowMainFixture.h"
+#include "formations/Formation.h"
+#include "formations/FormationEditor.h"
+#include "formations/FormationEdits.h"
+#include "model/Game.h"
+#include "model/Status.h"
+#include "model/Unit.h"
+#include "movement/WayPointTiming.h"
+#include "ui/dialogs/WindowTurnReplay.h"
+#include "ui/main/ContainerMove.h"
+#include "ui/main/ContainerTimeSelector.h"
+#include "ui/main/ContainerTurn.h"
+#include "ui/main/MainMenuBar.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Testing::RunUntil;
+using namespace Testing::Played;
+
+// The first value that differs, named; empty when none does. A file holds positions to 1e-5 nm and courses and
+// speeds to 1e-3: what a load gives back differs from the session's values by no more.
+std::string Difference(const Moment& shown, const Moment& expected)
+{
+    if (shown.size() != expected.size())
+        return std::to_string(shown.size()) + " units instead of " + std::to_string(expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const UnitValues& a = shown[i];
+        const UnitValues& b = expected[i];
+        if (!a.Shown)
+            continue;
+        std::ostringstream out;
+        if (std::abs(a.X - b.X) > 1e-4 || std::abs(a.Y - b.Y) > 1e-4)
+            out << "at " << a.X << ", " << a.Y << " instead of " << b.X << ", " << b.Y;
+        else if (std::abs(a.Course - b.Course) > 2e-3 || std::abs(a.Speed - b.Speed) > 2e-3)
+            out << "course and speed " << a.Course << ", " << a.Speed << " instead of " << b.Course << ", " << b.Speed;
+        else if (a.Number != b.Number)
+            out << "Number " << a.Number << " instead of " << b.Number;
+        else if (std::abs(a.Vertical - b.Vertical) > 1e-2)
+            out << "altitude or depth " << a.Vertical << " instead of " << b.Vertical;
+        else
+            continue;
+        return "unit " + std::to_string(i) + " " + Game::UnitArray.at(i)->Name.toStdString() + " " + out.str();
+    }
+    return {};
+}
+
+class ReplayAfterLoadTest : public Testing::SampleGameTest {
+protected:
+    // Turn Replay > Show Replay, "First Turn", "60x" and "Play", each second shown looked at, until playback
+    // reaches the end of the history; the window closed then.
+    Seconds ReplayInTheWindow()
+    {
+        Seconds shown;
+        auto* replay = Testing::OpenFromMenu<WindowTurnReplay>(QStringLiteral("TurnReplayShowReplay"));
+        EXPECT_NE(replay, nullptr);
+        if (!replay)
+            return shown;
+        QTest::mouseClick(replay->PushFirstTurn(), Qt::LeftButton);
+        replay->PopupSpeed()->setCurrentIndex(4);
+        // After the window's own handler: each tick is one replayed second.
+        QObject::connect(&replay->TimerReplay(), &QTimer::timeout, replay,
+                         [&shown] { shown[SecondOfGame()] = Look(); });
+        QTest::mouseClick(replay->PushPlay(), Qt::LeftButton);
+        EXPECT_TRUE(RunUntil([&] { return replay->PushPlay()->text() == QStringLiteral("Play"); }, 60000));
+        replay->close();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    // The move of the turn through the movement panel, then the next turn through the turn panel.
+    void MoveAndEndTurn(bool last)
+    {
+        ASSERT_TRUE(window->ContainerMove1()->PushDoMove()->isEnabled());
+        QTest::mouseClick(window->ContainerMove1()->PushDoMove(), Qt::LeftButton);
+        ASSERT_TRUE(RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
+        if (!last)
+            QTest::mouseClick(window->ContainerTurn1()->PushNextTurn(), Qt::LeftButton);
+    }
+
+    static Game::Unit::CMovableUnit& Named(const char* name)
+    {
+        for (const Game::UnitPtr& unit : Game::UnitArray)
+            if (unit->Name == QLatin1String(name))
+                return dynamic_cast<Game::Unit::CMovableUnit&>(*unit);
+        throw std::runtime_error(name);
+    }
+
+    // Every second of the replay shown, each compared with the second expected; the first few that differ named.
+    static int SecondsThatDiffer(const Seconds& shown, const std::function<const Moment*(std::int64_t)>& expected)
+    {
+        int differing = 0;
+        for (const auto& [second, moment] : shown) {
+            const Moment* wanted = expected(second);
+            const std::string difference = wanted ? Difference(moment, *wanted) : std::string("nothing to compare");
+            if (!difference.empty() && ++differing <= 5)
+                ADD_FAILURE() << "at " << second << " s, " << difference;
+        }
+        return differing;
+    }
+};
+
+TEST_F(ReplayAfterLoadTest, AGamePlayedSavedAndLoadedAgainReplaysAsItsSessionDid)
+{
+    Load(home.File("Scenarios/Sample Game/Referee.json"));
+    QLineEdit* minutes = window->ContainerTimeSelector1()->TextMinutes();
+    QLineEdit* seconds = window->ContainerTimeSelector1()->TextSeconds();
+    minutes->selectAll();
+    QTest::keyClicks(minutes, QStringLiteral("0"));
+    seconds->selectAll();
+    QTest::keyClicks(seconds, QStringLiteral("30"));
+    ASSERT_EQ(Game::Status::CurrentTurnInterval.TotalSeconds(), 30);
+
+    // Four turns: the first as the sample stands; then the Kirov steers east, the Sovremennyy stops and the
+    // Badger climbs; the Brilliant leaves its task group and steers east; the Sovremennyy sails again. The first
+    // move of the unsaved game offers a set-up file, which the user declines.
+    Testing::AnswerFileDialog(QString());
+    MoveAndEndTurn(false);
+    auto& kirov = Named("Kirov");
+    kirov.FutureWaypoints.clear();
+    kirov.Course = 90;
+    kirov.CalcMoveVector();
+    auto& sovremennyy = Named("Sovremennyy");
+    sovremennyy.FutureWaypoints.clear();
+    sovremennyy.Speed = 0;
+    sovremennyy.CalcMoveVector();
+    auto& badger = Named("Badger 1");
+    for (const auto& waypoint : badger.FutureWaypoints) {
+        waypoint->AssignedAltitudeDepth = 9500;
+        waypoint->Ascent = 900;
+    }
+    Game::WayPoint::RecalcWaypoints(badger);
+    MoveAndEndTurn(false);
+    Formations::Editor::Opened();
+    Formations::CurrentFormation = Formations::FormationArray.at(0);
+    Formations::Editor::SettleCenterMember(*Formations::CurrentFormation);
+    Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+    ASSERT_TRUE(Formations::Editor::RemoveCurrentMember());
+    Formations::Editor::Closed();
+    auto& brilliant = Named("Brilliant");
+    brilliant.Course = 90;
+    brilliant.CalcMoveVector();
+    MoveAndEndTurn(false);
+    sovremennyy.Course = 180;
+    sovremennyy.Speed = 12;
+    sovremennyy.CalcMoveVector();
+    MoveAndEndTurn(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const Seconds session = ReplayInTheWindow();
+    ASSERT_EQ(session.size(), 120u) << "four turns of thirty seconds";
+    ASSERT_NE(Difference(session.at(10), session.at(11)), "") << "the units sail in the replay";
+
+    QDir().mkpath(home.File("Saved"));
+    window->EnableMenuItems();
+    Testing::AnswerFileDialog(home.File("Saved/Referee.json"));
+    Item(MainMenuBar::FileSaveScenario)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return Game::Status::IsScenarioSaved && !window->FileThread().IsBusy(); }));
+    Item(MainMenuBar::FileQuitScenario)->trigger();
+    ASSERT_FALSE(Game::Status::IsScenarioLoaded);
+    Load(home.File("Saved/Referee.json"));
+    ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+
+    const Seconds loaded = ReplayInTheWindow();
+    ASSERT_EQ(loaded.size(), session.size());
+    EXPECT_EQ(SecondsThatDiffer(loaded,
+                                [&](std::int64_t second) {
+                                    const auto it = session.find(second);
+                                    return it == session.end() ? nullptr : &it->second;
+                                }),
+              0);
+    EXPECT_TRUE(Testing::LogMessages().filter(QStringLiteral("Exception")).isEmpty());
+}
+
+// The releases before this one saved these games; what their sessions' replays showed is beside them. A replay
+// after their load shows the same, but at a turn's start: there it shows what play showed once the move began,
+// where those releases showed how the move before ended with part of what the plotting changed. The release
+// before the records of a move's end recorded a turn's start only where a move began, and a point gives the course
+// and speed of the leg that leads to it: its tracks tell the leg after a turn's start only by the next one, which
+// a replay shows from the turn's start and that release's own from its second second. Its turns' starts are
+// left out.
+TEST_F(ReplayAfterLoadTest, GamesTheReleasesBeforeWroteReplayAsTheirSessionsDid)
+{
+    const struct {
+        const char* folder;
+        bool turnStarts; // compared with what play showed once the move began
+    } releases[] = {{"played-d932746", false}, {"played-7bd08b6", true}};
+    for (const auto& release : releases) {
+        SCOPED_TRACE(release.folder);
+        const QDir data(Testing::DataPath(__FILE__, QString::fromLatin1(release.folder)));
+        const QString folder = home.File(QStringLiteral("Scenarios/") + QString::fromLatin1(release.folder));
+        QDir().mkpath(folder);
+        for (const char* name : {"Referee.json", "player_settings.json"})
+            ASSERT_TRUE(QFile::copy(data.filePath(QString::fromLatin1(name)), folder + u'/' + QLatin1String(name)));
+        const Recorded recorded = ReadSeconds(data.filePath(QStringLiteral("seconds.txt")));
+        ASSERT_EQ(recorded.Replayed.size(), 180u);
+        ASSERT_EQ(recorded.TurnStarts.size(), 6u);
+
+        Load(folder + QStringLiteral("/Referee.json"));
+        ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+        Seconds shown = ReplayInTheWindow();
+        ASSERT_EQ(shown.size(), recorded.Replayed.size());
+        const auto expected = [&](std::int64_t second) -> const Moment* {
+            if (recorded.TurnStarts.count(second))
+                return &recorded.TurnStarts.at(second);
+            const auto it = recorded.Replayed.find(second);
+            return it == recorded.Replayed.end() ? nullptr : &it->second;
+        };
+        if (!release.turnStarts)
+            for (const auto& [second, moment] : recorded.TurnStarts)
+                shown.erase(second);
+        EXPECT_EQ(SecondsThatDiffer(shown, expected), 0);
+        Item(MainMenuBar::FileQuitScenario)->trigger();
+    }
+    EXPECT_TRUE(Testing::LogMessages().filter(QStringLiteral("Exception")).isEmpty());
+}
+
+} // namespace
