@@ -354,8 +354,9 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
         auto ship = Ship(c.speed, 0);
         auto lead = Ship(18, 0, QPointF(1, 0));
         for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0)
+            if (turn > 0) {
                 ASSERT_TRUE(Turn::NextTurn());
+            }
             c.plot(*ship, *lead, turn);
             ASSERT_FALSE(HasFatalFailure());
             PlayTurn();
