@@ -46,10 +46,16 @@ std::mutex holdingMutex;
 std::condition_variable holdingChanged;
 std::map<QString, Holding> holdings;
 
+// The holder named after "another copy of the program", where it is known.
+QString AfterTheCopy(const QString& holder)
+{
+    return holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder);
+}
+
 QString WaitingText(const QString& folder, const QString& holder)
 {
     return QStringLiteral("Waiting for another copy of the program%1 to end its save into %2.")
-        .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder), folder);
+        .arg(AfterTheCopy(holder), folder);
 }
 
 // Tells the waiting once, when it has lasted a moment.
@@ -260,8 +266,7 @@ QString HolderOf(const QByteArray& path)
 
 QString BusyReason(const QString& holder)
 {
-    return QStringLiteral("another copy of the program%1 is saving into this folder")
-        .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
+    return QStringLiteral("another copy of the program%1 is saving into this folder").arg(AfterTheCopy(holder));
 }
 
 FolderLock::FolderLock(const QString& folder, const LockWait& wait) : folder_(QDir(folder).absolutePath())

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -142,6 +143,16 @@ QString Holding(const std::vector<Entry>& entries, const std::vector<Standing>& 
     return holding.join(QStringLiteral("; "));
 }
 
+// Every file of the record judged, before any is touched.
+std::vector<Standing> JudgeAll(const QDir& folder, const std::vector<Entry>& entries, std::int64_t recorded)
+{
+    std::vector<Standing> standings;
+    standings.reserve(entries.size());
+    for (const Entry& entry : entries)
+        standings.push_back(Judge(folder, entry, recorded));
+    return standings;
+}
+
 // The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
 QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
 {
@@ -189,14 +200,10 @@ bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
                              false});
         return false;
     }
-    // Every file is judged before any is touched: a set is finished whole or not at all.
-    std::vector<Standing> standings;
-    bool finishable = true;
-    for (const Entry& entry : entries) {
-        standings.push_back(Judge(folder, entry, opened.Changed));
-        finishable = finishable && standings.back().Problem.isEmpty();
-    }
-    if (!finishable) {
+    // A set is finished whole or not at all.
+    const std::vector<Standing> standings = JudgeAll(folder, entries, opened.Changed);
+    if (std::any_of(standings.begin(), standings.end(),
+                    [](const Standing& standing) { return !standing.Problem.isEmpty(); })) {
         lines.push_back({StuckLine(folder.path(), entries, standings), true});
         return true;
     }
@@ -276,10 +283,7 @@ QStringList Standings(const QString& folder)
         try {
             if (text) {
                 const std::vector<Entry> entries = ParseRecord(*text, parsed->Stem);
-                std::vector<Standing> judged;
-                for (const Entry& entry : entries)
-                    judged.push_back(Judge(dir, entry, opened.Changed));
-                standings << Holding(entries, judged);
+                standings << Holding(entries, JudgeAll(dir, entries, opened.Changed));
             }
         } catch (const std::exception&) {
             // A record of no save of ours says nothing of the files.

@@ -7,6 +7,7 @@
 // program is left to it, and the lock a killed copy leaves blocks no one, another user of the folder neither.
 #include "FakeWindowMain.h"
 #include "FilesFixture.h"
+#include "GroupPlayers.h"
 #include "app/StartUp.h"
 #include "files/ScenarioThreads.h"
 #include "shell/App.h"
@@ -287,11 +288,6 @@ TEST_F(KilledSave, ASetThatCannotBeFinishedIsLeftWholeAndShownAtTheLoadAndTheSta
     }
 }
 
-// The players of a group folder: each a user of its own, both of the folder's group.
-constexpr gid_t Players = 61000;
-constexpr uid_t BluePlayer = 61001;
-constexpr uid_t RedPlayer = 61002;
-
 // A group folder (setgid, its players sharing through a umask of 002), each player's save a program of its own
 // run as that player: Blue's first save makes files the group may read and write, Blue's next save is killed after
 // its record, and Red's save finishes it (reading Blue's record and files) and goes through, every file keeping
@@ -390,14 +386,13 @@ QString HolderText(const QProcess& child)
 
 // The folder of a game two users of one group share: in the group, open to it (setgid, as such folders are),
 // its files the first user's and writable by the group.
-constexpr gid_t SharedGroup = 4240;
 void Share(const QString& folder, uid_t owner)
 {
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, SharedGroup), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, Players), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
     for (const QString& name : SetNames) {
         const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-        ASSERT_EQ(::chown(path.constData(), owner, SharedGroup), 0);
+        ASSERT_EQ(::chown(path.constData(), owner, Players), 0);
         ASSERT_EQ(::chmod(path.constData(), 0664), 0);
     }
 }
@@ -418,8 +413,8 @@ protected:
     }
 
     const QString folder = home.File(QStringLiteral("Shared"));
-    const User first{4241, SharedGroup, GetParam()};
-    const User second{4242, SharedGroup, GetParam()};
+    const User first{BluePlayer, Players, GetParam()};
+    const User second{RedPlayer, Players, GetParam()};
     Files newSet;
 };
 

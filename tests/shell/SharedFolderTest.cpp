@@ -3,6 +3,7 @@
 // group), the record among them, so that the other player reads them and saves over them; a file it replaces keeps
 // its mode and group. The two players are two users of one group, each save made with that user's view of the file
 // system (setfsuid), which takes root's powers over files with it.
+#include "GroupPlayers.h"
 #include "TestHome.h"
 #include "shell/SaveFile.h"
 
@@ -19,9 +20,9 @@
 
 namespace {
 
-constexpr gid_t Players = 61000;
-constexpr uid_t BluePlayer = 61001;
-constexpr uid_t RedPlayer = 61002;
+using Testing::BluePlayer;
+using Testing::Players;
+using Testing::RedPlayer;
 constexpr gid_t BluesOwnGroup = 61003;
 
 const QStringList SetNames{"Referee.json", "Blue.KvScn", "Red.KvScn", "player_settings.json"};
