@@ -1,6 +1,7 @@
 // Cancelling or undoing a move for the formations: the centre (every member of a column) comes back to where it
 // stood at the turn's start, the waypoints it reached during the move go back to the front of its route, and the
-// members of the station types are set down again around the restored centre.
+// members of the station types come back where the move found them, on station or off it where the referee put
+// them; only a member the move's start did not record is set down again around the restored centre.
 #include "formations/FormationMovement.h"
 
 #include "formations/StationKeeping.h"
@@ -31,6 +32,9 @@ void CancelStationFormation(const FormationPtr& formation, bool relativeToCourse
         RestoreStart(*centre);
         Stations::TakeCentreMotion(*formation, *centre);
         Stations::SetMembersDown(*formation, *roster, *centre, relativeToCourse);
+        for (const auto& entry : roster->Entries)
+            if (const auto unit = entry.Member->Unit.lock(); unit && unit != centre)
+                Game::Movement::TakeBackPlace(*unit);
     });
 }
 

@@ -28,16 +28,50 @@ namespace {
 
 using WayPoint::WayPointPtr;
 
+// The altitude or depth, the assigned one and the two rates, as Unit::VerticalFields names them.
+struct VerticalState {
+    double value = 0;
+    std::int64_t rateUp = 0;
+    std::int64_t rateDown = 0;
+    std::int64_t assigned = 0;
+};
+
 // A unit as the move found it.
 struct StartState {
     std::weak_ptr<Unit::CUnit> unit;
     QPointF location;
     double course = 0;
     double speed = 0;
+    std::optional<VerticalState> vertical; // aircraft and subsurface units
     WayPointPtr lastBefore; // the newest past waypoint before the move; nullptr for an empty track
     std::vector<WayPointPtr> route; // its future waypoints, for a unit the move deletes
     double range = -1;
 };
+
+std::optional<VerticalState> VerticalOf(Unit::CMovableUnit& unit)
+{
+    const auto fields = unit.Vertical();
+    if (!fields)
+        return std::nullopt;
+    return VerticalState{*fields->Value, *fields->RateUp, *fields->RateDown, *fields->Assigned};
+}
+
+// What the move changed of the unit itself, its track aside: place, course, speed, altitude or depth with its
+// leg's values, and the range it spent.
+void PutBackState(Unit::CMovableUnit& unit, const StartState& state)
+{
+    unit.Location = state.location;
+    unit.Course = state.course;
+    unit.Speed = state.speed;
+    unit.Range = state.range;
+    const auto fields = unit.Vertical();
+    if (fields && state.vertical) {
+        *fields->Value = state.vertical->value;
+        *fields->RateUp = state.vertical->rateUp;
+        *fields->RateDown = state.vertical->rateDown;
+        *fields->Assigned = state.vertical->assigned;
+    }
+}
 
 // What the move under way or last finished began with: the turn's start it began at, each unit's state and the
 // ends a deletion stamps. A unit that has gone since is never matched, as everything holds it weakly; a record
@@ -63,20 +97,27 @@ template <class Visit> void ForEachMovable(Visit&& visit)
     }
 }
 
-// Before the formations touch their units: every unit there is, so the formation units come back too.
+// Before the formations touch their units: every unit there is, so the formation units come back too, the
+// units that cannot move by their place alone (a station formation sets them down).
 void RecordStart()
 {
     auto& record = Record();
     record.states.clear();
     record.ends.reset();
     record.turnStart = Status::CurrentTurnTime;
-    ForEachMovable([&](const UnitPtr& unit, Unit::CMovableUnit& movable) {
-        if (!IsUnitActive(movable))
-            return;
-        const WayPointPtr last = movable.PastWaypoints.empty() ? nullptr : movable.PastWaypoints.back();
-        record.states.insert(unit.get(), StartState{unit, movable.Location, movable.Course, movable.Speed, last,
-                                                    movable.FutureWaypoints, movable.Range});
-    });
+    for (const UnitPtr& unit : UnitArray) {
+        if (!unit || !IsUnitActive(*unit))
+            continue;
+        Unit::CMovableUnit* movable = Unit::AsMovable(unit.get());
+        if (!movable) {
+            record.states.insert(unit.get(), StartState{unit, unit->Location});
+            continue;
+        }
+        const WayPointPtr last = movable->PastWaypoints.empty() ? nullptr : movable->PastWaypoints.back();
+        record.states.insert(unit.get(), StartState{unit, movable->Location, movable->Course, movable->Speed,
+                                                    VerticalOf(*movable), last, movable->FutureWaypoints,
+                                                    movable->Range});
+    }
     record.ends = MoveEnds::Record();
 }
 
@@ -120,9 +161,7 @@ bool TakeBackFromStartState(Unit::CMovableUnit& unit, const StartState& state)
     }
     past.resize(keep);
     unit.FutureWaypoints.insert(unit.FutureWaypoints.begin(), reached.begin(), reached.end());
-    unit.Location = state.location;
-    unit.Course = state.course;
-    unit.Speed = state.speed;
+    PutBackState(unit, state);
     return true;
 }
 
@@ -151,9 +190,24 @@ bool IsOwnStartRecord(const std::vector<WayPointPtr>& past, Shell::GameTime turn
     return !moveBefore || *before->PositionTime < *moveBefore;
 }
 
+// The altitude or depth a point of the track holds; a record of the unit's state holds its leg's values too.
+void TakeVerticalFrom(Unit::CMovableUnit& unit, const WayPoint::CWayPoint& point)
+{
+    const auto fields = unit.Vertical();
+    if (!fields)
+        return;
+    *fields->Value = point.AltitudeDepth;
+    if (!point.IsTurnTime)
+        return;
+    *fields->RateUp = point.Ascent;
+    *fields->RateDown = point.Descent;
+    *fields->Assigned = point.AssignedAltitudeDepth;
+}
+
 // Without a state, the times tell: later waypoints go back to the route and later records go, a record at the
-// turn's start gives back the unit's position, course and speed, and goes when it is this move's own. A route
-// waypoint reached at that very time stays in the track and gives back the position only.
+// turn's start gives back the unit's position, course, speed and vertical values, and goes when it is this move's
+// own. A route waypoint reached at that very time stays in the track and gives back the position and the altitude
+// or depth only.
 void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
 {
     auto& past = unit.PastWaypoints;
@@ -168,6 +222,7 @@ void TakeBackByTimes(Unit::CMovableUnit& unit, Shell::GameTime turnStart)
             continue;
         }
         unit.Location = last->Location;
+        TakeVerticalFrom(unit, *last);
         if (last->IsTurnTime) {
             unit.Course = last->Course;
             unit.Speed = last->Speed;
@@ -305,6 +360,18 @@ void TakeBackUnit(Unit::CMovableUnit& unit)
     const StartState* state = StartStateOf(unit);
     if (!state || !TakeBackFromStartState(unit, *state))
         TakeBackByTimes(unit, turnStart);
+}
+
+bool TakeBackPlace(Unit::CUnit& unit)
+{
+    const StartState* state = StartStateOf(unit);
+    if (!state)
+        return false;
+    if (Unit::CMovableUnit* movable = Unit::AsMovable(&unit))
+        PutBackState(*movable, *state);
+    else
+        unit.Location = state->location;
+    return true;
 }
 
 void ForgetMoveStart()

@@ -19,14 +19,19 @@ namespace Game::Movement {
 namespace {
 
 // A unit whose next waypoint falls due exactly at the end of the move is put on it; the step never meets such a
-// waypoint, since the last second starts one second before the end.
+// waypoint, since the last second starts one second before the end. Standing on it, the unit heads along the
+// leg it sails next, as the step would have it do in the second after: so the map, the panels and the files
+// show the course the next move flies.
 void PassWaypointAtEnd(Unit::CMovableUnit& unit)
 {
     if (unit.FormationMovement || !IsUnitActive(unit) || !(unit.Speed > 0) || unit.FutureWaypoints.empty())
         return;
+    const WayPoint::WayPointPtr due = unit.FutureWaypoints.front();
     AdvanceWaypoint(unit);
     if (unit.FutureWaypoints.empty())
         NoFutureWaypoints(unit);
+    else if (unit.FutureWaypoints.front() != due)
+        TakeLegAhead(unit);
 }
 
 } // namespace

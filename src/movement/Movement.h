@@ -25,6 +25,11 @@ inline bool IsDue(const WayPoint::CWayPoint& point, const Shell::GameTime& clock
 // the next leg after the advance. Expects a route that is not empty; failures pass to the caller.
 void AdvanceWaypoint(Unit::CMovableUnit& unit);
 
+// The unit takes the course, speed and (aircraft, subsurface units) assigned altitude or depth and rates of the
+// leg to its first future waypoint, and its move vector with them. Expects a route that is not empty; failures
+// pass to the caller.
+void TakeLegAhead(Unit::CMovableUnit& unit);
+
 // Asks what to do with a unit that has reached its final waypoint: go on, delete it or stop it.
 // Failures are logged.
 void NoFutureWaypoints(Unit::CMovableUnit& unit);

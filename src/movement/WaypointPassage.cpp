@@ -139,3 +139,15 @@ void CMovableUnit::CheckPastWaypoints()
 }
 
 } // namespace Game::Unit
+
+namespace Game::Movement {
+
+void TakeLegAhead(Unit::CMovableUnit& unit)
+{
+    Shell::Check(!unit.FutureWaypoints.empty() && unit.FutureWaypoints.front(), "missing future waypoint");
+    const WayPoint::CWayPoint& next = *unit.FutureWaypoints.front();
+    Unit::TakeCourseAndSpeed(unit, next);
+    Unit::TakeVerticalLeg(unit, next);
+}
+
+} // namespace Game::Movement

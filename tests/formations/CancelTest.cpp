@@ -159,33 +159,43 @@ namespace {
 // The whole road: the move started, run in one go, undone, and started and cancelled half-way.
 class FormationMoveRoad : public Testing::FormationsTest {};
 
+// The escort stands off its station when the move starts, as the referee put it: the move sets it down on its
+// station, taking the move back puts it where it stood.
 TEST_F(FormationMoveRoad, AFormationMovesAsOneBodyAndComesBackWithTheMove)
 {
     Status::CurrentTurnInterval = DateInterval{3, 0};
     auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 90, 20);
     auto escort = Ship<Unit::CSurfaceUnit>({5, 5}, 0, 30);
-    auto f = Formation(FormationTypes::RelativeToCourse,
-                       {Member(centre, {Centre()}), Member(escort, {Station(180, 1)})});
+    auto buoy = Ship<Unit::CSonobuoy>({3, 3});
+    auto f = Formation(FormationTypes::RelativeToCourse, {Member(centre, {Centre()}),
+                                                          Member(escort, {Station(180, 1)}),
+                                                          Member(buoy, {Station(0, 1)})});
 
     Game::Movement::StartMove();
     Game::Movement::InstantMove();
     EXPECT_EQ(Status::Phase, Status::PostMovementPhase);
     Testing::ExpectNear(centre->Location, {1, 0});
     Testing::ExpectNear(escort->Location, {0, 0}); // a mile astern of the centre
+    Testing::ExpectNear(buoy->Location, {2, 0});
     EXPECT_FALSE(escort->FormationMovement);
 
+    const auto expectStart = [&] {
+        Testing::ExpectNear(centre->Location, {0, 0});
+        EXPECT_EQ(centre->Speed, 20);
+        EXPECT_EQ(escort->Location, QPointF(5, 5)) << "where it stood, not on its station";
+        EXPECT_EQ(escort->Course, 0);
+        EXPECT_EQ(escort->Speed, 30);
+        EXPECT_EQ(buoy->Location, QPointF(3, 3));
+    };
     Game::Movement::UndoMove();
-    Testing::ExpectNear(centre->Location, {0, 0});
-    Testing::ExpectNear(escort->Location, {-1, 0});
-    EXPECT_EQ(centre->Speed, 20);
+    expectStart();
 
     Game::Movement::StartMove();
     for (int s = 0; s < 90; ++s)
         Game::Movement::StepOneSecond();
     Testing::ExpectNear(centre->Location, {0.5, 0});
     Game::Movement::CancelMove();
-    Testing::ExpectNear(centre->Location, {0, 0});
-    Testing::ExpectNear(escort->Location, {-1, 0});
+    expectStart();
     EXPECT_FALSE(centre->FormationMovement);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join('\n').toStdString();
 }

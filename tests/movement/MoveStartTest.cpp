@@ -170,6 +170,55 @@ TEST_F(MoveStartTest, UndoGivesAUnitWithoutARouteInANewScenarioItsCourseAndSpeed
     EXPECT_TRUE(Logged().isEmpty());
 }
 
+// What a move did to the height or depth of a unit, to the leg's values it took and to its range goes with the
+// move, undone after it or cancelled in it.
+TEST_F(MoveStartTest, TakingBackAMoveGivesBackAltitudeDepthAndRange)
+{
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "cancel");
+        ClearScenario();
+        Status::CurrentTurnTime = Status::CurrentPositionTime = Start();
+        Status::CurrentTurnInterval = DateInterval{3, 0};
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Speed = 300;
+        plane->Altitude = 2000;
+        plane->AssignedAltitude = 2000;
+        plane->RateOfClimb = 100;
+        plane->Range = 50;
+        auto climb = Point(600, QPointF(0, 50), 0, 300);
+        climb->AssignedAltitudeDepth = 4000;
+        climb->Ascent = 500;
+        plane->FutureWaypoints = {climb};
+        auto boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Speed = 6;
+        boat->Depth = 50;
+        boat->AssignedDepth = 150;
+        boat->RateOfAscent = 60;
+        if (undo) {
+            InstantMove();
+            ASSERT_EQ(Status::Phase, Status::PostMovementPhase);
+        } else {
+            Movement::ChooseMoveSpeed(5);
+            Movement::StartMove();
+            Ticks(90);
+        }
+        ASSERT_GT(plane->Altitude, 2000);
+        ASSERT_GT(boat->Depth, 50);
+
+        undo ? Movement::UndoMove() : Movement::CancelMove();
+
+        EXPECT_EQ(plane->Location, QPointF(0, 0));
+        EXPECT_EQ(plane->Altitude, 2000) << "not where the climb left it";
+        EXPECT_EQ(plane->AssignedAltitude, 2000);
+        EXPECT_EQ(plane->RateOfClimb, 100);
+        EXPECT_EQ(plane->Range, 50) << "the range the move spent is spent again by the next";
+        EXPECT_EQ(plane->FutureWaypoints, std::vector{climb});
+        EXPECT_EQ(boat->Depth, 50);
+        EXPECT_EQ(boat->AssignedDepth, 150);
+        EXPECT_TRUE(Logged().isEmpty());
+    }
+}
+
 // The units made at the move's end leave with the undo, and nothing keeps naming them; a unit made earlier in the
 // move stays, as the turn's replay needs it.
 TEST_F(MoveStartTest, UndoTakesOutTheUnitsMadeAtTheMovesEndWithEveryReferenceToThem)
@@ -246,8 +295,7 @@ TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
         EXPECT_TRUE(IsUnitActive(ship));
         EXPECT_EQ(ship->FutureWaypoints, std::vector{last}) << "its route, not its deletion record";
         EXPECT_EQ(ship->PastWaypoints, std::vector{old});
-        EXPECT_NEAR(ship->Location.x(), 5, 1e-9) << "set down at its station again";
-        EXPECT_NEAR(ship->Location.y(), -5, 1e-9);
+        EXPECT_EQ(ship->Location, QPointF(0, 0)) << "where it stood off its station, not set down on it";
         EXPECT_EQ(ship->Range, 50);
         EXPECT_EQ(bearing->PositionTimeEnd, T(3600));
         EXPECT_EQ(member->PositionTimeRemoved, memberEnd);
@@ -300,6 +348,43 @@ TEST_F(MoveStartTest, AUnitTheStartDidNotSeeIsPutBackByTheTimesOfItsTrack)
     EXPECT_EQ(routed->PastWaypoints, std::vector{routePoint}) << "a route point reached then stays";
     EXPECT_EQ(routed->Location, QPointF(4, 4));
     EXPECT_EQ(routed->Speed, 30);
+}
+
+// The track's points hold the altitude or depth of their time; a record of the unit's state, its leg's values too.
+TEST_F(MoveStartTest, TheTimesOfATrackGiveBackAltitudeAndDepth)
+{
+    Movement::ChooseMoveSpeed(5);
+    Movement::StartMove();
+    Ticks(20);
+    // Stand for units read in with their tracks while the move was under way.
+    auto plane = Add<Unit::CAirUnit>();
+    plane->PositionTimeCreated = Start();
+    plane->Altitude = 3000;
+    plane->AssignedAltitude = 3000;
+    auto start = Point(0, QPointF(1, 1), 200, 300);
+    start->IsTurnTime = true;
+    start->AltitudeDepth = 2000;
+    start->AssignedAltitudeDepth = 2500;
+    start->Ascent = 500;
+    start->Descent = 300;
+    plane->PastWaypoints = {start, Point(10, QPointF(2, 2))};
+    auto boat = Add<Unit::CSubsurfaceUnit>();
+    boat->PositionTimeCreated = Start();
+    boat->Depth = 120;
+    boat->AssignedDepth = 120;
+    auto reached = Point(0, QPointF(4, 4), 90, 6);
+    reached->AltitudeDepth = 40;
+    reached->AssignedAltitudeDepth = 200;
+    boat->PastWaypoints = {reached};
+
+    Movement::CancelMove();
+
+    EXPECT_EQ(plane->Altitude, 2000);
+    EXPECT_EQ(plane->AssignedAltitude, 2500);
+    EXPECT_EQ(plane->RateOfClimb, 500);
+    EXPECT_EQ(plane->RateOfDescent, 300);
+    EXPECT_EQ(boat->Depth, 40) << "the depth it reached its waypoint at";
+    EXPECT_EQ(boat->AssignedDepth, 120) << "a route point holds the leg to it, not the unit's";
 }
 
 // Put back by the times of its track, a unit keeps the record of how the move before ended: where the plotting

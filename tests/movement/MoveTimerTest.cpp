@@ -186,6 +186,48 @@ TEST_F(MoveTimerTest, TheLastWaypointDueAtTheEndIsAskedAboutWithTheTimerOff)
     EXPECT_EQ(ship->Speed, 0) << "Stop Unit";
 }
 
+// On a waypoint reached at the end, a unit already has the leg it sails next: instant or smooth, the end of the
+// move is the only place that puts it there.
+TEST_F(MoveTimerTest, AUnitOnAWaypointDueAtTheEndHeadsAlongItsNextLeg)
+{
+    for (const int speedRow : {0, 5}) {
+        SCOPED_TRACE(speedRow);
+        ClearScenario();
+        Status::CurrentTurnTime = Status::CurrentPositionTime = Start();
+        Status::CurrentTurnInterval = DateInterval{3, 0};
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Speed = 300;
+        plane->Course = 139;
+        plane->Altitude = 2000;
+        auto next = Point(600, QPointF(2, 3), 40.601, 250);
+        next->AssignedAltitudeDepth = 3000;
+        next->Ascent = 500;
+        next->Descent = 200;
+        plane->FutureWaypoints = {Point(180, QPointF(0.5, -0.5), 139, 300), next};
+        plane->CalcMoveVector();
+        auto later = Ship(36, 10, QPointF(5, 0), {Point(300, QPointF(5, 2), 10, 36), Point(600, {}, 200, 12)});
+        later->CalcMoveVector();
+        Movement::ChooseMoveSpeed(speedRow);
+        Movement::StartMove();
+        RunTimer();
+
+        ASSERT_EQ(Status::Phase, Status::PostMovementPhase);
+        EXPECT_EQ(plane->Location, QPointF(0.5, -0.5));
+        ASSERT_EQ(plane->FutureWaypoints.size(), 1u);
+        EXPECT_EQ(plane->Course, 40.601) << "the leg it is about to sail, not the one just flown";
+        EXPECT_EQ(plane->Speed, 250);
+        EXPECT_EQ(plane->MoveVectorCourse, 40.601) << "its leader points along the new leg";
+        EXPECT_EQ(plane->MoveVectorSpeed, 250);
+        EXPECT_EQ(plane->AssignedAltitude, 3000);
+        EXPECT_EQ(plane->RateOfClimb, 500);
+        EXPECT_EQ(plane->RateOfDescent, 200);
+        EXPECT_EQ(later->Course, 10) << "a waypoint due later leaves the leg under way";
+        EXPECT_EQ(later->Speed, 36);
+        EXPECT_TRUE(window.questions.empty());
+        EXPECT_TRUE(Logged().isEmpty());
+    }
+}
+
 TEST_F(MoveTimerTest, DeleteUnitIsConfirmedWhileTheTimerIsStillHeld)
 {
     Movement::ChooseMoveSpeed(5);
