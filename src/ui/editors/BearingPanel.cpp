@@ -38,6 +38,12 @@ Shell::GameTime Clock()
     return Game::Status::CurrentPositionTime;
 }
 
+// A menu takes "&" for the mark of a shortcut letter: doubled, a unit's name shows as it is.
+QString MenuText(QString entry)
+{
+    return entry.replace(u'&', QStringLiteral("&&"));
+}
+
 } // namespace
 
 BearingPanel::BearingPanel(UnitPanelHost& host, Game::UnitPtr unit, QWidget* parent)
@@ -119,7 +125,7 @@ std::unique_ptr<QMenu> BearingPanel::ContextualMenu(QPoint at)
     const QString control = list_->objectName();
     for (qsizetype i = 0; i < menu.entries.size(); ++i) {
         const QString entry = menu.entries[i];
-        QAction* action = made->addAction(entry);
+        QAction* action = made->addAction(MenuText(entry));
         std::function<void()> choose;
         if (column == Editors::BearingType)
             choose = [this, id, entry] { model_->ChooseType(id, entry); };

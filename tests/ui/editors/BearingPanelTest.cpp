@@ -12,6 +12,7 @@
 #include "ui/editors/PanelListView.h"
 
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,32 @@ TEST_F(BearingPanelTest, ABlankRowIsMadeABearingFromItsMenus)
 
     EXPECT_FALSE(ChooseFromMenu(list, -1, Type, QStringLiteral("ES"))) << "no menu below the last row";
     EXPECT_EQ(Rows(), 2);
+}
+
+// A menu reads "&" as the mark of a shortcut letter; the emitter menu shows a name with one as every list does.
+TEST_F(BearingPanelTest, AnEmitterNamedWithAnAmpersandIsOfferedAsItIsNamed)
+{
+    auto brilliant = Testing::AddUnit<Game::Unit::CSurfaceUnit>({.Side = "Red", .Name = "Brilliant & 1"});
+    brilliant->TrackNumber = 1003;
+    Open();
+    QTest::mouseClick(panel->PushAdd(), Qt::LeftButton);
+    ASSERT_TRUE(ChooseFromMenu(list, 0, Type, QStringLiteral("ES")));
+    const std::unique_ptr<QMenu> emitters = panel->ContextualMenu(CellCentre(list, 0, Emitter));
+    ASSERT_NE(emitters, nullptr);
+    QStringList shown;
+    QAction* named = nullptr;
+    for (QAction* action : emitters->actions()) {
+        shown << action->iconText();
+        if (action->iconText() == QStringLiteral("1003  Brilliant & 1"))
+            named = action;
+    }
+    ASSERT_NE(named, nullptr) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(QKeySequence::mnemonic(named->text()).isEmpty()) << "no letter marked as a shortcut";
+
+    named->trigger();
+    ASSERT_EQ(ship->BearingArray.size(), 1u);
+    EXPECT_EQ(ship->BearingArray[0]->Emitter.lock(), brilliant);
+    EXPECT_EQ(CellText(list, 0, Emitter), "1003  Brilliant & 1");
 }
 
 TEST_F(BearingPanelTest, TheLabelAndBeamWidthAreTypedIntoTheirCells)
