@@ -22,7 +22,7 @@ FormationPtr NewFormation()
 {
     auto formation = std::make_shared<cFormation>();
     formation->PositionTimeCreated = Now();
-    formation->PositionTimeDeleted = OpenEnd;
+    formation->PositionTimeDeleted = Now().AddYears(1);
     return formation;
 }
 

@@ -80,7 +80,7 @@ private:
 
 using FormationPtr = std::shared_ptr<cFormation>;
 
-// The end of a formation that nobody ended: a live formation never runs out by itself.
+// The end of a formation read without one: it never runs out by itself.
 inline constexpr Shell::GameTime OpenEnd = Shell::GameTime::FromSeconds(253402300799); // 9999-12-31 23:59:59
 
 inline std::vector<FormationPtr> FormationArray;
@@ -88,8 +88,8 @@ inline bool IsFormationWindowOpen = false;
 inline FormationPtr CurrentFormation;
 inline MemberPtr CurrentMember;
 
-// New records as the formation editor makes them, starting at the movement clock. A membership and a station end
-// a year later unless ended before; a formation has no end until it is deleted.
+// New records as the formation editor makes them, starting at the movement clock and ending a year later unless
+// ended before.
 FormationPtr NewFormation();
 MemberPtr NewMember(const std::shared_ptr<Game::Unit::CUnit>& unit);
 PositionPtr NewStation(double bearing, double distance, bool isCenter);

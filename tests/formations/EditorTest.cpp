@@ -86,7 +86,7 @@ TEST_F(FormationEditing, ANewFormationStandsOnTheSelectedUnitUntilDeleted)
     EXPECT_EQ(f->Distance, Distances::Nmi);
     EXPECT_EQ(f->FormationType, FormationTypes::RelativeToCompass);
     EXPECT_EQ(f->PositionTimeCreated, T());
-    EXPECT_EQ(f->PositionTimeDeleted, OpenEnd);
+    EXPECT_EQ(f->PositionTimeDeleted, T().AddYears(1)) << "as its members";
     ASSERT_EQ(f->Members.size(), 1u);
     const MemberPtr& member = f->Members[0];
     EXPECT_EQ(member->Unit.lock(), ship);
