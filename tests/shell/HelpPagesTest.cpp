@@ -100,4 +100,20 @@ TEST_F(HelpPages, TheShippedPagesAreAllThereAndLinkOnlyToEachOther)
     }
 }
 
+// What the page on templates tells a user matches what the program does (tests/files/UnitTemplatesTest): speed and
+// range travel only with a missile or a torpedo, and the arcs of an imported unit arrive hidden.
+TEST_F(HelpPages, TheTemplatePageTellsWhatATemplateKeepsAndHowItsArcsArrive)
+{
+    Help::SetFolder(Shipped);
+    const int row = int(Help::FileNames().indexOf(QStringLiteral("import_export_units.html")));
+    QFile file(Help::PagePath(row));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString text = QString::fromUtf8(file.readAll()).remove(tag).simplified();
+    for (const char* told : {"Only a missile or a torpedo keeps its speed, range", "arcs arrive hidden",
+                             "Visible and Filled unchecked"})
+        EXPECT_TRUE(text.contains(QLatin1String(told))) << told;
+    EXPECT_FALSE(text.contains(QStringLiteral("side, speed, range"))) << "a ship's template holds no speed";
+}
+
 } // namespace
