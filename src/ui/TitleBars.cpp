@@ -46,6 +46,9 @@ void SetTitleBar(QWidget& window, TitleButtons buttons)
     if (buttons == TitleButtons::Close)
         flags |= Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
+    // The type goes onto the native window, which Qt makes here: set before, the attribute is not written.
+    window.winId();
+    window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     new BackWithMainWindow(window);
 }
 

@@ -11,10 +11,12 @@ enum class TitleButtons { None, Close };
 
 // Made before the window is shown. A window with a parent becomes a dialog transient for it, which the window
 // manager keeps above it; one without stays an ordinary window. Its title bar asks for `buttons` only: the Motif
-// hints say no other function, which the window managers that read them honour by drawing no other box. Some draw
-// the boxes all the same and minimise the window through them, and with it the main window, whose input waits for
-// it: the window then comes back whenever the main window is restored or activated. A close through the frame
-// reaches the window's closeEvent like any other.
+// hints say no other function, which the window managers that read them honour by drawing no other box. Some
+// (openbox) read the functions for moving and resizing only, and would minimise such a dialog with the main window
+// it stands on, blanking the whole program: the window's type is a tool bar's as well (the dialog's after it), which
+// those window managers neither minimise nor maximise; the close they may keep. One that minimises it all the same
+// brings it back whenever the main window is restored or activated. A close through the frame reaches the
+// window's closeEvent like any other.
 void SetTitleBar(QWidget& window, TitleButtons buttons);
 
 } // namespace Ui

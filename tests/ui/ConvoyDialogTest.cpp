@@ -64,7 +64,8 @@ TEST_F(ConvoyDialogUi, BuildsOnEnterAndNamesWhatIsWrongWhileStayingOpen)
     EXPECT_EQ(dialog->size(), QSize(300, 280));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->windowType(), Qt::Dialog) << "floats in front of the main window";
-    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "nor one a window manager adds";
     EXPECT_EQ(dialog->TextSpeed()->geometry(), QRect(230, 178, 50, 22));
     EXPECT_EQ(dialog->PushOk()->geometry(), QRect(200, 238, 80, 22));
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("Labels2"));

@@ -128,8 +128,8 @@ TEST_F(FormationEditorUi, FloatsAtItsSizeOverTheMainWindowAndOnlyOkClosesIt)
     EXPECT_EQ(editor->size(), QSize(600, 456));
     EXPECT_EQ(editor->minimumSize(), editor->maximumSize()) << "not resizable";
     EXPECT_EQ(editor->windowType(), Qt::Dialog) << "floats in front of the main window";
-    EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(editor->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(editor->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "nor one a window manager adds";
     EXPECT_FALSE(editor->isModal());
     EXPECT_EQ(editor->parentWidget(), window);
     EXPECT_EQ(editor->ListboxUnits()->geometry(), QRect(20, 144, 560, 200));
@@ -649,7 +649,8 @@ TEST_F(FormationEditorUi, AFormationMadeOnTheMapKeepsStationThroughAMoveAndASave
     EXPECT_EQ(loaded->Members[1]->Unit.lock()->IdNum, wingId);
     EXPECT_DOUBLE_EQ(loaded->Members[1]->Positions.back()->Bearing, 0);
     EXPECT_DOUBLE_EQ(loaded->Members[1]->Positions.back()->Distance, 1);
-    EXPECT_GT(*loaded->PositionTimeDeleted, Game::Status::CurrentPositionTime.AddYears(1)) << "it runs until deleted";
+    ASSERT_TRUE(loaded->PositionTimeCreated && loaded->PositionTimeDeleted);
+    EXPECT_EQ(*loaded->PositionTimeDeleted, loaded->PositionTimeCreated->AddYears(1)) << "a year, as its members";
 }
 
 } // namespace

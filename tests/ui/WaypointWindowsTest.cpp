@@ -130,6 +130,7 @@ TEST_F(WaypointWindowsTest, TheEditorAsDesignedAndAsItGrows)
     EXPECT_EQ(editor->height(), 254);
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(editor->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "nor one a window manager adds";
     QHeaderView* header = editor->ListboxWaypoints()->horizontalHeader();
     QStringList headings;
     for (int column = 0; column < E::WaypointColumnCount; ++column)

@@ -312,9 +312,10 @@ TEST_F(WindowManagerTest, TheHelpWindowsFrameLiesOnTheScreen)
 }
 
 // Every window that is to have no minimise, maximise or close box says so in the hints the window manager reads:
-// a dialog above the main window, whose Motif functions leave out minimising, maximising and closing; the turn
-// replay keeps its close. And each lies on the screen, after a first
-// start and after one from bounds stored larger than the screen.
+// a tool bar and a dialog above the main window, whose Motif functions leave out minimising, maximising and
+// closing; the turn replay keeps its close. The window manager offers neither minimising nor maximising it (a
+// close it may keep). And each lies on the screen, after a first start and after one from bounds stored larger
+// than the screen.
 TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
 {
     WindowMain* main = nullptr;
@@ -360,11 +361,17 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
             EXPECT_TRUE(OnTheScreen(frame));
 
             const QStringList type = Property(shown, "_NET_WM_WINDOW_TYPE");
-            ASSERT_FALSE(type.isEmpty());
-            EXPECT_EQ(type.first(), window.floating ? QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")
-                                                    : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+            ASSERT_GE(type.size(), 2);
+            EXPECT_EQ(type[0], QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR"));
+            EXPECT_EQ(type[1], window.floating ? QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")
+                                               : QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
             EXPECT_EQ(TransientFor(shown), window.floating ? main->winId() : WId(0));
             EXPECT_EQ(FunctionsOffered(shown), window.functions);
+            const QStringList allowed = Property(shown, "_NET_WM_ALLOWED_ACTIONS");
+            ASSERT_TRUE(allowed.contains(QStringLiteral("_NET_WM_ACTION_MOVE"))) << "the window manager says";
+            for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                       "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_FULLSCREEN"})
+                EXPECT_FALSE(allowed.contains(QLatin1String(action))) << action;
 
             ClickBeside(main, frame);
             const QStringList stacking = Stacking();
@@ -382,32 +389,44 @@ TEST_F(WindowManagerTest, TheWindowsWithoutBoxesAskForNone)
     }
 }
 
-// A window manager that offers minimising all the same, as openbox does, minimises the main window with the
-// editor: restored through the window manager, the main window brings the editor back, and the program goes on.
-// One that honours the hints refuses the minimise.
-TEST_F(WindowManagerTest, AnEditorMinimisedThroughTheWindowManagerComesBackWithTheMainWindow)
+// Asked to minimise one of the editors without a minimise box, as a key of the window manager or a tool asks it,
+// the window manager minimises neither it nor the main window under it: the program stays on the screen. One that
+// minimises the editor all the same brings it back with the main window, and the program goes on.
+TEST_F(WindowManagerTest, AnEditorAskedToMinimiseNeverHidesTheProgram)
 {
     WindowMain* main = Start();
     Load(QStringLiteral("Referee.json"));
-    SelectAShip();
-    Testing::ChooseMenuItem(QStringLiteral("UnitsModifyExistingUnit"));
-    WindowUnit* editor = WindowUnit::Instance();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(SettledFrame(editor).isValid());
+    struct Editor {
+        const char* item;
+        std::function<QWidget*()> open;
+    };
+    const Editor editors[] = {
+        {"UnitsModifyExistingUnit", [] { return WindowUnit::Instance(); }},
+        {"UnitsWaypoints", [] { return WindowWaypoints::Instance(); }},
+        {"UnitsFormationEditor", [] { return WindowFormation::Instance(); }},
+        {"UnitsConvoy", [] { return WindowConvoy::Instance(); }},
+    };
+    for (const Editor& editor : editors) {
+        SCOPED_TRACE(editor.item);
+        SelectAShip();
+        Testing::ChooseMenuItem(QString::fromLatin1(editor.item));
+        QWidget* shown = editor.open();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(SettledFrame(shown).isValid());
 
-    Ask(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), Id(editor)});
-    if (Testing::RunUntil([&] { return editor->isMinimized(); }, 3000)) {
-        Ask(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), Id(main)});
-        EXPECT_TRUE(Testing::RunUntil([&] { return !main->isMinimized() && !editor->isMinimized(); }, 5000));
-    } else {
-        EXPECT_FALSE(Property(editor, "_NET_WM_ALLOWED_ACTIONS").contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
-            << "only a window manager that offers no minimising refuses it";
+        Ask(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), Id(shown)});
+        const bool hidden = Testing::RunUntil([&] { return main->isMinimized() || shown->isMinimized(); }, 2000);
+        EXPECT_FALSE(hidden) << "minimised through the window manager";
+        if (hidden) {
+            Ask(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), Id(main)});
+            EXPECT_TRUE(Testing::RunUntil([&] { return !main->isMinimized() && !shown->isMinimized(); }, 5000));
+        }
+        EXPECT_EQ(editor.open(), shown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(OnTheScreen(SettledFrame(shown)));
+        shown->close();
+        Settle();
     }
-    EXPECT_EQ(WindowUnit::Instance(), editor);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(OnTheScreen(SettledFrame(editor)));
-    QTest::mouseClick(editor->PushOk(), Qt::LeftButton);
-    Settle();
     EXPECT_FALSE(Game::Status::IsUnitWindowOpen) << "the main window takes input again";
 }
 

@@ -206,6 +206,7 @@ TEST_F(UnitWindowLayoutTest, EveryKindOpensFromItsNewItemWithItsTabsAndPanelsInP
         EXPECT_EQ(editor->windowType(), Qt::Dialog);
         EXPECT_FALSE(editor->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                                Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(editor->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "nor one a window manager adds";
         EXPECT_FALSE(editor->isModal());
         EXPECT_EQ(editor->parentWidget(), main);
 
