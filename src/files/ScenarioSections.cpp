@@ -165,7 +165,7 @@ void LoadTurns(Node section, ScenarioContent& content)
     });
 }
 
-void LoadObjects(Node section, ScenarioContent& content)
+void LoadObjects(Node section, ScenarioContent& content, const QSet<QString>& entered)
 {
     const std::int64_t storedTrackNumber = content.Numbers.CurrentTrackNumber;
     std::int64_t highestId = content.Numbers.LastId;
@@ -189,6 +189,12 @@ void LoadObjects(Node section, ScenarioContent& content)
                 continue;
             }
             listed.insert(idNum.toUpper());
+            if (!entered.contains(idNum)) {
+                App::LogSkipped(
+                    QStringLiteral("Unit %1 has no entry in the unit list of the scenario file and is skipped.")
+                        .arg(idNum));
+                continue;
+            }
             highestId = std::max(highestId, IdNumber(idNum));
             content.Units.push_back(Unit::MakeUnit(
                 Unit::Identity{idNum, content.Numbers.NextTrackNumber(), content.CurrentPositionTime}));

@@ -7,6 +7,7 @@
 #include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -29,9 +30,11 @@ std::optional<QString> LoadScenario(Shell::Json::Node section, ScenarioContent& 
 // The clocks and the interval, in that order: a step that fails keeps what the steps before it set.
 void LoadTime(Shell::Json::Node section, ScenarioContent& content);
 void LoadTurns(Shell::Json::Node section, ScenarioContent& content);
-// One empty unit per listed identity, of the kind its first letter names, at the content's movement clock. The
-// track-number counter is taken back afterwards, as the identity counter is, so loading never raises either;
-// an identity counter stored below a listed identity's number is raised to it, so no identity is given twice.
-void LoadObjects(Shell::Json::Node section, ScenarioContent& content);
+// One empty unit per listed identity that has an entry in "Units" (`entered`), of the kind its first letter
+// names, at the content's movement clock; an identity without an entry is skipped with its log line, as the
+// reader of "Units" skips an entry without a unit, so no blank unit is made of it. The track-number counter is
+// taken back afterwards, as the identity counter is, so loading never raises either; an identity counter stored
+// below a made unit's number is raised to it, so no identity is given twice.
+void LoadObjects(Shell::Json::Node section, ScenarioContent& content, const QSet<QString>& entered);
 
 } // namespace Game::File::Referee

@@ -95,7 +95,8 @@ TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
     WriteFile(GamePath("Sea.json"), R"({"Scale":1,"Width":100,"Height":80,"Land":[{"Path":[0,0,10,0,10,10]}]})"
                                     "\n");
     WriteFile(GamePath("Referee.json"), R"({"File":"Referee","Scenario":{"TypeOfMap":2,"MapFileName":"Sea.json"},)"
-                                        R"("Objects":["S001","A002"]})"
+                                        R"("Objects":["S001","A002"],"Units":[{"IdNum":"S001","TextTags":{}},)"
+                                        R"({"IdNum":"A002"}]})"
                                         "\n");
     const Game::File::LoadRequest request = Game::File::PrepareLoad(GamePath("Referee.json"));
     std::optional<Game::File::LoadedScenario> loaded;
@@ -132,7 +133,8 @@ TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
         Shell::LogCapture capture;
         const std::optional<Game::File::LoadedScenario> loaded = Game::File::ReadScenarioFile(request);
         ASSERT_TRUE(loaded.has_value()) << map;
-        EXPECT_EQ(capture.Skipped(), 1) << map; // the entry of a unit the scenario does not list
+        // The identity without an entry, and the entry of a unit the scenario does not list.
+        EXPECT_EQ(capture.Skipped(), 2) << map;
         const QString mapLine = map == std::string_view("Sea.json")
                                     ? QStringLiteral("Exception at Game.Map.MercatorPolygon.LoadLandPolys")
                                     : QStringLiteral("Could not find a matching map file.");
@@ -214,7 +216,13 @@ TEST_F(ScenarioLoad, ManyBadEntriesOfAnySectionCostAFewLinesOfLog)
                                   : R"({"File":"Referee","Objects":["S001"],")" + QByteArray(c.section) + R"(":[)";
         for (int i = 0; i < Entries; ++i)
             text += (i || objects ? "," : "") + QByteArray(c.entry);
-        WriteFile(GamePath("Crafted.json"), text + "]}\n");
+        // S001's own entry comes last, so that the first line is the bad entries' own.
+        const QByteArray entry = R"({"IdNum":"S001","TextTags":{}})";
+        if (c.section == std::string_view("Units"))
+            text += "," + entry + "]}\n";
+        else
+            text += R"(],"Units":[)" + entry + "]}\n";
+        WriteFile(GamePath("Crafted.json"), text);
         Game::Reset();
         const int from = LogSize();
         Shell::LogCapture capture;
