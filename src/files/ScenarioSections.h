@@ -27,7 +27,9 @@ DateInterval JsonToInterval(Shell::Json::Node object);
 // Name, counters and phase; gives the map file to look up, nothing when the scenario has no map (or names
 // none, which is logged).
 std::optional<QString> LoadScenario(Shell::Json::Node section, ScenarioContent& content);
-// The clocks and the interval, in that order: a step that fails keeps what the steps before it set.
+// The clocks and the interval, in that order. A clock whose text is no time is skipped with its log line and
+// takes the other clock's time (the wall clock's when neither can be read); a missing or bad interval leaves it
+// as it was.
 void LoadTime(Shell::Json::Node section, ScenarioContent& content);
 void LoadTurns(Shell::Json::Node section, ScenarioContent& content);
 // One empty unit per listed identity that has an entry in "Units" (`entered`), of the kind its first letter

@@ -116,9 +116,35 @@ TEST_F(ScenarioDocument, TimeSectionStopsAtTheFailingStep)
     EXPECT_FALSE(content.CurrentTurnInterval.has_value());
     EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.Referee.LoadTime"});
 
-    content = Read(R"({"Time":{"CurrentTurnTime":"","CurrentTurnInterval":{}}})");
-    EXPECT_EQ(content.CurrentTurnTime, At(FreshClock)); // nothing of the section was read
-    EXPECT_FALSE(content.CurrentTurnInterval.has_value());
+}
+
+TEST_F(ScenarioDocument, AClockThatIsNoTimeTakesTheOthersAndIsTold)
+{
+    // The wall clock's date in its place would move the game to today, away from every time its units hold.
+    for (const char* bad : {"1985-04-31 06:00:00", "1985-13-01 06:00:00", "0000-01-01 06:00:00", "",
+                            "1985-04-30T06:00:00"}) {
+        const std::string sound = R"("1985-04-30 07:00:00")";
+        const std::string text = "\"" + std::string(bad) + "\"";
+        Game::ScenarioContent content = Read((R"({"Time":{"CurrentTurnTime":)" + text + R"(,"CurrentPositionTime":)" +
+                                              sound + R"(,"CurrentTurnInterval":{"Minutes":5}}})").c_str());
+        EXPECT_EQ(content.CurrentTurnTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentPositionTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentTurnInterval, (Game::DateInterval{5, 0})) << bad;
+        content = Read((R"({"Time":{"CurrentTurnTime":)" + sound + R"(,"CurrentPositionTime":)" + text + "}}").c_str());
+        EXPECT_EQ(content.CurrentTurnTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentPositionTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.MovementEndTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(Logged(),
+                  (QStringList{"\"CurrentTurnTime\" of the scenario file's \"Time\" is no date and time and is skipped.",
+                               "\"CurrentPositionTime\" of the scenario file's \"Time\" is no date and time and is "
+                               "skipped.",
+                               "Exception at Game.File.Referee.LoadTime"}))
+            << bad;
+        logStart = LogSize();
+    }
+    const Game::ScenarioContent neither = Read(R"({"Time":{"CurrentTurnTime":"","CurrentPositionTime":7}})");
+    EXPECT_EQ(neither.CurrentTurnTime, At(FreshClock));
+    EXPECT_EQ(neither.CurrentPositionTime, At(FreshClock));
 }
 
 TEST_F(ScenarioDocument, ABadTurnIsSkippedAndTheRestRead)

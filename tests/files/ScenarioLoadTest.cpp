@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 #include "files/JsonFileText.h"
 #include "files/PlayerSettings.h"
+#include "files/ScenarioSections.h"
 #include "files/SideFileScramble.h"
 #include "maps/Map.h"
 #include "model/Multiplayer.h"
@@ -118,6 +119,24 @@ TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
     EXPECT_EQ(Game::UnitArray.back()->GetKind(), Game::Unit::Kind::Air);
     EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::PolygonMap);
     EXPECT_EQ(Game::Map::LandPolygons.size(), 1u);
+}
+
+TEST_F(ScenarioLoad, AMapThatCannotBeFoundKeepsItsNameAndKindInTheNextSave)
+{
+    for (const int type : {1, 2, 3}) {
+        Game::Reset();
+        WriteFile(GamePath("Referee.json"), R"({"File":"Referee","Scenario":{"TypeOfMap":)" +
+                                                QByteArray::number(type) + R"(,"MapFileName":"Gone.json"}})" "\n");
+        ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+        EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
+        ASSERT_TRUE(Game::File::SaveFile(GamePath("Again.json")));
+        const auto scenario = Document(GamePath("Again.json"))["Scenario"];
+        EXPECT_EQ(scenario["TypeOfMap"], type);
+        EXPECT_EQ(scenario.value("MapFileName", ""), "Gone.json");
+    }
+    // Once quit, the next scenario names no map of the last.
+    Game::Reset();
+    EXPECT_EQ(Game::File::Referee::SaveScenario()["TypeOfMap"], 0);
 }
 
 // The map is read beside the units, on a thread of its own: what its reading logs still counts as the load's.
