@@ -73,15 +73,38 @@ void RemoveStaleTemporaries()
             QFile::remove(file.filePath());
 }
 
+// A value that cannot be read is skipped with its log line, and the rest of the file is read.
+template <class Read> bool ReadValue(const char* name, Read&& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const Json::Error&) {
+        LogSkipped(QStringLiteral("%1 in config.json could not be read and is skipped.").arg(QLatin1String(name)));
+    }
+    return false;
+}
+
 void ReadMainWindow(Node settings)
 {
     Json::ToObject(settings);
+    // A value skipped keeps the one in force.
+    const QRectF inForce = WS::MainWindowBounds;
     QRectF bounds(10, 10, 1125, 850);
-    bounds.moveLeft(Json::Get(settings, "Left", 10.0, Coordinate));
-    bounds.moveTop(Json::Get(settings, "Top", 10.0, Coordinate));
-    bounds.setWidth(Json::Get(settings, "Width", bounds.width(), Size));
-    bounds.setHeight(Json::Get(settings, "Height", bounds.height(), Size));
-    const bool isMaximized = Json::GetBool(settings, "IsMaximized", false);
+    bool isMaximized = WS::IsMaximized;
+    if (!ReadValue("\"Window Settings\" \"Left\"",
+                   [&] { bounds.moveLeft(Json::Get(settings, "Left", 10.0, Coordinate)); }))
+        bounds.moveLeft(inForce.left());
+    if (!ReadValue("\"Window Settings\" \"Top\"", [&] { bounds.moveTop(Json::Get(settings, "Top", 10.0, Coordinate)); }))
+        bounds.moveTop(inForce.top());
+    if (!ReadValue("\"Window Settings\" \"Width\"",
+                   [&] { bounds.setWidth(Json::Get(settings, "Width", bounds.width(), Size)); }))
+        bounds.setWidth(inForce.width());
+    if (!ReadValue("\"Window Settings\" \"Height\"",
+                   [&] { bounds.setHeight(Json::Get(settings, "Height", bounds.height(), Size)); }))
+        bounds.setHeight(inForce.height());
+    ReadValue("\"Window Settings\" \"IsMaximized\"",
+              [&] { isMaximized = Json::GetBool(settings, "IsMaximized", false); });
     WS::MainWindowBounds = bounds;
     WS::IsMaximized = isMaximized;
 }
@@ -113,17 +136,20 @@ void LoadControlOptions()
             return;
         const Shell::Json::Document doc = Json::Parse(FirstLine(file));
         Json::ToObject(doc);
-        IsAutoSave = Json::GetBool(doc, "Auto_Save", IsAutoSave);
-        IsScrollWheelActive = Json::GetBool(doc, "Scroll_Wheel_Active", IsScrollWheelActive);
-        MapScrollValue = Json::Get(doc, "Map_Scroll_Value", MapScrollValue, ScrollValue);
+        ReadValue("\"Auto_Save\"", [&] { IsAutoSave = Json::GetBool(doc, "Auto_Save", IsAutoSave); });
+        ReadValue("\"Scroll_Wheel_Active\"", [&] {
+            IsScrollWheelActive = Json::GetBool(doc, "Scroll_Wheel_Active", IsScrollWheelActive);
+        });
+        ReadValue("\"Map_Scroll_Value\"",
+                  [&] { MapScrollValue = Json::Get(doc, "Map_Scroll_Value", MapScrollValue, ScrollValue); });
         if (const std::optional<Node> v = Json::Find(doc, "Colors"))
             Game::Display::Colors::LoadColors(*v);
         if (const std::optional<Node> v = Json::Find(doc, "Window Settings"))
-            ReadMainWindow(*v);
+            ReadValue("\"Window Settings\"", [&] { ReadMainWindow(*v); });
         if (const std::optional<Node> v = Json::Find(doc, "Scale Bar"))
-            ReadPanelPosition(*v, WS::ScaleBarBounds);
+            ReadValue("\"Scale Bar\"", [&] { ReadPanelPosition(*v, WS::ScaleBarBounds); });
         if (const std::optional<Node> v = Json::Find(doc, "Depth Key"))
-            ReadPanelPosition(*v, WS::DepthKeyBounds);
+            ReadValue("\"Depth Key\"", [&] { ReadPanelPosition(*v, WS::DepthKeyBounds); });
     });
 }
 

@@ -219,9 +219,11 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
             throw Refused(QStringLiteral("Entry %1 of the movement orders file names no unit: it has no \"IdNum\" "
                                          "text.").arg(number).toStdString());
         const QString idNum = ToString(*id);
+        bool found = false;
         for (const UnitPtr& unit : unitList) {
             if (!unit || !Shell::SameText(unit->IdNum, idNum))
                 continue;
+            found = true;
             auto movable = std::dynamic_pointer_cast<Unit::CMovableUnit>(unit);
             if (!movable)
                 throw Refused(QStringLiteral("Unit %1 of the movement orders file cannot move.").arg(idNum).toStdString());
@@ -246,6 +248,8 @@ Orders ParseUnitArray(Node units, const std::vector<UnitPtr>& unitList)
                                           QString::fromUtf8(error.what())});
             }
         }
+        if (!found)
+            orders.Unknown.push_back(idNum);
     }
     return orders;
 }
@@ -288,6 +292,23 @@ QString RepeatsMessage(const std::vector<NotApplied>& repeats)
                   repeats);
 }
 
+QString UnknownMessage(const std::vector<QString>& unknown)
+{
+    if (unknown.empty())
+        return {};
+    QStringList named;
+    for (std::size_t i = 0; i < unknown.size() && i < NamedRefusals; ++i)
+        named << unknown[i];
+    QString list = named.join(QStringLiteral(", "));
+    if (unknown.size() > NamedRefusals)
+        list += QStringLiteral(" and %1 more").arg(unknown.size() - NamedRefusals);
+    return unknown.size() == 1
+               ? QStringLiteral("One entry names a unit the scenario does not have and was not applied: %1.").arg(list)
+               : QStringLiteral("%1 entries name units the scenario does not have and were not applied: %2.")
+                     .arg(unknown.size())
+                     .arg(list);
+}
+
 bool ImportMoveOrders(const QString& path)
 {
     try {
@@ -298,15 +319,21 @@ bool ImportMoveOrders(const QString& path)
             return false;
         }
         const std::optional<Node> units = Find(document, "Units");
-        if (!units)
+        if (!units) {
+            Refuse(QStringLiteral("The movement orders file holds no \"Units\"."));
             return false;
+        }
         const Orders orders = ParseUnitArray(*units, UnitArray);
         ApplyOrders(orders);
         LogNotApplied(orders.Refused);
         LogNotApplied(orders.Repeats, "The later movement orders of %1 were not applied: %2; only its first entry "
                                       "counts.");
+        const QString unknown = UnknownMessage(orders.Unknown);
+        if (!unknown.isEmpty())
+            App::SaveErrorLog(unknown);
         QStringList messages;
-        for (const QString& message : {NotAppliedMessage(orders.Refused), RepeatsMessage(orders.Repeats)})
+        for (const QString& message :
+             {NotAppliedMessage(orders.Refused), RepeatsMessage(orders.Repeats), unknown})
             if (!message.isEmpty())
                 messages << message;
         if (!messages.isEmpty())

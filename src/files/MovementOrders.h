@@ -59,6 +59,7 @@ struct Orders {
     std::vector<std::pair<Unit::MovableUnitPtr, std::vector<WayPoint::WayPointPtr>>> Routes;
     std::vector<NotApplied> Refused;
     std::vector<NotApplied> Repeats;
+    std::vector<QString> Unknown; // the identities of the entries that name no unit of the scenario
 };
 // Reads the "Units" array. Throws std::runtime_error, with the reason in a sentence, for a file that cannot be
 // taken at all: "Units" no list, an entry without an "IdNum" text, a unit that cannot move, units of more than

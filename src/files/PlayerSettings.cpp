@@ -226,8 +226,16 @@ DisplayValues LoadDisplayOptions(Node options)
         for (const char* key : ReadOrder) {
             const Option& option = OptionOf(key);
             const std::optional<Node> member = Find(options, key);
-            const double value = !member ? option.Default : option.Flag ? double(ToBool(*member)) : ToDouble(*member);
-            values.emplace_back(option.Key, value);
+            // One bad value leaves its option as it is in force and the others are read.
+            try {
+                const double value =
+                    !member ? option.Default : option.Flag ? double(ToBool(*member)) : ToDouble(*member);
+                values.emplace_back(option.Key, value);
+            } catch (const Error&) {
+                App::LogSkipped(
+                    QStringLiteral("Display option \"%1\" of the player settings could not be read and is skipped.")
+                        .arg(QLatin1String(key)));
+            }
         }
     });
     return values;

@@ -33,7 +33,8 @@ Shell::Json::Value SaveUnitsUnderControl();
 Shell::Json::Value BuildDocument();
 
 // Every key in the reader's order, a missing one taking the reader's own default (false for every switch). A
-// key that cannot be read is logged and ends the reading: the values before it are kept.
+// key whose value cannot be read is skipped with its log line, its option left as it is in force, and the rest
+// read; options that are no object give nothing, logged.
 DisplayValues LoadDisplayOptions(Shell::Json::Node options);
 // Sets the tag of every unit whose IdNum is the entry's first value; an entry that cannot be read changes no tag.
 void LoadTextTags(Shell::Json::Node entry, const std::vector<UnitPtr>& units);

@@ -14,6 +14,7 @@
 #include "shell/SaveFile.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <future>
 #include <system_error>
 
@@ -79,6 +80,17 @@ template <class Read> void ReadSection(Node document, const char* key, Read&& re
         read(*section);
 }
 
+// A unit whose entry was skipped holds nothing of the file: kept, it would be saved blank over what the file held.
+void DropUnfilled(const std::vector<UnitPtr>& unfilled, std::vector<UnitPtr>& units)
+{
+    if (unfilled.empty())
+        return;
+    QSet<const Unit::CUnit*> dropped;
+    for (const UnitPtr& unit : unfilled)
+        dropped.insert(unit.get());
+    std::erase_if(units, [&](const UnitPtr& unit) { return dropped.contains(unit.get()); });
+}
+
 } // namespace
 
 LoadRequest LoadRequest::For(const QString& path)
@@ -101,8 +113,12 @@ std::optional<QString> LoadFile(Node document, ScenarioContent& content, const M
         mapNamed(*mapFileName);
     ReadSection(document, "Time", [&](Node s) { LoadTime(s, content); });
     ReadSection(document, "Turns", [&](Node s) { LoadTurns(s, content); });
-    ReadSection(document, "Objects", [&](Node s) { LoadObjects(s, content); });
-    ReadSection(document, "Units", [&](Node s) { LoadUnits(s, content); });
+    const std::optional<Node> units = Find(document, "Units");
+    ReadSection(document, "Objects", [&](Node s) {
+        LoadObjects(s, content, units ? EntryIdentities(*units) : QSet<QString>());
+    });
+    if (units)
+        DropUnfilled(LoadUnits(*units, content).Unfilled, content.Units);
     ReadSection(document, "Formations", [&](Node s) {
         content.Formations = Formations::ReadFormations(s, content.Units, content.CurrentPositionTime);
     });

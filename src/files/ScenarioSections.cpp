@@ -30,6 +30,19 @@ Shell::GameTime ReadTime(Node object, std::string_view key)
     return text ? ToTime(*text) : Status::Now();
 }
 
+// A clock of the "Time" section: the wall clock's now when the key is absent, nothing (with its log line) when the
+// file's text is no time.
+std::optional<Shell::GameTime> ReadClock(Node section, std::string_view key)
+{
+    try {
+        return ReadTime(section, key);
+    } catch (...) {
+        App::LogSkipped(QStringLiteral("\"%1\" of the scenario file's \"Time\" is no date and time and is skipped.")
+                            .arg(QLatin1String(key.data(), qsizetype(key.size()))));
+        return std::nullopt;
+    }
+}
+
 // Logs a bad element of a list section and reads on.
 void SkipElement(const char* section, std::size_t index)
 {
@@ -57,8 +70,11 @@ Value SaveScenario()
     section["CurrentTrackNumber"] = numbers.CurrentTrackNumber;
     section["CurrentPlayerTrackNumber"] = numbers.CurrentPlayerTrackNumber;
     section["Phase"] = Status::Phase;
-    section["TypeOfMap"] = Map::TypeOfMap;
-    if (Map::TypeOfMap > Map::NoMap)
+    // A map that could not be loaded keeps the name and kind its file gave it.
+    const bool missing = Map::TypeOfMap == Map::NoMap && MissingMapType > Map::NoMap && !MapFileName.isEmpty();
+    const int type = missing ? MissingMapType : Map::TypeOfMap;
+    section["TypeOfMap"] = type;
+    if (type > Map::NoMap)
         section["MapFileName"] = FromString(MapFileName);
     return section;
 }
@@ -123,8 +139,10 @@ std::optional<QString> LoadScenario(Node section, ScenarioContent& content)
         content.Numbers.CurrentPlayerTrackNumber = counter("CurrentPlayerTrackNumber", 9000);
         content.Phase = GetInt(section, "Phase", Status::PlottingPhase);
         // The stored kind only says whether there is a map: the file found decides which kind it is.
-        if (GetInt(section, "TypeOfMap", Map::NoMap) < Map::RasterMap)
+        const std::int64_t type = GetInt(section, "TypeOfMap", Map::NoMap);
+        if (type < Map::RasterMap)
             return std::nullopt;
+        content.MapFileType = int(std::min<std::int64_t>(type, Map::LayeredMap));
         content.MapFileName = GetString(section, "MapFileName", QString());
         if (content.MapFileName.isEmpty()) {
             App::SaveErrorLog(QStringLiteral("No map file name in the scenario file."));
@@ -138,8 +156,12 @@ void LoadTime(Node section, ScenarioContent& content)
 {
     Shell::Guarded("Game.File.Referee.LoadTime", [&] {
         ToObject(section);
-        content.CurrentTurnTime = ReadTime(section, "CurrentTurnTime");
-        content.CurrentPositionTime = ReadTime(section, "CurrentPositionTime");
+        const std::optional<Shell::GameTime> turn = ReadClock(section, "CurrentTurnTime");
+        const std::optional<Shell::GameTime> position = ReadClock(section, "CurrentPositionTime");
+        // A clock that cannot be read takes the other's time rather than the wall clock's, so the game stays on
+        // the day the file keeps.
+        content.CurrentTurnTime = turn ? *turn : position ? *position : Status::Now();
+        content.CurrentPositionTime = position ? *position : content.CurrentTurnTime;
         // No move is under way after a load: its end is the movement clock itself.
         content.MovementEndTime = content.CurrentPositionTime;
         content.CurrentTurnInterval = JsonToInterval(At(section, "CurrentTurnInterval"));
@@ -165,7 +187,7 @@ void LoadTurns(Node section, ScenarioContent& content)
     });
 }
 
-void LoadObjects(Node section, ScenarioContent& content)
+void LoadObjects(Node section, ScenarioContent& content, const QSet<QString>& entered)
 {
     const std::int64_t storedTrackNumber = content.Numbers.CurrentTrackNumber;
     std::int64_t highestId = content.Numbers.LastId;
@@ -189,6 +211,12 @@ void LoadObjects(Node section, ScenarioContent& content)
                 continue;
             }
             listed.insert(idNum.toUpper());
+            if (!entered.contains(idNum)) {
+                App::LogSkipped(
+                    QStringLiteral("Unit %1 has no entry in the unit list of the scenario file and is skipped.")
+                        .arg(idNum));
+                continue;
+            }
             highestId = std::max(highestId, IdNumber(idNum));
             content.Units.push_back(Unit::MakeUnit(
                 Unit::Identity{idNum, content.Numbers.NextTrackNumber(), content.CurrentPositionTime}));

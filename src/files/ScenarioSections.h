@@ -7,6 +7,7 @@
 #include "scenario/ScenarioContent.h"
 #include "shell/Json.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -26,12 +27,16 @@ DateInterval JsonToInterval(Shell::Json::Node object);
 // Name, counters and phase; gives the map file to look up, nothing when the scenario has no map (or names
 // none, which is logged).
 std::optional<QString> LoadScenario(Shell::Json::Node section, ScenarioContent& content);
-// The clocks and the interval, in that order: a step that fails keeps what the steps before it set.
+// The clocks and the interval, in that order. A clock whose text is no time is skipped with its log line and
+// takes the other clock's time (the wall clock's when neither can be read); a missing or bad interval leaves it
+// as it was.
 void LoadTime(Shell::Json::Node section, ScenarioContent& content);
 void LoadTurns(Shell::Json::Node section, ScenarioContent& content);
-// One empty unit per listed identity, of the kind its first letter names, at the content's movement clock. The
-// track-number counter is taken back afterwards, as the identity counter is, so loading never raises either;
-// an identity counter stored below a listed identity's number is raised to it, so no identity is given twice.
-void LoadObjects(Shell::Json::Node section, ScenarioContent& content);
+// One empty unit per listed identity that has an entry in "Units" (`entered`), of the kind its first letter
+// names, at the content's movement clock; an identity without an entry is skipped with its log line, as the
+// reader of "Units" skips an entry without a unit, so no blank unit is made of it. The track-number counter is
+// taken back afterwards, as the identity counter is, so loading never raises either; an identity counter stored
+// below a made unit's number is raised to it, so no identity is given twice.
+void LoadObjects(Shell::Json::Node section, ScenarioContent& content, const QSet<QString>& entered);
 
 } // namespace Game::File::Referee

@@ -49,7 +49,7 @@ void Fill(Node entry, const UnitPtr& unit, const PassiveBearings::UnitsById& uni
 }
 
 void ReadEntry(Node entry, std::size_t index, const PassiveBearings::UnitsById& units,
-               const UnitListSource& source, UnitListReading& reading)
+               const UnitListSource& source, QSet<const Unit::CUnit*>& named, UnitListReading& reading)
 {
     using What = UnitListLoss::What;
     UnitListLoss loss;
@@ -57,6 +57,7 @@ void ReadEntry(Node entry, std::size_t index, const PassiveBearings::UnitsById& 
     loss.Entry = index;
     const char* failedKey = nullptr;
     std::vector<UnitFields::DroppedElement> dropped;
+    UnitPtr unit;
     // Each loss names what was lost in its own log line.
     const auto lose = [&reading](UnitListLoss lost) {
         App::LogSkipped(lost.Text());
@@ -64,18 +65,27 @@ void ReadEntry(Node entry, std::size_t index, const PassiveBearings::UnitsById& 
     };
     try {
         loss.IdNum = Shell::Json::GetString(entry, "IdNum", QString());
-        const UnitPtr unit = units.Find(loss.IdNum);
+        unit = units.Find(loss.IdNum);
         if (!unit) {
             loss.Kind = What::NoUnit;
             lose(std::move(loss));
             return;
         }
+        // A second entry would be merged into what the first gave: its lists added to the first's.
+        if (named.contains(unit.get())) {
+            loss.Kind = What::Twice;
+            lose(std::move(loss));
+            return;
+        }
+        named.insert(unit.get());
         Fill(entry, unit, units, source, dropped, failedKey);
     } catch (...) {
         Shell::LogException(QString::fromLatin1(Where));
         if (failedKey)
             loss.Key = QString::fromLatin1(failedKey);
         lose(std::move(loss));
+        if (unit)
+            reading.Unfilled.push_back(unit);
         return;
     }
     ++reading.EntriesRead;
@@ -101,10 +111,25 @@ QString UnitListLoss::Text() const
     case What::Entry:
         return Key.isEmpty() ? unit + QStringLiteral(" could not be read and was skipped.")
                              : unit + QStringLiteral(": %1 could not be read; the unit was skipped.").arg(Key);
+    case What::Twice: return unit + QStringLiteral(" has a second entry in the unit list, which was skipped.");
     case What::Element:
         return unit + QStringLiteral(": item %1 of %2 could not be read and was left out.").arg(Index + 1).arg(Key);
     }
     return unit;
+}
+
+QSet<QString> EntryIdentities(Node units)
+{
+    QSet<QString> identities;
+    Shell::Guarded(Where, [&] {
+        if (!units.IsArray())
+            return;
+        for (const Node entry : units)
+            if (entry.IsObject())
+                if (const std::optional<Node> idNum = Shell::Json::Find(entry, "IdNum"); idNum && idNum->IsString())
+                    identities.insert(Shell::Json::ToString(*idNum));
+    });
+    return identities;
 }
 
 UnitListSource UnitListSource::Of(const ScenarioContent& content)
@@ -120,9 +145,10 @@ UnitListReading LoadUnits(Node units, const UnitListSource& source)
         const Node entries = Shell::Json::ToArray(units);
         // Built once, so each entry and each bearing's emitter is one lookup; the first unit of an identity wins.
         const PassiveBearings::UnitsById byId(*source.Units);
+        QSet<const Unit::CUnit*> named;
         std::size_t index = 0;
         for (const Node entry : entries)
-            ReadEntry(entry, index++, byId, source, reading);
+            ReadEntry(entry, index++, byId, source, named, reading);
         return true;
     });
     if (!read) {

@@ -49,7 +49,10 @@ const std::vector<ResetRow>& ResetTable()
          BothClear},
         // A side file names its own map.
         {"both map models", true, true, &ResetMaps, BothClear},
-        {"the scenario's map file name", true, true, [] { File::MapFileName.clear(); }, BothClear},
+        {"the scenario's map file name", true, true, [] {
+             File::MapFileName.clear();
+             File::MissingMapType = 0;
+         }, BothClear},
         {"the display settings: view, switches, sizes, side shown", true, false, &Display::Reset, PlayerKeeps},
         {"the grid tables", true, false, &Display::SetGridLines, PlayerKeeps},
         // A side file brings its own; its player settings name them again.

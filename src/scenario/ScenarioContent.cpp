@@ -52,6 +52,7 @@ void Put(ScenarioContent& content)
     Formations::FormationArray = std::move(content.Formations);
     PutMap(content.Map);
     File::MapFileName = content.MapFileName;
+    File::MissingMapType = Map::TypeOfMap == Map::NoMap && !content.MapFileName.isEmpty() ? content.MapFileType : 0;
     if (content.PlayerName)
         Multiplayer::PlayerName = *content.PlayerName;
     Multiplayer::UnitsUnderControl = content.UnitsUnderControl;

@@ -52,6 +52,8 @@ struct ScenarioContent {
     // The map file the document names (a bare name, looked up in the game folder and then the map folders);
     // empty for a scenario without a map.
     QString MapFileName;
+    // The kind the document stores for that map: kept for the next save should the map not be found.
+    int MapFileType = 0;
 
     // From the player settings.
     std::optional<QString> PlayerName; // absent: the player keeps the name in force

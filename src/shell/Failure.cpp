@@ -2,6 +2,8 @@
 
 #include "shell/App.h"
 
+#include <new>
+
 namespace Shell {
 namespace {
 void LogLine(const QString& line)
@@ -28,6 +30,8 @@ QString LogCurrentException(const QString& where)
             std::rethrow_exception(current);
     } catch (const Explained& failure) {
         why = failure.Why();
+    } catch (const std::bad_alloc&) {
+        why = QStringLiteral("There is not enough memory left for it.");
     } catch (...) {
     }
     if (!why.isEmpty())

@@ -21,8 +21,8 @@ public:
 
 // Logs "Exception at <where>" through App::SaveErrorLog.
 void LogException(const QString& where);
-// For the exception being handled: logs "Exception at <where>" and, for an Explained one, its text on the next
-// line; gives that text (empty for any other failure).
+// For the exception being handled: logs "Exception at <where>" and, for an Explained one or a want of memory, its
+// text on the next line; gives that text (empty for any other failure).
 QString LogCurrentException(const QString& where);
 
 // Runs body; any exception it throws is logged under `where` and the neutral value is returned instead. The text

@@ -15,6 +15,9 @@ inline QString GameFolder;
 inline QString MapFolder;
 // The scenario's map file, a bare name inside its folder; empty for a scenario without a map.
 inline QString MapFileName;
+// The kind the scenario file gave its map while that map could not be loaded (0 otherwise): written back with the
+// name, so that a save made without the map does not forget it.
+inline int MissingMapType = 0;
 
 // Creates "Scenarios" and "Maps" in the working folder when they are missing, and makes "Maps" the map folder;
 // logs a failure, and a file that stands in a folder's place, once for each folder.

@@ -160,25 +160,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{"Empty", ""}, BadCase{"PrettyPrinted", "{\n  \"Auto_Save\": true\n}\n"},
                       BadCase{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
                       BadCase{"NotAnObject", "[1,2,3]"}, BadCase{"Null", "null"},
-                      BadCase{"WrongTypeFirst", R"({"Auto_Save":"yes"})"},
-                      BadCase{"HugeScroll", R"({"Map_Scroll_Value":1e300})"},
-                      BadCase{"OverflowingScroll", R"({"Map_Scroll_Value":1e400})"},
-                      BadCase{"WindowNotAnObject", R"({"Window Settings":5})"},
-                      BadCase{"HugeLeft", R"({"Window Settings":{"Left":1e300}})"},
-                      BadCase{"ZeroWidth", R"({"Window Settings":{"Width":0}})"},
-                      BadCase{"ScaleBarNotAnObject", R"({"Scale Bar":"left"})"}),
+                      BadCase{"OverflowingScroll", R"({"Map_Scroll_Value":1e400})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ControlOptionsTest, BadValueStopsReadingAtItsStep)
+struct BadValue {
+    const char* name;
+    QByteArray text;
+    const char* key; // as the log line names it
+    QRectF window{20, 20, 1125, 850};
+};
+
+class BadValues : public ControlOptionsTest, public ::testing::WithParamInterface<BadValue> {};
+
+// One value that cannot be used is skipped with its line; the others keep their defaults here.
+TEST_P(BadValues, AreSkippedEachWithItsLine)
 {
-    home.Write("config.json", R"({"Auto_Save":true,"Scroll_Wheel_Active":false,"Map_Scroll_Value":"abc",)"
-                              R"("Window Settings":{"Left":300},"Scale Bar":{"Left":400}})");
-    EXPECT_EQ(Load(), QStringList{"Exception at App.LoadControlOptions()"});
-    EXPECT_TRUE(App::IsAutoSave);
+    home.Write("config.json", GetParam().text);
+    EXPECT_EQ(Load(), QStringList{QStringLiteral("%1 in config.json could not be read and is skipped.")
+                                      .arg(QLatin1String(GetParam().key))});
+    EXPECT_EQ(WS::MainWindowBounds, GetParam().window);
+    WS::MainWindowBounds = QRectF(20, 20, 1125, 850);
+    ExpectDefaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlOptions, BadValues,
+    ::testing::Values(BadValue{"WrongTypeFirst", R"({"Auto_Save":"yes"})", "\"Auto_Save\""},
+                      BadValue{"HugeScroll", R"({"Map_Scroll_Value":1e300})", "\"Map_Scroll_Value\""},
+                      BadValue{"WindowNotAnObject", R"({"Window Settings":5})", "\"Window Settings\""},
+                      BadValue{"HugeLeft", R"({"Window Settings":{"Left":1e300}})", "\"Window Settings\" \"Left\"",
+                               {20, 10, 1125, 850}},
+                      BadValue{"ZeroWidth", R"({"Window Settings":{"Width":0}})", "\"Window Settings\" \"Width\"",
+                               {10, 10, 1125, 850}},
+                      BadValue{"ScaleBarNotAnObject", R"({"Scale Bar":"left"})", "\"Scale Bar\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlOptionsTest, ABadValueIsSkippedAndTheRestRead)
+{
+    // Read up to the bad value only, the rest would take its defaults and the close write them back.
+    home.Write("config.json", R"({"Auto_Save":"x","Scroll_Wheel_Active":false,"Map_Scroll_Value":"abc",)"
+                              R"("Window Settings":{"Left":300,"Width":0,"Height":700},"Scale Bar":{"Left":400}})");
+    EXPECT_EQ(Load(), (QStringList{"\"Auto_Save\" in config.json could not be read and is skipped.",
+                                   "\"Map_Scroll_Value\" in config.json could not be read and is skipped.",
+                                   "\"Window Settings\" \"Width\" in config.json could not be read and is skipped."}));
     EXPECT_FALSE(App::IsScrollWheelActive);
     EXPECT_EQ(App::MapScrollValue, 100);
-    EXPECT_EQ(WS::MainWindowBounds, QRectF(20, 20, 1125, 850));
-    EXPECT_EQ(WS::ScaleBarBounds, QRectF(25, 25, 192, 65));
+    EXPECT_EQ(WS::MainWindowBounds, QRectF(300, 10, 1125, 700));
+    EXPECT_EQ(WS::ScaleBarBounds, QRectF(400, 25, 192, 65));
 }
 
 TEST_F(ControlOptionsTest, ScrollValueIsKeptUsable)

@@ -198,6 +198,7 @@ TEST_F(MovementOrders, ImportRefusesAFileWholeAndSaysWhy)
         {Value{{"File", "Scenario"}, {"Units", {entry(blue->IdNum)}}}, notOrders},
         {Value{{"Units", {entry(blue->IdNum)}}}, notOrders},
         {Value{{"File", 5}, {"Units", {entry(blue->IdNum)}}}, notOrders},
+        {Value{{"File", "Movement Orders"}}, "The movement orders file holds no \"Units\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document.dump());
@@ -210,6 +211,35 @@ TEST_F(MovementOrders, ImportRefusesAFileWholeAndSaysWhy)
         EXPECT_EQ(LogMessagesSince(from), QStringList{c.reason});
         EXPECT_EQ(blue->FutureWaypoints.front()->Location, QPointF(0, 0));
         EXPECT_TRUE(Game::Status::IsScenarioSaved);
+    }
+}
+
+TEST_F(MovementOrders, EntriesThatNameNoUnitOfTheScenarioAreTold)
+{
+    auto blue = Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 1);
+    auto entry = [](const std::string& id) {
+        return Value{{"IdNum", id}, {"Waypoints", Value::array({Game::WayPoint::WaypointToJson(Point(9, 9, 99))})}};
+    };
+    const struct {
+        Value units;
+        bool applied;
+        QString told;
+    } cases[] = {
+        {Value{entry("S099")}, false,
+         "One entry names a unit the scenario does not have and was not applied: S099."},
+        {Value{entry("S099"), entry(blue->IdNum.toStdString()), entry("A098")}, true,
+         "2 entries name units the scenario does not have and were not applied: S099, A098."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units.dump());
+        WriteFile(GamePath("Orders.json"),
+                  Shell::Json::Dump(Value{{"File", "Movement Orders"}, {"Units", c.units}}) + '\n');
+        window.messages.clear();
+        const int from = LogSize();
+        EXPECT_EQ(MO::ImportMoveOrders(GamePath("Orders.json")), c.applied);
+        EXPECT_EQ(window.messages, QStringList{c.told});
+        EXPECT_EQ(LogMessagesSince(from), QStringList{c.told});
+        EXPECT_EQ(blue->FutureWaypoints.size(), 1u);
     }
 }
 

@@ -95,13 +95,18 @@ TEST_F(PlayerSettings, ValuesOutOfRangeAreBroughtIntoIt)
     EXPECT_EQ(Game::CurrentSymbolSet, 4);
 }
 
-TEST_F(PlayerSettings, AKeyOfTheWrongTypeEndsTheOptionsButKeepsThoseBeforeIt)
+TEST_F(PlayerSettings, AValueOfTheWrongTypeIsSkippedAndTheRestRead)
 {
     D::ShowDepthKey = true;
-    Read(R"({"Display_Options":{"ShowCities":true,"ShowDepths":"yes","ShowDepthKey":false}})");
-    EXPECT_TRUE(D::ShowCities);
-    EXPECT_TRUE(D::ShowDepthKey); // after the failing key: left in force
-    EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.PlayerSettings.LoadDisplayOptions"});
+    D::ShowDepths = true;
+    D::ZoomScale = 1;
+    Read(R"({"Display_Options":{"ShowCities":"x","ShowDepths":"yes","ShowDepthKey":false,"ZoomScale":2}})");
+    EXPECT_TRUE(D::ShowDepths) << "left as it was in force";
+    EXPECT_FALSE(D::ShowDepthKey) << "read after the bad ones";
+    EXPECT_EQ(D::ZoomScale, 2);
+    EXPECT_EQ(Logged(),
+              (QStringList{"Display option \"ShowCities\" of the player settings could not be read and is skipped.",
+                           "Display option \"ShowDepths\" of the player settings could not be read and is skipped."}));
 }
 
 TEST_F(PlayerSettings, TagsGoOntoEveryUnitOfTheirIdNumAndUnitsUnderControlAreReadAfresh)

@@ -116,9 +116,35 @@ TEST_F(ScenarioDocument, TimeSectionStopsAtTheFailingStep)
     EXPECT_FALSE(content.CurrentTurnInterval.has_value());
     EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.Referee.LoadTime"});
 
-    content = Read(R"({"Time":{"CurrentTurnTime":"","CurrentTurnInterval":{}}})");
-    EXPECT_EQ(content.CurrentTurnTime, At(FreshClock)); // nothing of the section was read
-    EXPECT_FALSE(content.CurrentTurnInterval.has_value());
+}
+
+TEST_F(ScenarioDocument, AClockThatIsNoTimeTakesTheOthersAndIsTold)
+{
+    // The wall clock's date in its place would move the game to today, away from every time its units hold.
+    for (const char* bad : {"1985-04-31 06:00:00", "1985-13-01 06:00:00", "0000-01-01 06:00:00", "",
+                            "1985-04-30T06:00:00"}) {
+        const std::string sound = R"("1985-04-30 07:00:00")";
+        const std::string text = "\"" + std::string(bad) + "\"";
+        Game::ScenarioContent content = Read((R"({"Time":{"CurrentTurnTime":)" + text + R"(,"CurrentPositionTime":)" +
+                                              sound + R"(,"CurrentTurnInterval":{"Minutes":5}}})").c_str());
+        EXPECT_EQ(content.CurrentTurnTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentPositionTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentTurnInterval, (Game::DateInterval{5, 0})) << bad;
+        content = Read((R"({"Time":{"CurrentTurnTime":)" + sound + R"(,"CurrentPositionTime":)" + text + "}}").c_str());
+        EXPECT_EQ(content.CurrentTurnTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.CurrentPositionTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(content.MovementEndTime, At("1985-04-30 07:00:00")) << bad;
+        EXPECT_EQ(Logged(),
+                  (QStringList{"\"CurrentTurnTime\" of the scenario file's \"Time\" is no date and time and is skipped.",
+                               "\"CurrentPositionTime\" of the scenario file's \"Time\" is no date and time and is "
+                               "skipped.",
+                               "Exception at Game.File.Referee.LoadTime"}))
+            << bad;
+        logStart = LogSize();
+    }
+    const Game::ScenarioContent neither = Read(R"({"Time":{"CurrentTurnTime":"","CurrentPositionTime":7}})");
+    EXPECT_EQ(neither.CurrentTurnTime, At(FreshClock));
+    EXPECT_EQ(neither.CurrentPositionTime, At(FreshClock));
 }
 
 TEST_F(ScenarioDocument, ABadTurnIsSkippedAndTheRestRead)
@@ -138,7 +164,8 @@ TEST_F(ScenarioDocument, ObjectsMakeUnitsOfTheirLettersAndTakeTheCountersBack)
 {
     const Game::ScenarioContent content = Read(R"({"Scenario":{"LastId":7,"CurrentTrackNumber":2000},
         "Time":{"CurrentPositionTime":"1982-05-04 14:00:00","CurrentTurnInterval":{}},
-        "Objects":["A001","X005","s002","",7,"a001"]})");
+        "Objects":["A001","X005","s002","",7,"a001"],
+        "Units":[{"IdNum":"A001"},{"IdNum":"s002","TextTags":{}}]})");
     ASSERT_EQ(content.Units.size(), 2u);
     EXPECT_EQ(content.Units.at(0)->IdNum, "A001");
     EXPECT_EQ(content.Units.at(0)->GetKind(), Game::Unit::Kind::Air);
@@ -155,8 +182,9 @@ TEST_F(ScenarioDocument, ObjectsMakeUnitsOfTheirLettersAndTakeTheCountersBack)
 TEST_F(ScenarioDocument, TheIdentityCounterIsNeverBelowAListedIdentity)
 {
     // Else the next unit made would take the identity S012 again.
-    EXPECT_EQ(Read(R"({"Scenario":{"LastId":3},"Objects":["A002","S012","Bxyz"]})").Numbers.LastId, 12);
-    EXPECT_EQ(Read(R"({"Objects":["A002"]})").Numbers.LastId, 2);
+    EXPECT_EQ(Read(R"({"Scenario":{"LastId":3},"Objects":["A002","S012","Bxyz"],
+        "Units":[{"IdNum":"A002"},{"IdNum":"S012","TextTags":{}},{"IdNum":"Bxyz"}]})").Numbers.LastId, 12);
+    EXPECT_EQ(Read(R"({"Objects":["A002"],"Units":[{"IdNum":"A002"}]})").Numbers.LastId, 2);
     const Game::ScenarioContent huge =
         Read(R"({"Scenario":{"LastId":9223372036854775807,"CurrentTrackNumber":-4}})");
     EXPECT_LT(huge.Numbers.LastId, std::int64_t(1) << 60); // room to count on
@@ -166,11 +194,49 @@ TEST_F(ScenarioDocument, TheIdentityCounterIsNeverBelowAListedIdentity)
 TEST_F(ScenarioDocument, ASectionOfTheWrongTypeIsLoggedAndTheOthersRead)
 {
     const Game::ScenarioContent content =
-        Read(R"({"Scenario":null,"Turns":"many","Objects":["S001"],"Time":[1]})");
+        Read(R"({"Scenario":null,"Turns":"many","Objects":["S001"],"Units":[{"IdNum":"S001","TextTags":{}}],
+                 "Time":[1]})");
     EXPECT_EQ(content.Units.size(), 1u);
     EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.Referee.LoadScenario",
                                      "Exception at Game.File.Referee.LoadTime",
                                      "Exception at Game.File.Referee.LoadTurns"}));
+}
+
+TEST_F(ScenarioDocument, AnIdentityWithoutAnEntryMakesNoUnitAndMovesNoCounter)
+{
+    // A million such identities would be a million blank units, each saved as if the file had held it.
+    const Game::ScenarioContent content = Read(R"({"Scenario":{"LastId":12},
+        "Objects":["A001","S099","A002"],"Units":[{"IdNum":"A002"},{"IdNum":"A001"},{"IdNum":"s099"}]})");
+    ASSERT_EQ(content.Units.size(), 2u);
+    EXPECT_EQ(content.Units.at(0)->IdNum, "A001");
+    EXPECT_EQ(content.Units.at(1)->IdNum, "A002");
+    EXPECT_EQ(content.Numbers.LastId, 12);
+    EXPECT_EQ(Logged(),
+              (QStringList{"Unit S099 has no entry in the unit list of the scenario file and is skipped.",
+                           "Unit s099 is not among the scenario's objects and was skipped."}));
+    EXPECT_TRUE(Read(R"({"Objects":["A001"]})").Units.empty());
+    EXPECT_TRUE(Read(R"({"Objects":["A001"],"Units":{"IdNum":"A001"}})").Units.empty());
+}
+
+TEST_F(ScenarioDocument, AnEntryThatIsSkippedLeavesNoUnitBehind)
+{
+    // Kept, the unit would be saved as "Objects" made it: Neutral, at the origin, without its routes.
+    for (const char* bad : {R"("Name":7)", R"("PositionTimeCreated":"1985-04-31 06:00:00")"}) {
+        const Game::ScenarioContent content = Read((R"({"Objects":["S001","S002","S003"],"Units":[
+            {"IdNum":"S001","Side":"Blue","TextTags":{},)" + std::string(bad) + R"(},
+            {"IdNum":"S002","Side":"Red","TextTags":{}},
+            {"IdNum":"S003","Side":"Blue","TextTags":{}},{"IdNum":"S003","Side":"Red","TextTags":{}}],
+            "Formations":[]})").c_str());
+        ASSERT_EQ(content.Units.size(), 2u) << bad;
+        EXPECT_EQ(content.Units.at(0)->IdNum, "S002");
+        EXPECT_EQ(content.Units.at(0)->Side, "Red");
+        EXPECT_EQ(content.Units.at(1)->Side, "Blue") << "the first entry of a unit is the one read";
+        const QStringList logged = Logged();
+        ASSERT_EQ(logged.size(), 3) << bad;
+        EXPECT_TRUE(logged.at(1).endsWith("could not be read; the unit was skipped.")) << logged.at(1).toStdString();
+        EXPECT_EQ(logged.at(2), "Unit S003 has a second entry in the unit list, which was skipped.");
+        logStart = LogSize();
+    }
 }
 
 TEST_F(ScenarioDocument, SideOfAnyLetterCaseIsStoredInTheProgramsSpelling)

@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 #include "files/JsonFileText.h"
 #include "files/PlayerSettings.h"
+#include "files/ScenarioSections.h"
 #include "files/SideFileScramble.h"
 #include "maps/Map.h"
 #include "model/Multiplayer.h"
@@ -95,7 +96,8 @@ TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
     WriteFile(GamePath("Sea.json"), R"({"Scale":1,"Width":100,"Height":80,"Land":[{"Path":[0,0,10,0,10,10]}]})"
                                     "\n");
     WriteFile(GamePath("Referee.json"), R"({"File":"Referee","Scenario":{"TypeOfMap":2,"MapFileName":"Sea.json"},)"
-                                        R"("Objects":["S001","A002"]})"
+                                        R"("Objects":["S001","A002"],"Units":[{"IdNum":"S001","TextTags":{}},)"
+                                        R"({"IdNum":"A002"}]})"
                                         "\n");
     const Game::File::LoadRequest request = Game::File::PrepareLoad(GamePath("Referee.json"));
     std::optional<Game::File::LoadedScenario> loaded;
@@ -119,6 +121,24 @@ TEST_F(ScenarioLoad, ReadsOnAWorkerAndInstallsOnTheUserInterfaceThread)
     EXPECT_EQ(Game::Map::LandPolygons.size(), 1u);
 }
 
+TEST_F(ScenarioLoad, AMapThatCannotBeFoundKeepsItsNameAndKindInTheNextSave)
+{
+    for (const int type : {1, 2, 3}) {
+        Game::Reset();
+        WriteFile(GamePath("Referee.json"), R"({"File":"Referee","Scenario":{"TypeOfMap":)" +
+                                                QByteArray::number(type) + R"(,"MapFileName":"Gone.json"}})" "\n");
+        ASSERT_TRUE(Game::File::LoadFile(GamePath("Referee.json")));
+        EXPECT_EQ(Game::Map::TypeOfMap, Game::Map::NoMap);
+        ASSERT_TRUE(Game::File::SaveFile(GamePath("Again.json")));
+        const auto scenario = Document(GamePath("Again.json"))["Scenario"];
+        EXPECT_EQ(scenario["TypeOfMap"], type);
+        EXPECT_EQ(scenario.value("MapFileName", ""), "Gone.json");
+    }
+    // Once quit, the next scenario names no map of the last.
+    Game::Reset();
+    EXPECT_EQ(Game::File::Referee::SaveScenario()["TypeOfMap"], 0);
+}
+
 // The map is read beside the units, on a thread of its own: what its reading logs still counts as the load's.
 TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
 {
@@ -132,7 +152,8 @@ TEST_F(ScenarioLoad, TheMapsLogLinesAreTheLoadsOwn)
         Shell::LogCapture capture;
         const std::optional<Game::File::LoadedScenario> loaded = Game::File::ReadScenarioFile(request);
         ASSERT_TRUE(loaded.has_value()) << map;
-        EXPECT_EQ(capture.Skipped(), 1) << map; // the entry of a unit the scenario does not list
+        // The identity without an entry, and the entry of a unit the scenario does not list.
+        EXPECT_EQ(capture.Skipped(), 2) << map;
         const QString mapLine = map == std::string_view("Sea.json")
                                     ? QStringLiteral("Exception at Game.Map.MercatorPolygon.LoadLandPolys")
                                     : QStringLiteral("Could not find a matching map file.");
@@ -214,7 +235,13 @@ TEST_F(ScenarioLoad, ManyBadEntriesOfAnySectionCostAFewLinesOfLog)
                                   : R"({"File":"Referee","Objects":["S001"],")" + QByteArray(c.section) + R"(":[)";
         for (int i = 0; i < Entries; ++i)
             text += (i || objects ? "," : "") + QByteArray(c.entry);
-        WriteFile(GamePath("Crafted.json"), text + "]}\n");
+        // S001's own entry comes last, so that the first line is the bad entries' own.
+        const QByteArray entry = R"({"IdNum":"S001","TextTags":{}})";
+        if (c.section == std::string_view("Units"))
+            text += "," + entry + "]}\n";
+        else
+            text += R"(],"Units":[)" + entry + "]}\n";
+        WriteFile(GamePath("Crafted.json"), text);
         Game::Reset();
         const int from = LogSize();
         Shell::LogCapture capture;

@@ -164,7 +164,7 @@ TEST_F(ScenarioThreadsTest, AMillionRepeatedEntriesLoadWithABoundedLog)
     QByteArray text = R"({"File":"Referee","Objects":["A001")";
     for (int i = 1; i < Entries; ++i)
         text += R"(,"A001")";
-    WriteFile(GamePath("Crafted.json"), text + "]}\n");
+    WriteFile(GamePath("Crafted.json"), text + R"(],"Units":[{"IdNum":"A001"}]})" "\n");
     App::SaveErrorLog(); // the log file, written whole once, in the home folder
     const qint64 fileBefore = QFileInfo(home.File("app_error_log.txt")).size();
     const int from = LogSize();

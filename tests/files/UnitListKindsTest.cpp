@@ -205,14 +205,15 @@ TEST_F(UnitListKindsTest, TheFormIsTheDocumentsOwnNotTheOneInForce)
 
 TEST_F(UnitListKindsTest, AWaypointDistanceOutsideTheThreeUnitsLeavesTheUnitsOwn)
 {
-    Objects({"S001", "S002"});
+    Objects({"S001", "S002", "S003"});
     ASSERT_TRUE(Read(R"([{"IdNum": "S001", "TextTags": {}, "WpDistance": 1},
-                         {"IdNum": "S001", "TextTags": {}, "WpDistance": 3},
-                         {"IdNum": "S002", "TextTags": {}, "WpDistance": -1}])")
+                         {"IdNum": "S002", "TextTags": {}, "WpDistance": 3},
+                         {"IdNum": "S003", "TextTags": {}, "WpDistance": -1}])")
                     .IsWhole());
     EXPECT_EQ(UnitAt<Unit::CSurfaceUnit>(0)->WaypointDistance, Unit::CMovableUnit::WaypointDistances::Yards);
-    EXPECT_EQ(UnitAt<Unit::CSurfaceUnit>(1)->WaypointDistance,
-              Unit::CMovableUnit::WaypointDistances::NauticalMiles);
+    for (std::size_t i : {1u, 2u})
+        EXPECT_EQ(UnitAt<Unit::CSurfaceUnit>(i)->WaypointDistance,
+                  Unit::CMovableUnit::WaypointDistances::NauticalMiles);
 }
 
 } // namespace

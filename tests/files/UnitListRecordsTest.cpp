@@ -183,7 +183,7 @@ TEST_F(UnitListRecordsTest, BearingsAreHeldByTheirUnitOnEmittersAnywhereInTheLis
     EXPECT_EQ(UnitAt(2)->Side, "Neutral");
 }
 
-TEST_F(UnitListRecordsTest, TwoEntriesOfOneUnitAppendTheirRecordsAndTheSecondsValuesStand)
+TEST_F(UnitListRecordsTest, ASecondEntryOfOneUnitAddsNothingToTheFirst)
 {
     Objects({"A001"});
     const auto reading = Read(R"([
@@ -195,18 +195,16 @@ TEST_F(UnitListRecordsTest, TwoEntriesOfOneUnitAppendTheirRecordsAndTheSecondsVa
          "PerceptionArray": [{"SeenBySide": "Blue"}], "FutureWaypointArray1": [
             ["two", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, "Nil"]]}])");
 
-    ASSERT_TRUE(reading.IsWhole());
-    EXPECT_EQ(reading.EntriesRead, 2u);
+    EXPECT_FALSE(reading.IsWhole());
+    EXPECT_EQ(reading.EntriesRead, 1u);
     const auto air = UnitAt<Unit::CAirUnit>(0);
-    EXPECT_EQ(air->Name, "Harrier GR3");
-    EXPECT_EQ(air->Side, "Unknown") << "a key the second entry lacks takes its default";
-    EXPECT_EQ(air->Altitude, -1);
-    EXPECT_EQ(air->TextTags.AdditionalText, "first") << "an aircraft's entry without a tag keeps the one it has";
-    EXPECT_TRUE(air->TextTags.Callsign);
-    ASSERT_EQ(air->PerceptionArray.size(), 2u);
+    EXPECT_EQ(air->Name, "Sea Harrier");
+    EXPECT_EQ(air->Side, "Blue");
+    EXPECT_DOUBLE_EQ(air->Altitude, 3000);
+    EXPECT_EQ(air->TextTags.AdditionalText, "first");
+    ASSERT_EQ(air->PerceptionArray.size(), 1u);
     EXPECT_EQ(air->PerceptionArray.at(0)->SeenBySide, "Red");
-    EXPECT_EQ(air->PerceptionArray.at(1)->SeenBySide, "Blue");
-    EXPECT_EQ(Names(air->FutureWaypoints), (QStringList{"one", "two"}));
+    EXPECT_EQ(Names(air->FutureWaypoints), QStringList{"one"});
 }
 
 } // namespace

@@ -87,6 +87,9 @@ TEST_F(UnitListSkipsTest, ABadEntryIsSkippedWholeAndTheRestIsRead)
         EXPECT_EQ(ship->Location, QPointF(0, 0));
         EXPECT_EQ(ship->PositionTimeCreated, DocumentClock());
         EXPECT_TRUE(ship->PerceptionArray.empty());
+        // An entry that failed leaves its unit to be dropped; one that named none leaves none.
+        const bool unitFound = bad.loss == UnitListLoss::What::Entry && !loss.IdNum.isEmpty();
+        EXPECT_EQ(reading.Unfilled, unitFound ? std::vector<UnitPtr>{ship} : std::vector<UnitPtr>{});
         // The entry's line names it; a failure of the reader says first where it failed.
         const QStringList logged = Testing::LogMessagesSince(logStart);
         const QStringList expected = bad.loss == UnitListLoss::What::NoUnit ? QStringList{loss.Text()}
@@ -95,23 +98,28 @@ TEST_F(UnitListSkipsTest, ABadEntryIsSkippedWholeAndTheRestIsRead)
     }
 }
 
-TEST_F(UnitListSkipsTest, AFailedSecondEntryLeavesTheUnitAsTheFirstFilledIt)
+TEST_F(UnitListSkipsTest, ASecondEntryForAUnitIsSkippedWithItsLine)
 {
+    // Read, it would add its routes and sensors to those of the first.
     Objects({"U001"});
     const auto reading = Read(R"([
         {"IdNum": "U001", "Name": "Conqueror", "Depth": 60000, "TextTags": {},
          "FutureWaypointArray1": [["one", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, "Nil"]]},
         {"IdNum": "U001", "Name": "Churchill", "Depth": 10000, "TextTags": {},
-         "FutureWaypointArray1": [["two", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, "Nil"]], "BearingArray": 7}])");
+         "FutureWaypointArray1": [["two", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, "Nil"]]},
+        {"IdNum": "U001", "BearingArray": 7}])");
 
     EXPECT_EQ(reading.EntriesRead, 1u);
-    ASSERT_EQ(reading.Losses.size(), 1u);
-    EXPECT_EQ(reading.Losses.front().Key, "BearingArray");
+    ASSERT_EQ(reading.Losses.size(), 2u);
+    EXPECT_EQ(reading.Losses.front().Kind, UnitListLoss::What::Twice);
+    EXPECT_EQ(reading.Losses.front().Entry, 1u);
+    EXPECT_TRUE(reading.Unfilled.empty());
     const auto boat = UnitAt<Unit::CSubsurfaceUnit>(0);
     EXPECT_EQ(boat->Name, "Conqueror");
     EXPECT_DOUBLE_EQ(boat->Depth, 60);
     ASSERT_EQ(boat->FutureWaypoints.size(), 1u);
     EXPECT_EQ(boat->FutureWaypoints.front()->Name, "one");
+    EXPECT_EQ(Logged(), QStringList(2, "Unit U001 has a second entry in the unit list, which was skipped."));
 }
 
 TEST_F(UnitListSkipsTest, ASectionThatIsNoListFillsNothingAndAnEmptyOneIsWhole)

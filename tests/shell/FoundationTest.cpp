@@ -31,6 +31,17 @@ TEST(Failure, LogsOneLineAndReturnsTheNeutralValue)
                            "Exception at Game.Unit.CMovableUnit.Move"}));
 }
 
+TEST(Failure, WantOfMemorySaysWhy)
+{
+    // A save of a scenario too large for the memory left must not fail without a reason.
+    App::CreateErrorLog();
+    const int before = Testing::LogSize();
+    QString why;
+    EXPECT_FALSE(Shell::Guarded("Game.File.SaveFile", []() -> bool { throw std::bad_alloc(); }, false, &why));
+    EXPECT_EQ(why, "There is not enough memory left for it.");
+    EXPECT_EQ(Testing::LogMessagesSince(before), (QStringList{"Exception at Game.File.SaveFile", why}));
+}
+
 TEST(Failure, PassesResultsThroughWhenNothingFails)
 {
     EXPECT_EQ(Shell::Guarded("X", [] { return 7; }), 7);
