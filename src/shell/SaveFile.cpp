@@ -154,12 +154,18 @@ bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error,
                     const LockWait& wait, JournalLines& lines)
 {
     const SaveSet::FolderLock lock(folder, left == LeftSets::Leave ? LockWait{std::chrono::milliseconds(0), {}} : wait);
+    if (left == LeftSets::Leave) // the log's own lines would come back to the log
+        lines.clear();
+    else
+        lines = lock.Lines();
     if (!lock.Held() && left == LeftSets::Finish) {
-        Fail(error, folder, SaveSet::BusyReason(lock.Holder()));
+        Fail(error, folder, lock.Refusal().isEmpty() ? SaveSet::BusyReason(lock.Holder()) : lock.Refusal());
         return false;
     }
-    if (left == LeftSets::Finish)
-        lines = SaveSet::FinishFolder(folder);
+    if (left == LeftSets::Finish) {
+        const JournalLines finished = SaveSet::FinishFolder(folder);
+        lines.insert(lines.end(), finished.begin(), finished.end());
+    }
     SetWrite write(folder, files.size());
     for (const auto& [path, bytes] : files)
         if (!write.Stage(path, bytes, error))
@@ -202,19 +208,43 @@ QStringList LogJournal(const JournalLines& lines)
     return forTheUser;
 }
 
-FolderHold::FolderHold(const QString& folder, const LockWait& wait)
-    : lock_(std::make_unique<SaveSet::FolderLock>(folder, wait))
+namespace {
+// Whether the folder holds anything of a write to finish: a lock file alone is none.
+bool HasWritesToFinish(const QString& folder)
 {
-    if (lock_->Held()) {
-        lines_ = SaveSet::FinishFolder(folder);
-        return;
+    if (!SaveSet::HasLeftovers(folder))
+        return false;
+    QStringList names = QDir(folder).entryList({SaveSet::Detail::WritePrefix + u'*'},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(SaveSet::Detail::LockName);
+    return !names.isEmpty();
+}
+} // namespace
+
+// A load takes the folder as other loads may share it, writing nothing; only sets cut short there make it take
+// the folder as a save does, to finish them.
+FolderHold::FolderHold(const QString& folder, const LockWait& wait)
+    : lock_(std::make_unique<SaveSet::FolderLock>(folder, wait, SaveSet::LockUse::Read))
+{
+    if (lock_->Held() && HasWritesToFinish(folder)) {
+        lock_.reset();
+        lock_ = std::make_unique<SaveSet::FolderLock>(folder, wait);
+        lines_ = lock_->Lines();
+        if (lock_->Held()) {
+            const JournalLines finished = SaveSet::FinishFolder(folder);
+            lines_.insert(lines_.end(), finished.begin(), finished.end());
+        }
     }
+    if (lock_->Held())
+        return;
     // Judged without the lock: the user learns what the files were a moment ago, and nothing is touched.
     const QStringList standings = SaveSet::Standings(folder);
-    lines_.push_back({QStringLiteral("The folder %1 is busy: %2. %3. Nothing in it was read or changed for now.")
-                          .arg(folder, SaveSet::BusyReason(lock_->Holder()),
-                               standings.isEmpty() ? QStringLiteral("None of the files of its save is in place yet")
-                                                   : standings.join(QStringLiteral("; "))),
+    const QString why = lock_->Refusal().isEmpty()
+                            ? QStringLiteral("The folder %1 is busy: %2.").arg(folder, SaveSet::BusyReason(lock_->Holder()))
+                            : QStringLiteral("The folder %1 cannot be locked: %2.").arg(folder, lock_->Refusal());
+    lines_.push_back({QStringLiteral("%1 %2. Nothing in it was read or changed for now.")
+                          .arg(why, standings.isEmpty() ? QStringLiteral("None of the files of its save is in place yet")
+                                                        : standings.join(QStringLiteral("; "))),
                       true});
 }
 
@@ -229,6 +259,9 @@ JournalLines FinishInterruptedSaves(const QString& folder, const LockWait& wait)
 {
     if (!SaveSet::HasLeftovers(folder))
         return {};
+    // A lock file alone goes where no process holds it, as the lock of a save takes it over.
+    if (!HasWritesToFinish(folder))
+        return SaveSet::FolderLock(folder, {std::chrono::milliseconds(0), {}}).Lines();
     return FolderHold(folder, wait).Lines();
 }
 

@@ -187,7 +187,10 @@ TEST_P(KilledSaves, LeaveOneSaveOrTheOtherAtEveryStep)
         const QStringList logged = LogMessagesSince(logStart);
         const QString finished = QStringLiteral("A save to %1 that was cut short has been finished: ").arg(folder);
         EXPECT_EQ(logged.filter(finished).size(), recordLeft ? 1 : 0) << "step " << step;
-        const Files found = Contents(folder);
+        Files found = Contents(folder);
+        // A load removes nothing to take its lock: the lock file of a save killed after its last step stays,
+        // blocking no one, until the next save takes it over.
+        found.erase(QStringLiteral(".korvane-save-lock"));
         if (found == oldSet) {
             ++allOld;
         } else if (found == newSet) {
