@@ -7,6 +7,7 @@
 // program is left to it, and the lock a killed copy leaves blocks no one, another user of the folder neither.
 #include "FakeWindowMain.h"
 #include "FilesFixture.h"
+#include "ForkingTests.h"
 #include "GroupPlayers.h"
 #include "app/StartUp.h"
 #include "files/ScenarioThreads.h"
@@ -51,6 +52,13 @@ struct User {
 class KilledSave : public FilesTest {
 protected:
     static constexpr int Killed = -1;
+
+    // Every test here saves in a child process.
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        SKIP_A_FORK_UNDER_THE_THREAD_CHECKER();
+    }
 
     // The saving child as any user may run it: the build's own where every folder above it lets others through,
     // else a copy in a folder of the test run's own that does.
@@ -404,6 +412,8 @@ protected:
     void SetUp() override
     {
         KilledSave::SetUp();
+        if (IsSkipped())
+            return;
         if (::geteuid() != 0)
             GTEST_SKIP() << "two users of one group are made by root, and the tests do not run as root here";
         newSet = Reference(2);

@@ -1,5 +1,6 @@
 // The folder's lock as another process holds it: what its file says of the holder is outside input, shown to the
 // user as one short line; and a folder this user may not write into is read without a lock, at once.
+#include "ForkingTests.h"
 #include "TestHome.h"
 #include "shell/SaveFile.h"
 
@@ -58,6 +59,7 @@ QString BusyLineWith(const TempHome& home, const QByteArray& holder)
 
 TEST(FolderLock, WhatALockFileSaysOfItsHolderIsShownAsOneShortLine)
 {
+    SKIP_A_FORK_UNDER_THE_THREAD_CHECKER();
     if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
         GTEST_SKIP() << "no flock command on this system to hold a lock with";
     const QString forged = QStringLiteral(" - 2024-05-06 12:00:00 // Scenario Forged successfully loaded.");
