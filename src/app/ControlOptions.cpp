@@ -4,6 +4,7 @@
 #include "files/FailureMessages.h"
 #include "shell/App.h"
 #include "shell/Failure.h"
+#include "shell/HomeFolder.h"
 #include "shell/Json.h"
 #include "shell/NumberFormat.h"
 #include "shell/SaveFile.h"
@@ -26,7 +27,7 @@ using Shell::Json::Value;
 namespace Json = Shell::Json;
 namespace WS = Game::WindowSettings;
 
-const QString SettingsFile = QStringLiteral("config.json");
+const QString& SettingsFile = Shell::HomeFolder::SettingsFile;
 constexpr qint64 LongestLine = 16 * 1024 * 1024;
 // Screen coordinates and sizes beyond these cannot be a real window position.
 constexpr double MostCoordinate = 1e6;

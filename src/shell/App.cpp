@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "shell/Changes.h"
+#include "shell/HomeFolder.h"
 #include "shell/LogCapture.h"
 #include "shell/ShownText.h"
 #include "shell/WindowSettings.h"
@@ -9,7 +10,7 @@ namespace App {
 namespace {
 Shell::ErrorLog& Log()
 {
-    static Shell::ErrorLog log(QStringLiteral("app_error_log.txt"));
+    static Shell::ErrorLog log(Shell::HomeFolder::LogFile);
     return log;
 }
 } // namespace

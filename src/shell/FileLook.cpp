@@ -84,6 +84,19 @@ void Stamp(Found& found, const struct stat& status)
     found.Modified = Nanoseconds(status.st_mtim);
     found.Changed = Nanoseconds(status.st_ctim);
 }
+
+// When the opened file was made, where the system tells it.
+void StampBirth(Found& found, int fd)
+{
+#if defined(STATX_BTIME)
+    struct statx extended {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &extended) == 0 && (extended.stx_mask & STATX_BTIME))
+        found.Born = std::int64_t(extended.stx_btime.tv_sec) * 1000000000 + extended.stx_btime.tv_nsec;
+#else
+    (void)found;
+    (void)fd;
+#endif
+}
 #else
 void Stamp(Found& found, const QFileInfo& info)
 {
@@ -137,12 +150,15 @@ Found Look(const QString& path, bool digest)
         return found;
     Digester digester;
     const bool read = !digest || ReadAll(fd, -1, found, [&](QByteArrayView bytes) { digester.Add(bytes); });
-    ::close(fd);
-    if (!read)
+    if (!read) {
+        ::close(fd);
         return found;
+    }
     found.Is = Found::File;
     found.Held = digester.Result();
     Stamp(found, status);
+    StampBirth(found, fd);
+    ::close(fd);
     return found;
 }
 

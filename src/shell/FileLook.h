@@ -35,6 +35,8 @@ struct Found {
     // the epoch, as the file system keeps them.
     std::int64_t Modified = 0;
     std::int64_t Changed = 0;
+    // When the file was made, where the file system tells it; 0 where not.
+    std::int64_t Born = 0;
 };
 
 #ifdef Q_OS_UNIX

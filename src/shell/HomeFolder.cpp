@@ -1,9 +1,22 @@
 #include "shell/HomeFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace Shell::HomeFolder {
+
+const QString SettingsFile = QStringLiteral("config.json");
+const QString LogFile = QStringLiteral("app_error_log.txt");
+
+bool IsOwnFile(const QString& folder, const QString& name)
+{
+    // Named as a file system that folds case would find them.
+    if (name.compare(SettingsFile, Qt::CaseInsensitive) != 0 && name.compare(LogFile, Qt::CaseInsensitive) != 0)
+        return false;
+    const QString home = QDir::current().canonicalPath();
+    return !home.isEmpty() && QFileInfo(folder).canonicalFilePath() == home;
+}
 
 bool IsWritable(const QString& folder)
 {

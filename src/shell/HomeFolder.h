@@ -7,6 +7,12 @@
 
 namespace Shell::HomeFolder {
 
+// The files the program keeps for itself in its home folder.
+extern const QString SettingsFile; // "config.json"
+extern const QString LogFile;      // "app_error_log.txt"
+// Whether the name in the folder is one of them: the folder the home folder (the working folder).
+bool IsOwnFile(const QString& folder, const QString& name);
+
 // True when a file can be created in the folder (a real try, not the permission bits).
 bool IsWritable(const QString& folder);
 // The program folder when writable, else the data folder.

@@ -140,7 +140,7 @@ std::optional<QString> FolderOf(const FileSet& files, QString* error)
     QStringList names;
     for (const auto& [path, bytes] : files)
         names << QFileInfo(path).fileName();
-    if (const auto fault = files.size() > 1 ? SaveSet::Detail::SetFaultOf(names) : std::nullopt) {
+    if (const auto fault = files.size() > 1 ? SaveSet::Detail::SetFaultOf(folder, names) : std::nullopt) {
         Fail(error, QDir(folder).filePath(fault->Name), QStringLiteral("the set names %1").arg(fault->What));
         return std::nullopt;
     }
@@ -170,7 +170,19 @@ bool WriteUnderLock(const QString& folder, const FileSet& files, QString* error,
     for (const auto& [path, bytes] : files)
         if (!write.Stage(path, bytes, error))
             return false;
-    return write.Install(error);
+    if (!write.Install(error))
+        return false;
+    // The sets the finishing could not put in place are older than this one now.
+    if (files.size() > 1 && std::any_of(lines.begin(), lines.end(), [](const JournalLine& line) {
+            return line.ForTheUser && !line.FilesWhole;
+        })) {
+        QStringList written;
+        for (const auto& [path, bytes] : files)
+            written << QFileInfo(path).fileName();
+        for (JournalLine& line : SaveSet::SetAsideOlderSets(folder, written))
+            lines.push_back(std::move(line));
+    }
+    return true;
 }
 } // namespace
 
@@ -238,13 +250,11 @@ FolderHold::FolderHold(const QString& folder, const LockWait& wait)
     if (lock_->Held())
         return;
     // Judged without the lock: the user learns what the files were a moment ago, and nothing is touched.
-    const QStringList standings = SaveSet::Standings(folder);
     const QString why = lock_->Refusal().isEmpty()
                             ? QStringLiteral("The folder %1 is busy: %2.").arg(folder, SaveSet::BusyReason(lock_->Holder()))
                             : QStringLiteral("The folder %1 cannot be locked: %2.").arg(folder, lock_->Refusal());
     lines_.push_back({QStringLiteral("%1 %2. Nothing in it was read or changed for now.")
-                          .arg(why, standings.isEmpty() ? QStringLiteral("None of the files of its save is in place yet")
-                                                        : standings.join(QStringLiteral("; "))),
+                          .arg(why, SaveSet::Standings(folder).join(QStringLiteral("; "))),
                       true});
 }
 
@@ -252,7 +262,8 @@ FolderHold::~FolderHold() = default;
 
 bool FolderHold::Whole() const
 {
-    return std::none_of(lines_.begin(), lines_.end(), [](const JournalLine& line) { return line.ForTheUser; });
+    return std::none_of(lines_.begin(), lines_.end(),
+                        [](const JournalLine& line) { return line.ForTheUser && !line.FilesWhole; });
 }
 
 JournalLines FinishInterruptedSaves(const QString& folder, const LockWait& wait)

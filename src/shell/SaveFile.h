@@ -31,10 +31,12 @@ struct LockWait {
 
 // What the journal did in a folder, one line for the log each; the lines the user must also see on screen (a set
 // that could not be finished, a record that could not be read, a folder another copy of the program holds) are
-// marked: each says that the folder's files may not all be of one save.
+// marked: each says that the folder's files may not all be of one save, but where the files are all of one save
+// whatever the set left beside them.
 struct JournalLine {
     QString Text;
     bool ForTheUser = false;
+    bool FilesWhole = false;
 };
 using JournalLines = std::vector<JournalLine>;
 // Logs each line; gives the texts of those the user must also see.

@@ -10,6 +10,9 @@
 // cannot be finished (a temporary lost or changed, a file that is neither the old nor the new save) nothing of it
 // is renamed or removed: the record and its temporaries stay, and the user is told which file holds which save.
 //
+// A record that cannot be finished beside files that are one save all the same (a newer save put in place whole,
+// a backup of the old files restored) is set aside as "<stem>.kept": kept with its temporaries, and never finished.
+//
 // The names of one write are "<stem>.set" for its record and "<stem>.<n>" for its temporaries, the stem
 // ".korvane-save-<process id>-<random>" its own; ".korvane-save-lock" is the folder's lock, held across a write
 // and across the finishing of the folder by whichever copy of the program is at work there. A record is outside
@@ -90,9 +93,15 @@ bool HasLeftovers(const QString& folder);
 // Finishes every record left in the folder and removes the temporaries of writes that never reached theirs, but
 // those of writes under way in this process; the folder's lock must be held. A line for each record met.
 JournalLines FinishFolder(const QString& folder);
-// Which file holds which save, a text for each record in the folder of a write not under way in this process:
-// judged without the folder's lock, which another copy of the program holds, so only as it was a moment ago.
+// Which file holds which save, a text for each record in the folder of a write not under way in this process
+// (without one, whether a save's new files wait beside the files): judged without the folder's lock, which
+// another copy of the program holds, so only as it was a moment ago.
 QStringList Standings(const QString& folder);
+
+// Once a save put its set whole in place (the folder's lock held): every record in the folder that could not be
+// finished, whose side files and settings the set replaced (all of them, where the record cannot be read), is set
+// aside with its temporaries, never to be finished over the newer save. A line for each.
+JournalLines SetAsideOlderSets(const QString& folder, const QStringList& written);
 
 // Why a save may not replace the path ("is a symbolic link", "is a folder", "not a regular file", the system's
 // reason it may not be written, a file that no one may write); nothing for one that may be, or a missing one.

@@ -1,5 +1,6 @@
 #include "shell/SaveSetNames.h"
 
+#include "shell/HomeFolder.h"
 #include "shell/SaveSet.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ namespace Detail {
 
 const QString WritePrefix = QStringLiteral(".korvane-save-");
 const QString RecordSuffix = QStringLiteral("set");
+const QString KeptSuffix = QStringLiteral("kept");
 const QString LockName = QStringLiteral(".korvane-save-lock");
 
 std::optional<WriteName> ParseWriteName(const QString& name)
@@ -55,11 +57,18 @@ bool IsTemporaryOf(const QString& name, const QString& stem)
     return parsed && parsed->Stem == stem && number.match(parsed->Rest).hasMatch();
 }
 
-std::optional<SetFault> SetFaultOf(const QStringList& finals)
+const QStringList& SideAndSettingsFiles()
 {
-    // The names the scenario files give a save's files; an automatic save's name has no ending.
+    // The names the scenario files give them.
     static const QStringList fixed{QStringLiteral("Blue.KvScn"), QStringLiteral("Red.KvScn"),
                                    QStringLiteral("player_settings.json")};
+    return fixed;
+}
+
+std::optional<SetFault> SetFaultOf(const QString& folder, const QStringList& finals)
+{
+    // An automatic save's name has no ending.
+    const QStringList& fixed = SideAndSettingsFiles();
     static const QRegularExpression automatic(
         QStringLiteral(R"(^Referee Turn -?[0-9]{4,}-[0-9]{2}-[0-9]{2} [0-9]{2}_[0-9]{2}_[0-9]{2}$)"));
     QSet<QString> seen;
@@ -68,6 +77,9 @@ std::optional<SetFault> SetFaultOf(const QStringList& finals)
         if (seen.contains(name))
             return SetFault{name, QStringLiteral("the same file twice")};
         seen.insert(name);
+        // config.json is a ".json" name, but no save's.
+        if (HomeFolder::IsOwnFile(folder, name))
+            return SetFault{name, QStringLiteral("a file the program keeps for itself")};
         if (fixed.contains(name))
             continue;
         if (!name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) && !automatic.match(name).hasMatch())

@@ -10,6 +10,8 @@ namespace Shell::SaveSet::Detail {
 
 extern const QString WritePrefix;
 extern const QString RecordSuffix;
+// A record set aside: its save is never put in place (a newer one is, or the folder's files hold one of its two).
+extern const QString KeptSuffix;
 extern const QString LockName;
 
 // A name of a write: its stem and what follows the stem's dot ("set", a temporary's number, or that and the
@@ -29,13 +31,16 @@ bool IsMadeByAWrite(const QString& rest);
 bool IsNameInFolder(const QString& name);
 bool IsTemporaryOf(const QString& name, const QString& stem);
 
-// Why the names are no set a save writes, which holds the side files, the player settings and one scenario file
-// (a ".json" name, or an automatic save's), each once: the name at fault and what it is.
+// Why the names are no set a save writes into the folder, which holds the side files, the player settings and one
+// scenario file (a ".json" name, or an automatic save's), each once, and no file the program keeps for itself
+// there: the name at fault and what it is.
 struct SetFault {
     QString Name;
-    QString What; // "a file no save writes", "a second scenario file", "the same file twice"
+    QString What; // "a file no save writes", "a file the program keeps for itself", "a second scenario file", ...
 };
-std::optional<SetFault> SetFaultOf(const QStringList& finals);
+std::optional<SetFault> SetFaultOf(const QString& folder, const QStringList& finals);
+// The files every save of a game writes beside its scenario file: the side files and the player settings.
+const QStringList& SideAndSettingsFiles();
 
 // Whether the write of that stem is under way in this process (between Begin and Done).
 bool IsInFlight(const QString& stem);

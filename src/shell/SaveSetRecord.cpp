@@ -49,7 +49,7 @@ std::optional<QByteArray> RecordBytes(const QString& path, Found& found)
     return SmallFileBytes(path, MostRecordBytes, QStringLiteral("too large to be a record"), found);
 }
 
-std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem)
+std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem, const QString& folder)
 {
     std::vector<Entry> entries;
     try {
@@ -88,7 +88,7 @@ std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem)
         finals << entry.Final;
     }
     // Only the files a save writes together: a record put there by another hand names nothing else.
-    if (const std::optional<SetFault> fault = SetFaultOf(finals))
+    if (const std::optional<SetFault> fault = SetFaultOf(folder, finals))
         Refuse(QStringLiteral("it names %1: %2").arg(fault->What, Quoted(fault->Name)));
     return entries;
 }

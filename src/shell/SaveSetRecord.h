@@ -22,8 +22,9 @@ QString Shown(QString name);
 // there is none, it cannot be read, or it is too large to be one.
 std::optional<QByteArray> RecordBytes(const QString& path, Found& found);
 
-// The record's entries out of its text; throws, with the reason, for anything that is not a record this program
-// could write. A record of the earlier form names the identity of each temporary instead of the content.
-std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem);
+// The entries of the record in the folder out of its text; throws, with the reason, for anything that is not a
+// record this program could write there. A record of the earlier form names the identity of each temporary
+// instead of the content.
+std::vector<Entry> ParseRecord(const QByteArray& text, const QString& stem, const QString& folder);
 
 } // namespace Shell::SaveSet::Detail

@@ -63,6 +63,20 @@ struct Standing {
     QString Problem;      // why the set cannot be finished for this file; empty when it can
 };
 
+// The earlier release renamed its files as soon as its record and its folder were on the disk: a renamed file
+// changed later than this after the record was changed since.
+constexpr std::int64_t RenamesFollowTheRecord = 3'000'000'000;
+
+// Whether a file the earlier form renamed is as the rename left it. Its bytes were written, and the file made,
+// before the record, and the rename, which changed it last, came right after the record. A copy restored in place
+// since (cp, cp -a, touch -d to an older time) was changed later; one put there anew was made after the record,
+// whatever inode number it got. A set whose renames the disk held up longer is left whole, and told.
+bool AsRenamed(const Found& file, std::int64_t recorded)
+{
+    return file.Modified <= recorded && (file.Born == 0 || file.Born <= recorded) &&
+           file.Changed <= recorded + RenamesFollowTheRecord;
+}
+
 // `recorded` is the record's change time: what the earlier form's files were when it was written.
 Standing Judge(const QDir& folder, const Entry& entry, std::int64_t recorded)
 {
@@ -77,15 +91,20 @@ Standing Judge(const QDir& folder, const Entry& entry, std::int64_t recorded)
                                     file.Is == Found::Unreadable ? file.Why : temporary.Why);
         return standing;
     }
+    // No save put a link, a folder or a pipe there, and none is renamed over one.
+    if (file.Is == Found::NotAFile) {
+        standing.Problem = QStringLiteral("%1 is not a regular file").arg(name);
+        return standing;
+    }
     if (entry.Id) {
         // The earlier form knows a renamed file only by its identity, and the old one not at all: only its times
         // tell that nothing was put in its place since. A file still to be replaced is as the record left it when
-        // nothing of it changed after the record; a renamed one when its bytes are those written before it.
+        // nothing of it changed after the record; a renamed one when it is as its rename left it.
         const bool renamed = temporary.Is == Found::Missing && file.Is == Found::File &&
                              (*entry.Id == 0 || file.Id == *entry.Id);
-        standing.Changed =
-            file.Is == Found::File &&
-            (temporary.Is == Found::File ? file.Changed > recorded : renamed && file.Modified > recorded);
+        standing.Changed = file.Is == Found::File && (temporary.Is == Found::File
+                                                          ? file.Changed > recorded
+                                                          : renamed && !AsRenamed(file, recorded));
         standing.Waiting = temporary.Is == Found::File && !standing.Changed;
         standing.Placed = renamed && !standing.Changed;
         standing.Old = standing.Waiting;
@@ -153,17 +172,43 @@ std::vector<Standing> JudgeAll(const QDir& folder, const std::vector<Entry>& ent
     return standings;
 }
 
-// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
-QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+// Whether the files of a set that cannot be finished all hold one of its saves: the folder is whole without it.
+bool OneSave(const std::vector<Standing>& standings)
+{
+    return std::all_of(standings.begin(), standings.end(), [](const Standing& s) { return s.Old; }) ||
+           std::all_of(standings.begin(), standings.end(), [](const Standing& s) { return s.Placed; });
+}
+
+// Sets the record aside, so that its set is never finished: it stays, and its temporaries with it.
+bool SetAside(const QDir& folder, const QString& stem)
+{
+    return Rename(folder.filePath(RecordName(stem)), folder.filePath(stem + u'.' + KeptSuffix), nullptr);
+}
+
+QString SetAsideEnd()
+{
+    return QStringLiteral("Its record and the new files it had written stay in the folder, under names that begin "
+                          "\"%1\", and are never put in place.")
+        .arg(WritePrefix);
+}
+
+// Why a set cannot be finished.
+QString Problems(const std::vector<Standing>& standings)
 {
     QStringList problems;
     for (const Standing& standing : standings)
         if (!standing.Problem.isEmpty())
             problems << standing.Problem;
+    return problems.join(QStringLiteral("; "));
+}
+
+// The line for a set that cannot be finished: why, which file holds which save, and that all of it stays.
+QString StuckLine(const QString& folder, const std::vector<Entry>& entries, const std::vector<Standing>& standings)
+{
     return QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3. Nothing of it was renamed "
                           "or removed: its record and the new files it had written stay in the folder, under names "
                           "that begin \"%4\".")
-        .arg(folder, problems.join(QStringLiteral("; ")), Holding(entries, standings), WritePrefix);
+        .arg(folder, Problems(standings), Holding(entries, standings), WritePrefix);
 }
 
 // Finishes one record; true when it stays, and its temporaries with it.
@@ -186,7 +231,7 @@ bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
     try {
         if (!text)
             Refuse(opened.Why);
-        entries = ParseRecord(*text, stem);
+        entries = ParseRecord(*text, stem, folder.path());
     } catch (const std::exception& problem) {
         const QString why = QString::fromUtf8(problem.what());
         QFile record(recordPath);
@@ -204,7 +249,17 @@ bool FinishRecord(const QDir& folder, const QString& stem, JournalLines& lines)
     const std::vector<Standing> standings = JudgeAll(folder, entries, opened.Changed);
     if (std::any_of(standings.begin(), standings.end(),
                     [](const Standing& standing) { return !standing.Problem.isEmpty(); })) {
-        lines.push_back({StuckLine(folder.path(), entries, standings), true});
+        if (!OneSave(standings)) {
+            lines.push_back({StuckLine(folder.path(), entries, standings), true});
+            return true;
+        }
+        // The files are one save all the same (a backup of the old ones restored): they are read, and the set is
+        // never finished over them.
+        if (SetAside(folder, stem) || FirstTelling(recordPath))
+            lines.push_back({QStringLiteral("A save to %1 that was cut short could not be finished: %2. %3, which "
+                                            "the folder holds whole and is read. %4")
+                                 .arg(folder.path(), Problems(standings), Holding(entries, standings), SetAsideEnd()),
+                             true, true});
         return true;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -274,21 +329,38 @@ QStringList Standings(const QString& folder)
 {
     const QDir dir(folder);
     QStringList standings;
-    for (const QString& name : WriteNames(dir, false)) {
+    QSet<QString> setAside;
+    bool staged = false;
+    const QStringList names = WriteNames(dir, false);
+    for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
-        if (!parsed || parsed->Rest != RecordSuffix || IsInFlight(parsed->Stem))
+        if (parsed && parsed->Rest == KeptSuffix)
+            setAside.insert(parsed->Stem);
+    }
+    for (const QString& name : names) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (!parsed || IsInFlight(parsed->Stem) || setAside.contains(parsed->Stem))
             continue;
+        if (parsed->Rest != RecordSuffix) {
+            staged = staged || IsTemporaryOf(name, parsed->Stem);
+            continue;
+        }
         Found opened;
         const std::optional<QByteArray> text = RecordBytes(dir.filePath(name), opened);
         try {
             if (text) {
-                const std::vector<Entry> entries = ParseRecord(*text, parsed->Stem);
+                const std::vector<Entry> entries = ParseRecord(*text, parsed->Stem, folder);
                 standings << Holding(entries, JudgeAll(dir, entries, opened.Changed));
             }
         } catch (const std::exception&) {
             // A record of no save of ours says nothing of the files.
         }
     }
+    // Without a record the files are each whole: a save's new files wait beside them, or none is under way (a
+    // save past its last rename, a write of one file, a load).
+    if (standings.isEmpty())
+        standings << (staged ? QStringLiteral("None of the files of its save is in place yet")
+                             : QStringLiteral("No save is part-way in place in it"));
     return standings;
 }
 
@@ -300,7 +372,12 @@ JournalLines FinishFolder(const QString& folder)
     QSet<QString> kept;
     for (const QString& name : names) {
         const std::optional<WriteName> parsed = ParseWriteName(name);
-        if (parsed && parsed->Rest == RecordSuffix && !IsInFlight(parsed->Stem) &&
+        if (parsed && parsed->Rest == KeptSuffix)
+            kept.insert(parsed->Stem);
+    }
+    for (const QString& name : names) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (parsed && parsed->Rest == RecordSuffix && !IsInFlight(parsed->Stem) && !kept.contains(parsed->Stem) &&
             FinishRecord(dir, parsed->Stem, lines))
             kept.insert(parsed->Stem);
     }
@@ -319,6 +396,48 @@ JournalLines FinishFolder(const QString& folder)
                                         "in place: %2.")
                              .arg(folder, Listed(gone)),
                          false});
+    return lines;
+}
+
+JournalLines SetAsideOlderSets(const QString& folder, const QStringList& written)
+{
+    const QStringList& fixed = SideAndSettingsFiles();
+    const bool scenario =
+        std::any_of(written.begin(), written.end(), [&](const QString& name) { return !fixed.contains(name); });
+    if (!scenario)
+        return {};
+    const QDir dir(folder);
+    JournalLines lines;
+    for (const QString& name : WriteNames(dir, false)) {
+        const std::optional<WriteName> parsed = ParseWriteName(name);
+        if (!parsed || parsed->Rest != RecordSuffix || IsInFlight(parsed->Stem))
+            continue;
+        // The files the set names: every one a save writes where the record cannot be read (another user's).
+        Found opened;
+        const std::optional<QByteArray> text = RecordBytes(dir.filePath(name), opened);
+        QStringList named;
+        if (text) {
+            try {
+                for (const Entry& entry : ParseRecord(*text, parsed->Stem, folder))
+                    named << entry.Final;
+            } catch (const std::exception&) {
+                continue;
+            }
+        } else if (opened.Is == Found::Unreadable) {
+            named = fixed;
+        } else {
+            continue;
+        }
+        // Its scenario file, if not the one just written, is a game of its own beside the newer one.
+        const bool older = std::all_of(named.begin(), named.end(), [&](const QString& final) {
+            return written.contains(final) || !fixed.contains(final);
+        });
+        if (older && SetAside(dir, parsed->Stem))
+            lines.push_back({QStringLiteral("A save to %1 that was cut short is older than the save now in place "
+                                            "there. %2")
+                                 .arg(folder, SetAsideEnd()),
+                             false});
+    }
     return lines;
 }
 

@@ -7,6 +7,7 @@
 // program is left to it, and the lock a killed copy leaves blocks no one, another user of the folder neither.
 #include "FakeWindowMain.h"
 #include "FilesFixture.h"
+#include "ForkingTests.h"
 #include "GroupPlayers.h"
 #include "app/StartUp.h"
 #include "files/ScenarioThreads.h"
@@ -21,6 +22,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -51,6 +53,13 @@ struct User {
 class KilledSave : public FilesTest {
 protected:
     static constexpr int Killed = -1;
+
+    // Every test here saves in a child process.
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        SKIP_A_FORK_UNDER_THE_THREAD_CHECKER();
+    }
 
     // The saving child as any user may run it: the build's own where every folder above it lets others through,
     // else a copy in a folder of the test run's own that does.
@@ -407,6 +416,8 @@ protected:
     void SetUp() override
     {
         KilledSave::SetUp();
+        if (IsSkipped())
+            return;
         if (::geteuid() != 0)
             GTEST_SKIP() << "two users of one group are made by root, and the tests do not run as root here";
         newSet = Reference(2);
@@ -507,6 +518,52 @@ TEST_F(KilledSave, ALoadWhileAnotherCopyIsHeldBetweenItsRenamesLoadsNothingOfThe
     EXPECT_TRUE(Game::File::LoadFile(referee));
     EXPECT_EQ(Game::Status::ScenarioName, QStringLiteral("New"));
     EXPECT_TRUE(Contents(folder) == newSet);
+}
+
+// Another copy held before its record (its new files all beside the old ones) or at its last step (its record gone,
+// every file new): a load meanwhile tells which, and reads nothing.
+TEST_F(KilledSave, AFolderHeldBeforeTheRecordOrAtTheLastStepIsToldAsItIs)
+{
+    const Files newSet = Reference(2);
+    const QString folder = home.File(QStringLiteral("Game"));
+    const struct {
+        int step;
+        bool (*reached)(const Files& found, const Files& newSet);
+        const char* standing;
+    } cases[] = {
+        {4,
+         [](const Files& found, const Files&) {
+             return std::count_if(found.begin(), found.end(), [](const auto& file) {
+                        return file.first.startsWith(QStringLiteral(".korvane-save-")) &&
+                               file.first.back().isDigit();
+                    }) == 4;
+         },
+         "None of the files of its save is in place yet"},
+        {11,
+         [](const Files& found, const Files& newSet) {
+             return std::all_of(newSet.begin(), newSet.end(), [&](const auto& file) {
+                        return found.contains(file.first) && found.at(file.first) == file.second;
+                    }) &&
+                    std::none_of(found.begin(), found.end(),
+                                 [](const auto& file) { return file.first.endsWith(QStringLiteral(".set")); });
+         },
+         "No save is part-way in place in it"},
+    };
+    for (const auto& held : cases) {
+        Replace(folder, Reference(1));
+        QProcess child;
+        StartChild(child, folder, 2, -held.step, std::nullopt, 300);
+        ASSERT_TRUE(Reaches([&] { return held.reached(Contents(folder), newSet); })) << "step " << held.step;
+        const Shell::FolderHold hold(folder, {std::chrono::milliseconds(200), {}});
+        EXPECT_FALSE(hold.Whole());
+        ASSERT_EQ(hold.Lines().size(), 1u);
+        EXPECT_EQ(hold.Lines()[0].Text,
+                  QStringLiteral("The folder %1 is busy: another copy of the program (%2) is saving into this folder. "
+                                 "%3. Nothing in it was read or changed for now.")
+                      .arg(folder, HolderText(child), QString::fromLatin1(held.standing)));
+        child.kill();
+        EXPECT_EQ(EndOf(child), Killed);
+    }
 }
 
 // A save that puts its files in place while a load reads the folder (a long scenario file, here of a million

@@ -3,6 +3,7 @@
 // at the lock's name and is no lock file this release makes (a folder, a pipe, a second name of a game file,
 // another user's file kept to himself) never lets a save run beside another, is never written through, and a
 // load takes its lock without writing or removing anything.
+#include "ForkingTests.h"
 #include "GroupPlayers.h"
 #include "TestHome.h"
 #include "shell/SaveFile.h"
@@ -64,6 +65,7 @@ QString BusyLineWith(const TempHome& home, const QByteArray& holder)
 
 TEST(FolderLock, WhatALockFileSaysOfItsHolderIsShownAsOneShortLine)
 {
+    SKIP_A_FORK_UNDER_THE_THREAD_CHECKER();
     if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
         GTEST_SKIP() << "no flock command on this system to hold a lock with";
     const QString forged = QStringLiteral(" - 2024-05-06 12:00:00 // Scenario Forged successfully loaded.");

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,14 +88,15 @@ public:
                            .arg(Temporary(i), finals[i], content("new"), content("old"));
         return QStringLiteral(R"({"Digest":"XXH3-128","Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
     }
-    // The same in the form of the program's earlier records, which knew a renamed file by its inode.
-    QByteArray EarlierRecordOf(const QStringList& finals) const
+    // The same in the form of the program's earlier records, which knew a renamed file by its inode (or by none,
+    // as a file given its old number again has it).
+    QByteArray EarlierRecordOf(const QStringList& finals, bool anyInode = false) const
     {
         QStringList entries;
         for (int i = 0; i < finals.size(); ++i)
             entries << QStringLiteral(R"({"Temporary":"%1","File":"%2","Id":%3})")
                            .arg(Temporary(i), finals[i])
-                           .arg(Inode(Path(Temporary(i))));
+                           .arg(anyInode ? 0 : Inode(Path(Temporary(i))));
         return QStringLiteral(R"({"Files":[%1]})").arg(entries.join(u',')).toUtf8() + '\n';
     }
     // Every file written anew under its name, as a copy of the folder (cp -r, a backup, a sync) has them: the
@@ -127,6 +129,13 @@ public:
             QThread::msleep(1);
         }
         FAIL() << "the file system's clock stands still";
+    }
+    // A backup written over the file in place, its time of change set back a day, as cp -a, or cp and touch -d, do.
+    void RestoreInPlace(const QString& name) const
+    {
+        Write(name, "a backup");
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 86400, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path(name)).constData(), times, 0), 0);
     }
 
     // "o" or "n" for each final: which save it holds.
@@ -192,8 +201,6 @@ const char* Finished =
     " Nothing of it was renamed or removed: its record and the new files it had written stay in the folder, under " \
     "names that begin \".korvane-save-\"."
 #define CUT_SHORT "A save to %1 that was cut short could not be finished: "
-const char* LostOne = CUT_SHORT "the new Blue.KvScn it had written is missing. Referee.json, Blue.KvScn and Red.KvScn "
-                                "hold the older save." KEPT_WHOLE;
 const char* LostAfterOne = CUT_SHORT "the new Blue.KvScn it had written is missing. Referee.json holds the newer save; "
                                      "Blue.KvScn and Red.KvScn hold the older save." KEPT_WHOLE;
 const char* Changed = CUT_SHORT "the new Blue.KvScn it had written is not what it wrote. Referee.json holds the newer "
@@ -206,6 +213,8 @@ const char* Removed = CUT_SHORT "Red.KvScn is missing. Referee.json and Blue.KvS
 const char* ChangedSinceAnEarlierRecord = CUT_SHORT "Referee.json was changed after the save was cut short. Blue.KvScn "
                                                     "and Red.KvScn hold the older save; Referee.json holds what was put "
                                                     "there since." KEPT_WHOLE;
+const char* ALinkInPlace = CUT_SHORT "Referee.json is not a regular file. Blue.KvScn and Red.KvScn hold the older "
+                                     "save; Referee.json holds neither." KEPT_WHOLE;
 // What a write killed before its record leaves, removed.
 #define LEFT_BY_A_WRITE "Removed from %1, left by a save that was cut short and that no record puts in place: "
 #define TEMPORARY(n) ".korvane-save-4294967295-00000000000000aa." #n
@@ -278,8 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "nnn", Finished, false},
         // Lost since (a person tidied the folder): the new files that are left stay beside the old ones.
-        LeftCase{"ATemporaryLost", [](LeftBehind& left) { QFile::remove(left.Path(Temporary(1))); }, "ooo", LostOne,
-                 true},
         LeftCase{"ATemporaryLostAfterTheFirstRename",
                  [](LeftBehind& left) {
                      Rename(left, 0);
@@ -338,7 +345,42 @@ INSTANTIATE_TEST_SUITE_P(
                      left.AfterTheRecord();
                      left.Write(Finals[0], "a backup");
                  },
-                 "?oo", ChangedSinceAnEarlierRecord, true}),
+                 "?oo", ChangedSinceAnEarlierRecord, true},
+        // Restored so that its bytes seem older than the record (cp -a, or cp and touch -d), some seconds after the
+        // kill: only its change tells it.
+        LeftCase{"AnEarlierRecordBeforeARenamedFileRestoredInPlaceWithAnOlderTime",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     Rename(left, 0);
+                     QThread::sleep(4);
+                     left.RestoreInPlace(Finals[0]);
+                 },
+                 "?oo", ChangedSinceAnEarlierRecord, true},
+        LeftCase{"AnEarlierRecordBeforeARenamedFileRemovedAndRestoredUnderItsNumberWithAnOlderTime",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals, true));
+                     Rename(left, 0);
+                     left.AfterTheRecord();
+                     ASSERT_TRUE(QFile::remove(left.Path(Finals[0])));
+                     left.RestoreInPlace(Finals[0]);
+                 },
+                 "?oo", ChangedSinceAnEarlierRecord, true},
+        // A link is no file a save put there, and nothing is renamed over it.
+        LeftCase{"AnEarlierRecordBeforeALink",
+                 [](LeftBehind& left) {
+                     left.Record(left.EarlierRecordOf(Finals));
+                     left.home.Write(QStringLiteral("elsewhere.json"), "elsewhere");
+                     ASSERT_TRUE(QFile::remove(left.Path(Finals[0])));
+                     ASSERT_TRUE(QFile::link(left.home.File(QStringLiteral("elsewhere.json")), left.Path(Finals[0])));
+                 },
+                 "?oo", ALinkInPlace, true},
+        LeftCase{"ALink",
+                 [](LeftBehind& left) {
+                     left.home.Write(QStringLiteral("elsewhere.json"), "elsewhere");
+                     ASSERT_TRUE(QFile::remove(left.Path(Finals[0])));
+                     ASSERT_TRUE(QFile::link(left.home.File(QStringLiteral("elsewhere.json")), left.Path(Finals[0])));
+                 },
+                 "?oo", ALinkInPlace, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record that a person or a program other than this one put there: nothing it names is touched but the
@@ -472,6 +514,153 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A set that cannot be finished beside files that hold one of its saves whole (a temporary lost, a backup of the
+// renamed file restored): the folder is read, the record is set aside with its temporaries and told once, and it is
+// never finished, even where it could be again.
+struct AsideCase {
+    const char* name;
+    void (*kill)(LeftBehind& left);
+    const char* problem;
+};
+
+class SetAsideRecords : public LeftBehind, public ::testing::WithParamInterface<AsideCase> {};
+
+TEST_P(SetAsideRecords, LeaveAFolderOfOneSaveWhole)
+{
+    GetParam().kill(*this);
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(folder);
+    EXPECT_EQ(Saves(), "ooo");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Text, QStringLiteral("A save to %1 that was cut short could not be finished: %2. Referee.json, "
+                                            "Blue.KvScn and Red.KvScn hold the older save, which the folder holds "
+                                            "whole and is read. Its record and the new files it had written stay in "
+                                            "the folder, under names that begin \".korvane-save-\", and are never "
+                                            "put in place.")
+                                 .arg(folder, QString::fromLatin1(GetParam().problem)));
+    EXPECT_TRUE(lines[0].ForTheUser);
+    EXPECT_TRUE(lines[0].FilesWhole);
+    EXPECT_TRUE(Names().contains(Stem + ".kept")) << "the record stays";
+    EXPECT_FALSE(Names().contains(Stem + ".set"));
+    EXPECT_TRUE(Shell::FolderHold(folder).Whole()) << "told once, and the folder is read";
+
+    // Its new files all back in their places: still never put in place.
+    for (int i = 0; i < Finals.size(); ++i)
+        Write(Temporary(i), "new");
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(folder).empty());
+    EXPECT_EQ(Saves(), "ooo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveSet, SetAsideRecords,
+    ::testing::Values(AsideCase{"ATemporaryLost", [](LeftBehind& left) { QFile::remove(left.Path(Temporary(1))); },
+                                "the new Blue.KvScn it had written is missing"},
+                      AsideCase{"TheRenamedFileRestoredFromABackup",
+                                [](LeftBehind& left) {
+                                    Rename(left, 0);
+                                    left.Write(Finals[0], "old");
+                                },
+                                "the new Referee.json it had written is missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole save over a set that could not be finished (a backup of one file restored since the kill) sets it aside:
+// the folder is read from then on, and the set is never finished over the newer save.
+TEST_F(LeftBehind, AWholeSaveSetsAsideASetThatCouldNotBeFinished)
+{
+    Rename(*this, 0);
+    Write(Finals[0], "a backup");
+    ASSERT_EQ(Shell::FinishInterruptedSaves(folder).size(), 1u);
+    EXPECT_FALSE(Shell::FolderHold(folder).Whole());
+    App::CreateErrorLog();
+    const int before = Testing::LogSize();
+
+    Shell::FileSet save;
+    for (const QString& name : Finals)
+        save.emplace_back(Path(name), "newest");
+    ASSERT_TRUE(Shell::WriteFileSet(save));
+    EXPECT_TRUE(Testing::LogMessagesSince(before).contains(
+        QStringLiteral("A save to %1 that was cut short is older than the save now in place there. Its record and "
+                       "the new files it had written stay in the folder, under names that begin \".korvane-save-\", "
+                       "and are never put in place.")
+            .arg(folder)));
+    EXPECT_TRUE(Shell::FinishInterruptedSaves(folder).empty());
+    EXPECT_TRUE(Shell::FolderHold(folder).Whole());
+    for (const QString& name : Finals)
+        EXPECT_EQ(Read(name), "newest") << name.toStdString();
+    EXPECT_TRUE(Names().contains(Stem + ".kept"));
+    EXPECT_TRUE(Names().contains(Temporary(1)) && Names().contains(Temporary(2))) << "its new files stay";
+}
+
+// The same with a record this user cannot read (another user's, kept to himself): a save of every file a game's
+// save writes sets it aside, for him and for its owner.
+TEST_F(LeftBehind, AWholeSaveSetsAsideARecordThisUserCannotRead)
+{
+    Rename(*this, 0);
+    Write(Finals[0], "a backup");
+    Write(QStringLiteral("player_settings.json"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path(Stem + ".set")).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(home.Path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    Shell::FileSet save;
+    for (const QString& name : Finals + QStringList{QStringLiteral("player_settings.json")}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(Path(name)).constData(), 0666), 0);
+        save.emplace_back(Path(name), "newest");
+    }
+    // Root reads everything: a test run as root reads and saves as "nobody".
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody)
+        ::setfsuid(65534);
+    const bool refused = !Shell::FolderHold(folder).Whole();
+    const bool written = Shell::WriteFileSet(save);
+    const bool whole = Shell::FolderHold(folder).Whole();
+    if (asNobody)
+        ::setfsuid(0);
+    EXPECT_TRUE(refused) << "a record that cannot be read, before the save";
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(whole);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path(Stem + ".kept")).constData(), 0600), 0);
+    EXPECT_TRUE(Shell::FolderHold(folder).Whole()) << "nor is it finished by its owner";
+    EXPECT_EQ(Read(Finals[0]), "newest");
+}
+
+// A record in the home folder never names a file the program keeps there for itself, and no save writes one as a
+// part of a set.
+TEST(SaveSet, ARecordNamingTheProgramsSettingsIsRefused)
+{
+    TempHome home;
+    home.Write(QStringLiteral("config.json"), "the settings");
+    home.Write(QStringLiteral("Blue.KvScn"), "old");
+    home.Write(Temporary(0), "new");
+    home.Write(Temporary(1), "new");
+    const auto content = [](const QByteArray& bytes) {
+        XXH128_canonical_t digest;
+        XXH128_canonicalFromHash(&digest, XXH3_128bits(bytes.constData(), std::size_t(bytes.size())));
+        return QStringLiteral(R"("Size":%1,"Digest":"%2")")
+            .arg(bytes.size())
+            .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest.digest), sizeof digest.digest).toHex()));
+    };
+    home.Write(Stem + ".set", QStringLiteral(R"({"Digest":"XXH3-128","Files":[)"
+                                             R"({"Temporary":"%1","File":"config.json",%3,"Old":{%4}},)"
+                                             R"({"Temporary":"%2","File":"Blue.KvScn",%3,"Old":{%5}}]})")
+                                  .arg(Temporary(0), Temporary(1), content("new"), content("the settings"),
+                                       content("old"))
+                                  .toUtf8());
+    const Shell::JournalLines lines = Shell::FinishInterruptedSaves(home.Path());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].Text, QStringLiteral("A save record in %1 was refused and removed: it names a file the program "
+                                            "keeps for itself: \"config.json\".")
+                                 .arg(home.Path()));
+    EXPECT_EQ(home.Read(QStringLiteral("config.json")), "the settings");
+    EXPECT_EQ(home.Read(QStringLiteral("Blue.KvScn")), "old");
+
+    QString error;
+    EXPECT_FALSE(Shell::WriteFileSet({{home.File(QStringLiteral("config.json")), "a scenario"},
+                                      {home.File(QStringLiteral("Blue.KvScn")), "a side"}},
+                                     &error));
+    EXPECT_EQ(error, home.File(QStringLiteral("config.json")) +
+                         QStringLiteral(": the set names a file the program keeps for itself"));
+    EXPECT_EQ(home.Read(QStringLiteral("config.json")), "the settings");
+}
 
 // A record the system would not hand over (no permission to read it, here; an I/O error, too many open files)
 // is no hostile one: it and its temporaries stay for a time it can be read, and the user is told.
