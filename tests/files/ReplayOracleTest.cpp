@@ -7,7 +7,7 @@
 // and a load into a reset program; after more turns played on that load; and from each side file, against what
 // that side saw.
 //
-// KORVANE_REPLAY_SEEDS picks the seeds ("1-200" or "3,17"); scripts/replay-oracle runs many.
+// KORVANE_REPLAY_SEEDS picks the seeds ("1-200" or "3,17,40-60"); scripts/replay-oracle runs many.
 #include "FilesFixture.h"
 #include "PlayedSeconds.h"
 
@@ -49,7 +49,7 @@ std::vector<unsigned> SeedsToRun()
 {
     const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
     if (chosen.isEmpty())
-        return {1, 2, 3};
+        return {45, 46, 53, 64, 73, 95};
     std::vector<unsigned> seeds;
     for (const QString& part : chosen.split(u',', Qt::SkipEmptyParts)) {
         const QStringList range = part.split(u'-');
@@ -193,8 +193,9 @@ protected:
         QPointF from = unit.Location;
         for (int leg = 1 + Below(3); leg > 0; --leg) {
             const double course = Between(0, 360);
-            const double seconds = unit.FutureWaypoints.empty() && Chance(0.4) ? turnSeconds
-                                                                              : Between(10, 2.5 * turnSeconds);
+            const bool atTurnEnd = unit.FutureWaypoints.empty() && Chance(0.4);
+            const double seconds = atTurnEnd ? turnSeconds : Between(10, 2.5 * turnSeconds);
+            ++done[atTurnEnd ? "a waypoint at a turn's end" : "a waypoint within a turn"];
             auto point = std::make_shared<WayPoint::CWayPoint>();
             point->Location = WayPoint::CalcLocationOfWaypoint(from, speed * seconds / 3600, course);
             point->Speed = speed;
@@ -220,6 +221,7 @@ protected:
         unit.Course = Below(8) * 45 + (Chance(0.5) ? 0 : Between(0, 45));
         const bool air = unit.GetKind() == Unit::Kind::Air;
         unit.Speed = Chance(0.25) ? 0 : (air ? 200 + Below(300) : 4 + Below(26));
+        ++done[unit.Speed == 0 ? "stopped by the plotting" : "steered"];
         unit.CalcMoveVector();
         Game::MarkEdited(unit.shared_from_this());
     }
@@ -228,11 +230,11 @@ protected:
     {
         using Editors::MotionField;
         if (unit.GetKind() == Unit::Kind::Air)
-            Editors::StoreMotion(Editors::MotionFieldRowOf(MotionField::Altitude), unit.shared_from_this(),
-                                 500 * (1 + Below(10)));
+            done["altitude"] += Editors::StoreMotion(Editors::MotionFieldRowOf(MotionField::Altitude),
+                                                     unit.shared_from_this(), 500 * (1 + Below(10)));
         else if (unit.GetKind() == Unit::Kind::Subsurface)
-            Editors::StoreMotion(Editors::MotionFieldRowOf(MotionField::Depth), unit.shared_from_this(),
-                                 25 * Below(8));
+            done["depth"] += Editors::StoreMotion(Editors::MotionFieldRowOf(MotionField::Depth),
+                                                  unit.shared_from_this(), 25 * Below(8));
     }
 
     Formations::FormationPtr LiveFormation()
@@ -258,13 +260,16 @@ protected:
         const auto formation =
             Formations::Editor::CreateFormation(QStringLiteral("F %1").arg(Formations::FormationArray.size()));
         if (formation) {
-            Formations::Editor::SetFormationType(Formations::FormationTypes(Below(3)));
+            const auto type = Formations::FormationTypes(Below(3));
+            Formations::Editor::SetFormationType(type);
+            ++done["formation " + Formations::GetEnumFormationType(type).toStdString()];
             for (int joining = 1 + Below(2); joining > 0; --joining) {
                 const auto unit = Pick(Movables(true));
                 if (!unit)
                     continue;
                 Status::SelectedUnit = unit;
                 const auto member = Formations::Editor::AddSelectedUnit();
+                done["joined"] += member != nullptr;
                 if (member && Chance(0.5)) {
                     Formations::Editor::EditStation(member, Formations::Editor::StationField::Bearing,
                                                     QString::number(Below(36) * 10));
@@ -284,9 +289,13 @@ protected:
         Formations::Editor::Opened();
         Formations::CurrentFormation = formation;
         Formations::Editor::SettleCenterMember(*formation);
-        if (const auto member = Pick(Formations::Editor::ListedMembers(*formation))) {
+        std::vector<Formations::MemberPtr> leaving;
+        for (const auto& member : Formations::Editor::ListedMembers(*formation))
+            if (member != formation->CenterMember)
+                leaving.push_back(member);
+        if (const auto member = Pick(leaving)) {
             Formations::CurrentMember = member;
-            Formations::Editor::RemoveCurrentMember();
+            done["left"] += Formations::Editor::RemoveCurrentMember();
         }
         Formations::Editor::Closed();
     }
@@ -299,6 +308,7 @@ protected:
         Unit::Copy::CopySelectedUnit();
         cursor = QPointF(Between(-5, 5), Between(-5, 5));
         Unit::Copy::PasteNewUnit();
+        ++done["pasted"];
         cursor.reset();
         Status::SelectedUnit.reset();
     }
@@ -313,7 +323,7 @@ protected:
         convoy.ShipArray = Convoy::ShipGrid(std::size_t(convoy.NumColumns + 1),
                                             Convoy::ShipGrid::value_type(std::size_t(convoy.NumRows + 1)));
         cursor = QPointF(Between(-5, 5), Between(-5, 5));
-        Convoy::BuildConvoy(convoy);
+        done["convoy"] += Convoy::BuildConvoy(convoy);
         cursor.reset();
     }
 
@@ -321,8 +331,10 @@ protected:
     void Delete()
     {
         if (const UnitPtr unit = Pick(PresentUnits())) {
-            window.answers.push_front(Chance(0.3) ? Shell::Answer::Alternate : Shell::Answer::Action);
+            const bool sunk = Chance(0.3);
+            window.answers.push_front(sunk ? Shell::Answer::Alternate : Shell::Answer::Action);
             unit->DeleteUnit();
+            ++done[sunk ? "shown sunk" : "deleted"];
         }
     }
 
@@ -344,6 +356,7 @@ protected:
         else
             DrawShown(*Perception::VersionForChange(*unit, held));
         Game::MarkEdited(unit);
+        ++done["perception"];
     }
 
     // The referee's plotting before a move: a few changes drawn from all the program makes.
@@ -364,12 +377,14 @@ protected:
             case 4:
                 if (const auto unit = Pick(Movables(false))) {
                     unit->Location += QPointF(Between(-1, 1), Between(-1, 1));
+                    ++done["moved by the referee"];
                     Game::MarkEdited(unit);
                 }
                 break;
             case 5:
                 if (const auto unit = Pick(Movables(false))) {
                     unit->Number = 1 + Below(9);
+                    ++done["renumbered"];
                     Game::MarkEdited(unit);
                 }
                 break;
@@ -392,8 +407,10 @@ protected:
             case 13:
                 // A formation's centre steered: the members follow, turning with it in one relative to its course.
                 if (const auto formation = LiveFormation())
-                    if (auto* unit = Unit::AsMovable(Formations::GetCurrentCenterUnit(formation).get()))
+                    if (auto* unit = Unit::AsMovable(Formations::GetCurrentCenterUnit(formation).get())) {
                         Steer(*unit);
+                        ++done["a formation's centre steered"];
+                    }
                 break;
             }
         }
@@ -420,6 +437,9 @@ protected:
                 Note(shown);
         }
         ASSERT_EQ(window.timerMode, Shell::TimerMode::Off);
+        for (std::size_t asked = 100 - window.answers.size(); asked > 0; --asked)
+            ++done["a last waypoint reached"];
+        ++done["turn of " + std::to_string(turnSeconds) + " s"];
     }
 
     // Every second of the replay from the first turn's start to the end, then each turn's start as the jumps to it
@@ -458,6 +478,8 @@ protected:
             compare("back a turn");
         }
         replay.Close(false);
+        if (differing)
+            std::printf("  %s: %d seconds differ\n", how.c_str(), differing);
         return differing;
     }
 
@@ -470,18 +492,35 @@ protected:
         Movement::ChooseMoveSpeed(1);
     }
 
+    // The game of the seed built and played, four to seven turns.
+    void PlayGame(unsigned seed, Shown& shown)
+    {
+        random.seed(seed);
+        BuildGame();
+        for (int turn = 0, turns = 4 + Below(4); turn < turns; ++turn) {
+            PlayTurn(shown, turn == 0);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // Begins the next seed's game from a fresh program, what the games did kept.
+    void Afresh()
+    {
+        const auto kept = std::move(done);
+        TearDown();
+        SetUp();
+        done = kept;
+    }
+
     // One seeded game played, replayed, saved, loaded, replayed, played on and replayed again, then replayed from
     // each side file; the seconds that differ.
     int PlaySeed(unsigned seed)
     {
-        random.seed(seed);
-        BuildGame();
         Shown shown;
-        for (int turn = 0, turns = 4 + Below(4); turn < turns; ++turn) {
-            PlayTurn(shown, turn == 0);
-            if (HasFatalFailure())
-                return -1;
-        }
+        PlayGame(seed, shown);
+        if (HasFatalFailure())
+            return -1;
         int differing = Replayed(Look, shown.Referee, Exact, "in the session");
         EXPECT_TRUE(File::SaveFile(GamePath("Referee.json")));
 
@@ -508,6 +547,8 @@ protected:
 
     std::mt19937 random;
     std::optional<QPointF> cursor;
+    // What the games did, over every seed of the run.
+    std::map<std::string, int> done;
 };
 
 TEST_F(ReplayOracle, SeededGamesReplayEverySecondAsPlayShowedIt)
@@ -515,16 +556,37 @@ TEST_F(ReplayOracle, SeededGamesReplayEverySecondAsPlayShowedIt)
     const std::vector<unsigned> seeds = SeedsToRun();
     for (unsigned seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        if (seed != seeds.front()) {
-            TearDown();
-            SetUp();
-        }
+        if (seed != seeds.front())
+            Afresh();
         const int differing = PlaySeed(seed);
         std::printf("seed %u: %d seconds differ\n", seed, differing);
         EXPECT_EQ(differing, 0);
         const QStringList failures = Logged().filter(QStringLiteral("Exception"));
         EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
     }
+}
+
+// The games of the first twenty seeds make every change the plotting makes, so the oracle looks at all of them.
+TEST_F(ReplayOracle, TheGamesMakeEveryChangeThePlottingMakes)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        if (seed > 1)
+            Afresh();
+        Shown shown;
+        PlayGame(seed, shown);
+        ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
+    }
+    std::map<std::string, int> turns;
+    for (const auto& [what, times] : done)
+        if (what.rfind("turn of ", 0) == 0)
+            turns[what] = times;
+    EXPECT_GE(turns.size(), 3u) << "turns of several lengths";
+    for (const char* what : {"a waypoint at a turn's end", "a waypoint within a turn", "steered",
+                             "stopped by the plotting", "formation Column", "formation RelativeToCompass",
+                             "formation RelativeToCourse", "joined", "left", "pasted", "convoy", "deleted",
+                             "shown sunk", "moved by the referee", "renumbered", "altitude", "depth", "perception",
+                             "a formation's centre steered", "a last waypoint reached"})
+        EXPECT_GT(done[what], 0) << what;
 }
 
 } // namespace

@@ -23,12 +23,13 @@
 
 namespace Testing::Played {
 
-// One unit, and whether the map draws it at all (a unit deleted, and not shown sunk, it does not), and whether
-// only through its formation's centre. The text form holds neither flag.
+// One unit, and whether the map draws it at all (a unit deleted, and not shown sunk, it does not), whether only
+// through its formation's centre, and whether a station places it. The text form holds none of the flags.
 struct UnitValues {
     double X = 0, Y = 0, Course = 0, Speed = 0, Number = 0, Vertical = 0;
     bool Shown = true;
     bool Hidden = false;
+    bool Stationed = false; // set down on its station around a formation's centre, whoever looks
 };
 using Moment = std::vector<UnitValues>;
 using Seconds = std::map<std::int64_t, Moment>;
@@ -38,9 +39,13 @@ inline Moment Look()
 {
     Moment moment;
     const auto context = Game::SymbolGenerator::PaintContext::Current();
+    auto referee = Game::SymbolGenerator::PaintContext::Current();
+    referee.playerSide = QStringLiteral("Referee");
+    referee.referee = true;
     for (const Game::UnitPtr& unit : Game::UnitArray) {
         UnitValues values{unit->Location.x(), unit->Location.y(), 0, 0, double(unit->Number), 0,
-                          Game::SymbolGenerator::ShownAtClock(*unit, context), !context.PassesMemberTest(*unit)};
+                          Game::SymbolGenerator::ShownAtClock(*unit, context), !context.PassesMemberTest(*unit),
+                          !referee.PassesMemberTest(*unit)};
         if (auto* movable = dynamic_cast<Game::Unit::CMovableUnit*>(unit.get())) {
             values.Course = movable->Course;
             values.Speed = movable->Speed;
@@ -80,15 +85,16 @@ inline Moment LookAs(const QString& side)
 }
 
 // How closely a second shown must match the second expected: exactly in the session that played it; after a load
-// within what the file holds (positions to 1e-5 nm, courses and speeds to 1e-3, a second's way on from them).
-// A second read from the text form holds no flags to compare.
+// within what the file holds (positions to 1e-5 nm, courses and speeds to 1e-3, a second's way on from them; a
+// station's distance to 1e-3 nm and its bearing to 1e-3 degrees, for a unit a station places). A second read
+// from the text form holds no flags to compare.
 struct Precision {
-    double Place, Motion, Vertical;
+    double Place, Motion, Vertical, StationPlace;
     bool Flags = true;
 };
-inline constexpr Precision Exact{1e-9, 1e-9, 1e-9};
-inline constexpr Precision Saved{1e-4, 2e-3, 1e-2};
-inline constexpr Precision SavedText{1e-4, 2e-3, 1e-2, false};
+inline constexpr Precision Exact{1e-9, 1e-9, 1e-9, 1e-9};
+inline constexpr Precision Saved{1e-4, 2e-3, 1e-2, 1e-3};
+inline constexpr Precision SavedText{1e-4, 2e-3, 1e-2, 1e-3, false};
 
 // The first value that differs, with the unit named; empty when none does. A unit expected not shown is not
 // compared further; with flags, it must not be shown either, nor may a unit the second expected had not yet.
@@ -102,12 +108,18 @@ inline std::string Difference(const Moment& shown, const Moment& expected, const
         const UnitValues& a = shown[i];
         const UnitValues& b = i < expected.size() ? expected[i] : notYet;
         const auto apart = [](double x, double y, double within) { return std::abs(x - y) > within; };
+        const Game::UnitPtr unit = i < Game::UnitArray.size() ? Game::UnitArray[i] : nullptr;
+        // A replay draws a unit at the very instant of its deletion, as play did before the deletion.
+        if (a.Shown && !b.Shown && unit && Game::Status::IsReplayMode &&
+            unit->PositionTimeDeleted == Game::Status::CurrentPositionTime)
+            continue;
         std::ostringstream out;
         if (precision.Flags && a.Shown != b.Shown)
             out << (a.Shown ? "shown" : "not shown");
         else if (!a.Shown || !b.Shown)
             continue;
-        else if (apart(a.X, b.X, precision.Place) || apart(a.Y, b.Y, precision.Place))
+        else if (const double place = b.Stationed ? precision.StationPlace : precision.Place;
+                 apart(a.X, b.X, place) || apart(a.Y, b.Y, place))
             out << "at " << a.X << ", " << a.Y << " instead of " << b.X << ", " << b.Y;
         else if (apart(a.Course, b.Course, precision.Motion) || apart(a.Speed, b.Speed, precision.Motion))
             out << "course and speed " << a.Course << ", " << a.Speed << " instead of " << b.Course << ", " << b.Speed;
@@ -119,7 +131,6 @@ inline std::string Difference(const Moment& shown, const Moment& expected, const
             out << (a.Hidden ? "hidden" : "drawn") << " by its formation";
         else
             continue;
-        const Game::UnitPtr unit = i < Game::UnitArray.size() ? Game::UnitArray[i] : nullptr;
         return "unit " + std::to_string(i) + (unit ? " " + unit->Name.toStdString() : std::string()) + " " +
                out.str();
     }
