@@ -11,6 +11,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::Replay {
@@ -38,14 +39,24 @@ Unit::CMovableUnit& MovableMember(const std::shared_ptr<Unit::CUnit>& unit)
     return *movable;
 }
 
-// The newest point of the track at or before the clock; nullptr when there is none. The times never decrease.
+// The newest point of the track at or before the clock; nullptr when there is none. The times never decrease, so
+// it is found by halving: a jump to an early turn costs the same however long the history after it. A track with
+// a point that has no time is walked from its newest point, passing over that one.
 const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     const auto& track = unit.PastWaypoints;
-    for (auto it = track.rbegin(); it != track.rend(); ++it)
-        if (*it && (*it)->PositionTime && *(*it)->PositionTime <= clock)
-            return it->get();
-    return nullptr;
+    try {
+        const auto after = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+            Shell::Check(point && point->PositionTime, "past waypoint without a time");
+            return *point->PositionTime <= clock;
+        });
+        return after == track.begin() ? nullptr : std::prev(after)->get();
+    } catch (const Shell::CheckFailed&) {
+        for (auto it = track.rbegin(); it != track.rend(); ++it)
+            if (*it && (*it)->PositionTime && *(*it)->PositionTime <= clock)
+                return it->get();
+        return nullptr;
+    }
 }
 
 // A member set down on its station around the matched centre; a movable one takes the formation's course and
