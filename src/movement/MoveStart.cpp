@@ -265,13 +265,14 @@ void StartMove()
         ForEachMovable([](const UnitPtr&, Unit::CMovableUnit& unit) {
             if (unit.FormationMovement || !IsUnitActive(unit))
                 return;
+            // Kept for a deletion during the move, which records them of a unit without a route: also of a unit at
+            // rest, whose course its track must keep.
+            unit.OldSpeed = unit.Speed;
+            unit.OldCourse = unit.Course;
             if (!(unit.Speed > 0)) {
                 WayPoint::RecordChangeAtStart(unit);
                 return;
             }
-            // Kept for a deletion during the move, which records them of a unit without a route.
-            unit.OldSpeed = unit.Speed;
-            unit.OldCourse = unit.Course;
             WayPoint::RecordMoveStart(unit);
             unit.CalcMoveVector();
         });
