@@ -113,6 +113,19 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit)
     });
 }
 
+void RecordOwnValues(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
+        WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
+        if (!unit.PastWaypoints.empty()) {
+            const CWayPoint& last = *LastPoint(unit);
+            if (last.Number == record->Number && last.AltitudeDepth == record->AltitudeDepth)
+                return;
+        }
+        unit.PastWaypoints.push_back(std::move(record));
+    });
+}
+
 void RecordMoveEnds()
 {
     const auto setDown = Shell::Guarded("Game.WayPoint.RecordMoveEnd", [] {

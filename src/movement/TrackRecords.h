@@ -35,6 +35,11 @@ void RecordMoveStart(Unit::CMovableUnit& unit);
 // changed from the turn's start on, and what it was before.
 void RecordChangeAtStart(Unit::CMovableUnit& unit);
 
+// At the start of a move, for a member its formation sets down on a station: its Number and altitude or depth, its
+// own, where they differ from its track's last point or it has no track, so a replay that sets it down takes them
+// from there on; its place, course and speed are the formation's. Failures are logged.
+void RecordOwnValues(Unit::CMovableUnit& unit);
+
 // At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
 // the move), that no station formation set down in it, and whose state differs from that point: the state it ends
 // the move with, the leg it sailed last. Failures are logged.

@@ -213,6 +213,7 @@ TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
         auto last = Point(30, QPointF(0, 0.3), 0, 36);
         auto ship = Ship(36, 0, QPointF(0, 0), {last});
         ship->PastWaypoints = {old};
+        old->Number = ship->Number; // nothing of its own for the start to record
         ship->Range = 50;
         const Shell::GameTime deletedAtStart = ship->PositionTimeDeleted;
         auto watcher = Ship(0, 0, QPointF(5, 0));

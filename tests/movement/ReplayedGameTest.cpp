@@ -482,3 +482,51 @@ TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasM
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
 }
+
+// Members a formation sets down on their stations record no place of their own, but what the referee changes of
+// their own values (Number, altitude or depth) at a turn's plotting replays from that turn on; and the centre of a
+// formation that stands still records its stand once.
+TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsStandOnce)
+{
+    for (const double speed : {18.0, 0.0}) {
+        SCOPED_TRACE(speed > 0 ? "under way" : "stopped");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(speed, 0);
+        auto boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Location = QPointF(0.5, 0);
+        boat->Number = 3;
+        boat->Depth = boat->AssignedDepth = 50;
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Location = QPointF(-0.5, 0);
+        plane->Altitude = plane->AssignedAltitude = 3000;
+        Formations::IsFormationWindowOpen = true;
+        Status::SelectedUnit = lead;
+        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+        for (const UnitPtr& member : {UnitPtr(boat), UnitPtr(plane)}) {
+            Status::SelectedUnit = member;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+        }
+        Status::SelectedUnit.reset();
+        Formations::IsFormationWindowOpen = false;
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 2) {
+                boat->Number = 5;
+                boat->Depth = boat->AssignedDepth = 80;
+                plane->Altitude = plane->AssignedAltitude = 4000;
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(played.at(T(150).Seconds()).Units[1].Number, 5) << "the game did what it is here for";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        if (speed == 0)
+            EXPECT_EQ(StateRecords(*lead, Start()), (std::vector<Record>{{0, 0, 0}}));
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
