@@ -70,7 +70,7 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
     Unit::CMovableUnit* movable = Unit::AsMovable(&member);
     Shell::Check(centreMovable || (!relativeToCourse && !movable), "formation centre that is not a movable unit");
-    const double bearing = relativeToCourse ? centreMovable->Course + station.Bearing : station.Bearing;
+    const double bearing = relativeToCourse ? formation.Course + station.Bearing : station.Bearing;
     const double a = DegreesToRadians(bearing);
     member.Location = QPointF(centre.Location.x() + std::sin(a) * station.Distance,
                               centre.Location.y() + std::cos(a) * station.Distance);
@@ -85,6 +85,32 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     }
 }
 
+// The track's points at the clock, oldest first; empty where none is there.
+std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
+                                                                           const Shell::GameTime& clock)
+{
+    const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
+    if (!newest || *newest->PositionTime != clock)
+        return {nullptr, nullptr};
+    const auto& track = unit.PastWaypoints;
+    const auto first = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+    return {first != track.end() && *first ? first->get() : newest, newest};
+}
+
+// The unit onto its track at a turn's start. Where its last point there is a waypoint the move before ended at, it
+// shows the course and speed of the leg to it, as play did once the move began: it takes up the next leg only in
+// the first second, so its move vector is that leg's. A record of its state there is what the move began with.
+void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    unit.CheckPastWaypoints();
+    if (const WayPoint::CWayPoint* last = PointsAt(unit, clock).second; last && !last->IsTurnTime) {
+        unit.Course = last->Course;
+        unit.Speed = last->Speed;
+    }
+}
+
 void MatchFormation(const Formations::FormationPtr& formation, const Shell::GameTime& clock)
 {
     Formations::SetUnitFormationFlag(formation, true);
@@ -93,7 +119,7 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
     if (type == FormationTypes::Column) {
         for (const auto& entry : roster->Entries)
             if (entry.Station)
-                MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+                MatchUnit(MovableMember(entry.Member->Unit.lock()), clock);
         return;
     }
     if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
@@ -101,10 +127,17 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
     // The centre first, so the others are set down around where it stood at the clock.
     for (const auto& entry : roster->Entries)
         if (entry.Station && entry.Station->IsCenterPosition)
-            MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+            MatchUnit(MovableMember(entry.Member->Unit.lock()), clock);
     const std::shared_ptr<Unit::CUnit> centre = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
-    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get()))
+    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get())) {
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
+        // Play sets the members down only as the move steps: once it began they stand on the stations of the
+        // course and speed the centre ended the move before with, which its first point there holds, whatever
+        // the plotting changed of the centre since.
+        const WayPoint::CWayPoint* before = PointsAt(*movableCentre, clock).first;
+        if (before && (!formation->PositionTimeCreated || *formation->PositionTimeCreated < clock))
+            Formations::Stations::TakeMotion(*formation, before->Course, before->Speed);
+    }
     for (const auto& entry : roster->Entries) {
         if (!entry.Station || entry.Station->IsCenterPosition)
             continue;
@@ -131,7 +164,7 @@ void MatchAll()
     for (std::size_t i = 0; i < UnitArray.size(); ++i) {
         Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
         if (unit && IsMatched(*unit, clock))
-            unit->CheckPastWaypoints();
+            MatchUnit(*unit, clock);
     }
 }
 

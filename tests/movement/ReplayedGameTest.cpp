@@ -530,3 +530,44 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
 }
+
+// A turn's first second replays what play showed once the move began: the members of a formation relative to its
+// course still on the stations of the old course when the centre turns there, and a unit that reaches a waypoint
+// exactly at a turn's start.
+TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
+{
+    for (const bool formation : {true, false}) {
+        SCOPED_TRACE(formation ? "a formation relative to its course" : "a waypoint at a turn's start");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(18, 0);
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        if (formation) {
+            Formations::IsFormationWindowOpen = true;
+            Status::SelectedUnit = lead;
+            ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+            ASSERT_TRUE(Formations::Editor::SetFormationType(Formations::FormationTypes::RelativeToCourse));
+            Status::SelectedUnit = escort;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+            Status::SelectedUnit.reset();
+            Formations::IsFormationWindowOpen = false;
+        } else {
+            PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (formation && turn == 1) {
+                lead->Course = 90;
+                lead->CalcMoveVector();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
