@@ -30,8 +30,13 @@ std::shared_ptr<Game::Unit::CMovableUnit> MovableCentre(const Roster& roster)
 
 void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& centre)
 {
-    formation.Course = centre.Course;
-    formation.Speed = WholeKnots(centre.Speed);
+    TakeMotion(formation, centre.Course, centre.Speed);
+}
+
+void TakeMotion(cFormation& formation, double course, double speed)
+{
+    formation.Course = course;
+    formation.Speed = WholeKnots(speed);
 }
 
 void SetMembersDown(const cFormation& formation, const Roster& roster, const Game::Unit::CUnit& centre,

@@ -19,6 +19,8 @@ std::shared_ptr<Game::Unit::CMovableUnit> MovableCentre(const Roster& roster);
 
 // The formation takes the centre's course and its speed cut to whole knots (12.9 gives 12).
 void TakeCentreMotion(cFormation& formation, const Game::Unit::CMovableUnit& centre);
+// The same from a course and speed the centre had.
+void TakeMotion(cFormation& formation, double course, double speed);
 
 // Sets every current member but the centre down on its station in force around the centre, its bearing counted
 // from the formation's course or from north; movable members take the formation's course and whole-knot speed.

@@ -2,6 +2,7 @@
 #include "movement/MoveStart.h"
 
 #include "formations/FormationMovement.h"
+#include "formations/StationKeeping.h"
 #include "model/Edits.h"
 #include "model/Game.h"
 #include "model/Status.h"
@@ -119,6 +120,19 @@ void RecordStart()
                                                     movable->Range});
     }
     record.ends = MoveEnds::Record();
+}
+
+// What the plotting changed of the members' own values is theirs whatever becomes of the move: recorded before the
+// start is, a take-back keeps it.
+void RecordOwnValuesOfMembers()
+{
+    const auto setDown = Shell::Guarded("Game.Movement.StartMove", [] {
+        return Formations::Stations::SetDownUnits(Status::CurrentPositionTime);
+    });
+    ForEachMovable([&](const UnitPtr& unit, Unit::CMovableUnit& movable) {
+        if (IsUnitActive(movable) && setDown.contains(unit.get()))
+            WayPoint::RecordOwnValues(movable);
+    });
 }
 
 bool RecordFitsTurn()
@@ -315,18 +329,20 @@ void StartMove()
         Status::MovementEndTime =
             Status::CurrentPositionTime.AddSeconds(Status::CurrentTurnInterval.Clamped().TotalSeconds());
         Shell::TickFailures().Forget();
+        RecordOwnValuesOfMembers();
         RecordStart();
         Formations::PrepareForMovement();
         ForEachMovable([](const UnitPtr&, Unit::CMovableUnit& unit) {
             if (unit.FormationMovement || !IsUnitActive(unit))
                 return;
+            // Kept for a deletion during the move, which records them of a unit without a route: also of a unit at
+            // rest, whose course its track must keep.
+            unit.OldSpeed = unit.Speed;
+            unit.OldCourse = unit.Course;
             if (!(unit.Speed > 0)) {
                 WayPoint::RecordChangeAtStart(unit);
                 return;
             }
-            // Kept for a deletion during the move, which records them of a unit without a route.
-            unit.OldSpeed = unit.Speed;
-            unit.OldCourse = unit.Course;
             WayPoint::RecordMoveStart(unit);
             unit.CalcMoveVector();
         });

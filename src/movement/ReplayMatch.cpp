@@ -11,6 +11,7 @@
 #include "shell/Failure.h"
 #include "shell/RepeatingFailures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::Replay {
@@ -38,14 +39,24 @@ Unit::CMovableUnit& MovableMember(const std::shared_ptr<Unit::CUnit>& unit)
     return *movable;
 }
 
-// The newest point of the track at or before the clock; nullptr when there is none. The times never decrease.
+// The newest point of the track at or before the clock; nullptr when there is none. The times never decrease, so
+// it is found by halving: a jump to an early turn costs the same however long the history after it. A track with
+// a point that has no time is walked from its newest point, passing over that one.
 const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     const auto& track = unit.PastWaypoints;
-    for (auto it = track.rbegin(); it != track.rend(); ++it)
-        if (*it && (*it)->PositionTime && *(*it)->PositionTime <= clock)
-            return it->get();
-    return nullptr;
+    try {
+        const auto after = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+            Shell::Check(point && point->PositionTime, "past waypoint without a time");
+            return *point->PositionTime <= clock;
+        });
+        return after == track.begin() ? nullptr : std::prev(after)->get();
+    } catch (const Shell::CheckFailed&) {
+        for (auto it = track.rbegin(); it != track.rend(); ++it)
+            if (*it && (*it)->PositionTime && *(*it)->PositionTime <= clock)
+                return it->get();
+        return nullptr;
+    }
 }
 
 // A member set down on its station around the matched centre; a movable one takes the formation's course and
@@ -59,7 +70,7 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
     Unit::CMovableUnit* movable = Unit::AsMovable(&member);
     Shell::Check(centreMovable || (!relativeToCourse && !movable), "formation centre that is not a movable unit");
-    const double bearing = relativeToCourse ? centreMovable->Course + station.Bearing : station.Bearing;
+    const double bearing = relativeToCourse ? formation.Course + station.Bearing : station.Bearing;
     const double a = DegreesToRadians(bearing);
     member.Location = QPointF(centre.Location.x() + std::sin(a) * station.Distance,
                               centre.Location.y() + std::cos(a) * station.Distance);
@@ -74,6 +85,32 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     }
 }
 
+// The track's points at the clock, oldest first; empty where none is there.
+std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
+                                                                           const Shell::GameTime& clock)
+{
+    const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
+    if (!newest || *newest->PositionTime != clock)
+        return {nullptr, nullptr};
+    const auto& track = unit.PastWaypoints;
+    const auto first = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+    return {first != track.end() && *first ? first->get() : newest, newest};
+}
+
+// The unit onto its track at a turn's start. Where its last point there is a waypoint the move before ended at, it
+// shows the course and speed of the leg to it, as play did once the move began: it takes up the next leg only in
+// the first second, so its move vector is that leg's. A record of its state there is what the move began with.
+void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    unit.CheckPastWaypoints();
+    if (const WayPoint::CWayPoint* last = PointsAt(unit, clock).second; last && !last->IsTurnTime) {
+        unit.Course = last->Course;
+        unit.Speed = last->Speed;
+    }
+}
+
 void MatchFormation(const Formations::FormationPtr& formation, const Shell::GameTime& clock)
 {
     Formations::SetUnitFormationFlag(formation, true);
@@ -82,7 +119,7 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
     if (type == FormationTypes::Column) {
         for (const auto& entry : roster->Entries)
             if (entry.Station)
-                MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+                MatchUnit(MovableMember(entry.Member->Unit.lock()), clock);
         return;
     }
     if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
@@ -90,10 +127,17 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
     // The centre first, so the others are set down around where it stood at the clock.
     for (const auto& entry : roster->Entries)
         if (entry.Station && entry.Station->IsCenterPosition)
-            MovableMember(entry.Member->Unit.lock()).CheckPastWaypoints();
+            MatchUnit(MovableMember(entry.Member->Unit.lock()), clock);
     const std::shared_ptr<Unit::CUnit> centre = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
-    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get()))
+    if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get())) {
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
+        // Play sets the members down only as the move steps: once it began they stand on the stations of the
+        // course and speed the centre ended the move before with, which its first point there holds, whatever
+        // the plotting changed of the centre since.
+        const WayPoint::CWayPoint* before = PointsAt(*movableCentre, clock).first;
+        if (before && (!formation->PositionTimeCreated || *formation->PositionTimeCreated < clock))
+            Formations::Stations::TakeMotion(*formation, before->Course, before->Speed);
+    }
     for (const auto& entry : roster->Entries) {
         if (!entry.Station || entry.Station->IsCenterPosition)
             continue;
@@ -120,7 +164,7 @@ void MatchAll()
     for (std::size_t i = 0; i < UnitArray.size(); ++i) {
         Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
         if (unit && IsMatched(*unit, clock))
-            unit->CheckPastWaypoints();
+            MatchUnit(*unit, clock);
     }
 }
 

@@ -20,13 +20,6 @@ bool SameState(const CWayPoint& a, const CWayPoint& b)
            a.Ascent == b.Ascent && a.Descent == b.Descent && a.Number == b.Number;
 }
 
-// What a replay takes from a point for the seconds before it.
-bool SameLeg(const CWayPoint& a, const CWayPoint& b)
-{
-    return a.Course == b.Course && a.Speed == b.Speed && a.AssignedAltitudeDepth == b.AssignedAltitudeDepth &&
-           a.Ascent == b.Ascent && a.Descent == b.Descent;
-}
-
 const WayPointPtr& LastPoint(const Unit::CMovableUnit& unit)
 {
     const WayPointPtr& last = unit.PastWaypoints.back();
@@ -45,24 +38,17 @@ WayPointPtr Stand(const CWayPoint& point)
     return stand;
 }
 
-// The stand the unit made since its track's last point, where the record it is about to get would tell the replay
-// another leg for that time; nullptr where there is none to record.
-WayPointPtr StandBefore(const Unit::CMovableUnit& unit, const CWayPoint& record)
+// A record of the unit at rest: the replay holds that state until the next point, so a unit that goes on standing
+// as it stood needs no other.
+bool IsRest(const CWayPoint& point)
 {
-    if (unit.PastWaypoints.empty())
-        return nullptr;
-    const auto& since = LastPoint(unit)->PositionTime;
-    if (!since || !(*since < Status::CurrentTurnTime) ||
-        Formations::WasMemberBetween(unit, *since, Status::CurrentPositionTime))
-        return nullptr;
-    WayPointPtr stand = Stand(*LastPoint(unit));
-    return SameLeg(*stand, record) ? nullptr : stand;
+    return point.IsTurnTime && !(point.Speed > 0);
 }
 
 void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
 {
     auto& track = unit.PastWaypoints;
-    WayPointPtr stand = StandBefore(unit, *record);
+    WayPointPtr stand;
     if (track.empty()) {
         // It stood where it is since it came into being.
         if (unit.PositionTimeCreated < Status::CurrentPositionTime && !(record->Speed == 0))
@@ -74,6 +60,8 @@ void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
             last->Number = unit.Number;
         if (SameState(*last, *record))
             return;
+    } else if (IsRest(*last) && SameState(*last, *record)) {
+        return;
     }
     if (stand)
         track.push_back(std::move(stand));
@@ -93,8 +81,6 @@ void CreateWaypoint(Unit::CMovableUnit& unit)
         const bool noRoute = unit.FutureWaypoints.empty();
         WayPointPtr record =
             StateRecord(unit, noRoute ? unit.OldSpeed : unit.Speed, noRoute ? unit.OldCourse : unit.Course);
-        if (WayPointPtr stand = StandBefore(unit, *record))
-            track.push_back(std::move(stand));
         track.push_back(std::move(record));
     });
 }
@@ -117,11 +103,26 @@ void RecordMoveStart(Unit::CMovableUnit& unit)
 void RecordChangeAtStart(Unit::CMovableUnit& unit)
 {
     Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
-        if (unit.PastWaypoints.empty())
-            return;
         WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
-        if (!SameState(*LastPoint(unit), *record))
+        // A unit's first move records it even at rest: what the referee changes of it later, its track must hold
+        // what it was before.
+        if (unit.PastWaypoints.empty())
+            unit.PastWaypoints.push_back(std::move(record));
+        else if (!SameState(*LastPoint(unit), *record))
             AddStartRecord(unit, std::move(record));
+    });
+}
+
+void RecordOwnValues(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
+        WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
+        if (!unit.PastWaypoints.empty()) {
+            const CWayPoint& last = *LastPoint(unit);
+            if (last.Number == record->Number && last.AltitudeDepth == record->AltitudeDepth)
+                return;
+        }
+        unit.PastWaypoints.push_back(std::move(record));
     });
 }
 

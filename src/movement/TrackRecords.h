@@ -2,8 +2,9 @@
 // one with and is deleted with, each only where it tells a replay something the track does not already hold. A
 // replay puts a unit into the state of a point at the point's time and takes the course, speed and vertical
 // values of the point after the clock as those of the leg it sails; so the end of a move is recorded where the
-// plotting after it may change what the unit does, and a unit that stood still for some turns, with no record of
-// them, has that stand recorded when it sails again.
+// plotting after it may change what the unit does. A leg that starts at a record of the unit at rest is replayed
+// stood still in that record's state, so a unit that stands on as it stood records nothing more until it sails
+// again or the referee changes it.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,7 @@ namespace Game::WayPoint {
 
 // Records the unit's present state as a past waypoint at the movement clock (a deleted unit's last state), or only
 // updates the Number of the last past waypoint when it already stands at that time. Without a route the course and
-// speed are those the caller kept in OldCourse and OldSpeed. Where the unit stood still since its track's last
-// point (see RecordMoveStart), that stand is recorded first. Failures are logged.
+// speed are those the caller kept in OldCourse and OldSpeed. Failures are logged.
 void CreateWaypoint(Unit::CMovableUnit& unit);
 void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
 
@@ -25,16 +25,20 @@ void CreateWaypoint(const std::shared_ptr<Unit::CMovableUnit>& unit);
 // the clock with the state the plotting left. Where its last point already holds that state at the clock (the
 // move before ended there, and the plotting changed nothing of place, course, speed, vertical values or Number),
 // nothing is added; a point of the route reached at the clock takes the unit's Number, and is followed by the
-// record where the state differs from it.
-// Where the track ends before the turn's start and no formation set the unit down meanwhile, the unit stood still
-// since its last point (no move recorded it): that stand is recorded at the clock first, unless the new record
-// tells the same leg; so too for a unit without a track that came into being before the clock. Failures are
-// logged.
+// record where the state differs from it. Nor is anything added where the track ends at a record of the unit at
+// rest in the same state. A unit without a track that came into being before the clock (a game of a release that
+// recorded no unit at rest) has its stand recorded at the clock first, unless it is at rest. Failures are logged.
 void RecordMoveStart(Unit::CMovableUnit& unit);
 
 // The same at the start of a move for a unit that will not step by itself (it stands still), only where its state
-// differs from its track's last point: the replay then shows what the plotting changed from the turn's start on.
+// differs from its track's last point, or where it has no track yet: the replay then shows what the plotting
+// changed from the turn's start on, and what it was before.
 void RecordChangeAtStart(Unit::CMovableUnit& unit);
+
+// At the start of a move, for a member its formation sets down on a station: its Number and altitude or depth, its
+// own, where they differ from its track's last point or it has no track, so a replay that sets it down takes them
+// from there on; its place, course and speed are the formation's. Failures are logged.
+void RecordOwnValues(Unit::CMovableUnit& unit);
 
 // At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
 // the move), that no station formation set down in it, and whose state differs from that point: the state it ends

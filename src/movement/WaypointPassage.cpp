@@ -59,6 +59,23 @@ void TakeWhole(CMovableUnit& unit, const WayPoint::CWayPoint& point)
     TakeVerticalLeg(unit, point);
 }
 
+// A leg stood still, in the state of the record at rest it starts from: only the referee changes a unit at rest,
+// and his changes are recorded where he made them, so the point the leg leads to may hold what the unit became
+// only then. A leg that leads to a point of no speed from elsewhere is stood where that point is.
+void HoldStand(CMovableUnit& unit, const WayPoint::CWayPoint& from)
+{
+    if (unit.Speed != 0 || unit.Course != from.Course) {
+        unit.Speed = 0;
+        unit.Course = from.Course;
+        unit.CalcMoveVector();
+    }
+    unit.Number = from.Number;
+    unit.Location = from.Location;
+    if (const auto vertical = unit.Vertical())
+        *vertical->Value = from.AltitudeDepth;
+    TakeVerticalLeg(unit, from);
+}
+
 const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 {
     Shell::Check(point != nullptr, "missing waypoint");
@@ -123,12 +140,19 @@ void CMovableUnit::CheckPastWaypoints()
                 TakeWhole(*this, *point);
                 continue;
             }
+            // A leg that starts at a record of the unit at rest, or leads to a point of no speed, was stood still:
+            // so a unit the replay comes to from elsewhere (a jump to a turn it stood through) stands as it stood.
+            const WayPoint::CWayPoint* from = i > 0 ? PastWaypoints[i - 1].get() : nullptr;
+            if (from && from->IsTurnTime && !(from->Speed > 0)) {
+                HoldStand(*this, *from);
+                return;
+            }
+            if (!(point->Speed > 0)) {
+                HoldStand(*this, *point);
+                return;
+            }
             TakeVerticalLeg(*this, *point);
             TakeRecordedCourseAndSpeed(*this, *point);
-            // A leg of no speed was stood still, where the point is: so a unit the replay comes to from elsewhere
-            // (a jump to a turn it stood through) stands where it stood.
-            if (!(point->Speed > 0))
-                Location = point->Location;
             return;
         }
         // Past the recorded track: back to the live state of when the replay opened. The rates stay.

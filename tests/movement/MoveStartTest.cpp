@@ -65,7 +65,10 @@ TEST_F(MoveStartTest, StartRecordsWhereEachUnitThatStepsByItselfBegins)
     EXPECT_TRUE(start.IsTurnTime);
     EXPECT_EQ(sailing->OldSpeed, 12);
     EXPECT_NEAR(sailing->MoveVector.x(), 12.0 / 3600 * std::sqrt(0.5), 1e-9);
-    for (const auto& idle : {stopped, inFormation, notYet})
+    ASSERT_EQ(stopped->PastWaypoints.size(), 1u) << "its first move records a unit at rest too";
+    EXPECT_EQ(stopped->PastWaypoints[0]->Speed, 0);
+    EXPECT_EQ(stopped->PastWaypoints[0]->Course, 45);
+    for (const auto& idle : {inFormation, notYet})
         EXPECT_TRUE(idle->PastWaypoints.empty());
 
     Movement::StartMove(); // a second press while moving changes nothing
@@ -259,6 +262,7 @@ TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
         auto last = Point(30, QPointF(0, 0.3), 0, 36);
         auto ship = Ship(36, 0, QPointF(0, 0), {last});
         ship->PastWaypoints = {old};
+        old->Number = ship->Number; // nothing of its own for the start to record
         ship->Range = 50;
         const Shell::GameTime deletedAtStart = ship->PositionTimeDeleted;
         auto watcher = Ship(0, 0, QPointF(5, 0));

@@ -266,7 +266,7 @@ std::vector<Record> StateRecords(const Unit::CMovableUnit& unit, const Shell::Ga
 // north and founds a formation in the second turn: the ship's track records its state only where that tells the
 // replay something the track does not hold yet, and every second replays as it was played. What the plotting did
 // not change is told once, by the record of how the move before ended: so a ship under way gains a record a turn,
-// and one standing still none until it sails again, when its stand is recorded first.
+// and one standing still none until it sails again, its record at rest telling the replay that it stood.
 TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNew)
 {
     using Plotting = std::function<void(Unit::CSurfaceUnit& ship, Unit::CSurfaceUnit& lead, int turn)>;
@@ -306,7 +306,7 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
              if (turn == 1 || turn == 3)
                  steer(ship, 0, turn == 1 ? 0 : 18);
          },
-         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}, {240, 0, 18}}},
+         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 18}, {240, 0, 18}}},
         {"past its last waypoint, reached as the first move ends, then put elsewhere by the referee", 18,
          [&](auto& ship, auto&, int turn) {
              if (turn == 0)
@@ -322,13 +322,13 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
              else if (turn == 3)
                  ship.DeleteUnit();
          },
-         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}, {180, 0, 18}}},
+         {{0, 0, 18}, {60, 0, 18}, {60, 0, 0}, {180, 0, 0}}},
         {"standing from the game's start, sailing in the third turn", 0,
          [&](auto& ship, auto&, int turn) {
              if (turn == 2)
                  steer(ship, 0, 18);
          },
-         {{120, 0, 0}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
+         {{0, 0, 0}, {120, 0, 18}, {180, 0, 18}, {240, 0, 18}}},
         {"in the lead's formation for two turns, then steering west", 18,
          [&](auto& ship, auto& lead, int turn) {
              Formations::IsFormationWindowOpen = true;
@@ -387,11 +387,187 @@ TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSails
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(played.at(T(150).Seconds()).Units[0].Location.x(), 0.15, 1e-9) << "under way again";
     EXPECT_EQ(StateRecords(*ship, Start()),
-              (std::vector<Record>{{0, 0, 36}, {60, 0, 0}, {120, 0, 0}, {120, 90, 18}}))
-        << "its stop and its stand, no record of the turn it stood through, and the waypoint it ends at";
+              (std::vector<Record>{{0, 0, 36}, {60, 0, 0}, {120, 90, 18}}))
+        << "its stop, which the replay holds until it sails again, and the waypoint it ends at";
 
     EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
 } // namespace
+
+// The referee's changes at a turn's plotting to units that stood still, since they came into being or since they
+// left a stopped formation: every second before a change replays what the unit was before it, every second from
+// it on what it became, played back and at the jumps alike.
+TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasMade)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int turn)> plot;
+    };
+    std::shared_ptr<Unit::CSurfaceUnit> trawler, lead;
+    std::shared_ptr<Unit::CSubsurfaceUnit> boat;
+    const auto steer = [](Unit::CMovableUnit& unit, double course, double speed) {
+        unit.Course = course;
+        unit.Speed = speed;
+        unit.CalcMoveVector();
+    };
+    const std::vector<Case> cases{
+        {"a trawler renumbered in the third turn, sailing in the fourth",
+         [&](int turn) {
+             if (turn == 2)
+                 trawler->Number = 5;
+             else if (turn == 3)
+                 steer(*trawler, 90, 12);
+         }},
+        {"a submarine brought up from 50 m in the third turn, sailing in the fourth",
+         [&](int turn) {
+             if (turn == 2)
+                 boat->Depth = boat->AssignedDepth = 0;
+             else if (turn == 3)
+                 steer(*boat, 90, 9);
+         }},
+        {"a trawler turned at rest in the second turn, sailing another course in the third",
+         [&](int turn) {
+             if (turn == 1)
+                 steer(*trawler, 10, 0);
+             else if (turn == 2)
+                 steer(*trawler, 300, 12);
+         }},
+        {"a trawler that never moved, deleted in the third turn",
+         [&](int turn) {
+             if (turn == 2)
+                 trawler->DeleteUnit();
+         }},
+        {"a trawler that left a stopped formation in the third turn and sails in the fourth",
+         [&](int turn) {
+             Formations::IsFormationWindowOpen = true;
+             if (turn == 0) {
+                 Status::SelectedUnit = lead;
+                 ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+                 Status::SelectedUnit = trawler;
+                 ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+                 Status::SelectedUnit.reset();
+             } else if (turn == 2) {
+                 Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+                 ASSERT_TRUE(Formations::Editor::RemoveCurrentMember());
+             } else if (turn == 3) {
+                 steer(*trawler, 300, 12);
+             }
+             Formations::IsFormationWindowOpen = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        trawler = Ship(0, 45, QPointF(0, 0));
+        lead = Ship(0, 0, QPointF(1, 0));
+        boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Location = QPointF(-1, 0);
+        boat->Depth = boat->AssignedDepth = 50;
+        boat->RateOfAscent = boat->RateOfDescent = 360;
+        played.clear();
+        reported = 0;
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            c.plot(turn);
+            ASSERT_FALSE(HasFatalFailure());
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// Members a formation sets down on their stations record no place of their own, but what the referee changes of
+// their own values (Number, altitude or depth) at a turn's plotting replays from that turn on; and the centre of a
+// formation that stands still records its stand once.
+TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsStandOnce)
+{
+    for (const double speed : {18.0, 0.0}) {
+        SCOPED_TRACE(speed > 0 ? "under way" : "stopped");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(speed, 0);
+        auto boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Location = QPointF(0.5, 0);
+        boat->Number = 3;
+        boat->Depth = boat->AssignedDepth = 50;
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Location = QPointF(-0.5, 0);
+        plane->Altitude = plane->AssignedAltitude = 3000;
+        Formations::IsFormationWindowOpen = true;
+        Status::SelectedUnit = lead;
+        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+        for (const UnitPtr& member : {UnitPtr(boat), UnitPtr(plane)}) {
+            Status::SelectedUnit = member;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+        }
+        Status::SelectedUnit.reset();
+        Formations::IsFormationWindowOpen = false;
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 2) {
+                boat->Number = 5;
+                boat->Depth = boat->AssignedDepth = 80;
+                plane->Altitude = plane->AssignedAltitude = 4000;
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(played.at(T(150).Seconds()).Units[1].Number, 5) << "the game did what it is here for";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        if (speed == 0)
+            EXPECT_EQ(StateRecords(*lead, Start()), (std::vector<Record>{{0, 0, 0}}));
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A turn's first second replays what play showed once the move began: the members of a formation relative to its
+// course still on the stations of the old course when the centre turns there, and a unit that reaches a waypoint
+// exactly at a turn's start.
+TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
+{
+    for (const bool formation : {true, false}) {
+        SCOPED_TRACE(formation ? "a formation relative to its course" : "a waypoint at a turn's start");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(18, 0);
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        if (formation) {
+            Formations::IsFormationWindowOpen = true;
+            Status::SelectedUnit = lead;
+            ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+            ASSERT_TRUE(Formations::Editor::SetFormationType(Formations::FormationTypes::RelativeToCourse));
+            Status::SelectedUnit = escort;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+            Status::SelectedUnit.reset();
+            Formations::IsFormationWindowOpen = false;
+        } else {
+            PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (formation && turn == 1) {
+                lead->Course = 90;
+                lead->CalcMoveVector();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}

@@ -450,6 +450,9 @@ TEST_F(ReplayMatchTest, StationsAreSetDownAroundTheMatchedCentreWhereverItStands
         Status::CurrentPositionTime = Start();
         auto member = Ship(0, 0, QPointF(50, 50));
         auto centre = Tracked(QPointF(1, 1));
+        // At the clock on the course and speed it goes on with.
+        centre->PastWaypoints.front()->Course = 90;
+        centre->PastWaypoints.front()->Speed = 18;
         auto idle = Ship(0, 0, QPointF(7, 7));
         auto formation =
             MakeFormation(QStringLiteral("TF"),

@@ -38,31 +38,11 @@ namespace {
 using Testing::RunUntil;
 using namespace Testing::Played;
 
-// The first value that differs, named; empty when none does. A file holds positions to 1e-5 nm and courses and
-// speeds to 1e-3: what a load gives back differs from the session's values by no more.
+// A file holds positions to 1e-5 nm and courses and speeds to 1e-3: what a load gives back differs from the
+// session's values by no more.
 std::string Difference(const Moment& shown, const Moment& expected)
 {
-    if (shown.size() != expected.size())
-        return std::to_string(shown.size()) + " units instead of " + std::to_string(expected.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const UnitValues& a = shown[i];
-        const UnitValues& b = expected[i];
-        if (!a.Shown)
-            continue;
-        std::ostringstream out;
-        if (std::abs(a.X - b.X) > 1e-4 || std::abs(a.Y - b.Y) > 1e-4)
-            out << "at " << a.X << ", " << a.Y << " instead of " << b.X << ", " << b.Y;
-        else if (std::abs(a.Course - b.Course) > 2e-3 || std::abs(a.Speed - b.Speed) > 2e-3)
-            out << "course and speed " << a.Course << ", " << a.Speed << " instead of " << b.Course << ", " << b.Speed;
-        else if (a.Number != b.Number)
-            out << "Number " << a.Number << " instead of " << b.Number;
-        else if (std::abs(a.Vertical - b.Vertical) > 1e-2)
-            out << "altitude or depth " << a.Vertical << " instead of " << b.Vertical;
-        else
-            continue;
-        return "unit " + std::to_string(i) + " " + Game::UnitArray.at(i)->Name.toStdString() + " " + out.str();
-    }
-    return {};
+    return Testing::Played::Difference(shown, expected, SavedText);
 }
 
 class ReplayAfterLoadTest : public Testing::SampleGameTest {
