@@ -35,6 +35,22 @@ private:
     QWidget& window_;
 };
 
+// Gives the window the type of a tool bar once its native window is made, before it is shown: Qt writes the
+// attribute only onto a native window there is, and one made early, before the window is built, leaves the
+// window's controls without the keyboard focus a click should give them.
+class ToolBarType : public QObject {
+public:
+    explicit ToolBarType(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void SetTitleBar(QWidget& window, TitleButtons buttons)
@@ -46,9 +62,7 @@ void SetTitleBar(QWidget& window, TitleButtons buttons)
     if (buttons == TitleButtons::Close)
         flags |= Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
-    // The type goes onto the native window, which Qt makes here: set before, the attribute is not written.
-    window.winId();
-    window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    new ToolBarType(window);
     new BackWithMainWindow(window);
 }
 

@@ -184,7 +184,9 @@ TEST_F(FormationMovement, MembersJoinAndLeaveAtTheirTimesDuringTheMove)
 }
 
 // A year of game time later the formation the editor made is still there; its records start at the clock.
-TEST_F(FormationMovement, ANewFormationRunsUntilItIsDeleted)
+// A new formation runs a year from its making, as its memberships and stations do unless ended before; here its
+// member's are drawn out, and the formation's own end decides.
+TEST_F(FormationMovement, ANewFormationRunsAYearAsItsMembersDo)
 {
     auto centre = Ship<Unit::CSurfaceUnit>({0, 0}, 0, 36);
     auto f = NewFormation();
@@ -195,9 +197,13 @@ TEST_F(FormationMovement, ANewFormationRunsUntilItIsDeleted)
     member->PositionTimeRemoved = T().AddYears(5);
     member->Positions[0]->PositionTimeStop = T().AddYears(5);
     f->Members.push_back(member);
-    Status::CurrentPositionTime = T().AddYears(2);
+    Status::CurrentPositionTime = T().AddYears(1).AddSeconds(-1);
     PrepareForMovement();
     EXPECT_TRUE(centre->FormationMovement);
+    centre->FormationMovement = false;
+    Status::CurrentPositionTime = T().AddYears(1);
+    PrepareForMovement();
+    EXPECT_FALSE(centre->FormationMovement) << "ended a year after it was made";
     EXPECT_EQ(NewMember(centre)->PositionTimeRemoved, Status::CurrentPositionTime.AddYears(1));
 }
 
