@@ -473,6 +473,7 @@ protected:
             compare("forward a turn");
         }
         replay.LastTurn();
+        compare("last turn");
         for (std::size_t turn = 1; turn < TurnArray.size(); ++turn) {
             replay.BackTurn();
             compare("back a turn");
