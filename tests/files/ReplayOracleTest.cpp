@@ -49,7 +49,7 @@ std::vector<unsigned> SeedsToRun()
 {
     const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
     if (chosen.isEmpty())
-        return {45, 46, 53, 64, 73, 95};
+        return {2, 4, 5, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 24, 25, 27, 28};
     std::vector<unsigned> seeds;
     for (const QString& part : chosen.split(u',', Qt::SkipEmptyParts)) {
         const QStringList range = part.split(u'-');
@@ -473,6 +473,7 @@ protected:
             compare("forward a turn");
         }
         replay.LastTurn();
+        compare("last turn");
         for (std::size_t turn = 1; turn < TurnArray.size(); ++turn) {
             replay.BackTurn();
             compare("back a turn");
