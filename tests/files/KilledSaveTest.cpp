@@ -520,6 +520,40 @@ TEST_F(KilledSave, ALoadWhileAnotherCopyIsHeldBetweenItsRenamesLoadsNothingOfThe
     EXPECT_TRUE(Contents(folder) == newSet);
 }
 
+// A save killed after its first rename, the user's backup of the scenario file copied over it since: the folder
+// is two saves and loads nothing; a whole save then (another copy's) leaves one save, which loads from then on,
+// the set that was cut short kept beside it and never finished over it.
+TEST_F(KilledSave, AWholeSaveBesideASetThatCouldNotBeFinishedLoads)
+{
+    const Files oldSet = Reference(1);
+    const QString folder = home.File(QStringLiteral("Game"));
+    const QString referee = QDir(folder).filePath(QStringLiteral("Referee.json"));
+    Replace(folder, oldSet);
+    ASSERT_EQ(RunChild(folder, 2, AfterTheRecord + 1), Killed);
+    QFile backup(referee);
+    ASSERT_TRUE(backup.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    backup.write(oldSet.at(QStringLiteral("Referee.json")) + '\n');
+    backup.close();
+    EXPECT_FALSE(Game::File::LoadFile(referee)) << "a folder of two saves";
+    Game::Reset();
+
+    ASSERT_EQ(RunChild(folder, 1, 0), 0);
+    for (int load = 0; load < 2; ++load) {
+        window.messages.clear();
+        EXPECT_TRUE(Game::File::LoadFile(referee)) << "load " << load;
+        EXPECT_EQ(Game::Status::ScenarioName, QStringLiteral("Old"));
+        EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(u'\n').toStdString();
+        Game::Reset();
+    }
+    const Files found = Contents(folder);
+    for (const auto& [name, bytes] : oldSet)
+        EXPECT_TRUE(found.at(name) == bytes) << name.toStdString();
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const auto& file) { return file.first.endsWith(QStringLiteral(".kept")); }),
+              1)
+        << "the set cut short is kept";
+}
+
 // Another copy held before its record (its new files all beside the old ones) or at its last step (its record gone,
 // every file new): a load meanwhile tells which, and reads nothing.
 TEST_F(KilledSave, AFolderHeldBeforeTheRecordOrAtTheLastStepIsToldAsItIs)
