@@ -87,7 +87,8 @@ void PasteUnit()
 
 void ShowSide(const QString& side)
 {
-    Display::ShowSide = side;
+    // Whatever asks, a player's file shows the player's side.
+    Display::ShowSide = Status::IsRefereeMode ? side : Status::PlayerSide;
     Status::SelectedUnit.reset();
     emit Shell::Changes::Get().DisplayChanged();
     emit Shell::Changes::Get().SelectionChanged();

@@ -24,6 +24,7 @@ enum class Rule {
     LiveMovable,
     NotNewScenarioOpen,
     NotForeign,
+    RefereeFile,
 };
 
 struct Row {
@@ -55,7 +56,8 @@ const std::vector<Row>& Rows()
         {{"UnitsImportUnit"}, R::Off, R::Off, R::NotCopy, R::Off, R::Off},
         {{"UnitsPasteUnit"}, R::Off, R::Off, R::CopyMode, R::Off, R::Off},
         {{"UnitsFormationEditor"}, R::Off, R::Off, R::LiveMovable, R::Off, R::Off},
-        {{"ShowSideAll", "ShowSideBlue", "ShowSideRed"}, R::On, R::Off, R::On, R::Off, R::Off},
+        // A player's file shows his own side alone, in a replay too.
+        {{"ShowSideAll", "ShowSideBlue", "ShowSideRed"}, R::RefereeFile, R::Off, R::On, R::Off, R::Off},
         {{"TurnReplayShowReplay"}, R::Off, R::Off, R::On, R::On, R::Off},
         {{"HelpShowHelp", "HelpShowErrorLog", "HelpAboutKorvane"}, R::On, R::On, R::On, R::On, R::On},
     };
@@ -109,6 +111,7 @@ bool Holds(Rule rule, const MenuState& s)
     case Rule::LiveMovable: return s.LiveSelection && s.MovableSelection;
     case Rule::NotNewScenarioOpen: return !s.NewScenarioOpen;
     case Rule::NotForeign: return !s.ForeignSelection;
+    case Rule::RefereeFile: return s.Referee;
     }
     return false;
 }

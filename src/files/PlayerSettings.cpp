@@ -172,6 +172,15 @@ bool WrittenForAnotherSide(Node document, const QStringList& controlled, const S
 
 } // namespace
 
+bool IsViewKey(const char* key)
+{
+    // The grid row follows the zoom.
+    for (const char* view : {"ZoomScale", "OffsetX", "OffsetY", "GridLineIndex"})
+        if (std::strcmp(key, view) == 0)
+            return true;
+    return false;
+}
+
 Value SaveDisplayOptions()
 {
     Value object = Value::object();
@@ -328,17 +337,18 @@ PlayerSettingsReading ReadPlayerSettings(const std::optional<OpenedFile>& file, 
         "Game.File.LoadPlayerSettings", [&] { return std::optional<Document>(ReadJsonObject(*file)); });
     if (!document)
         return reading;
-    if (const std::optional<Node> options = Find(*document, "Display_Options"))
-        reading.Display = PlayerSettings::LoadDisplayOptions(*options);
+    bool foreign = false;
     Shell::Guarded("Game.File.PlayerSettings.LoadFile", [&] {
         // Emptied first: reading the file written just before an update must not list each unit twice.
         content.UnitsUnderControl.clear();
         const std::optional<Node> list = Find(*document, "UnitsUnderControl");
         const QStringList controlled = list ? PlayerSettings::LoadUnitsUnderControl(*list) : QStringList();
+        foreign = !content.IsReferee() && PlayerSettings::WrittenForAnotherSide(*document, controlled, content);
         // The other player's name, units and notes are his: this player's export starts afresh, never names a
         // unit of the other side nor writes over the other player's orders under his name, and his map shows
-        // none of the other player's plans.
-        if (!content.IsReferee() && PlayerSettings::WrittenForAnotherSide(*document, controlled, content)) {
+        // none of the other player's plans. The referee writes none of these: a player's notes taken into the
+        // referee's game would go on into the other side's file with his next save.
+        if (foreign || content.IsReferee()) {
             content.PlayerName = QString();
             return;
         }
@@ -348,6 +358,12 @@ PlayerSettingsReading ReadPlayerSettings(const std::optional<OpenedFile>& file, 
                 PlayerSettings::LoadTextTags(entry, content.Units);
         content.UnitsUnderControl = controlled;
     });
+    if (const std::optional<Node> options = Find(*document, "Display_Options")) {
+        reading.Display = PlayerSettings::LoadDisplayOptions(*options);
+        // The other side's zoom and centre may rest on a unit this side never perceives.
+        if (foreign)
+            std::erase_if(*reading.Display, [](const auto& value) { return PlayerSettings::IsViewKey(value.first); });
+    }
     return reading;
 }
 

@@ -40,6 +40,10 @@ DisplayValues LoadDisplayOptions(Shell::Json::Node options);
 void LoadTextTags(Shell::Json::Node entry, const std::vector<UnitPtr>& units);
 QStringList LoadUnitsUnderControl(Shell::Json::Node list);
 
+// Whether a display option is of the view (zoom, centre and the grid row that follows the zoom) rather than a
+// switch.
+bool IsViewKey(const char* key);
+
 // Puts display values in force (user-interface thread): zoom 1..256 with its grid row, offsets in whole pixels,
 // symbol size, scale and line width clamped; a symbol set or distance unit out of range keeps the one in force.
 void ApplyDisplayOptions(const DisplayValues& values);
@@ -60,10 +64,10 @@ struct PlayerSettingsReading {
 };
 
 // Reads the folder's settings file onto a content value (any thread; reads no module state). A side file's
-// content takes nothing of the player's own (name, units under control, text tags) from settings the other
-// side's player wrote (the file names the side it was written for; an older one is his when it names a unit
-// that only his side's file would). A missing file
-// logs "Could not find a Player Settings file."; a bad, empty or huge one logs
+// content takes nothing of the player's own (name, units under control, text tags), nor the view (zoom and
+// centre), from settings the other side's player wrote (the file names the side it was written for; an older
+// one is his when it names a unit that only his side's file would); a referee's content takes nothing of a
+// player's own. A missing file logs "Could not find a Player Settings file."; a bad, empty or huge one logs
 // "Exception at Game.File.LoadPlayerSettings" and changes nothing: the settings in force stay and the scenario
 // still loads.
 PlayerSettingsReading ReadPlayerSettings(const QString& folder, ScenarioContent& content);

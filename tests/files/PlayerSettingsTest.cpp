@@ -115,8 +115,10 @@ TEST_F(PlayerSettings, TagsGoOntoEveryUnitOfTheirIdNumAndUnitsUnderControlAreRea
                      Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1002, At(FreshClock)}),
                      Game::Unit::MakeUnit(Game::Unit::Identity{"A002", 1003, At(FreshClock)})};
     content.UnitsUnderControl = {QStringLiteral("1001 kept from before")};
+    content.PlayerSide = QStringLiteral("Blue");
     Read(R"({"TextTags":[["S001",false,true,false,false,false,false,false,false,"x"],["Z9",true],["A002",true]],
-             "UnitsUnderControl":["1001 Coventry","1001 Coventry","12345 Long"],"PlayerName":"Drake"})");
+             "UnitsUnderControl":["1001 Coventry","1001 Coventry","12345 Long"],"PlayerName":"Drake",
+             "PlayerSide":"Blue"})");
     EXPECT_TRUE(content.Units.at(0)->TextTags.UnitClass);
     EXPECT_TRUE(content.Units.at(1)->TextTags.UnitClass);
     EXPECT_EQ(content.Units.at(1)->TextTags.AdditionalText, "x");
@@ -125,6 +127,18 @@ TEST_F(PlayerSettings, TagsGoOntoEveryUnitOfTheirIdNumAndUnitsUnderControlAreRea
     EXPECT_EQ(content.PlayerName, "Drake");
     EXPECT_EQ(Logged(), (QStringList{"Exception at Game.File.PlayerSettings.LoadTextTags",
                                      "Exception at Game.File.PlayerSettings.LoadTextTags"}));
+}
+
+// The referee writes no notes, names or units under control: those a player's settings hold stay his.
+TEST_F(PlayerSettings, TheRefereeTakesNothingOfAPlayersOwn)
+{
+    content.Units = {Game::Unit::MakeUnit(Game::Unit::Identity{"S001", 1001, At(FreshClock)})};
+    content.PlayerSide = QStringLiteral("Referee");
+    Read(R"({"TextTags":[["S001",true,true,false,false,false,false,false,false,"BLUEPLAN"]],
+             "UnitsUnderControl":["1001 Coventry"],"PlayerName":"Drake","PlayerSide":"Blue"})");
+    EXPECT_EQ(content.Units.at(0)->TextTags, Game::UnitSupport::CTextTag{});
+    EXPECT_TRUE(content.UnitsUnderControl.isEmpty());
+    EXPECT_EQ(content.PlayerName, QString());
 }
 
 TEST_F(PlayerSettings, SavingWithoutAGameFolderWritesNothing)

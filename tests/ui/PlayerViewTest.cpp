@@ -30,6 +30,7 @@
 #include "ui/main/ContainerMove.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainToolBar.h"
+#include "view/DisplayFileValues.h"
 #include "view/DisplaySettings.h"
 #include "view/ScreenTransform.h"
 
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,22 @@ protected:
                 if (!action->isSeparator())
                     items << action->text();
         return items;
+    }
+    // A note typed into the unit's editor, with its name shown too, as the player types them.
+    static void Note(const char* name, const QString& text)
+    {
+        WindowUnit* editor = Edit(Named(name));
+        ASSERT_NE(editor, nullptr);
+        auto* tags = editor->findChild<TextTagPanel*>();
+        ASSERT_NE(tags, nullptr);
+        QTest::mouseClick(tags->TextAddText(), Qt::LeftButton);
+        tags->TextAddText()->selectAll();
+        QTest::keyClicks(tags->TextAddText(), text);
+        ASSERT_NE(tags->Check(QStringLiteral("CheckName")), nullptr);
+        QTest::mouseClick(tags->Check(QStringLiteral("CheckName")), Qt::LeftButton);
+        Close(editor);
+        ASSERT_EQ(Named(name)->TextTags.AdditionalText, text);
+        ASSERT_TRUE(Named(name)->TextTags.Name);
     }
     // The rows of the Position tab's "Relative to Unit" list in the unit's editor.
     static QStringList RelativeToUnitRows(const Game::UnitPtr& unit)
@@ -270,25 +288,12 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     for (const Game::UnitPtr& unit : Game::UnitArray)
         redTags.insert(unit->IdNum, unit->TextTags);
     const QImage redMap = Shown();
+    const std::array<double, 3> redView{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
     Quit();
 
     Load(home.File("Played/Blue.KvScn"));
-    const auto note = [&](const char* name, const QString& text) {
-        WindowUnit* editor = Edit(Named(name));
-        ASSERT_NE(editor, nullptr);
-        auto* tags = editor->findChild<TextTagPanel*>();
-        ASSERT_NE(tags, nullptr);
-        QTest::mouseClick(tags->TextAddText(), Qt::LeftButton);
-        tags->TextAddText()->selectAll();
-        QTest::keyClicks(tags->TextAddText(), text);
-        ASSERT_NE(tags->Check(QStringLiteral("CheckName")), nullptr);
-        QTest::mouseClick(tags->Check(QStringLiteral("CheckName")), Qt::LeftButton); // the name shown too
-        Close(editor);
-        ASSERT_EQ(Named(name)->TextTags.AdditionalText, text);
-        ASSERT_TRUE(Named(name)->TextTags.Name);
-    };
-    note("Invincible", QStringLiteral("BLUE PLAN strike 1300")); // his own carrier, which Red sees
-    note("Kirov", QStringLiteral("BLUE shadow her"));            // the Red cruiser he sees
+    Note("Invincible", QStringLiteral("BLUE PLAN strike 1300")); // his own carrier, which Red sees
+    Note("Kirov", QStringLiteral("BLUE shadow her"));            // the Red cruiser he sees
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
     ASSERT_TRUE(home.Read(settings).contains("BLUE PLAN")) << "Blue's own settings keep his notes";
     Quit();
@@ -297,6 +302,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     for (const Game::UnitPtr& unit : Game::UnitArray)
         EXPECT_EQ(unit->TextTags, redTags.value(unit->IdNum))
             << unit->Name.toStdString() << " tagged \"" << unit->TextTags.AdditionalText.toStdString() << '"';
+    Game::Display::LoadView(redView[0], redView[1], redView[2]); // Blue's settings give Red's load no view
     EXPECT_EQ(Shown(), redMap) << "Blue's notes drawn on Red's map";
     WindowUnit* editor = Edit(Named("Kirov"));
     ASSERT_NE(editor, nullptr);
@@ -405,6 +411,103 @@ TEST_F(PlayerViewTest, AContactLostDuringAReplayIsNoLongerSelected)
     ASSERT_TRUE(RunUntil([&] { return Status::CurrentPositionTime > start.AddSeconds(61); }));
     EXPECT_EQ(Status::SelectedUnit, nullptr) << "the selection square tracks a contact Blue has lost";
     replay->close();
+}
+
+// Blue's file keeps Blue's view through a replay of the turn played and after it: the Show Side items greyed,
+// their shortcuts and commands in vain, the title still Blue's.
+TEST_F(PlayerViewTest, ShowSideStaysThePlayersSideDuringAReplayAndAfterIt)
+{
+    SaveRefereeGame([&] {
+        QTest::mouseClick(window->ContainerMove1()->PushDoMove(), Qt::LeftButton);
+        ASSERT_TRUE(RunUntil([] { return Status::Phase == Status::PostMovementPhase; }));
+    });
+    Load(home.File("Played/Blue.KvScn"));
+    ASSERT_TRUE(window->windowTitle().endsWith(QStringLiteral("Showing Blue Side")));
+    const QImage before = Shown();
+    const auto tryEverySide = [&](const char* when) {
+        window->EnableMenuItems();
+        for (const QString& item : {MainMenuBar::ShowSideAll, MainMenuBar::ShowSideBlue, MainMenuBar::ShowSideRed})
+            EXPECT_FALSE(Item(item)->isEnabled()) << item.toStdString() << " offered " << when;
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_R}) {
+            window->activateWindow();
+            QTest::keyClick(window, key, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(Game::Display::ShowSide, QStringLiteral("Blue")) << "Ctrl+" << char(key) << ' ' << when;
+        }
+        for (const char* side : {"All", "Red"}) {
+            Game::Menus::ShowSide(QString::fromLatin1(side)); // what the items run
+            EXPECT_EQ(Game::Display::ShowSide, QStringLiteral("Blue")) << side << ' ' << when;
+        }
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Showing Blue Side"))) << when;
+    };
+    WindowTurnReplay* replay = Testing::OpenFromMenu<WindowTurnReplay>(QStringLiteral("TurnReplayShowReplay"));
+    ASSERT_NE(replay, nullptr);
+    QTest::mouseClick(replay->PushFirstTurn(), Qt::LeftButton);
+    tryEverySide("during the replay");
+    replay->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(Status::IsReplayMode);
+    tryEverySide("after the replay");
+    EXPECT_EQ(Shown(), before) << "Red's hidden units on Blue's map";
+}
+
+// One folder: Blue's notes, saved with his settings, stay out of the referee's game, so the referee's next save
+// carries none of them into Red's file.
+TEST_F(PlayerViewTest, TheRefereeTakesNoPlayersNotesFromTheFolder)
+{
+    SaveRefereeGame();
+    Load(home.File("Played/Referee.json"));
+    QHash<QString, Game::UnitSupport::CTextTag> refereeTags;
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        refereeTags.insert(unit->IdNum, unit->TextTags);
+    Quit();
+
+    Load(home.File("Played/Blue.KvScn"));
+    Note("Invincible", QStringLiteral("BLUEPLAN strike 1300"));
+    Note("Kirov", QStringLiteral("BLUENOTE shadow Torbay"));
+    Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    Quit();
+
+    Load(home.File("Played/Referee.json"));
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        EXPECT_EQ(unit->TextTags, refereeTags.value(unit->IdNum))
+            << unit->Name.toStdString() << " tagged \"" << unit->TextTags.AdditionalText.toStdString() << '"';
+    AnswerFileDialog(home.File("Played/Next.json"));
+    Testing::ChooseMenuItem(MainMenuBar::FileSaveScenario);
+    ASSERT_TRUE(RunUntil([&] { return !window->FileThread().IsBusy() && Status::IsScenarioSaved; }));
+    EXPECT_FALSE(home.Read("Played/Next.json").contains("BLUE")) << "Blue's notes in the referee's save";
+    Quit();
+
+    Load(home.File("Played/Red.KvScn"));
+    for (const Game::UnitPtr& unit : Game::UnitArray)
+        EXPECT_FALSE(unit->TextTags.AdditionalText.contains(QStringLiteral("BLUE"))) << unit->Name.toStdString();
+}
+
+// Red leaves his settings zoomed in on his destroyer, which Blue never perceives, with the grid switched. Blue's
+// load from the folder takes the switch, which is no one's secret, and keeps his own zoom and centre.
+TEST_F(PlayerViewTest, ASideFileTakesNoViewFromTheOtherSidesSettings)
+{
+    SaveRefereeGame();
+    Load(home.File("Played/Red.KvScn"));
+    const bool grid = !Game::Display::ShowGrid;
+    QAction* gridTool = window->ToolBar()->Menu(QStringLiteral("ToolMapInfo"))->actions().at(0);
+    ASSERT_EQ(gridTool->text(), QStringLiteral("Show Grid"));
+    gridTool->trigger();
+    ASSERT_EQ(Game::Display::ShowGrid, grid);
+    Game::Display::LoadView(64, 0, 0);
+    Game::Display::CenterOnScreenPoint(Game::Display::CalcScreenPoint(Named("Sovremennyy")->Location).x(),
+                                       Game::Display::CalcScreenPoint(Named("Sovremennyy")->Location).y(),
+                                       window->Canvas()->size());
+    const std::array<double, 3> red{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
+    Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    Quit();
+
+    const std::array<double, 3> own{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
+    ASSERT_NE(own, red);
+    Load(home.File("Played/Blue.KvScn"));
+    EXPECT_EQ((std::array<double, 3>{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY}), own)
+        << "Blue's map opened on Red's view";
+    EXPECT_EQ(Game::Display::ShowGrid, grid);
 }
 
 } // namespace
