@@ -290,6 +290,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     note("Invincible", QStringLiteral("BLUE PLAN strike 1300")); // his own carrier, which Red sees
     note("Kirov", QStringLiteral("BLUE shadow her"));            // the Red cruiser he sees
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); })); // written on the file thread
     ASSERT_TRUE(home.Read(settings).contains("BLUE PLAN")) << "Blue's own settings keep his notes";
     Quit();
 
@@ -306,6 +307,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     EXPECT_FALSE(tags->Check(QStringLiteral("CheckName"))->isChecked());
     Close(editor);
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); }));
     EXPECT_FALSE(home.Read(settings).contains("BLUE")) << "carried on in Red's save";
 }
 
