@@ -7,6 +7,7 @@
 #include "ui/main/WindowMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -17,13 +18,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral("2.3.0"));
     QString homeProblem;
+    const QString programFolder = QApplication::applicationDirPath();
     const bool atHome = Shell::HomeFolder::Enter(
-        QApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        &homeProblem);
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &homeProblem);
     App::EventOpen();
     // Said only now: the log is made by the Open event, in whatever folder the program works.
     if (!atHome)
         App::SaveErrorLog(homeProblem);
+    // An installed copy's home starts with the maps and the sample game it ships, where the help sends the user.
+    else
+        for (const QString& problem : Shell::HomeFolder::Seed(programFolder, QDir::currentPath()))
+            App::SaveErrorLog(problem);
     QApplication::setQuitOnLastWindowClosed(true);
     WindowMain::Get();
     // Once the window shows: a message box before it would stand alone on the screen.

@@ -36,9 +36,9 @@ void SaveScenario(ScenarioThreads& threads)
         threads.StartSave(file);
 }
 
-void SavePlayerData()
+void SavePlayerData(ScenarioThreads& threads)
 {
-    File::SavePlayerSettings();
+    threads.StartPlayerSettingsSave();
 }
 
 void ImportMoveOrders()

@@ -15,7 +15,7 @@ void LoadScenario(ScenarioThreads& threads);
 void UpdateCurrentScenario(ScenarioThreads& threads);
 // Asks for the referee file and saves; a cancelled or refused choice saves nothing.
 void SaveScenario(ScenarioThreads& threads);
-void SavePlayerData();
+void SavePlayerData(ScenarioThreads& threads);
 void ImportMoveOrders();
 
 // A unit from a template file, in the referee's view only and not while a replay, an editor or relocate mode

@@ -59,8 +59,11 @@ FirstLine ReadFirstLine(const OpenedFile& opened, bool sideFile, qint64 maxSize)
         bytes += file.readAll(); // the file grew since its size was taken
     ThrowOnReadError(file, path);
     // A side file's line end is not shifted, so the line is cut before it is unscrambled.
-    if (const qsizetype end = bytes.indexOf('\n'); end >= 0)
+    bool more = false;
+    if (const qsizetype end = bytes.indexOf('\n'); end >= 0) {
+        more = bytes.size() > end + 1;
         bytes.truncate(end);
+    }
     if (sideFile) {
         // The shift is the same for every byte: the array is unscrambled where it lies, keeping its padding.
         bytes = Unscramble(std::move(bytes));
@@ -70,7 +73,7 @@ FirstLine ReadFirstLine(const OpenedFile& opened, bool sideFile, qint64 maxSize)
         bytes.chop(1);
     if (bytes.contains('\0'))
         return {FirstLine::Problem::HoldsNul, {}};
-    return {FirstLine::Problem::None, std::move(bytes)};
+    return {FirstLine::Problem::None, std::move(bytes), more};
 }
 
 Shell::Json::Document ReadJsonObject(const QString& path)

@@ -23,6 +23,7 @@ struct FirstLine {
     enum class Problem { None, NotJson, TooLarge, HoldsNul };
     Problem Found = Problem::None;
     QByteArray Text; // the first line without its line end; empty when there is a problem
+    bool MoreLines = false; // the file goes on after the line: a line that cannot be read is not one cut short
 };
 
 // A regular file opened now and read later, as it was when it was opened: a save that replaces it meanwhile puts

@@ -174,11 +174,44 @@ std::optional<QByteArray> OrdersText()
     return JsonLine(document);
 }
 
+QByteArray PlayerRoutes()
+{
+    QByteArray routes;
+    Shell::Guarded("Game.File.MovementOrders.PlayerRoutes", [&] {
+        for (const UnitPtr& unit : UnitArray) {
+            const auto* movable = dynamic_cast<const Unit::CMovableUnit*>(unit.get());
+            if (!movable || !Shell::SameText(movable->Side, Status::PlayerSide))
+                continue;
+            routes += movable->IdNum.toUtf8() + '\n' + Dump(BuildWaypointArray(*movable)) + '\n';
+        }
+    });
+    return routes;
+}
+
+void NoteRoutesSent()
+{
+    Multiplayer::RoutesSent = PlayerRoutes();
+}
+
+bool HaveRoutesChangedUnsent()
+{
+    using namespace Status;
+    return IsScenarioLoaded && !IsRefereeMode && !IsReplayMode && PlayerRoutes() != Multiplayer::RoutesSent;
+}
+
+QString NothingToSend()
+{
+    if (Multiplayer::UnitsUnderControl.isEmpty())
+        return QStringLiteral("No unit is under your control: add the units whose orders you send with Add Unit.");
+    return QStringLiteral("None of the units under your control has waypoints ahead of it: plot their routes "
+                          "first.");
+}
+
 bool SaveMoveOrders()
 {
     const std::optional<QByteArray> text = OrdersText();
     if (!text) {
-        Shell::WindowMain().ShowMessage(SaveFailed);
+        Shell::WindowMain().ShowMessage(WithReason(SaveFailed, NothingToSend()));
         return false;
     }
     QString why;
@@ -196,6 +229,8 @@ bool SaveMoveOrders()
     // The player sends these orders to the referee: one that did not reach its file must know it, and why.
     if (!saved)
         Shell::WindowMain().ShowMessage(WithReason(SaveFailed, why));
+    else
+        NoteRoutesSent();
     return saved;
 }
 
@@ -261,8 +296,12 @@ void ApplyOrders(const Orders& orders)
         // Orders were planned from where the unit stood when they were written: timed again from where it is now,
         // so it sails there and never jumps onto a waypoint. Orders written here and now keep their times.
         WayPoint::RetimeRouteFromUnit(*unit);
-        if (!waypoints.empty())
+        // The unit sails its route as the waypoint editor's opening leaves it: at the speed of the leg it is on,
+        // so a unit at rest given a route is under way, whatever its kind.
+        if (!waypoints.empty()) {
             unit->Course = waypoints.front()->Course;
+            unit->Speed = std::max(0.0, waypoints.front()->Speed);
+        }
     }
     if (!orders.Routes.empty())
         MarkEdited();

@@ -38,10 +38,20 @@ std::optional<Shell::Json::Value> BuildUnitArray();
 // The orders file's text; nothing when there is nothing to send.
 std::optional<QByteArray> OrdersText();
 
+// The future waypoints of every movable unit of the player's side, as the orders write them.
+QByteArray PlayerRoutes();
+// The player's routes now are the ones sent: at a load, and once his orders were written.
+void NoteRoutesSent();
+// A player's side file is loaded and his routes changed since it was loaded or his orders last written.
+bool HaveRoutesChangedUnsent();
+
+// Why there is nothing to send: no unit under control, or none with waypoints ahead of it.
+QString NothingToSend();
+
 // Writes the orders file into the game folder. Nothing to send: the message "Could not save movement orders
-// file."; no game folder, a name that is no bare file name or a file that cannot be written: that message too,
-// after "Exception at Game.File.MovementOrders.SaveMoveOrders" (a file that cannot be written: with the file and
-// why below the message and on the log's next line).
+// file." with NothingToSend below it; no game folder, a name that is no bare file name or a file that cannot be
+// written: that message too, after "Exception at Game.File.MovementOrders.SaveMoveOrders" (a file that cannot be
+// written: with the file and why below the message and on the log's next line).
 bool SaveMoveOrders();
 
 // A unit that an entry of the file names but whose orders cannot be read, and why ("waypoint 2 "X": too large to
@@ -66,7 +76,7 @@ struct Orders {
 // one side.
 Orders ParseUnitArray(Shell::Json::Node units, const std::vector<UnitPtr>& unitList);
 // Replaces the units' future waypoints, each route timed again from where its unit is at the movement clock
-// unless it already leads from there; each unit's course becomes its first waypoint's. Marks the scenario
+// unless it already leads from there; each unit's course and speed become its first waypoint's. Marks the scenario
 // unsaved when there was any.
 void ApplyOrders(const Orders& orders);
 // The one message of an import that left some units' orders out, each unit named with its reason; empty when

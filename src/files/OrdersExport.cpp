@@ -125,8 +125,8 @@ std::optional<QString> OrdersExport::Ok()
     if (ordered && !MovementOrders::MayReplaceOrdersFile(Multiplayer::PlayerName))
         return QString();
     SavePlayerSettings();
-    if (ordered)
-        MovementOrders::SaveMoveOrders();
+    // With no unit listed too: an export that writes nothing says so, and why.
+    MovementOrders::SaveMoveOrders();
     return std::nullopt;
 }
 

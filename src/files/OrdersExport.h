@@ -51,7 +51,7 @@ public:
     void SetPlayerName(const QString& text);
     const QString& PlayerName() const;
 
-    // OK: writes the player settings and, with units under control, the orders file, and ends the dialog. A name
+    // OK: writes the player settings and the orders file (or says why there are none), and ends the dialog. A name
     // that cannot make a bare file name is refused instead: nothing is written, and the reason for the user is
     // given back. An orders file of that name in the game folder is replaced only when the user agrees
     // (MovementOrders::MayReplaceOrdersFile); otherwise nothing is written and an empty reason keeps the dialog

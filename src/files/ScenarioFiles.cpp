@@ -1,10 +1,12 @@
 #include "files/ScenarioFiles.h"
 
 #include "files/FailureMessages.h"
+#include "files/MovementOrders.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioFileLimit.h"
 #include "files/ScenarioSaving.h"
 #include "files/ScenarioWriter.h"
+#include "files/SeenFiles.h"
 #include "maps/Map.h"
 #include "maps/MapContent.h"
 #include "model/Status.h"
@@ -94,6 +96,8 @@ bool InstallLoadedScenario(std::optional<LoadedScenario> loaded, const LoadReque
     if (loaded->MapFolder)
         MapFolder = *loaded->MapFolder;
     Map::ShowLoadProblem(mapResult);
+    MovementOrders::NoteRoutesSent();
+    SeenFiles::Note(request.Path);
     return true;
 }
 
@@ -152,7 +156,10 @@ void FinishSave(bool written, const QString& why)
 
 bool SaveFile(const QString& refereePath)
 {
-    return SaveWhole([&](QString* why) { return PlanSave(refereePath, why); });
+    const bool saved = SaveWhole([&](QString* why) { return PlanSave(refereePath, why); });
+    if (saved)
+        SeenFiles::Note(refereePath);
+    return saved;
 }
 
 bool SaveSetupFile()

@@ -27,10 +27,11 @@ const QString NotJson = QStringLiteral("The selected file is not a valid JSON fi
 const QString NotScenario = QStringLiteral("The selected file is not a Korvane scenario file.");
 const QString TooLarge = QStringLiteral("The selected file is too large to be a Korvane scenario file.");
 const QString NotOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
+const QString EndsTooSoon = QStringLiteral("The selected file ends too soon: its scenario is cut short.");
 const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
 
-// The document's text, or nothing with the refusal and its reason logged.
-std::optional<QByteArray> DocumentText(const OpenedFile& file)
+// The document's text, or nothing with the refusal and its reason logged; `more`: the file goes on after it.
+std::optional<QByteArray> DocumentText(const OpenedFile& file, bool& more)
 {
     try {
         FirstLine line = ReadFirstLine(file, IsSideFileName(QFileInfo(file.Path).fileName()), ScenarioFileLimit());
@@ -40,6 +41,7 @@ std::optional<QByteArray> DocumentText(const OpenedFile& file)
         case FirstLine::Problem::HoldsNul: App::SaveErrorLog(HoldsNul); return std::nullopt;
         case FirstLine::Problem::None: break;
         }
+        more = line.MoreLines;
         return std::move(line.Text);
     } catch (const std::exception& problem) {
         // A pipe, a folder, a file the user may not read, a disk that fails: the reason is the system's.
@@ -166,15 +168,20 @@ std::optional<LoadedScenario> ReadHeld(const LoadRequest& request, QStringList* 
     const std::optional<SaveFiles> files = OpenSaveFiles(request, notices);
     if (!files)
         return std::nullopt;
-    const std::optional<QByteArray> text = DocumentText(files->Document);
+    bool moreLines = false;
+    const std::optional<QByteArray> text = DocumentText(files->Document, moreLines);
     if (!text)
         return std::nullopt;
     std::optional<Document> document;
     try {
         document = Parse(*text);
-    } catch (...) {
+    } catch (const std::exception& problem) {
         Shell::LogException(QStringLiteral("Game.File.LoadFile"));
-        App::SaveErrorLog(NotOneLine);
+        // A file whose one line is cut short (a copy or a save that never finished) ends too soon.
+        const std::string_view why = problem.what();
+        const bool cutShort = !moreLines && (why.find("unexpected end of input") != std::string::npos ||
+                                             why.find("missing closing quote") != std::string::npos);
+        App::SaveErrorLog(cutShort ? EndsTooSoon : NotOneLine);
         return std::nullopt;
     }
     const std::optional<QString> side = DocumentSide(*document);

@@ -1,6 +1,9 @@
 #include "files/ScenarioSaving.h"
 
+#include "files/MovementOrders.h"
 #include "files/PlayerSettings.h"
+#include "files/SeenFiles.h"
+#include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "shell/GameFolders.h"
 #include "shell/SameText.h"
@@ -46,9 +49,13 @@ QString ChooseFileOfSet(const QString& title, const QString& suggested, const Se
     }
     // The dialog gives ".json" to a name typed without an ending; one typed with another ending gets it here: the
     // folder's journal knows the scenario file of a save by it.
-    if (!file.isEmpty() && !name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-        return file + QStringLiteral(".json");
-    return file;
+    const QString chosen = !file.isEmpty() && !name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)
+                               ? file + QStringLiteral(".json")
+                               : file;
+    // Another copy's newer game there is replaced only when the user says so.
+    if (!chosen.isEmpty() && !SeenFiles::MayReplace(chosen))
+        return {};
+    return chosen;
 }
 
 QString ChooseRefereeFile()
@@ -77,10 +84,33 @@ void WaitForRunningSave()
         installed->SettleFinishedSave();
 }
 
+// A player's routes changed since he last sent them go to the referee only if he says so; false when the close
+// must not go on: he cancelled, kept the orders file there, or the orders could not be written (which he is told).
+bool SendOrdersBeforeClosing()
+{
+    if (!MovementOrders::HaveRoutesChangedUnsent())
+        return true;
+    const Shell::Answer answer = Shell::WindowMain().Ask(
+        {QStringLiteral("Export the movement orders before closing?"),
+         QStringLiteral("Your routes changed since your last orders export; the changes are lost unless you export "
+                        "them."),
+         QStringLiteral("Export"), QStringLiteral("Don't Export"), QStringLiteral("Cancel")});
+    if (answer == Shell::Answer::Cancel)
+        return false;
+    if (answer == Shell::Answer::Alternate)
+        return true;
+    // Named as the export dialog names a player who gave no name: after his side.
+    if (Multiplayer::PlayerName.isEmpty())
+        Multiplayer::PlayerName = Status::PlayerSide;
+    return MovementOrders::MayReplaceOrdersFile(Multiplayer::PlayerName) && MovementOrders::SaveMoveOrders();
+}
+
 bool SaveBeforeClosing()
 {
     // A save started from the menu decides whether anything is left unsaved.
     WaitForRunningSave();
+    if (!SendOrdersBeforeClosing())
+        return false;
     if (!MustAskToSave()) {
         if (Game::Status::IsScenarioLoaded && installed)
             installed->SavePlayerSettings();

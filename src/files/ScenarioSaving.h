@@ -36,15 +36,18 @@ struct SetNames {
 // Asks for the file of a save (filter "JSON (*.json)"). Empty when cancelled; the name of a file the save writes
 // beside it ("Blue.KvScn", "Red.KvScn", "player_settings.json"), in any letter case as the folder's file system may
 // take it, is refused with a message, since the save would write that file over the one chosen. A name that does
-// not end in ".json" (such as "Turn 3.final") gets that ending.
+// not end in ".json" (such as "Turn 3.final") gets that ending. A file another copy changed since this copy loaded
+// or saved it is chosen only when the user agrees to replace it (SeenFiles::MayReplace).
 QString ChooseFileOfSet(const QString& title, const QString& suggested, const SetNames& set);
 
 // Asks where the referee scenario goes ("Save Scenario (Referee / Single Player)", suggesting "Referee" in the
 // game folder, or in "Scenarios" while none is set), as ChooseFileOfSet does with the side files.
 QString ChooseRefereeFile();
 
-// Before the window closes (or the scenario is quit): an unsaved referee scenario is saved only if the user
-// says so, asked with Save, Don't Save and Cancel; otherwise a loaded scenario's player settings are saved.
+// Before the window closes (or the scenario is quit): a player's routes changed since his side file's load or
+// his last orders export are exported only if he says so, asked with Export, Don't Export and Cancel; an unsaved
+// referee scenario is saved only if the user says so, asked with Save, Don't Save and Cancel; otherwise a loaded
+// scenario's player settings are saved.
 // False when the close must not go on: the user cancelled the question or the file choice, or the save failed
 // (which the user is told).
 bool SaveBeforeClosing();

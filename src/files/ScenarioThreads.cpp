@@ -1,11 +1,17 @@
 #include "files/ScenarioThreads.h"
 
+#include "files/FailureMessages.h"
 #include "files/PlayerSettings.h"
 #include "files/ScenarioFiles.h"
+#include "files/SeenFiles.h"
 #include "model/Status.h"
 #include "shell/App.h"
+#include "shell/Failure.h"
+#include "shell/GameFolders.h"
 #include "shell/LogCapture.h"
 #include "shell/WindowMainLink.h"
+
+#include <QDir>
 
 namespace Game::File {
 namespace {
@@ -106,10 +112,12 @@ bool ScenarioThreads::StartSave(const QString& path)
     const QString name = Status::ScenarioName;
     QString why;
     std::optional<SavePlan> plan = PlanSave(path, &why);
-    const auto finish = [this, name](bool written, const QString& reason) {
+    const auto finish = [this, name, path](bool written, const QString& reason) {
         // Any edit made while the files were written cleared the flag again: that work is not in the files.
         const bool editedMeanwhile = !Status::IsScenarioSaved;
         FinishSave(written, reason);
+        if (written)
+            SeenFiles::Note(path);
         Status::IsScenarioSaved = written && !editedMeanwhile;
         lastSave_ = written;
         App::SaveErrorLog(written ? QStringLiteral("Scenario %1 has been saved.").arg(name)
@@ -124,6 +132,43 @@ bool ScenarioThreads::StartSave(const QString& path)
     plan->Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
     return thread_.Start<Written>(
         "Game.File.SaveFile",
+        [plan = std::move(*plan)] {
+            Written written;
+            written.All = WriteSave(plan, &written.Why);
+            return written;
+        },
+        [finish](std::optional<Written> written) {
+            finish(written && written->All, written ? written->Why : QString());
+        });
+}
+
+bool ScenarioThreads::StartPlayerSettingsSave()
+{
+    if (thread_.IsBusy())
+        return false;
+    const char* const where = "Game.File.SavePlayerSettings";
+    QString why;
+    std::optional<SavePlan> plan = Shell::Guarded(
+        where,
+        [&]() -> std::optional<SavePlan> {
+            Shell::Check(!GameFolder.isEmpty(), "no game folder");
+            SavePlan planned;
+            planned.FailureLine = QStringLiteral("Exception at %1").arg(QLatin1String(where));
+            planned.Files.emplace_back(QDir(GameFolder).filePath(PlayerSettingsFileName), PlayerSettingsText());
+            return planned;
+        },
+        {}, &why);
+    const auto finish = [](bool written, const QString& reason) {
+        if (!written)
+            Shell::WindowMain().ShowMessage(WithReason(QStringLiteral("Could not save player settings file."), reason));
+    };
+    if (!plan) {
+        finish(false, why);
+        return false;
+    }
+    plan->Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
+    return thread_.Start<Written>(
+        where,
         [plan = std::move(*plan)] {
             Written written;
             written.All = WriteSave(plan, &written.Why);

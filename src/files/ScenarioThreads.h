@@ -28,6 +28,10 @@ public:
     // and marks the scenario saved, unless it was edited while the files were written; a failure logs
     // "Scenario <name> was not saved.", tells the user and leaves the scenario loaded and unsaved.
     bool StartSave(const QString& path);
+    // Saves the player settings into the game folder as the scenario's save does, waiting on the worker (and
+    // saying so) while another copy of the program saves there; a failure tells the user "Could not save player
+    // settings file." with the reason, which the log holds too. False when a job is busy or nothing could start.
+    bool StartPlayerSettingsSave();
 
     Shell::WorkerThread& Thread() { return thread_; }
     bool IsBusy() const { return thread_.IsBusy(); }

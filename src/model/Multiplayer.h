@@ -2,6 +2,7 @@
 // player moves.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,9 @@ namespace Game::Multiplayer {
 inline QString PlayerName;
 // Each text begins with the unit's track number in 4 characters (the unit-picker text).
 inline QStringList UnitsUnderControl;
+// The player's routes as his side file's load or his last orders export left them: routes that differ at the close
+// would be lost unsent. Empty until a scenario is loaded.
+inline QByteArray RoutesSent;
 
 // Empties the units under control and names the player after the side of the loaded file.
 void Reset();

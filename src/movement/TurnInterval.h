@@ -13,10 +13,13 @@ namespace Game::Turn {
 // A field's number as typed, within 0 and the limit; nothing while the field is empty or holds no number.
 std::optional<std::int64_t> ReadIntervalField(const QString& text, std::int64_t limit);
 
-// What the two fields show after a change: each text as typed, or the limit's when past it.
+// What the two fields show after a change: each text as typed, or the limit's when past it; and what the referee
+// is told beside them: the limit taken for a number past it, or, for fields that hold no interval, the interval
+// kept and that no move starts. Empty when there is nothing to tell.
 struct IntervalTexts {
     QString Minutes;
     QString Seconds;
+    QString Note;
 };
 
 // A change of either field: with both fields holding an interval other than 0:00, it becomes the current turn

@@ -57,6 +57,7 @@ const std::vector<ResetRow>& ResetTable()
         {"the grid tables", true, false, &Display::SetGridLines, PlayerKeeps},
         // A side file brings its own; its player settings name them again.
         {"the units under control", true, true, [] { Multiplayer::UnitsUnderControl.clear(); }, BothClear},
+        {"the player's routes as last sent", true, true, [] { Multiplayer::RoutesSent.clear(); }, BothClear},
         // After the status reset the side is "Referee", so the player is named "Referee".
         {"the player's name", true, false, [] { Multiplayer::PlayerName = Status::PlayerSide; }, PlayerKeeps},
 

@@ -113,12 +113,18 @@ TEST_F(MovementOrders, AnOrdersFileOfTheNameIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(window.questions.size(), 2u);
 }
 
-TEST_F(MovementOrders, NothingToSendIsSaidAndNoFileWritten)
+// Nothing to send is said with why: no unit under control, or none with waypoints ahead of it.
+TEST_F(MovementOrders, NothingToSendIsSaidWithWhyAndNoFileWritten)
 {
     Routed<Game::Unit::CSurfaceUnit>("Blue", 2001, 0);
+    EXPECT_FALSE(MO::SaveMoveOrders());
     Game::Multiplayer::UnitsUnderControl = {"2001 A"};
     EXPECT_FALSE(MO::SaveMoveOrders());
-    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
+    EXPECT_EQ(window.messages,
+              (QStringList{"Could not save movement orders file.\n\nNo unit is under your control: add the units whose "
+                           "orders you send with Add Unit.",
+                           "Could not save movement orders file.\n\nNone of the units under your control has "
+                           "waypoints ahead of it: plot their routes first."}));
     EXPECT_FALSE(QFile::exists(OrdersPath()));
 }
 

@@ -153,18 +153,20 @@ TEST_F(OrdersExportTest, OkWritesTheSettingsAndTheOrdersCancelTheSettingsOnly)
     ASSERT_EQ(orders.at("Units").size(), 1u);
     EXPECT_EQ(orders.at("Units")[0].at("IdNum"), alpha->IdNum.toStdString());
 
-    // Units listed, none with a route: the saver's message, no file, and the dialog ends all the same.
+    // Units listed, none with a route: the saver's message with why, no file, and the dialog ends all the same.
     UnitsUnderControl = {QStringLiteral("1002  Bravo")};
     dialog.SetPlayerName(QStringLiteral("Collingwood"));
     EXPECT_EQ(dialog.Ok(), std::nullopt);
-    EXPECT_EQ(window.messages, QStringList{"Could not save movement orders file."});
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].startsWith("Could not save movement orders file.\n\nNone of the units"));
     EXPECT_FALSE(QFileInfo::exists(OrdersFile("Collingwood")));
 
-    // No unit listed: the settings alone, no message; an empty name is a name.
+    // No unit listed: the settings, and the export that wrote nothing is told; an empty name is a name.
     UnitsUnderControl.clear();
     dialog.SetPlayerName(QString());
     EXPECT_EQ(dialog.Ok(), std::nullopt);
-    EXPECT_EQ(window.messages.size(), 1);
+    ASSERT_EQ(window.messages.size(), 2);
+    EXPECT_TRUE(window.messages[1].startsWith("Could not save movement orders file.\n\nNo unit is under your control"));
     EXPECT_EQ(Document(GamePath("player_settings.json")).at("PlayerName"), "");
 }
 

@@ -46,18 +46,25 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
          {"Exception at Game.File.LoadMapFromScenarioFolder"}},
     };
     const QString notJson = QStringLiteral("The first line of the file is not one JSON object.");
-    const std::pair<QByteArray, QString> bads[] = {
-        {"{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cu", notJson},
-        {"{\"File\":\"Referee\",\"Scale\":1e400}", "\"Scale\": 1e400 is too large a number."},
-        {"{\"File\":\"Referee\",\"Name\":\"\\ud800\"}", notJson},
+    const struct {
+        QByteArray bad;
+        QString reason;
+        bool cutShort; // a scenario's load says the file ends too soon
+    } bads[] = {
+        {"{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cu", notJson, true},
+        {"{\"File\":\"Referee\",\"Scale\":1e400}", "\"Scale\": 1e400 is too large a number.", false},
+        {"{\"File\":\"Referee\",\"Name\":\"\\ud800\"}", notJson, false},
     };
-    for (const auto& [bad, reason] : bads) {
+    const QStringList cutScenario{"Exception at Game.File.LoadFile",
+                                  "The selected file ends too soon: its scenario is cut short."};
+    for (const auto& [bad, reason, cutShort] : bads) {
         for (const Reader& reader : readers) {
             const QString path = GamePath(QString::fromLatin1(reader.file));
             WriteFile(path, (reader.scrambled ? Game::File::Scramble(bad) : bad) + '\n');
             const int from = LogSize();
             reader.read(path);
-            EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? reader.log + QStringList{reason} : reader.log)
+            const QStringList log = cutShort && reader.log == scenario ? cutScenario : reader.log;
+            EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? log + QStringList{reason} : log)
                 << reader.file << " " << bad.toStdString();
             QFile::remove(path);
         }

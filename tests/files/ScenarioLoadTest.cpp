@@ -35,6 +35,7 @@ protected:
 TEST_F(ScenarioLoad, FilesThatAreNoScenarioAreRefusedWithTheirLine)
 {
     const QString notOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
+    const QString cutShort = QStringLiteral("The selected file ends too soon: its scenario is cut short.");
     const QString nul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
     struct Case {
         const char* name;
@@ -47,7 +48,9 @@ TEST_F(ScenarioLoad, FilesThatAreNoScenarioAreRefusedWithTheirLine)
         {"Binary.json", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), {"The selected file is not a valid JSON file."}},
         {"Pretty.json", "{\n  \"File\": \"Referee\"\n}\n", {"Exception at Game.File.LoadFile", notOneLine}},
         {"Truncated.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cut",
-         {"Exception at Game.File.LoadFile", notOneLine}},
+         {"Exception at Game.File.LoadFile", cutShort}},
+        {"CutAtAKey.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Cut\",\n",
+         {"Exception at Game.File.LoadFile", cutShort}},
         {"Nul.json", QByteArray("{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"N\0\"}}\n", 51), {nul}},
         {"Nul.KvScn", Game::File::Scramble(QByteArray("{\"File\":\"Blue\",\"X\":\"\0\"}", 23)) + '\n', {nul}},
         {"NoFile.json", "{\"Scenario\":{}}\n", {"The selected file is not a Korvane scenario file."}},

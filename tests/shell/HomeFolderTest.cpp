@@ -6,7 +6,10 @@
 #include "shell/HomeFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -41,6 +44,50 @@ TEST(HomeFolder, AHomeThatCannotBeMadeLeavesTheWorkingFolderAndSaysSo)
     EXPECT_EQ(QDir::currentPath(), scratch.Path());
     EXPECT_EQ(problem, QStringLiteral("Cannot use the home folder \"%1\"; working in \"%2\"")
                            .arg(QDir::toNativeSeparators(data), QDir::toNativeSeparators(scratch.Path())));
+}
+
+// An installed copy: its home in the user's data folder gets the maps and the sample game shipped beside the
+// program, whole, while what the user keeps there under a shipped name, in any letter case, stays his.
+TEST(HomeFolder, AHomeApartFromTheProgramGetsWhatItShipsAndKeepsTheUsersFiles)
+{
+    Testing::TempHome program;
+    Testing::TempHome home;
+    for (const char* folder : {"Maps", "Scenarios/Sample Game", "Scenarios/Other Game"}) {
+        QDir().mkpath(program.File(QLatin1String(folder)));
+        if (std::string_view(folder) != "Scenarios/Sample Game")
+            QDir().mkpath(home.File(QLatin1String(folder)));
+    }
+    program.Write("Maps/europe_10m.json", "shipped map\n");
+    program.Write("Maps/atlantic.json", "shipped atlantic\n");
+    program.Write("Scenarios/Sample Game/Referee.json", "shipped referee\n");
+    program.Write("Scenarios/Sample Game/Blue.KvScn", "shipped blue\n");
+    program.Write("Scenarios/Other Game/Referee.json", "other\n");
+    ASSERT_TRUE(QFile::setPermissions(program.File("Maps/atlantic.json"), QFileDevice::ReadOwner));
+    home.Write("Maps/Europe_10m.json", "the user's own map\n");
+    home.Write("Scenarios/Other Game/Referee.json", "the user's game\n");
+
+    EXPECT_EQ(Shell::HomeFolder::Seed(program.Path(), home.Path()), QStringList());
+    EXPECT_EQ(home.Read("Maps/atlantic.json"), "shipped atlantic\n");
+    EXPECT_TRUE(QFileInfo(home.File("Maps/atlantic.json")).isWritable()) << "the user's copy, not read-only";
+    EXPECT_EQ(home.Read("Maps/Europe_10m.json"), "the user's own map\n");
+    EXPECT_FALSE(QFileInfo::exists(home.File("Maps/europe_10m.json")));
+    EXPECT_EQ(home.Read("Scenarios/Sample Game/Referee.json"), "shipped referee\n");
+    EXPECT_EQ(home.Read("Scenarios/Sample Game/Blue.KvScn"), "shipped blue\n");
+    EXPECT_EQ(QDir(home.File("Scenarios/Other Game")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Referee.json"});
+    EXPECT_EQ(home.Read("Scenarios/Other Game/Referee.json"), "the user's game\n");
+    EXPECT_EQ(QDir(home.File("Scenarios")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"Other Game", "Sample Game"})) << "no passing folder left behind";
+
+    // A game the user played on in its folder, one file of it gone: never filled up with a shipped one.
+    home.Write("Scenarios/Sample Game/Referee.json", "the user's turn 5\n");
+    ASSERT_TRUE(QFile::remove(home.File("Scenarios/Sample Game/Blue.KvScn")));
+    EXPECT_EQ(Shell::HomeFolder::Seed(program.Path(), home.Path()), QStringList());
+    EXPECT_EQ(home.Read("Scenarios/Sample Game/Referee.json"), "the user's turn 5\n");
+    EXPECT_FALSE(QFileInfo::exists(home.File("Scenarios/Sample Game/Blue.KvScn")));
+
+    // The program's own folder as its home: nothing to copy.
+    EXPECT_EQ(Shell::HomeFolder::Seed(program.Path(), program.Path()), QStringList());
 }
 
 TEST(HomeFolder, GameFoldersAreCreatedWhenMissing)

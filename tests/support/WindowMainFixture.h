@@ -8,6 +8,7 @@
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "app/StartUp.h"
+#include "files/MovementOrders.h"
 #include "model/Status.h"
 #include "scenario/GameReset.h"
 #include "shell/App.h"
@@ -82,6 +83,8 @@ protected:
         // test to the same place would be no move at all.
         if (WindowMain* w = WindowMain::Instance())
             QTest::mouseMove(w, QPoint(w->width() - 1, 0));
+        // A player's routes a test changed are let go as its unsaved work is: the close asks nothing.
+        Game::File::MovementOrders::NoteRoutesSent();
         CloseWindows();
         Game::Reset();
         Shell::Clock::SetNowSource({});

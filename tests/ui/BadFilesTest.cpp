@@ -1,5 +1,6 @@
 // Files a hostile tester hands the real window, offscreen: a name of twenty megabytes shows cut in the title, and a
-// pipe or a file that holds a NUL is refused with its reason in the log and a message the user sees once.
+// pipe, a file that holds a NUL or one cut short is refused with its reason in the log and a message the user sees
+// once.
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
@@ -94,16 +95,19 @@ TEST_F(BadFilesTest, ANameOfTwentyMegabytesShowsCutInTheTitle)
     expectCut(u'S');
 }
 
-TEST_F(BadFilesTest, APipeOrAFileHoldingANulIsRefusedAndTheUserIsToldWhy)
+TEST_F(BadFilesTest, APipeAFileHoldingANulOrOneCutShortIsRefusedAndTheUserIsToldWhy)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("Pipe.json")).constData(), 0600), 0);
     home.Write(QStringLiteral("Game/Nul.json"), QByteArray("{\"File\":\"Referee\",\"N\":\"\0\"}\n", 27));
+    // A save or a copy that never finished: one line, cut short.
+    home.Write(QStringLiteral("Game/Cut.json"), Document("Referee", QStringLiteral("Cut")).chopped(20) + '\n');
     const struct {
         const char* file;
         QString reason;
     } cases[] = {
         {"Pipe.json", QStringLiteral("The selected file could not be read: %1: not a regular file.").arg(Path("Pipe.json"))},
         {"Nul.json", QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.")},
+        {"Cut.json", QStringLiteral("The selected file ends too soon: its scenario is cut short.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -7,6 +7,7 @@
 #include "movement/MoveTimer.h"
 #include "movement/TurnSaves.h"
 #include "shell/Changes.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/CanvasMap.h"
 #include "ui/main/ContainerMove.h"
 #include "ui/main/ContainerScalebar.h"
@@ -249,32 +250,48 @@ TEST_F(ControlPanelsUiTest, TheIntervalFollowsWhatIsTypedWithinItsLimits)
     QLineEdit* minutes = interval->TextMinutes();
     QLineEdit* seconds = interval->TextSeconds();
 
+    // The note the referee reads beside the fields; empty when none shows.
+    const auto note = [this] {
+        for (const FieldMessage* message : window->findChildren<FieldMessage*>())
+            if (message->isVisible())
+                return message->text();
+        return QString();
+    };
+
     Type(minutes, QStringLiteral("999"));
     EXPECT_EQ(minutes->text(), QStringLiteral("480"));
     EXPECT_EQ(Game::Status::CurrentTurnInterval, (Game::DateInterval{480, 0}));
+    EXPECT_EQ(note(), QStringLiteral("At most 480 minutes: 480 is kept."));
     Type(seconds, QStringLiteral("75"));
     EXPECT_EQ(seconds->text(), QStringLiteral("59"));
     EXPECT_EQ(Game::TurnArray.back().TurnInterval, (Game::DateInterval{480, 59}));
+    EXPECT_EQ(note(), QStringLiteral("At most 59 seconds: 59 is kept."));
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
 
     Type(minutes, QStringLiteral("0"));
     Type(seconds, QStringLiteral("30"));
     EXPECT_EQ(Game::Status::CurrentTurnInterval, (Game::DateInterval{0, 30}));
     EXPECT_TRUE(move->PushDoMove()->isEnabled());
+    EXPECT_EQ(note(), QString()) << "an interval as typed: nothing to tell";
 
     Type(seconds, QStringLiteral("0"));
     EXPECT_FALSE(move->PushDoMove()->isEnabled()) << "no move of 0:00";
     EXPECT_EQ(Game::Status::CurrentTurnInterval, (Game::DateInterval{0, 30}));
+    EXPECT_EQ(note(), QStringLiteral("0:00 is no turn interval: the turn keeps 00:30, and no move starts until both "
+                                     "fields hold one."));
 
     Type(minutes, QString());
     EXPECT_EQ(minutes->text(), QString()) << "an emptied field stays empty while the referee types";
     EXPECT_FALSE(move->PushDoMove()->isEnabled());
+    EXPECT_EQ(note(), QStringLiteral("An empty field is no turn interval: the turn keeps 00:30, and no move starts "
+                                     "until both fields hold one."));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(minutes, &leave);
     EXPECT_EQ(minutes->text(), QStringLiteral("0"));
     Type(minutes, QStringLiteral("2"));
     EXPECT_EQ(Game::Status::CurrentTurnInterval, (Game::DateInterval{2, 0}));
     EXPECT_TRUE(move->PushDoMove()->isEnabled());
+    EXPECT_EQ(note(), QString());
 
     // The move of the turn disables the selector; the undo shows the interval in force again.
     Click(move->PushDoMove());

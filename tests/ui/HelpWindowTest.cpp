@@ -1,6 +1,6 @@
-// The help window on the real main window: Help > Show Korvane Help opens it at the frame kept for the run, a
-// click on a topic loads its page from the program's "Help Files", links between the pages stay in it, and a
-// missing folder or page is met with a log line or nothing.
+// The help window on the real main window: Help > Show Korvane Help opens it at the frame kept for the run on its
+// first topic's page, a click on a topic loads its page from the program's "Help Files", links between the pages
+// stay in it, and a missing folder or page is met with a log line or nothing.
 #include "OptionsWindowsFixture.h"
 #include "TestMainCommon.h"
 #include "shell/HelpPages.h"
@@ -39,7 +39,7 @@ protected:
     int Logged(const QString& line) const { return int(Testing::LogMessages().count(line)); }
 };
 
-TEST_F(HelpWindowTest, FirstOpensAtTheDefaultFrameWithTheTopicsAndNoPage)
+TEST_F(HelpWindowTest, FirstOpensAtTheDefaultFrameOnTheIntroduction)
 {
     WindowHelp* w = Open();
     ASSERT_NE(w, nullptr);
@@ -49,9 +49,11 @@ TEST_F(HelpWindowTest, FirstOpensAtTheDefaultFrameWithTheTopicsAndNoPage)
     ASSERT_EQ(list->count(), 11);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Introduction"));
     EXPECT_EQ(list->item(10)->text(), QStringLiteral("Tips and Tricks"));
-    EXPECT_TRUE(list->selectedItems().isEmpty());
-    EXPECT_TRUE(w->HTMLViewer1()->source().isEmpty());
-    EXPECT_TRUE(w->HTMLViewer1()->document()->isEmpty());
+    // The row that shows as chosen is the page shown: never a topic highlighted beside an empty viewer.
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    EXPECT_EQ(PageShown(w), QStringLiteral("introduction.html"));
+    EXPECT_EQ(w->HTMLViewer1()->documentTitle(), QStringLiteral("Introduction"));
 }
 
 // Every topic loads its own page from the folder beside the program, and a second click reloads it.
@@ -105,7 +107,7 @@ TEST_F(HelpWindowTest, TheFrameIsKeptAndTheListKeepsItsWidth)
     EXPECT_EQ(Game::HelpWindowBounds, QRectF(frame));
     w = Open();
     EXPECT_EQ(w->frameGeometry(), frame);
-    EXPECT_TRUE(w->HTMLViewer1()->source().isEmpty()) << "a fresh window shows no page";
+    EXPECT_EQ(PageShown(w), QStringLiteral("introduction.html")) << "a fresh window shows the first page";
 }
 
 // A frame kept on a screen that is gone now comes back onto one that is there.

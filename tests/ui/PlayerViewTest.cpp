@@ -295,6 +295,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     Note("Invincible", QStringLiteral("BLUE PLAN strike 1300")); // his own carrier, which Red sees
     Note("Kirov", QStringLiteral("BLUE shadow her"));            // the Red cruiser he sees
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); })); // written on the file thread
     ASSERT_TRUE(home.Read(settings).contains("BLUE PLAN")) << "Blue's own settings keep his notes";
     Quit();
 
@@ -312,6 +313,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     EXPECT_FALSE(tags->Check(QStringLiteral("CheckName"))->isChecked());
     Close(editor);
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); }));
     EXPECT_FALSE(home.Read(settings).contains("BLUE")) << "carried on in Red's save";
 }
 

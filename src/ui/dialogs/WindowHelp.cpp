@@ -53,6 +53,10 @@ WindowHelp::WindowHelp()
     row->addWidget(list_);
     row->addWidget(viewer_, 1);
     Open();
+    // The list takes its first row as current when it gets the focus: that row shows its page from the start, not
+    // a highlighted topic beside an empty viewer.
+    list_->setCurrentRow(0);
+    LoadTopic(0);
 }
 
 // The stored frame, kept on a screen that is there now: a screen unplugged since leaves no window out of reach.

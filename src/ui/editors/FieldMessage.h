@@ -38,14 +38,14 @@ public:
     static QRect CellArea(const QAbstractItemView& list, const QModelIndex& cell);
     // The field the note stands beside; nullptr once hidden.
     QWidget* Field() const { return isVisible() ? field_.data() : nullptr; }
+    // Gone for good: neither shown nor waiting for its field.
+    void Dismiss();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Place();
-    // Gone for good: neither shown nor waiting for its field.
-    void Dismiss();
     // Whether the widget is the field or lies within it (a list's cell editor).
     bool IsOfField(const QObject* watched) const;
     // Whether the event moves the user on from the field, for a note that goes then.

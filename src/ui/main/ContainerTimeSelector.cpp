@@ -5,6 +5,7 @@
 #include "movement/ControlPanels.h"
 #include "movement/TurnInterval.h"
 #include "shell/Failure.h"
+#include "ui/editors/FieldMessage.h"
 #include "ui/main/PanelBox.h"
 
 #include <QEvent>
@@ -62,6 +63,8 @@ void ContainerTimeSelector::UpdateControls()
             return;
         const Game::Turn::IntervalTexts texts = Game::Turn::ShowTurnInterval();
         Show(texts.Minutes, texts.Seconds);
+        if (note_)
+            note_->Dismiss();
         shown_ = Now();
     });
 }
@@ -75,6 +78,12 @@ void ContainerTimeSelector::Text_TextChange(const char* where)
             Game::Turn::EnterTurnInterval(textMinutes_->text(), textSeconds_->text());
         Show(texts.Minutes, texts.Seconds);
         shown_ = Now();
+        // Beside the field typed: what was kept instead, and why no move starts.
+        QLineEdit* typed = textSeconds_->hasFocus() ? textSeconds_ : textMinutes_;
+        if (!texts.Note.isEmpty())
+            FieldMessage::Tell(note_, typed, texts.Note);
+        else if (note_)
+            note_->Dismiss();
     });
 }
 

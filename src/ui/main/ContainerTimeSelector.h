@@ -6,10 +6,12 @@
 #include "model/Turn.h"
 #include "shell/GameTime.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+class FieldMessage;
 class QLineEdit;
 
 class ContainerTimeSelector : public QWidget {
@@ -46,4 +48,5 @@ private:
     QLineEdit* textSeconds_;
     std::optional<Shown> shown_;
     bool entering_ = false;
+    QPointer<FieldMessage> note_;
 };

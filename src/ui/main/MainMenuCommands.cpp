@@ -70,7 +70,7 @@ MainMenuBar::Handlers MainMenuCommands(WindowMain& window)
     h.insert(QStringLiteral("FileLoadScenario"), [w] { Files::LoadScenario(w->Files()); });
     h.insert(QStringLiteral("FileSaveMovementTracks"), &Menus::SwitchSaveMovementTracks);
     h.insert(QStringLiteral("FileSaveScenario"), [w] { Files::SaveScenario(w->Files()); });
-    h.insert(QStringLiteral("FileSavePlayerData"), &Files::SavePlayerData);
+    h.insert(QStringLiteral("FileSavePlayerData"), [w] { Files::SavePlayerData(w->Files()); });
     h.insert(QStringLiteral("FileUpdateCurrentScenario"), [w] { Files::UpdateCurrentScenario(w->Files()); });
     h.insert(QStringLiteral("FileImportMoveOrders"), [w] {
         Files::ImportMoveOrders();

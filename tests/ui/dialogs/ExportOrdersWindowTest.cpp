@@ -2,6 +2,7 @@
 // the File menu: the picker and the list driven with the mouse, a name that cannot make a file name refused, and
 // the orders written, then imported into the referee's file through the File menu; the Red player after the Blue
 // one from the same folder.
+#include "JsonReading.h"
 #include "ModalAnswers.h"
 #include "TestHome.h"
 #include "TestMainCommon.h"
@@ -10,7 +11,10 @@
 #include "model/Multiplayer.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPointJson.h"
 #include "movement/WayPointTiming.h"
+#include "shell/Json.h"
+#include "ui/main/ContainerMove.h"
 #include "shell/GameFolders.h"
 #include "shell/SaveFile.h"
 #include "ui/dialogs/WindowExportOrders.h"
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +198,121 @@ TEST_F(ExportOrdersWindowTest, OrdersWrittenByThePlayerReachTheRefereesUnits)
     EXPECT_FALSE(Game::Status::IsScenarioSaved);
     auto untouched = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(2));
     EXPECT_EQ(untouched->FutureWaypoints.size(), 1u) << "only the units under control";
+}
+
+// OK with no unit under control writes no orders: the player is told, with why, not left to think them sent.
+TEST_F(ExportOrdersWindowTest, AnExportThatWritesNothingSaysSoAndWhy)
+{
+    WindowExportOrders* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->ListboxUnits()->rowCount(), 0);
+    QString message;
+    Testing::AnswerMessageBox(QStringLiteral("OK"), &message);
+    QTest::mouseClick(dialog->PushOk(), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return WindowExportOrders::Instance() == nullptr; }));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not save movement orders file.\n\n"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("No unit is under your control"))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"))));
+}
+
+// Orders that give units at rest a route, a ship, a submarine and an aircraft, imported by the referee through the
+// File menu: each sails its route at the speed of the leg it is on, as the waypoint editor would leave it.
+TEST_F(ExportOrdersWindowTest, ImportedOrdersSailUnitsThatWereAtRest)
+{
+    window->EnableMenuItems();
+    Item(MainMenuBar::FileQuitScenario)->trigger();
+    Load(QDir(Game()).filePath(QStringLiteral("Referee.json")));
+    ASSERT_TRUE(Game::Status::IsRefereeMode);
+    struct Ordered {
+        std::int64_t track;
+        double speed;
+        std::shared_ptr<Game::Unit::CMovableUnit> unit;
+        QPointF from;
+    };
+    std::vector<Ordered> ordered{{4102, 18, {}, {}}, {4103, 200, {}, {}}, {4104, 300, {}, {}}};
+    Shell::Json::Value units = Shell::Json::Value::array();
+    for (Ordered& order : ordered) {
+        for (const Game::UnitPtr& unit : Game::UnitArray)
+            if (unit->TrackNumber == order.track)
+                order.unit = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(unit);
+        ASSERT_NE(order.unit, nullptr) << order.track;
+        order.unit->Speed = 0;
+        order.unit->FutureWaypoints.clear();
+        order.from = order.unit->Location;
+        // A point far ahead to the north: the whole move is on the first leg.
+        auto point = std::make_shared<Game::WayPoint::CWayPoint>();
+        point->Location = order.from + QPointF(0, 500);
+        point->Speed = order.speed;
+        units.push_back({{"IdNum", order.unit->IdNum.toStdString()},
+                         {"Waypoints", Shell::Json::Value::array({Game::WayPoint::WaypointToJson(point)})}});
+    }
+    const QString orders = QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"));
+    Shell::Json::Value document = Shell::Json::Value::object();
+    document["File"] = "Movement Orders";
+    document["Units"] = units;
+    ASSERT_TRUE(Shell::WriteWholeFile(orders, QByteArray::fromStdString(document.dump()) + '\n'));
+
+    window->EnableMenuItems();
+    AnswerFileDialog(orders);
+    {
+        Testing::MessageBoxAnswers boxes;
+        Item(QStringLiteral("FileImportMoveOrders"))->trigger();
+        EXPECT_EQ(boxes.texts, QStringList()) << boxes.texts.join('\n').toStdString();
+    }
+    for (const Ordered& order : ordered) {
+        ASSERT_EQ(order.unit->FutureWaypoints.size(), 1u) << order.track;
+        EXPECT_DOUBLE_EQ(order.unit->Speed, order.speed) << order.track;
+    }
+
+    QPushButton* doMove = window->ContainerMove1()->PushDoMove();
+    ASSERT_TRUE(doMove->isEnabled());
+    Testing::MessageBoxAnswers boxes;
+    AnswerFileDialog(QDir(Game()).filePath(QStringLiteral("Setup.json"))); // the game's first move keeps its setup
+    QTest::mouseClick(doMove, Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([] { return Game::Status::Phase == Game::Status::PostMovementPhase; }));
+    EXPECT_EQ(boxes.texts, QStringList()) << boxes.texts.join('\n').toStdString();
+    const double hours = Game::Status::CurrentTurnInterval.TotalSeconds() / 3600.0;
+    for (const Ordered& order : ordered) {
+        const QPointF moved = order.unit->Location - order.from;
+        // Under way on its leg, at its speed (a ship that starts from rest gathers way as it goes).
+        EXPECT_GT(std::hypot(moved.x(), moved.y()), 0.5 * order.speed * hours) << order.track << " sails its leg";
+        EXPECT_LE(std::hypot(moved.x(), moved.y()), 1.01 * order.speed * hours) << order.track;
+    }
+}
+
+// A player who plotted routes and closes the window is asked, as the referee is about his unsaved scenario: Cancel
+// keeps the window, Export writes his orders and closes; routes sent since, or never changed, ask nothing.
+TEST_F(ExportOrdersWindowTest, ClosingWithRoutesUnsentAsksToExportThem)
+{
+    const QString orders = QDir(Game()).filePath(QStringLiteral("Movement - Blue.json"));
+    Game::Multiplayer::UnitsUnderControl = {QStringLiteral("4101  Invincible  (Invincible)")};
+    auto carrier = std::dynamic_pointer_cast<Game::Unit::CMovableUnit>(Game::UnitArray.at(0));
+    ASSERT_EQ(carrier->TrackNumber, 4101);
+    auto point = std::make_shared<Game::WayPoint::CWayPoint>();
+    point->Location = QPointF(-30, 70);
+    point->Speed = 20;
+    carrier->FutureWaypoints.push_back(point);
+    Game::WayPoint::RecalcWaypoints(*carrier);
+
+    QString question;
+    Testing::AnswerMessageBox(QStringLiteral("Cancel"), &question);
+    EXPECT_FALSE(window->close()) << "Cancel keeps the window and the routes";
+    EXPECT_EQ(question, QStringLiteral("Export the movement orders before closing?"));
+    EXPECT_FALSE(QFileInfo::exists(orders));
+
+    question.clear();
+    Testing::AnswerMessageBox(QStringLiteral("Export"), &question);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(question, QStringLiteral("Export the movement orders before closing?"));
+    ASSERT_TRUE(QFileInfo::exists(orders));
+    EXPECT_EQ(Testing::Tree(Shell::ReadWholeFile(orders)).at("Units").size(), 1u);
+}
+
+TEST_F(ExportOrdersWindowTest, ClosingWithRoutesSentOrUnchangedAsksNothing)
+{
+    Testing::MessageBoxAnswers boxes;
+    EXPECT_TRUE(window->close()) << "routes as loaded: nothing asked";
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 // Update Current Scenario with the dialog open: the picker listed the Blue file's units, so the dialog goes with
