@@ -216,3 +216,43 @@ TEST_F(ReplayAfterLoadTest, GamesTheReleasesBeforeWroteReplayAsTheirSessionsDid)
 }
 
 } // namespace
+
+// A game a release before this one saved, loaded and played on for a turn, replays its old turns as the replay
+// right after its load did: no unit of it is taken to have stood where its old tracks tell no move's end.
+TEST_F(ReplayAfterLoadTest, GamesTheReleasesBeforeWrotePlayedOnReplayTheirOldTurnsAsAfterTheirLoad)
+{
+    for (const char* release : {"played-d932746", "played-7bd08b6"}) {
+        SCOPED_TRACE(release);
+        const QDir data(Testing::DataPath(__FILE__, QString::fromLatin1(release)));
+        const QString folder = home.File(QStringLiteral("Scenarios/") + QString::fromLatin1(release));
+        QDir().mkpath(folder);
+        for (const char* name : {"Referee.json", "player_settings.json"})
+            ASSERT_TRUE(QFile::copy(data.filePath(QString::fromLatin1(name)), folder + u'/' + QLatin1String(name)));
+        Load(folder + QStringLiteral("/Referee.json"));
+        ASSERT_TRUE(Game::Status::IsScenarioLoaded);
+        const Seconds afterLoad = ReplayInTheWindow();
+        ASSERT_EQ(afterLoad.size(), 180u);
+
+        QTest::mouseClick(window->ContainerTurn1()->PushNextTurn(), Qt::LeftButton);
+        {
+            // Each question at a last waypoint answered as its box's default does.
+            const Testing::MessageBoxAnswers answers;
+            MoveAndEndTurn(true);
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        Seconds playedOn = ReplayInTheWindow();
+        ASSERT_EQ(playedOn.size(), 210u) << "one more turn of thirty seconds";
+        for (auto it = playedOn.begin(); it != playedOn.end();)
+            it = afterLoad.count(it->first) ? std::next(it) : playedOn.erase(it);
+        ASSERT_EQ(playedOn.size(), afterLoad.size());
+        EXPECT_EQ(SecondsThatDiffer(playedOn,
+                                    [&](std::int64_t second) {
+                                        const auto it = afterLoad.find(second);
+                                        return it == afterLoad.end() ? nullptr : &it->second;
+                                    }),
+                  0);
+        Game::Status::IsScenarioSaved = true; // the turn played on is not kept
+        Item(MainMenuBar::FileQuitScenario)->trigger();
+    }
+    EXPECT_TRUE(Testing::LogMessages().filter(QStringLiteral("Exception")).isEmpty());
+}
