@@ -13,6 +13,7 @@
 // 1.01. The release that brought the records of a move's end (7bd08b6) wrote 13.14 MB for the ships that stop
 // (9.2, loaded 9.9 and saved 4.7 times slower) and 28.64 MB for the ships that sail (1.9).
 #include "files/ScenarioFiles.h"
+#include "formations/Formation.h"
 #include "model/Game.h"
 #include "model/Perception.h"
 #include "model/Status.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -46,7 +48,9 @@ constexpr double MB = 1 << 20;
 constexpr int Units = 1000;
 constexpr int Turns = 200;
 
-enum class Ships { StopAfterTheFirstTurn, SailEveryTurn };
+enum class Ships { StopAfterTheFirstTurn, SailEveryTurn, StandInFormations, StandAlone };
+
+constexpr int FormationSize = 10;
 
 // The game played to the end of its last move, in a game folder with the map it names; its tracks as played, or
 // as d932746 kept them.
@@ -108,7 +112,7 @@ private:
             ship->Name = QStringLiteral("Ship %1").arg(i);
             ship->Location = QPointF(i % 40 * 2.125, i / 40 * 1.375);
             ship->Course = (i * 37) % 360;
-            ship->Speed = 10 + i % 20;
+            ship->Speed = ships == Ships::StandInFormations || ships == Ships::StandAlone ? 0 : 10 + i % 20;
             // Asked at it, as no window answers, the question takes its cancel button: "Stop Unit".
             if (ships == Ships::StopAfterTheFirstTurn) {
                 auto end = std::make_shared<WayPoint::CWayPoint>();
@@ -126,6 +130,36 @@ private:
             ship->CalcMoveVector();
             UnitArray.push_back(ship);
         }
+        if (ships == Ships::StandInFormations)
+            for (int f = 0; f < Units / FormationSize; ++f)
+                Formations::FormationArray.push_back(Formation(f, start));
+    }
+
+    // Ten ships that stand still, the first their centre, the others on stations where they stand.
+    static Formations::FormationPtr Formation(int f, const Shell::GameTime& start)
+    {
+        auto formation = std::make_shared<Formations::cFormation>();
+        formation->Name = QStringLiteral("TF %1").arg(f + 1);
+        formation->PositionTimeCreated = start;
+        formation->PositionTimeDeleted = Formations::OpenEnd;
+        const UnitPtr& centre = UnitArray.at(std::size_t(FormationSize * f));
+        for (int m = 0; m < FormationSize; ++m) {
+            const UnitPtr& unit = UnitArray.at(std::size_t(FormationSize * f + m));
+            auto member = std::make_shared<Formations::cFormationMember>();
+            member->Unit = unit;
+            member->PositionTimeAdded = start;
+            member->PositionTimeRemoved = Formations::OpenEnd;
+            auto station = std::make_shared<Formations::cFormationPosition>();
+            const QPointF off = unit->Location - centre->Location;
+            station->IsCenterPosition = m == 0;
+            station->Bearing = std::atan2(off.x(), off.y()) * 180 / M_PI;
+            station->Distance = std::hypot(off.x(), off.y());
+            station->PositionTimeStart = start;
+            station->PositionTimeStop = Formations::OpenEnd;
+            member->Positions.push_back(station);
+            formation->Members.push_back(member);
+        }
+        return formation;
     }
 
     QTemporaryDir folder_;
@@ -222,5 +256,26 @@ void BM_LoadBesideTheReleaseBefore(benchmark::State& state)
     Report(state, "load", own, before, game);
 }
 BENCHMARK(BM_LoadBesideTheReleaseBefore)->Apply(BothKindsOnce);
+
+// Ships that stand still the whole game, in formations of ten and alone: what their tracks hold of 200 turns is
+// each unit's first state, whether a formation holds it or not, so the two differ by little more than the formations
+// themselves. Measured: 1.54 MB beside 1.38 MB (1.12). A centre that recorded its stand at every move's start, and
+// ships at rest that recorded nothing, made 2.12 MB beside 0.84 MB.
+void BM_StandingShipsInFormationsBesideAlone(benchmark::State& state)
+{
+    double bytes[2] = {0, 0};
+    for (auto _ : state) {
+        for (const Ships ships : {Ships::StandInFormations, Ships::StandAlone}) {
+            PlayedGame game(ships);
+            if (!File::SaveFile(game.Path(false)))
+                state.SkipWithError("the save failed");
+            bytes[ships == Ships::StandAlone] = game.FileBytes(false);
+        }
+    }
+    state.counters["file_MB_formations"] = bytes[0] / MB;
+    state.counters["file_MB_alone"] = bytes[1] / MB;
+    state.counters["size_ratio"] = bytes[0] / bytes[1];
+}
+BENCHMARK(BM_StandingShipsInFormationsBesideAlone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "MovementFixture.h"
 
 #include "formations/FormationEdits.h"
+#include "model/Perception.h"
 #include "movement/MoveStart.h"
 #include "movement/TurnCycle.h"
 #include "movement/TurnReplay.h"
 #include "symbology/PaintContext.h"
+#include "symbology/TagLines.h"
 #include "view/DisplaySettings.h"
 
 #include <functional>
@@ -570,4 +572,47 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
+}
+
+// A side's replay shows a contact as the side's record in force then shows it: a Red ship at rest, perceived by
+// Blue with its course and speed from 100 to 150 s, turned by the referee at 180 s when Blue no longer perceives
+// it, shows Blue its course of then, not the later one.
+TEST_F(ReplayedGameTest, ASidesReplayShowsAContactsCourseOfThatSecond)
+{
+    auto ship = Ship(0, 0);
+    ship->Side = QStringLiteral("Red");
+    ship->TextTags.TrackNum = false;
+    ship->TextTags.CourseSpeed = true;
+    auto seen = std::make_shared<Perception::CPerception>(QStringLiteral("Blue"), T(100));
+    seen->PositionTimeEnd = T(150);
+    seen->ShowCourseSpeed = true;
+    ship->PerceptionArray.push_back(seen);
+    for (int turn = 0; turn < Turns; ++turn) {
+        if (turn > 0) {
+            ASSERT_TRUE(Turn::NextTurn());
+        }
+        if (turn == 3) {
+            ship->Course = 180;
+            ship->CalcMoveVector();
+        }
+        PlayTurn();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    Replay::TurnReplay replay;
+    replay.Open();
+    replay.FirstTurn();
+    replay.PlayOrPause();
+    std::map<int, QString> tags;
+    for (int tick = 0; !replay.IsPaused() && tick < 10000; ++tick) {
+        replay.Tick();
+        if (seen->IsInForce(Status::CurrentPositionTime))
+            tags[int(Status::CurrentPositionTime.Seconds() - Start().Seconds())] =
+                SymbolGenerator::TagLines::MakeTag(*ship, true, seen.get());
+    }
+    replay.Close(false);
+    ASSERT_EQ(tags.size(), 50u);
+    for (const auto& [second, tag] : tags)
+        EXPECT_TRUE(tag.contains(QStringLiteral("0 deg")) && !tag.contains(QStringLiteral("180")))
+            << second << " s: " << tag.toStdString();
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
