@@ -133,9 +133,10 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
         // course and speed the centre ended the move before with, which its first point there holds, whatever
-        // the plotting changed of the centre since.
+        // the plotting changed of the centre since. A formation founded in that plotting too: the editor set its
+        // members down on the stations of the course the centre had then, and steering the centre moves none.
         const WayPoint::CWayPoint* before = PointsAt(*movableCentre, clock).first;
-        if (before && (!formation->PositionTimeCreated || *formation->PositionTimeCreated < clock))
+        if (before)
             Formations::Stations::TakeMotion(*formation, before->Course, before->Speed);
     }
     for (const auto& entry : roster->Entries) {
