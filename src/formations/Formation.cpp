@@ -111,17 +111,6 @@ void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit
 
 void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now(), visit); }
 
-bool WasMemberBetween(const Game::Unit::CUnit& unit, const Shell::GameTime& since, const Shell::GameTime& clock)
-{
-    for (const auto& formation : FormationArray)
-        for (const auto& member : Present(formation)->Members)
-            if (Present(member)->Unit.lock().get() == &unit &&
-                (!member->PositionTimeAdded || *member->PositionTimeAdded < clock) &&
-                Stamp(member->PositionTimeRemoved) > since)
-                return true;
-    return false;
-}
-
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members)
 {
     return Shell::Guarded(

@@ -115,11 +115,6 @@ void ForEachCurrentMember(const MemberVisit& visit);
 // start time counts as made from the first). The painters and the map's labels walk this way.
 void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit);
 
-// Whether a membership of the unit ran at some moment between `since` and the clock, both excluded (made before
-// the clock, ended after `since`): the members of a station formation are set down by it, and their own tracks
-// hold nothing of that. Throws for a missing record or time stamp the walk reaches.
-bool WasMemberBetween(const Game::Unit::CUnit& unit, const Shell::GameTime& since, const Shell::GameTime& clock);
-
 // The members in force at the clock, in list order; nullopt after a failure (logged).
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members);
 // The first station in force at the clock, or nullptr.
