@@ -70,8 +70,11 @@ void CMovableUnit::Move()
         const auto vertical = Vertical();
         if (Status::IsReplayMode) {
             // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
-            // and nobody is asked about it.
+            // and nobody is asked about it. A unit its track stands still steps no more, as in play a unit
+            // without speed is not stepped: it neither climbs nor dives on.
             CheckPastWaypoints();
+            if (!(Speed > 0))
+                return;
         } else {
             if (Range == 0)
                 return;

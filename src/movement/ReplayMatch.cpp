@@ -99,6 +99,42 @@ std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const
     return {first != track.end() && *first ? first->get() : newest, newest};
 }
 
+// The start of the turn before the clock's; nullopt for the first turn.
+std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock)
+{
+    std::optional<Shell::GameTime> before;
+    for (const Turn::CTurn& turn : TurnArray)
+        if (turn.TurnTime < clock && (!before || *before < turn.TurnTime))
+            before = turn.TurnTime;
+    return before;
+}
+
+// The point that holds the course and speed the unit ended the move before the clock with. Its first point at the
+// clock records that end, except where the move made no record: a unit that stood, or sailed on as a record from
+// before that move's start set it off, has its points at the clock only from the plotting, and that older record
+// holds its motion.
+const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    const WayPoint::CWayPoint* first = PointsAt(unit, clock).first;
+    if (!first || !first->IsTurnTime)
+        return first;
+    // The track's first point at the clock is found by halving, as PointsAt found it; the one before it is older.
+    const auto& track = unit.PastWaypoints;
+    const auto at = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+    if (at == track.begin() || at == track.end() || at->get() != first || !*std::prev(at))
+        return first;
+    const WayPoint::CWayPoint* before = std::prev(at)->get();
+    if (!before->IsTurnTime || !before->PositionTime)
+        return first;
+    const auto turnBefore = TurnBefore(clock);
+    const bool stood = !(before->Speed > 0);
+    if (stood || (turnBefore && *before->PositionTime < *turnBefore))
+        return before;
+    return first;
+}
+
 // The unit onto its track at a turn's start. Where its last point there is a waypoint the move before ended at, it
 // shows the course and speed of the leg to it, as play did once the move began: it takes up the next leg only in
 // the first second, so its move vector is that leg's. A record of its state there is what the move began with.
@@ -132,10 +168,14 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
     if (const Unit::CMovableUnit* movableCentre = Unit::AsMovable(centre.get())) {
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
-        // course and speed the centre ended the move before with, which its first point there holds, whatever
-        // the plotting changed of the centre since.
-        const WayPoint::CWayPoint* before = PointsAt(*movableCentre, clock).first;
-        if (before && (!formation->PositionTimeCreated || *formation->PositionTimeCreated < clock))
+        // course and speed the centre ended the move before with, whatever the plotting changed of the centre
+        // since. A formation founded in that plotting too: the editor set its members down on the stations of
+        // the course the centre had then, and steering the centre moves none; whether the plotting steered it
+        // before or after is not recorded, and its first point there is taken.
+        const bool founded = formation->PositionTimeCreated && *formation->PositionTimeCreated == clock;
+        const WayPoint::CWayPoint* before =
+            founded ? PointsAt(*movableCentre, clock).first : MoveEndMotion(*movableCentre, clock);
+        if (before)
             Formations::Stations::TakeMotion(*formation, before->Course, before->Speed);
     }
     for (const auto& entry : roster->Entries) {

@@ -49,7 +49,8 @@ std::vector<unsigned> SeedsToRun()
 {
     const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
     if (chosen.isEmpty())
-        return {2, 4, 5, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 24, 25, 27, 28};
+        return {2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 42, 56, 66, 73,
+                113, 120, 128, 139, 145, 163, 170, 182, 195, 197};
     std::vector<unsigned> seeds;
     for (const QString& part : chosen.split(u',', Qt::SkipEmptyParts)) {
         const QStringList range = part.split(u'-');
