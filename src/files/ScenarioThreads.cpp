@@ -129,17 +129,7 @@ bool ScenarioThreads::StartSave(const QString& path)
         return false;
     }
     Status::IsScenarioSaved = true;
-    plan->Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
-    return thread_.Start<Written>(
-        "Game.File.SaveFile",
-        [plan = std::move(*plan)] {
-            Written written;
-            written.All = WriteSave(plan, &written.Why);
-            return written;
-        },
-        [finish](std::optional<Written> written) {
-            finish(written && written->All, written ? written->Why : QString());
-        });
+    return StartWrite("Game.File.SaveFile", std::move(*plan), finish);
 }
 
 bool ScenarioThreads::StartPlayerSettingsSave()
@@ -166,15 +156,20 @@ bool ScenarioThreads::StartPlayerSettingsSave()
         finish(false, why);
         return false;
     }
-    plan->Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
+    return StartWrite(where, std::move(*plan), finish);
+}
+
+bool ScenarioThreads::StartWrite(const char* where, SavePlan plan, std::function<void(bool, const QString&)> finish)
+{
+    plan.Wait.Waiting = [this](const QString& text) { thread_.Tell(text); };
     return thread_.Start<Written>(
         where,
-        [plan = std::move(*plan)] {
+        [plan = std::move(plan)] {
             Written written;
             written.All = WriteSave(plan, &written.Why);
             return written;
         },
-        [finish](std::optional<Written> written) {
+        [finish = std::move(finish)](std::optional<Written> written) {
             finish(written && written->All, written ? written->Why : QString());
         });
 }

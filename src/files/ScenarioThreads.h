@@ -5,11 +5,14 @@
 // other (canvas/MenuEnabling.h).
 #pragma once
 
+#include "files/ScenarioFiles.h"
 #include "files/ScenarioSaving.h"
 #include "shell/WorkerThread.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace Game::File {
 
@@ -47,6 +50,9 @@ signals:
     void SaveFinished(bool saved);
 
 private:
+    // Writes the planned files on the worker, saying while it waits for the folder; `finish` runs here after.
+    bool StartWrite(const char* where, SavePlan plan, std::function<void(bool, const QString&)> finish);
+
     Shell::WorkerThread thread_;
     bool lastSave_ = false;
     IScenarioSaving* previous_ = nullptr; // the saver this one stands in for while it lives

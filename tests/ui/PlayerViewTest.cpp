@@ -468,6 +468,7 @@ TEST_F(PlayerViewTest, TheRefereeTakesNoPlayersNotesFromTheFolder)
     Note("Invincible", QStringLiteral("BLUEPLAN strike 1300"));
     Note("Kirov", QStringLiteral("BLUENOTE shadow Torbay"));
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); })); // written on the file thread
     Quit();
 
     Load(home.File("Played/Referee.json"));
@@ -502,6 +503,7 @@ TEST_F(PlayerViewTest, ASideFileTakesNoViewFromTheOtherSidesSettings)
                                        window->Canvas()->size());
     const std::array<double, 3> red{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
+    ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); })); // written on the file thread
     Quit();
 
     const std::array<double, 3> own{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
