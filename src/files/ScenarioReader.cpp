@@ -15,7 +15,10 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QUtf8StringView>
 #include <future>
+#include <new>
+#include <string_view>
 #include <system_error>
 
 namespace Game::File {
@@ -28,6 +31,13 @@ const QString NotScenario = QStringLiteral("The selected file is not a Korvane s
 const QString TooLarge = QStringLiteral("The selected file is too large to be a Korvane scenario file.");
 const QString NotOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
 const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
+const QString ByteOrderMark = QStringLiteral(
+    "The selected file begins with a UTF-8 byte-order mark, which no Korvane scenario file does.");
+const QString NotUtf8 = QStringLiteral("The selected file holds bytes that are no UTF-8 text, which every Korvane "
+                                       "scenario file is.");
+const QString LoneSurrogate = QStringLiteral("The selected file holds an escaped half of a UTF-16 surrogate pair "
+                                             "without its other half, which is no character.");
+const QString NoMemory = QStringLiteral("The selected file is too large to be read in the memory left.");
 
 // The document's text, or nothing with the refusal and its reason logged.
 std::optional<QByteArray> DocumentText(const OpenedFile& file)
@@ -38,6 +48,7 @@ std::optional<QByteArray> DocumentText(const OpenedFile& file)
         case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
         case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;
         case FirstLine::Problem::HoldsNul: App::SaveErrorLog(HoldsNul); return std::nullopt;
+        case FirstLine::Problem::ByteOrderMark: App::SaveErrorLog(ByteOrderMark); return std::nullopt;
         case FirstLine::Problem::None: break;
         }
         return std::move(line.Text);
@@ -50,6 +61,23 @@ std::optional<QByteArray> DocumentText(const OpenedFile& file)
         Shell::LogException(QStringLiteral("Game.File.LoadFile"));
     }
     return std::nullopt;
+}
+
+// What is wrong with a text the parser refused, for the exception being handled.
+QString WhyNotParsed(const QByteArray& text)
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return NoMemory;
+    } catch (const std::exception& problem) {
+        if (!QUtf8StringView(text).isValidUtf8())
+            return NotUtf8;
+        if (std::string_view(problem.what()).find("surrogate") != std::string_view::npos)
+            return LoneSurrogate;
+    } catch (...) {
+    }
+    return NotOneLine;
 }
 
 // A map read on another thread, with what that thread logged meanwhile.
@@ -174,7 +202,7 @@ std::optional<LoadedScenario> ReadHeld(const LoadRequest& request, QStringList* 
         document = Parse(*text);
     } catch (...) {
         Shell::LogException(QStringLiteral("Game.File.LoadFile"));
-        App::SaveErrorLog(NotOneLine);
+        App::SaveErrorLog(WhyNotParsed(*text));
         return std::nullopt;
     }
     const std::optional<QString> side = DocumentSide(*document);

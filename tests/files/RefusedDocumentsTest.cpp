@@ -57,7 +57,12 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
             WriteFile(path, (reader.scrambled ? Game::File::Scramble(bad) : bad) + '\n');
             const int from = LogSize();
             reader.read(path);
-            EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? reader.log + QStringList{reason} : reader.log)
+            // The scenario reader names a lone surrogate for what it is.
+            QStringList log = reader.log;
+            if (log == scenario && bad.contains("\\ud800"))
+                log.back() = "The selected file holds an escaped half of a UTF-16 surrogate pair without its other "
+                             "half, which is no character.";
+            EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? log + QStringList{reason} : log)
                 << reader.file << " " << bad.toStdString();
             QFile::remove(path);
         }
