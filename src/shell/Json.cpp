@@ -490,8 +490,13 @@ bool ToBool(Node value)
     const dom::element element = Access::Element(value);
     if (element.type() == Type::BOOL)
         return element.get_bool().value_unsafe();
-    if (value.IsNumber())
-        return ToDouble(value) != 0.0;
+    // 0 and 1 stand for false and true; any other number is no flag, and taken as true it would be saved so.
+    if (value.IsNumber()) {
+        const double number = ToDouble(value);
+        if (number == 0.0 || number == 1.0)
+            return number != 0.0;
+        Fail("a number other than 0 or 1 where true or false is due");
+    }
     Fail("not a Boolean");
 }
 

@@ -145,7 +145,7 @@ private:
 // Element `index` of an array; throws when the node is not an array or has no such element.
 Node At(Node array, std::size_t index);
 
-bool ToBool(Node value);           // a Boolean, or a number (non-zero is true)
+bool ToBool(Node value);           // a Boolean, or the number 0 (false) or 1 (true)
 double ToDouble(Node value);       // any finite number
 std::int64_t ToInt(Node value);    // a number that rounds to a whole 64-bit value
 std::uint64_t ToUnsigned(Node value); // an integer that is not negative

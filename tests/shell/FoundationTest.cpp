@@ -42,6 +42,17 @@ TEST(Failure, WantOfMemorySaysWhy)
     EXPECT_EQ(Testing::LogMessagesSince(before), (QStringList{"Exception at Game.File.SaveFile", why}));
 }
 
+TEST(JsonAccess, AFlagIsTrueFalseOrOneOrZero)
+{
+    // Any other number cannot be stored as the flag it stands for: read as true, it would be written back so.
+    const Json::Document doc = Json::Parse(R"({"a":1,"b":0,"c":1e308,"d":2,"e":-1,"f":0.5,"g":true})");
+    EXPECT_TRUE(Json::GetBool(doc, "a"));
+    EXPECT_FALSE(Json::GetBool(doc, "b"));
+    EXPECT_TRUE(Json::GetBool(doc, "g"));
+    for (const char* key : {"c", "d", "e", "f"})
+        EXPECT_THROW(Json::GetBool(doc, key), Json::Error) << key;
+}
+
 TEST(Failure, PassesResultsThroughWhenNothingFails)
 {
     EXPECT_EQ(Shell::Guarded("X", [] { return 7; }), 7);
