@@ -530,6 +530,20 @@ std::int64_t ToInt(Node value)
     return std::int64_t(number);
 }
 
+std::int64_t ToWhole(Node value)
+{
+    const dom::element element = Access::Element(value);
+    if (element.type() == Type::DOUBLE) {
+        const double number = ToDouble(value);
+        if (number != std::trunc(number))
+            Fail("not a whole number");
+        // Beyond 2^53 a real no longer says which whole number it was.
+        if (std::fabs(number) > 9007199254740992.0)
+            Fail("number too large");
+    }
+    return ToInt(value);
+}
+
 std::uint64_t ToUnsigned(Node value)
 {
     const dom::element element = Access::Element(value);
@@ -655,6 +669,18 @@ double Writable(double value, double factor)
 {
     ToScaledInt(value, factor);
     return value;
+}
+
+double ToUnscaled(Node value, double factor)
+{
+    const dom::element element = Access::Element(value);
+    if (element.type() != Type::INT64)
+        return ToDouble(value) / factor;
+    const std::int64_t stored = element.get_int64().value_unsafe();
+    const double unscaled = double(stored) / factor;
+    if (ToScaledInt(unscaled, factor) != stored)
+        Fail("cannot be stored as it stands");
+    return unscaled;
 }
 
 } // namespace Shell::Json

@@ -53,6 +53,25 @@ TEST(JsonAccess, AFlagIsTrueFalseOrOneOrZero)
         EXPECT_THROW(Json::GetBool(doc, key), Json::Error) << key;
 }
 
+// A value is refused where it cannot be stored as it stands: a whole number due and a fraction given, or a stored
+// integer that its value, once divided, would not give back.
+TEST(JsonAccess, WholeAndScaledNumbersAreTakenOnlyAsTheyStand)
+{
+    const Json::Document doc =
+        Json::Parse(R"({"a":3,"b":3.0,"c":0.5,"d":9007199254740993,"e":123456789,"f":2.6,"g":1e300,"h":-7})");
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "a")), 3);
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "b")), 3);
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "d")), 9007199254740993); // never through a double
+    for (const char* key : {"c", "f", "g"})
+        EXPECT_THROW(Json::ToWhole(Json::At(doc, key)), Json::Error) << key;
+
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "e"), Json::PositionScale), 1234.56789);
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "h"), Json::ValueScale), -0.007);
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "f"), Json::ValueScale), 0.0026); // a real of the integer form rounds
+    EXPECT_THROW(Json::ToUnscaled(Json::At(doc, "d"), Json::ValueScale), Json::Error);
+    EXPECT_THROW(Json::ToUnscaled(Json::At(doc, "d"), 1), Json::Error);
+}
+
 TEST(Failure, PassesResultsThroughWhenNothingFails)
 {
     EXPECT_EQ(Shell::Guarded("X", [] { return 7; }), 7);
