@@ -1,6 +1,6 @@
 // Loading crafted scenario files of millions of entries a reader skips, as the main window loads them: an
-// "Objects" list repeating one identity (4,000,000 entries make a 28 MB file), one of numbers, a "Turns" list
-// of numbers and a "Units" list of identities no object bears. Reports the time and the peak memory of the
+// "Objects" list repeating the identity of the file's one unit (4,000,000 entries make a 28 MB file), one of
+// numbers, a "Turns" list of numbers and a "Units" list of identities no object bears. Reports the time and the peak memory of the
 // load, and what it added to the application log, in lines held in memory and in bytes of "app_error_log.txt".
 #include "files/ScenarioThreads.h"
 #include "model/Game.h"
@@ -25,19 +25,25 @@ using namespace Game;
 
 constexpr double MB = 1 << 20;
 
-// A referee document whose `section` repeats `entry`; "Units" comes with the one object its entries miss.
+// A referee document whose `section` repeats `entry`, beside the whole entries ("Objects" and "Units") of the one
+// unit S001 the file makes.
 QByteArray Crafted(const char* section, const QByteArray& entry, qint64 entries)
 {
-    QByteArray text = R"({"File":"Referee","Objects":["S001"],")" + QByteArray(section) + R"(":[)";
-    if (section == std::string_view("Objects"))
-        text = R"({"File":"Referee","Objects":[)";
-    text.reserve(text.size() + entries * (entry.size() + 1) + 4);
+    const QByteArray unit = R"({"IdNum":"S001","Side":"Blue","TextTags":{}})";
+    QByteArray repeated;
+    repeated.reserve(entries * (entry.size() + 1));
     for (qint64 i = 0; i < entries; ++i) {
         if (i)
-            text += ',';
-        text += entry;
+            repeated += ',';
+        repeated += entry;
     }
-    return text + "]}\n";
+    const std::string_view name(section);
+    if (name == "Objects")
+        return R"({"File":"Referee","Objects":[)" + repeated + R"(],"Units":[)" + unit + "]}\n";
+    if (name == "Units")
+        return R"({"File":"Referee","Objects":["S001"],"Units":[)" + unit + ',' + repeated + "]}\n";
+    return R"({"File":"Referee","Objects":["S001"],")" + QByteArray(section) + R"(":[)" + repeated +
+           R"(],"Units":[)" + unit + "]}\n";
 }
 
 const struct {
@@ -45,7 +51,7 @@ const struct {
     const char* entry;
     std::size_t units; // that the file makes
 } Files[] = {
-    {"Objects", R"("A001")", 1}, // every entry after the first repeats it
+    {"Objects", R"("S001")", 1}, // every entry after the first repeats it
     {"Objects", "7", 0},
     {"Turns", "1", 1},
     {"Units", R"({"IdNum":"S9"})", 1},

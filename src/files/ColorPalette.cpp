@@ -21,10 +21,15 @@ const QString SaveFailed = QStringLiteral("Error saving color palette.");
 void CheckNamesAColour(Shell::Json::Node colors)
 {
     const Shell::Json::Value known = Display::Colors::SaveColors();
-    for (auto key = known.begin(); key != known.end(); ++key)
-        if (colors.Contains(key.key()))
+    bool named = false;
+    for (auto key = known.begin(); key != known.end(); ++key) {
+        const std::optional<Shell::Json::Node> value = Shell::Json::Find(colors, key.key());
+        if (value && Display::Colors::ParseColorValue(*value))
             return;
-    throw std::runtime_error("it names none of the colours");
+        named = named || value;
+    }
+    // One whose every colour is refused would likewise put back the defaults of those it lacks and change none.
+    throw std::runtime_error(named ? "none of its colours could be read" : "it names none of the colours");
 }
 } // namespace
 

@@ -44,6 +44,12 @@ FirstLine ReadFirstLine(const OpenedFile& opened, bool sideFile, qint64 maxSize)
     ThrowOnReadError(file, path);
     if (sideFile)
         first = Unscramble(first);
+    if (first == "\xEF") {
+        QByteArray rest = file.read(2);
+        ThrowOnReadError(file, path);
+        if ((sideFile ? Unscramble(rest) : rest) == "\xBB\xBF")
+            return {FirstLine::Problem::ByteOrderMark, {}};
+    }
     if (first != "{")
         return {FirstLine::Problem::NotJson, {}};
     const qint64 size = file.size();
@@ -88,6 +94,8 @@ Shell::Json::Document ReadJsonObject(const OpenedFile& opened)
     case FirstLine::Problem::NotJson: throw std::runtime_error("the file is not a JSON file");
     case FirstLine::Problem::TooLarge: throw std::runtime_error("the file is too large to be one of the program's");
     case FirstLine::Problem::HoldsNul: throw std::runtime_error("the file holds a NUL byte, which none of ours does");
+    case FirstLine::Problem::ByteOrderMark:
+        throw std::runtime_error("the file begins with a UTF-8 byte-order mark, which none of ours does");
     case FirstLine::Problem::None: break;
     }
     try {

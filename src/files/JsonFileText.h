@@ -20,7 +20,8 @@ inline constexpr qint64 MaxJsonFileSize = qint64(256) << 20;
 
 struct FirstLine {
     // HoldsNul: a NUL byte in the line, which no file of ours holds (the writer escapes every control character).
-    enum class Problem { None, NotJson, TooLarge, HoldsNul };
+    // ByteOrderMark: the line begins with the UTF-8 byte-order mark, which no writer of ours puts there.
+    enum class Problem { None, NotJson, TooLarge, HoldsNul, ByteOrderMark };
     Problem Found = Problem::None;
     QByteArray Text; // the first line without its line end; empty when there is a problem
     bool MoreLines = false; // the file goes on after the line: a line that cannot be read is not one cut short

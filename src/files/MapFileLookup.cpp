@@ -77,6 +77,8 @@ MapReading ReadMapFile(const QString& path, const QString& folder)
     const QByteArray bytes = Shell::ReadWholeFile(path);
     if (!IsText(bytes))
         throw NotAMap(QStringLiteral("The map file %1 is not a text file.").arg(name));
+    if (bytes.trimmed().isEmpty())
+        throw NotAMap(QStringLiteral("The map file %1 is empty.").arg(name));
     return Map::MercatorRaster::ReadMapData(QString::fromUtf8(bytes), folder);
 }
 
@@ -88,8 +90,13 @@ std::optional<QString> ReadingProblem(const MapReading& reading, const QString& 
         result = &own->Result;
     else if (const auto* layered = std::get_if<NewMap::Content>(&reading))
         result = &layered->Result;
-    if (!result || result->Loaded)
+    if (!result || result->Loaded) {
+        // A raster map is its image: one that cannot be shown is no map to choose.
+        const auto* own = std::get_if<Map::OwnMapContent>(&reading);
+        if (own && own->Kind == Map::RasterMap && !own->ImageProblem.isEmpty())
+            return QStringLiteral("The map file %1 cannot be shown: %2.").arg(name, own->ImageProblem);
         return std::nullopt;
+    }
     if (!result->Message.isEmpty())
         return result->Message;
     return QStringLiteral("The map file %1 could not be read as a map; the log says why.").arg(name);
@@ -101,6 +108,13 @@ void ReadMap(const QString& path, const QString& folder, MapLookup& lookup)
     lookup.Map = ReadMapFile(path, folder);
     if (IsJsonMapName(path))
         lookup.MapFolder = folder;
+}
+
+// The choice, its refusal logged.
+MapChoice Refused(const QString& reason)
+{
+    App::SaveErrorLog(reason);
+    return {std::nullopt, reason};
 }
 
 } // namespace
@@ -127,12 +141,12 @@ MapChoice ReadChosenMap(const QString& path)
     try {
         NewScenario::ChosenMap chosen{name, file.absolutePath(), ReadMapFile(path, file.absolutePath())};
         if (const std::optional<QString> problem = ReadingProblem(chosen.Map, name))
-            return {std::nullopt, *problem};
+            return Refused(*problem);
         return {std::move(chosen), QString()};
     } catch (const NotAMap& refused) {
-        return {std::nullopt, refused.Reason()};
+        return Refused(refused.Reason());
     } catch (...) {
-        return {std::nullopt, QStringLiteral("The map file %1 cannot be read.").arg(name)};
+        return Refused(QStringLiteral("The map file %1 cannot be read.").arg(name));
     }
 }
 

@@ -15,7 +15,10 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QUtf8StringView>
 #include <future>
+#include <new>
+#include <string_view>
 #include <system_error>
 
 namespace Game::File {
@@ -29,6 +32,13 @@ const QString TooLarge = QStringLiteral("The selected file is too large to be a 
 const QString NotOneLine = QStringLiteral("The selected file does not hold its scenario as one line of JSON.");
 const QString EndsTooSoon = QStringLiteral("The selected file ends too soon: its scenario is cut short.");
 const QString HoldsNul = QStringLiteral("The selected file holds a NUL byte, which no Korvane scenario file does.");
+const QString ByteOrderMark = QStringLiteral(
+    "The selected file begins with a UTF-8 byte-order mark, which no Korvane scenario file does.");
+const QString NotUtf8 = QStringLiteral("The selected file holds bytes that are no UTF-8 text, which every Korvane "
+                                       "scenario file is.");
+const QString LoneSurrogate = QStringLiteral("The selected file holds an escaped half of a UTF-16 surrogate pair "
+                                             "without its other half, which is no character.");
+const QString NoMemory = QStringLiteral("The selected file is too large to be read in the memory left.");
 
 // The document's text, or nothing with the refusal and its reason logged; `more`: the file goes on after it.
 std::optional<QByteArray> DocumentText(const OpenedFile& file, bool& more)
@@ -39,6 +49,7 @@ std::optional<QByteArray> DocumentText(const OpenedFile& file, bool& more)
         case FirstLine::Problem::NotJson: App::SaveErrorLog(NotJson); return std::nullopt;
         case FirstLine::Problem::TooLarge: App::SaveErrorLog(TooLarge); return std::nullopt;
         case FirstLine::Problem::HoldsNul: App::SaveErrorLog(HoldsNul); return std::nullopt;
+        case FirstLine::Problem::ByteOrderMark: App::SaveErrorLog(ByteOrderMark); return std::nullopt;
         case FirstLine::Problem::None: break;
         }
         more = line.MoreLines;
@@ -52,6 +63,29 @@ std::optional<QByteArray> DocumentText(const OpenedFile& file, bool& more)
         Shell::LogException(QStringLiteral("Game.File.LoadFile"));
     }
     return std::nullopt;
+}
+
+// What is wrong with a text the parser refused, for the exception being handled; `moreLines`: the file goes on
+// after that text.
+QString WhyNotParsed(const QByteArray& text, bool moreLines)
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return NoMemory;
+    } catch (const std::exception& problem) {
+        const std::string_view why = problem.what();
+        if (!QUtf8StringView(text).isValidUtf8())
+            return NotUtf8;
+        if (why.find("surrogate") != std::string_view::npos)
+            return LoneSurrogate;
+        // A file whose one line is cut short (a copy or a save that never finished) ends too soon.
+        if (!moreLines && (why.find("unexpected end of input") != std::string_view::npos ||
+                           why.find("missing closing quote") != std::string_view::npos))
+            return EndsTooSoon;
+    } catch (...) {
+    }
+    return NotOneLine;
 }
 
 // A map read on another thread, with what that thread logged meanwhile.
@@ -175,13 +209,9 @@ std::optional<LoadedScenario> ReadHeld(const LoadRequest& request, QStringList* 
     std::optional<Document> document;
     try {
         document = Parse(*text);
-    } catch (const std::exception& problem) {
+    } catch (...) {
         Shell::LogException(QStringLiteral("Game.File.LoadFile"));
-        // A file whose one line is cut short (a copy or a save that never finished) ends too soon.
-        const std::string_view why = problem.what();
-        const bool cutShort = !moreLines && (why.find("unexpected end of input") != std::string::npos ||
-                                             why.find("missing closing quote") != std::string::npos);
-        App::SaveErrorLog(cutShort ? EndsTooSoon : NotOneLine);
+        App::SaveErrorLog(WhyNotParsed(*text, moreLines));
         return std::nullopt;
     }
     const std::optional<QString> side = DocumentSide(*document);

@@ -131,13 +131,22 @@ std::optional<QString> LoadScenario(Node section, ScenarioContent& content)
     return Shell::Guarded("Game.File.Referee.LoadScenario", [&]() -> std::optional<QString> {
         ToObject(section);
         content.ScenarioName = GetString(section, "ScenarioName", QStringLiteral("New Scenario"));
-        const auto counter = [&](std::string_view key, std::int64_t fallback) {
-            return std::clamp<std::int64_t>(GetInt(section, key, fallback), 0, MaxCounter);
+        // A whole number that is not one as it stands (0.5, a Phase there is none of) is skipped with its log
+        // line; the rest of the section is read.
+        const auto whole = [&](std::string_view key, std::int64_t fallback, std::int64_t least, std::int64_t most,
+                               bool clamped) {
+            return Shell::Guarded("Game.File.Referee.LoadScenario", [&] {
+                const std::int64_t value = Shell::Json::Get(section, key, fallback, Shell::Json::ToWhole);
+                if (clamped)
+                    return std::clamp(value, least, most);
+                Shell::Check(value >= least && value <= most, "out of range");
+                return value;
+            }, fallback);
         };
-        content.Numbers.LastId = counter("LastId", 0);
-        content.Numbers.CurrentTrackNumber = counter("CurrentTrackNumber", 1000);
-        content.Numbers.CurrentPlayerTrackNumber = counter("CurrentPlayerTrackNumber", 9000);
-        content.Phase = GetInt(section, "Phase", Status::PlottingPhase);
+        content.Numbers.LastId = whole("LastId", 0, 0, MaxCounter, true);
+        content.Numbers.CurrentTrackNumber = whole("CurrentTrackNumber", 1000, 0, MaxCounter, true);
+        content.Numbers.CurrentPlayerTrackNumber = whole("CurrentPlayerTrackNumber", 9000, 0, MaxCounter, true);
+        content.Phase = whole("Phase", Status::PlottingPhase, Status::PlottingPhase, Status::PostMovementPhase, false);
         // The stored kind only says whether there is a map: the file found decides which kind it is.
         const std::int64_t type = GetInt(section, "TypeOfMap", Map::NoMap);
         if (type < Map::RasterMap)

@@ -81,7 +81,7 @@ template <auto Member> bool ReadBool(const Value& value, const Field& field, CUn
 
 template <auto Member> bool ReadInt(const Value& value, const Field& field, CUnit& unit, const EntryContext&)
 {
-    FieldOf<Member>(unit) = value ? Shell::Json::ToInt(*value) : std::int64_t(field.Fallback);
+    FieldOf<Member>(unit) = value ? Shell::Json::ToWhole(*value) : std::int64_t(field.Fallback);
     return true;
 }
 
@@ -103,8 +103,9 @@ double RealOf(const Value& value, const Field& field, const EntryContext& contex
 {
     if (!value)
         return field.Fallback;
-    const double number = Shell::Json::ToDouble(*value);
-    return Shell::Json::Writable(context.IsIntegerFile ? number / field.Divisor : number, field.Divisor);
+    const double number =
+        context.IsIntegerFile ? Shell::Json::ToUnscaled(*value, field.Divisor) : Shell::Json::ToDouble(*value);
+    return Shell::Json::Writable(number, field.Divisor);
 }
 
 template <auto Member> bool ReadReal(const Value& value, const Field& field, CUnit& unit, const EntryContext& context)

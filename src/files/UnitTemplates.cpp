@@ -201,7 +201,18 @@ bool ExportUnit(const UnitPtr& unit)
 std::optional<Document> ReadTemplate(const QString& path)
 {
     try {
-        return ReadJsonObject(path);
+        Document document = ReadJsonObject(path);
+        // A template holds no "File": every other file of the program names its kind there, and a scenario taken
+        // as a template would add a unit of defaults.
+        if (const std::optional<Node> file = Find(document, "File")) {
+            const QString kind = file->IsString() ? ToString(*file) : QString();
+            RefuseImport(LoadFailed, kind.isEmpty()
+                                         ? QStringLiteral("The file is no unit template: it has a \"File\".")
+                                         : QStringLiteral("The file is no unit template: it is a \"%1\" file.")
+                                               .arg(kind.left(40)));
+            return std::nullopt;
+        }
+        return document;
     } catch (const std::exception& problem) {
         Shell::LogException(QStringLiteral("Game.File.UnitFiles.ImportUnit"));
         RefuseImport(LoadFailed, ReasonOf(problem));

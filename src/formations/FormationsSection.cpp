@@ -31,9 +31,15 @@ Value Scaled(double value, double scale)
 }
 
 // A stored integer form read back; one that the writer could not write again is refused.
-double Read(double stored, double scale)
+double Read(Node stored, double scale)
 {
-    return J::Writable(stored / scale, scale);
+    return J::Writable(J::ToUnscaled(stored, scale), scale);
+}
+
+// The same for an optional key, 0 when it is absent.
+double Read(Node object, std::string_view key, double scale)
+{
+    return J::Get(object, key, 0.0, [&](Node stored) { return Read(stored, scale); });
 }
 
 Value StampText(const std::optional<Shell::GameTime>& stamp, const Shell::GameTime& fallback)
@@ -129,8 +135,8 @@ PositionPtr ReadStation(Node value, const Shell::GameTime& clock)
     station->PositionTimeStart = ReadStamp(array[0], clock);
     station->PositionTimeStop = ReadStamp(array[1], clock.AddYears(1));
     station->IsCenterPosition = J::ToBool(array[2]);
-    station->Bearing = Read(J::ToDouble(array[3]), AngleScale);
-    station->Distance = Read(J::ToDouble(array[4]), AngleScale);
+    station->Bearing = Read(array[3], AngleScale);
+    station->Distance = Read(array[4], AngleScale);
     return station;
 }
 
@@ -160,9 +166,8 @@ FormationPtr ReadFormation(Node value, const UnitIndex& units, const Shell::Game
                  {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse});
     formation->Name = J::GetString(object, "Name", QStringLiteral("No Name"));
     formation->Speed = J::GetInt(object, "Speed", 0);
-    formation->Course = Read(J::GetDouble(object, "Course", 0), AngleScale);
-    formation->Location =
-        QPointF(Read(J::GetDouble(object, "X", 0), PositionScale), Read(J::GetDouble(object, "Y", 0), PositionScale));
+    formation->Course = Read(object, "Course", AngleScale);
+    formation->Location = QPointF(Read(object, "X", PositionScale), Read(object, "Y", PositionScale));
     formation->PositionTimeCreated = ReadStamp(J::Find(object, "Created"), clock);
     formation->PositionTimeDeleted = ReadStamp(J::Find(object, "Deleted"), OpenEnd);
     formation->Distance =

@@ -28,6 +28,7 @@ struct OwnMapContent : MapFeatures {
     double MapScale = 1.0;
     MapRect MapBoundary;
     QImage BaseMapPicture;
+    QString ImageProblem; // why the image "MAP" names was not opened, for the user; empty when it was or none is named
     DepthNames DepthLabels;
     LoadResult Result;
 };

@@ -1,11 +1,12 @@
 // Raster map description files: lines of "KEY=value", the values of names split at "|".
 #include "maps/MercatorRaster.h"
 
+#include "maps/MapPicture.h"
+
 #include "shell/App.h"
 #include "shell/Failure.h"
 #include "shell/FolderLookup.h"
 
-#include <QImageReader>
 #include <QLocale>
 #include <cmath>
 
@@ -90,14 +91,18 @@ void GetMap(const QStringList& lines, const QString& imageFolder, OwnMapContent&
         for (const QString& line : lines) {
             if (!IsKeyLine(line, QLatin1StringView("MAP")))
                 continue;
-            const QString path = Shell::FindInFolder(imageFolder, ValueOf(line));
+            const QString name = ValueOf(line);
+            const QString path = Shell::FindInFolder(imageFolder, name);
             if (path.isEmpty()) {
+                map.ImageProblem = QStringLiteral("its image %1 is not a file in its folder").arg(name);
                 App::SaveErrorLog(QStringLiteral("Could not find a matching raster image file for this map."));
                 return;
             }
-            QImage image = QImageReader(path).read();
-            Shell::Check(!image.isNull(), "base image not readable");
-            map.BaseMapPicture = std::move(image);
+            PictureReading image = ReadPicture(path);
+            if (image.Picture.isNull())
+                map.ImageProblem = QStringLiteral("its image %1 %2").arg(name, image.Problem);
+            Shell::Check(!image.Picture.isNull(), "base image not readable");
+            map.BaseMapPicture = std::move(image.Picture);
             return;
         }
     });

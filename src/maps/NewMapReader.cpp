@@ -3,11 +3,10 @@
 #include "maps/NewMapReader.h"
 
 #include "maps/MapJson.h"
+#include "maps/MapPicture.h"
 #include "shell/App.h"
 #include "shell/FolderLookup.h"
 #include "shell/SameText.h"
-
-#include <QImageReader>
 
 namespace NewMap {
 namespace {
@@ -29,7 +28,7 @@ QImage LoadBackground(const QString& name, const QString& mapFolder)
         App::SaveErrorLog(QStringLiteral("Could not find a matching background image file for this map."));
         return QImage();
     }
-    QImage image = QImageReader(path).read();
+    QImage image = Game::Map::ReadPicture(path).Picture;
     if (image.isNull())
         App::SaveErrorLog(QStringLiteral("Could not open the background image file for this map."));
     return image;

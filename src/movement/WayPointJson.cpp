@@ -26,14 +26,16 @@ using Shell::Json::ToScaledInt;
 // A value of the integer form, read back; one the writer could not write again is refused.
 double Unscaled(Node number, double scale)
 {
-    return Shell::Json::Writable(Shell::Json::ToDouble(number) / scale, scale);
+    return Shell::Json::Writable(Shell::Json::ToUnscaled(number, scale), scale);
 }
 
 // The same for the object form, whose values are divided only in an integer file.
 double Member(Node item, const char* key, double scale, bool scaled)
 {
     return Shell::Json::ReadingKey(key, [&] {
-        const double value = Shell::Json::GetDouble(item, key, 0) / (scaled ? scale : 1);
+        const double value = Shell::Json::Get(item, key, 0.0, [&](Shell::Json::Node member) {
+            return scaled ? Shell::Json::ToUnscaled(member, scale) : Shell::Json::ToDouble(member);
+        });
         return Shell::Json::Writable(value, scale);
     });
 }
@@ -90,10 +92,10 @@ WayPointPtr ReadWaypoint(Node item, bool scaled, Shell::GameTime clock)
     point->Speed = Member(item, "Speed", ValueScale, scaled);
     point->Course = Member(item, "Course", ValueScale, scaled);
     point->AltitudeDepth = Member(item, "AltitudeDepth", ValueScale, scaled);
-    point->AssignedAltitudeDepth = GetNamed(item, "AssignedAltDepth", std::int64_t(0), ToInt);
-    point->Ascent = GetNamed(item, "Ascent", std::int64_t(0), ToInt);
-    point->Descent = GetNamed(item, "Descent", std::int64_t(0), ToInt);
-    point->Number = GetNamed(item, "Number", std::int64_t(1), ToInt);
+    point->AssignedAltitudeDepth = GetNamed(item, "AssignedAltDepth", std::int64_t(0), ToWhole);
+    point->Ascent = GetNamed(item, "Ascent", std::int64_t(0), ToWhole);
+    point->Descent = GetNamed(item, "Descent", std::int64_t(0), ToWhole);
+    point->Number = GetNamed(item, "Number", std::int64_t(1), ToWhole);
     point->IsTurnTime = GetNamed(item, "IsTurnTime", false, ToBool);
     if (const std::optional<Node> time = Find(item, "PositionTime"))
         point->PositionTime = ReadingKey("PositionTime", [&] { return ToTime(*time); });
@@ -139,10 +141,10 @@ WayPointPtr LoadWaypoint(Node item)
         point->Speed = Unscaled(values[3], ValueScale);
         point->Course = Unscaled(values[4], ValueScale);
         point->AltitudeDepth = Unscaled(values[5], ValueScale);
-        point->AssignedAltitudeDepth = ToInt(values[6]);
-        point->Ascent = ToInt(values[7]);
-        point->Descent = ToInt(values[8]);
-        point->Number = ToInt(values[9]);
+        point->AssignedAltitudeDepth = ToWhole(values[6]);
+        point->Ascent = ToWhole(values[7]);
+        point->Descent = ToWhole(values[8]);
+        point->Number = ToWhole(values[9]);
         point->IsTurnTime = ToBool(values[10]);
         if (ToUtf8(values[11]) != NoTimeUtf8)
             point->PositionTime = ToTime(values[11]);

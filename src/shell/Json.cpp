@@ -490,8 +490,13 @@ bool ToBool(Node value)
     const dom::element element = Access::Element(value);
     if (element.type() == Type::BOOL)
         return element.get_bool().value_unsafe();
-    if (value.IsNumber())
-        return ToDouble(value) != 0.0;
+    // 0 and 1 stand for false and true; any other number is no flag, and taken as true it would be saved so.
+    if (value.IsNumber()) {
+        const double number = ToDouble(value);
+        if (number == 0.0 || number == 1.0)
+            return number != 0.0;
+        Fail("a number other than 0 or 1 where true or false is due");
+    }
     Fail("not a Boolean");
 }
 
@@ -523,6 +528,20 @@ std::int64_t ToInt(Node value)
     if (number >= 9223372036854775808.0 || number < -9223372036854775808.0)
         Fail("number too large");
     return std::int64_t(number);
+}
+
+std::int64_t ToWhole(Node value)
+{
+    const dom::element element = Access::Element(value);
+    if (element.type() == Type::DOUBLE) {
+        const double number = ToDouble(value);
+        if (number != std::trunc(number))
+            Fail("not a whole number");
+        // Beyond 2^53 a real no longer says which whole number it was.
+        if (std::fabs(number) > 9007199254740992.0)
+            Fail("number too large");
+    }
+    return ToInt(value);
 }
 
 std::uint64_t ToUnsigned(Node value)
@@ -650,6 +669,18 @@ double Writable(double value, double factor)
 {
     ToScaledInt(value, factor);
     return value;
+}
+
+double ToUnscaled(Node value, double factor)
+{
+    const dom::element element = Access::Element(value);
+    if (element.type() != Type::INT64)
+        return ToDouble(value) / factor;
+    const std::int64_t stored = element.get_int64().value_unsafe();
+    const double unscaled = double(stored) / factor;
+    if (ToScaledInt(unscaled, factor) != stored)
+        Fail("cannot be stored as it stands");
+    return unscaled;
 }
 
 } // namespace Shell::Json

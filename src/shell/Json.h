@@ -145,9 +145,10 @@ private:
 // Element `index` of an array; throws when the node is not an array or has no such element.
 Node At(Node array, std::size_t index);
 
-bool ToBool(Node value);           // a Boolean, or a number (non-zero is true)
+bool ToBool(Node value);           // a Boolean, or the number 0 (false) or 1 (true)
 double ToDouble(Node value);       // any finite number
 std::int64_t ToInt(Node value);    // a number that rounds to a whole 64-bit value
+std::int64_t ToWhole(Node value);  // a whole number as it stands (3 or 3.0, not 0.5), within 64 bits
 std::uint64_t ToUnsigned(Node value); // an integer that is not negative
 int ToInt32(Node value);           // the same within the range of int
 QString ToString(Node value);      // a string
@@ -199,6 +200,9 @@ std::int64_t ToScaledInt(double value, double factor);
 // A value read for a field that is written in that form: the value itself, or Error when it has no such form, so a
 // reader never takes what its writer could not write back.
 double Writable(double value, double factor);
+// A value stored in the integer file form: the stored number divided by the factor, refused when the writer would
+// not write that same number back (a whole number beyond 2^53 that no double holds).
+double ToUnscaled(Node value, double factor);
 
 // Runs the reading of one key; what it throws comes out as an Error that names the key, "Speed": too large to be
 // saved.

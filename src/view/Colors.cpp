@@ -1,6 +1,7 @@
 // The colour table drives defaults, saving and loading alike: one row per colour in the key order of the file.
 #include "view/Colors.h"
 
+#include "shell/App.h"
 #include "shell/Failure.h"
 
 #include <array>
@@ -80,10 +81,13 @@ void LoadColors(Shell::Json::Node colors)
     Shell::Guarded("Game.Display.Colors.LoadColors", [&] {
         Shell::Json::ToObject(colors);
         for (const Entry& e : Table) {
-            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), ParseColorValue))
+            if (const auto c = Shell::Json::Get(colors, e.key, std::optional<Color>(e.whenMissing), ParseColorValue)) {
                 *e.color = *c;
-            else
+            } else {
                 Shell::LogException(QStringLiteral("Game.Display.Colors.LoadColors"));
+                App::SaveErrorLog(
+                    QStringLiteral("The colour \"%1\" is no colour and keeps the one it had.").arg(QLatin1String(e.key)));
+            }
         }
     });
 }

@@ -72,6 +72,8 @@ TEST_F(ColorPalette, AFileThatIsNoPaletteIsToldAndChangesNoColour)
         {"empty.json", QByteArray()},
         {"array.json", "[1, 2, 3]\n"},
         {"scenario.json", "{\"File\":\"Referee\",\"Scenario\":{},\"Colors\":{}}\n"},
+        // Every colour named and each refused: loaded, it would say nothing and change nothing.
+        {"refused.json", "{\"BackgroundColor\":\"x\",\"GridColor\":true,\"Depth5Color\":1.5}\n"},
         {"missing.json", QByteArray()},
         {"folder.json", QByteArray()},
         {"huge.json", QByteArray()},

@@ -5,6 +5,8 @@
 #include "maps/Map.h"
 #include "maps/NewMap.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace Testing;
@@ -125,8 +127,11 @@ TEST_F(MapLookup, AChosenMapIsReadByItsNameAndItsForm)
     const QByteArray layeredUnnamed = R"({"Quorlane Version":"","Scale":2000})"
                                       "\n";
     const QByteArray spread = "{\n  \"Scale\": 1,\n  \"Width\": 100,\n  \"Height\": 80\n}\n";
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(home.File("MyMaps/coast.png"), "PNG");
     const Case cases[] = {
-        {"coast.TXT", Raster, Game::Map::RasterMap, nullptr},
+        {"coast.TXT", "MAP=coast.png\nSCALE=2\n", Game::Map::RasterMap, nullptr},
         {"Area.Json", Polygon, Game::Map::PolygonMap, nullptr},
         {"chart.map", Layered, Game::Map::LayeredMap, nullptr},
         {"sitemap", Polygon, Game::Map::PolygonMap, nullptr},
@@ -139,7 +144,7 @@ TEST_F(MapLookup, AChosenMapIsReadByItsNameAndItsForm)
         {"binary.txt", QByteArray("MAP=a.png\0\xff\xfe", 12), Game::Map::NoMap,
          "The map file binary.txt is not a text file."},
         {"Flat.json", R"({"Scale":1,"Width":0,"Height":80})", Game::Map::NoMap, "The map file failed to load."},
-        {"Unscaled.txt", "MAP=none.png\nSCALE=0\n", Game::Map::NoMap,
+        {"Unscaled.txt", "MAP=coast.png\nSCALE=0\n", Game::Map::NoMap,
          "The map file Unscaled.txt could not be read as a map"},
     };
     for (const Case& c : cases) {
@@ -165,6 +170,42 @@ TEST_F(MapLookup, AChosenMapIsReadByItsNameAndItsForm)
     QDir(home.Path()).mkpath(QStringLiteral("MyMaps/Folder.map"));
     EXPECT_EQ(Game::File::ReadChosenMap(home.File("MyMaps/Folder.map")).Problem,
               QStringLiteral("The map file Folder.map cannot be read."));
+}
+
+// A raster map is its image: a choice whose image cannot be shown is refused with its reason, logged, and costs
+// no more than the image's header; the picture is never looked for outside a regular file.
+TEST_F(MapLookup, AChosenRasterMapWhoseImageCannotBeShownIsRefused)
+{
+    const QString folder = home.File("MyMaps");
+    QDir(folder).mkpath(QStringLiteral("folder.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.png")));
+    WriteFile(folder + QStringLiteral("/garbage.png"), "not a picture at all");
+    WriteFile(folder + QStringLiteral("/huge.ppm"), "P6\n20000 20000\n255\n\x01\x02\x03");
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"MAP=gone.png\n", "The map file Chosen.txt cannot be shown: its image gone.png is not a file in its folder."},
+        {"MAP=folder.png\n", "The map file Chosen.txt cannot be shown: its image folder.png is not a file in its folder."},
+        {"MAP=pipe.png\n", "The map file Chosen.txt cannot be shown: its image pipe.png is not a file in its folder."},
+        {"MAP=zero.png\n", "The map file Chosen.txt cannot be shown: its image zero.png cannot be opened as a file."},
+        {"MAP=garbage.png\n", "The map file Chosen.txt cannot be shown: its image garbage.png is not a picture."},
+        {"MAP=huge.ppm\n",
+         "The map file Chosen.txt cannot be shown: its image huge.ppm is 20000 x 20000 pixels, too large to show."},
+        {"", "The map file Chosen.txt is empty."},
+        {" \r\n\n", "The map file Chosen.txt is empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(folder + QStringLiteral("/Chosen.txt"), c.text);
+        const int before = Testing::LogSize();
+        const Game::File::MapChoice choice = Game::File::ReadChosenMap(folder + QStringLiteral("/Chosen.txt"));
+        EXPECT_FALSE(choice.Map);
+        EXPECT_EQ(choice.Problem, QString::fromLatin1(c.problem));
+        EXPECT_TRUE(Testing::LogMessagesSince(before).contains(QString::fromLatin1(c.problem)));
+    }
 }
 
 } // namespace

@@ -63,7 +63,11 @@ TEST_F(RefusedDocuments, EachReaderLogsItsOwnLine)
             WriteFile(path, (reader.scrambled ? Game::File::Scramble(bad) : bad) + '\n');
             const int from = LogSize();
             reader.read(path);
-            const QStringList log = cutShort && reader.log == scenario ? cutScenario : reader.log;
+            QStringList log = cutShort && reader.log == scenario ? cutScenario : reader.log;
+            // The scenario reader names a lone surrogate for what it is.
+            if (log == scenario && bad.contains("\\ud800"))
+                log.back() = "The selected file holds an escaped half of a UTF-16 surrogate pair without its other "
+                             "half, which is no character.";
             EXPECT_EQ(LogMessagesSince(from), reader.givesReason ? log + QStringList{reason} : log)
                 << reader.file << " " << bad.toStdString();
             QFile::remove(path);

@@ -191,6 +191,26 @@ TEST_F(ScenarioDocument, TheIdentityCounterIsNeverBelowAListedIdentity)
     EXPECT_EQ(huge.Numbers.CurrentTrackNumber, 0);
 }
 
+// A whole number of the section that is none as it stands is skipped with its log line; the rest is read.
+TEST_F(ScenarioDocument, ACounterOrPhaseThatIsNoWholeNumberIsSkippedAndTheRestRead)
+{
+    for (const char* bad : {R"("Phase":9007199254740993)", R"("Phase":0.5)", R"("Phase":3)", R"("LastId":0.5)"}) {
+        SCOPED_TRACE(bad);
+        const Game::ScenarioContent content = Read(
+            (QByteArray(R"({"Scenario":{"ScenarioName":"Kept","CurrentTrackNumber":2000,)") + bad +
+             R"(,"TypeOfMap":2,"MapFileName":"Sea.json"}})")
+                .constData());
+        EXPECT_EQ(content.Phase, Game::Status::PlottingPhase);
+        EXPECT_EQ(content.Numbers.LastId, 0);
+        EXPECT_EQ(content.ScenarioName, "Kept");
+        EXPECT_EQ(content.Numbers.CurrentTrackNumber, 2000);
+        EXPECT_EQ(mapFile, QStringLiteral("Sea.json"));
+        EXPECT_EQ(Logged(), QStringList{"Exception at Game.File.Referee.LoadScenario"});
+        logStart = Testing::LogSize();
+    }
+    EXPECT_EQ(Read(R"({"Scenario":{"Phase":2.0,"LastId":4}})").Phase, Game::Status::PostMovementPhase);
+}
+
 TEST_F(ScenarioDocument, ASectionOfTheWrongTypeIsLoggedAndTheOthersRead)
 {
     const Game::ScenarioContent content =

@@ -58,6 +58,17 @@ TEST_F(ScenarioLoad, FilesThatAreNoScenarioAreRefusedWithTheirLine)
          {"The selected file is not a Korvane scenario file."}},
         {"Plain.KvScn", "{\"File\":\"Blue\"}\n", {"The selected file is not a valid JSON file."}},
         {"Array.json", "[1,2]\n", {"The selected file is not a valid JSON file."}},
+        // Each told for what it is rather than as a file of more than one line.
+        {"Mark.json", "\xEF\xBB\xBF{\"File\":\"Referee\"}\n",
+         {"The selected file begins with a UTF-8 byte-order mark, which no Korvane scenario file does."}},
+        {"Mark.KvScn", Game::File::Scramble("\xEF\xBB\xBF{\"File\":\"Blue\"}") + '\n',
+         {"The selected file begins with a UTF-8 byte-order mark, which no Korvane scenario file does."}},
+        {"Latin1.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"Sm\xE5land\"}}\n",
+         {"Exception at Game.File.LoadFile",
+          "The selected file holds bytes that are no UTF-8 text, which every Korvane scenario file is."}},
+        {"Surrogate.json", "{\"File\":\"Referee\",\"Scenario\":{\"ScenarioName\":\"\\ud800\"}}\n",
+         {"Exception at Game.File.LoadFile", "The selected file holds an escaped half of a UTF-16 surrogate pair "
+                                             "without its other half, which is no character."}},
     };
     for (const Case& c : cases) {
         const int from = LogSize();

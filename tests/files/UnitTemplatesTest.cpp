@@ -268,6 +268,19 @@ TEST_F(UnitTemplates, FilesThatAreNoTemplateAreNotImported)
         EXPECT_EQ(LogMessagesSince(from), (QStringList{"Exception at Game.File.UnitFiles.ImportUnit", c.reason}));
         EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\n" + c.reason});
     }
+    // Another file of the program would add a unit of defaults.
+    for (const auto& [bytes, reason] :
+         {std::pair{QByteArray("{\"File\":\"Referee\",\"Scenario\":{},\"Objects\":[]}\n"),
+                    QStringLiteral("The file is no unit template: it is a \"Referee\" file.")},
+          std::pair{QByteArray("{\"File\":7,\"Domain\":\"Air\"}\n"),
+                    QStringLiteral("The file is no unit template: it has a \"File\".")}}) {
+        WriteFile(GamePath("Referee.json"), bytes);
+        window.messages.clear();
+        const int from = LogSize();
+        EXPECT_FALSE(UF::ReadTemplate(GamePath("Referee.json")).has_value());
+        EXPECT_EQ(LogMessagesSince(from), QStringList{reason});
+        EXPECT_EQ(window.messages, QStringList{"Could not load unit template file.\n\n" + reason});
+    }
     window.messages.clear();
     window.chosenFile.clear();
     const int from = LogSize();

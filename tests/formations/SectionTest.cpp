@@ -155,6 +155,7 @@ TEST_F(FormationsSection, BadEntriesAreLeftOutAndTheReadingGoesOn)
         7,
         {"Name":"C","Created":"2024-04-31 10:00:00","Members":[]},
         {"Name":"E","X":1e300,"Members":[]},
+        {"Name":"F","Y":9007199254740993,"Members":[]},
         {"Name":"D","Members":[]}])");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0]->Name, QStringLiteral("A"));
@@ -169,7 +170,7 @@ TEST_F(FormationsSection, BadEntriesAreLeftOutAndTheReadingGoesOn)
     for (int member : {1, 2, 3})
         skipped(QStringLiteral("Member %1 of formation \"A\" in the scenario file could not be read and is skipped.")
                     .arg(member));
-    for (int element : {2, 3, 4, 5})
+    for (int element : {2, 3, 4, 5, 6})
         skipped(QStringLiteral("Element %1 of \"Formations\" in the scenario file could not be read and is skipped.")
                     .arg(element));
     EXPECT_EQ(Logged(), expected);

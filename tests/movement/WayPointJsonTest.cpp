@@ -157,6 +157,11 @@ TEST_F(WayPointJsonTest, AnItemThatFailsToReadIsDroppedWithOneLogLine)
         {R"({"Speed":-1e305})", false},
         {R"(["A",1e300,2,3,4,5,6,7,8,9,true,"Nil"])", true},
         {R"(["A",1,2,3,4,1e303,6,7,8,9,true,"Nil"])", true},
+        // Values no field holds as they stand: 2^53 + 1 would be written back as 2^53, half a count as 1.
+        {R"({"Y":9007199254740993})", false},
+        {R"({"Number":0.5})", false},
+        {R"(["A",1,2,9007199254740993,4,5,6,7,8,9,true,"Nil"])", true},
+        {R"(["A",1,2,3,4,5,6,7,8,0.5,true,"Nil"])", true},
     };
     for (const auto& c : cases) {
         const int before = int(Logged().size());

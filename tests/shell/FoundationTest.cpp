@@ -42,6 +42,36 @@ TEST(Failure, WantOfMemorySaysWhy)
     EXPECT_EQ(Testing::LogMessagesSince(before), (QStringList{"Exception at Game.File.SaveFile", why}));
 }
 
+TEST(JsonAccess, AFlagIsTrueFalseOrOneOrZero)
+{
+    // Any other number cannot be stored as the flag it stands for: read as true, it would be written back so.
+    const Json::Document doc = Json::Parse(R"({"a":1,"b":0,"c":1e308,"d":2,"e":-1,"f":0.5,"g":true})");
+    EXPECT_TRUE(Json::GetBool(doc, "a"));
+    EXPECT_FALSE(Json::GetBool(doc, "b"));
+    EXPECT_TRUE(Json::GetBool(doc, "g"));
+    for (const char* key : {"c", "d", "e", "f"})
+        EXPECT_THROW(Json::GetBool(doc, key), Json::Error) << key;
+}
+
+// A value is refused where it cannot be stored as it stands: a whole number due and a fraction given, or a stored
+// integer that its value, once divided, would not give back.
+TEST(JsonAccess, WholeAndScaledNumbersAreTakenOnlyAsTheyStand)
+{
+    const Json::Document doc =
+        Json::Parse(R"({"a":3,"b":3.0,"c":0.5,"d":9007199254740993,"e":123456789,"f":2.6,"g":1e300,"h":-7})");
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "a")), 3);
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "b")), 3);
+    EXPECT_EQ(Json::ToWhole(Json::At(doc, "d")), 9007199254740993); // never through a double
+    for (const char* key : {"c", "f", "g"})
+        EXPECT_THROW(Json::ToWhole(Json::At(doc, key)), Json::Error) << key;
+
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "e"), Json::PositionScale), 1234.56789);
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "h"), Json::ValueScale), -0.007);
+    EXPECT_EQ(Json::ToUnscaled(Json::At(doc, "f"), Json::ValueScale), 0.0026); // a real of the integer form rounds
+    EXPECT_THROW(Json::ToUnscaled(Json::At(doc, "d"), Json::ValueScale), Json::Error);
+    EXPECT_THROW(Json::ToUnscaled(Json::At(doc, "d"), 1), Json::Error);
+}
+
 TEST(Failure, PassesResultsThroughWhenNothingFails)
 {
     EXPECT_EQ(Shell::Guarded("X", [] { return 7; }), 7);

@@ -93,7 +93,8 @@ TEST_F(Colors, BadTextKeepsTheOldColourAndLogs)
         EXPECT_EQ(C::GridColor, C::Color{0x00123456}) << bad.dump();
         EXPECT_EQ(C::CursorColor, C::Color{0x00ABCDEF}) << bad.dump();
         EXPECT_EQ(Testing::LogMessagesSince(before),
-                  QStringList{QStringLiteral("Exception at Game.Display.Colors.LoadColors")})
+                  (QStringList{"Exception at Game.Display.Colors.LoadColors",
+                               "The colour \"GridColor\" is no colour and keeps the one it had."}))
             << bad.dump();
     }
 }
