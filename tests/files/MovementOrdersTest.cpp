@@ -231,9 +231,9 @@ TEST_F(MovementOrders, EntriesThatNameNoUnitOfTheScenarioAreTold)
         bool applied;
         QString told;
     } cases[] = {
-        {Value{entry("S099")}, false,
+        {Value::array({entry("S099")}), false,
          "One entry names a unit the scenario does not have and was not applied: S099."},
-        {Value{entry("S099"), entry(blue->IdNum.toStdString()), entry("A098")}, true,
+        {Value::array({entry("S099"), entry(blue->IdNum.toStdString()), entry("A098")}), true,
          "2 entries name units the scenario does not have and were not applied: S099, A098."},
     };
     for (const auto& c : cases) {

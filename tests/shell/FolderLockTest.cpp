@@ -268,6 +268,7 @@ protected:
 // and the file stays; once no process holds it, Red's save removes it, says so in the log, and saves.
 TEST_F(PrivateLockFile, AnotherUsersIsNeverRemovedWhileALivingProcessHoldsIt)
 {
+    SKIP_A_FORK_UNDER_THE_THREAD_CHECKER();
     QProcess holding;
     if (!Hold(holding, lock))
         GTEST_SKIP() << "no flock command on this system to hold a lock with";
