@@ -155,6 +155,14 @@ void CMovableUnit::CheckPastWaypoints()
             TakeRecordedCourseAndSpeed(*this, *point);
             return;
         }
+        // Past a track that ends at a record of the unit at rest: it stood on so, until a formation took it as a
+        // member (which sets it down and records nothing of its motion), so the live state is not yet its own.
+        // A deleted unit's last record is no stand: from its deletion on it shows its live state, stopped for good.
+        if (clock < PositionTimeDeleted && !PastWaypoints.empty() && PastWaypoints.back() &&
+            PastWaypoints.back()->IsTurnTime && !(PastWaypoints.back()->Speed > 0)) {
+            HoldStand(*this, *PastWaypoints.back());
+            return;
+        }
         // Past the recorded track: back to the live state of when the replay opened. The rates stay.
         TakeRecordedCourseAndSpeed(*this, Archive);
         if (const auto vertical = Vertical())

@@ -49,8 +49,9 @@ std::vector<unsigned> SeedsToRun()
 {
     const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
     if (chosen.isEmpty())
-        return {2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 42, 56, 66, 73,
-                113, 120, 128, 139, 145, 163, 170, 182, 195, 197};
+        return {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 42,
+                56, 62, 66, 68, 73, 76, 78, 89, 90, 101, 109, 113, 114, 119, 120, 121, 124, 125, 126, 128, 130, 138,
+                139, 140, 145, 147, 150, 159, 161, 163, 170, 171, 178, 179, 182, 184, 188, 195, 196, 197, 199, 200};
     std::vector<unsigned> seeds;
     for (const QString& part : chosen.split(u',', Qt::SkipEmptyParts)) {
         const QStringList range = part.split(u'-');

@@ -441,6 +441,13 @@ TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasM
              if (turn == 2)
                  trawler->DeleteUnit();
          }},
+        {"a trawler that never moved, shown sunk in the third turn",
+         [&](int turn) {
+             if (turn == 2) {
+                 window.answers.push_front(Shell::Answer::Alternate);
+                 trawler->DeleteUnit();
+             }
+         }},
         {"a trawler that left a stopped formation in the third turn and sails in the fourth",
          [&](int turn) {
              Formations::IsFormationWindowOpen = true;
@@ -457,6 +464,20 @@ TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasM
                  steer(*trawler, 300, 12);
              }
              Formations::IsFormationWindowOpen = false;
+         }},
+        {"a trawler that stood until it joined a sailing formation in the third turn",
+         [&](int turn) {
+             if (turn == 0) {
+                 steer(*lead, 90, 12);
+             } else if (turn == 2) {
+                 Formations::IsFormationWindowOpen = true;
+                 Status::SelectedUnit = lead;
+                 ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+                 Status::SelectedUnit = trawler;
+                 ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+                 Status::SelectedUnit.reset();
+                 Formations::IsFormationWindowOpen = false;
+             }
          }},
     };
     for (const Case& c : cases) {
