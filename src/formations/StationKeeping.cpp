@@ -1,5 +1,6 @@
 #include "formations/StationKeeping.h"
 
+#include "model/RangeBearing.h"
 #include "model/Unit.h"
 #include "model/UnitKinds.h"
 #include "shell/Failure.h"
@@ -77,6 +78,34 @@ std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime&
                 setDown.insert(unit.get());
     }
     return setDown;
+}
+
+std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> SetDownPlaces(const Shell::GameTime& clock)
+{
+    std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> places;
+    for (const FormationPtr& formation : FormationArray) {
+        const FormationTypes type = Records::Present(formation)->FormationType;
+        if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
+            continue;
+        const auto roster = RosterAt(*formation, clock);
+        const auto centre = MovableCentre(*roster);
+        if (!centre)
+            continue;
+        for (const auto& entry : roster->Entries) {
+            const auto unit = entry.Member->Unit.lock();
+            if (!unit || unit == centre)
+                continue;
+            std::optional<QPointF>& place = places[unit.get()];
+            if (!entry.Station)
+                continue;
+            const double bearing = type == FormationTypes::RelativeToCourse ? formation->Course + entry.Station->Bearing
+                                                                            : entry.Station->Bearing;
+            const double a = Game::DegreesToRadians(bearing);
+            place = QPointF(centre->Location.x() + std::sin(a) * entry.Station->Distance,
+                            centre->Location.y() + std::cos(a) * entry.Station->Distance);
+        }
+    }
+    return places;
 }
 
 } // namespace Formations::Stations

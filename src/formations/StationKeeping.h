@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Game::Unit {
@@ -32,5 +34,10 @@ void SetMembersDown(const cFormation& formation, const Roster& roster, const Gam
 // members but the centres, under a movable centre. Their own tracks hold nothing of that time. Throws where the
 // lookups fail.
 std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime& clock);
+
+// The same units, each with the place its station in force gives it around the centre as it stands, at the
+// formation's course as it is: where the last step set it down, unless the plotting moved it or the centre since.
+// None for a member without a station in force. Throws where the lookups fail.
+std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> SetDownPlaces(const Shell::GameTime& clock);
 
 } // namespace Formations::Stations

@@ -127,11 +127,13 @@ void RecordStart()
 void RecordOwnValuesOfMembers()
 {
     const auto setDown = Shell::Guarded("Game.Movement.StartMove", [] {
-        return Formations::Stations::SetDownUnits(Status::CurrentPositionTime);
+        return Formations::Stations::SetDownPlaces(Status::CurrentPositionTime);
     });
     ForEachMovable([&](const UnitPtr& unit, Unit::CMovableUnit& movable) {
-        if (IsUnitActive(movable) && setDown.contains(unit.get()))
-            WayPoint::RecordOwnValues(movable);
+        if (!IsUnitActive(movable))
+            return;
+        if (const auto it = setDown.find(unit.get()); it != setDown.end())
+            WayPoint::RecordOwnValues(movable, it->second);
     });
 }
 

@@ -79,6 +79,9 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     movable->Course = formation.Course;
     movable->Speed = double(formation.Speed);
     if (const WayPoint::CWayPoint* point = NewestPointAt(*movable, clock)) {
+        // A point at the clock is the move's start: the first step had not yet set the member down there.
+        if (point->PositionTime == clock)
+            member.Location = point->Location;
         movable->Number = point->Number;
         if (const auto vertical = movable->Vertical())
             *vertical->Value = point->AltitudeDepth;

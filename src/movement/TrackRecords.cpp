@@ -9,6 +9,8 @@
 #include "movement/WayPoint.h"
 #include "shell/Failure.h"
 
+#include <cmath>
+
 namespace Game::WayPoint {
 namespace {
 
@@ -43,6 +45,14 @@ WayPointPtr Stand(const CWayPoint& point)
 bool IsRest(const CWayPoint& point)
 {
     return point.IsTurnTime && !(point.Speed > 0);
+}
+
+// Within what a file holds of a member's place on its station (the station's distance to 1e-3 nm): a game loaded
+// sets its members down a little off, which is no move of theirs.
+bool IsOnPlace(const QPointF& place, const QPointF& station)
+{
+    constexpr double Near = 1e-3;
+    return std::abs(place.x() - station.x()) <= Near && std::abs(place.y() - station.y()) <= Near;
 }
 
 void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
@@ -113,13 +123,16 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit)
     });
 }
 
-void RecordOwnValues(Unit::CMovableUnit& unit)
+void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station)
 {
     Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
         WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
         if (!unit.PastWaypoints.empty()) {
             const CWayPoint& last = *LastPoint(unit);
-            if (last.Number == record->Number && last.AltitudeDepth == record->AltitudeDepth)
+            const bool lastAtClock = last.PositionTime == Status::CurrentPositionTime;
+            const QPointF shown = lastAtClock ? last.Location : station.value_or(unit.Location);
+            if (last.Number == record->Number && last.AltitudeDepth == record->AltitudeDepth &&
+                IsOnPlace(unit.Location, shown))
                 return;
         }
         unit.PastWaypoints.push_back(std::move(record));

@@ -7,7 +7,9 @@
 // again or the referee changes it.
 #pragma once
 
+#include <QPointF>
 #include <memory>
+#include <optional>
 
 namespace Game::Unit {
 class CMovableUnit;
@@ -37,8 +39,10 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit);
 
 // At the start of a move, for a member its formation sets down on a station: its Number and altitude or depth, its
 // own, where they differ from its track's last point or it has no track, so a replay that sets it down takes them
-// from there on; its place, course and speed are the formation's. Failures are logged.
-void RecordOwnValues(Unit::CMovableUnit& unit);
+// from there on; its place, course and speed are the formation's. Its place is recorded too where it stands
+// elsewhere than the replay would show it in the turn's first second, before the first step sets it down: off the
+// station given (the plotting moved it or the centre), or off its track's point at the clock. Failures are logged.
+void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station);
 
 // At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
 // the move), that no station formation set down in it, and whose state differs from that point: the state it ends

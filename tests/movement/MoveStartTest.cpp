@@ -262,7 +262,7 @@ TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
         auto last = Point(30, QPointF(0, 0.3), 0, 36);
         auto ship = Ship(36, 0, QPointF(0, 0), {last});
         ship->PastWaypoints = {old};
-        old->Number = ship->Number; // nothing of its own for the start to record
+        old->Number = ship->Number; // no Number of its own for the start to record
         ship->Range = 50;
         const Shell::GameTime deletedAtStart = ship->PositionTimeDeleted;
         auto watcher = Ship(0, 0, QPointF(5, 0));
@@ -298,7 +298,11 @@ TEST_F(MoveStartTest, TakingBackAMoveGivesAUnitItDeletedBackWhole)
         EXPECT_FALSE(ship->ShowSunk);
         EXPECT_TRUE(IsUnitActive(ship));
         EXPECT_EQ(ship->FutureWaypoints, std::vector{last}) << "its route, not its deletion record";
-        EXPECT_EQ(ship->PastWaypoints, std::vector{old});
+        // Off its station, its place at the start is its own, which the take-back keeps as it keeps a Number.
+        ASSERT_EQ(ship->PastWaypoints.size(), 2u);
+        EXPECT_EQ(ship->PastWaypoints.front(), old);
+        EXPECT_EQ(ship->PastWaypoints.back()->PositionTime, Start());
+        EXPECT_EQ(ship->PastWaypoints.back()->Location, QPointF(0, 0));
         EXPECT_EQ(ship->Location, QPointF(0, 0)) << "where it stood off its station, not set down on it";
         EXPECT_EQ(ship->Range, 50);
         EXPECT_EQ(bearing->PositionTimeEnd, T(3600));

@@ -595,6 +595,53 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
     }
 }
 
+// A formation member or centre the referee moves in a turn's plotting: play shows the members where they stand
+// until the first step sets them down on their stations, and so must that second's replay; a member that keeps
+// its station records no place.
+TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysAMemberWhereThePlottingLeftIt)
+{
+    for (const bool centreMoved : {false, true}) {
+        SCOPED_TRACE(centreMoved ? "the centre moved" : "a member moved");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(18, 0);
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        auto picket = Ship(0, 0, QPointF(-1, 0));
+        Formations::IsFormationWindowOpen = true;
+        Status::SelectedUnit = lead;
+        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+        for (const UnitPtr& member : {UnitPtr(escort), UnitPtr(picket)}) {
+            Status::SelectedUnit = member;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+        }
+        Status::SelectedUnit.reset();
+        Formations::IsFormationWindowOpen = false;
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 2)
+                (centreMoved ? *lead : *escort).Location += QPointF(0.4, -0.3);
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        const auto pointsAfterStart = [&](const Unit::CMovableUnit& unit) {
+            std::vector<int> seconds;
+            for (const auto& point : unit.PastWaypoints)
+                if (point->PositionTime && *point->PositionTime > Start())
+                    seconds.push_back(int(point->PositionTime->Seconds() - Start().Seconds()));
+            return seconds;
+        };
+        EXPECT_EQ(pointsAfterStart(*escort), std::vector<int>{120}) << "its place off its station, once";
+        EXPECT_EQ(pointsAfterStart(*picket), centreMoved ? std::vector<int>{120} : std::vector<int>{})
+            << "a member on its station records nothing";
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A side's replay shows a contact as the side's record in force then shows it: a Red ship at rest, perceived by
 // Blue with its course and speed from 100 to 150 s, turned by the referee at 180 s when Blue no longer perceives
 // it, shows Blue its course of then, not the later one.
