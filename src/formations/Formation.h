@@ -66,6 +66,14 @@ public:
     std::optional<QPointF> Location;
     Distances Distance = Distances::Nmi;    // the editor's display unit; stations hold nautical miles
     std::optional<Shell::GameTime> PositionTimeCreated;
+    // The centre's course and speed the editor set the members down by at the founding, which the plotting's
+    // steering of the centre after does not change: a replay of that turn's start sets them down so. Formations of
+    // files that do not hold it have none.
+    struct Motion {
+        double Course = 0;
+        std::int64_t Speed = 0;
+    };
+    std::optional<Motion> MotionCreated;
     std::optional<Shell::GameTime> PositionTimeDeleted;
     std::vector<MemberPtr> Members;          // every membership ever made, in the order added
     MemberPtr CenterMember;                  // the editor's centre; not stored in files

@@ -144,6 +144,7 @@ FormationPtr CreateFormation(const QString& name)
         auto formation = NewFormation();
         formation->Name = name;
         Stations::TakeCentreMotion(*formation, *Game::Unit::AsMovable(unit.get()));
+        formation->MotionCreated = cFormation::Motion{formation->Course, formation->Speed};
         formation->Location = unit->Location;
         auto member = NewMember(unit);
         member->Positions.push_back(NewStation(0, 0, true));

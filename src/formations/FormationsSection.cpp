@@ -81,6 +81,11 @@ Value WriteFormation(const cFormation& formation, const Shell::GameTime& clock)
     object["Speed"] = formation.Speed;
     object["Created"] = StampText(formation.PositionTimeCreated, clock);
     object["Deleted"] = StampText(formation.PositionTimeDeleted, OpenEnd);
+    // Only where it is known, so a file of an earlier release is written back as it was read.
+    if (formation.MotionCreated) {
+        object["CreatedCourse"] = Scaled(formation.MotionCreated->Course, AngleScale);
+        object["CreatedSpeed"] = formation.MotionCreated->Speed;
+    }
     Value members = Value::array();
     for (const auto& member : formation.Members)
         members.push_back(WriteMember(*Records::Present(member), clock));
@@ -170,6 +175,9 @@ FormationPtr ReadFormation(Node value, const UnitIndex& units, const Shell::Game
     formation->Location = QPointF(Read(object, "X", PositionScale), Read(object, "Y", PositionScale));
     formation->PositionTimeCreated = ReadStamp(J::Find(object, "Created"), clock);
     formation->PositionTimeDeleted = ReadStamp(J::Find(object, "Deleted"), OpenEnd);
+    if (J::Find(object, "CreatedCourse") && J::Find(object, "CreatedSpeed"))
+        formation->MotionCreated =
+            cFormation::Motion{Read(object, "CreatedCourse", AngleScale), J::GetInt(object, "CreatedSpeed", 0)};
     formation->Distance =
         ReadEnum(object, "Distance", Distances::Nmi, GetEnumDistance,
                  {Distances::Nmi, Distances::Yards, Distances::Meters});

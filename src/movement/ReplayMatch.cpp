@@ -173,12 +173,15 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
         // course and speed the centre ended the move before with, whatever the plotting changed of the centre
         // since. A formation founded in that plotting too: the editor set its members down on the stations of
-        // the course the centre had then, and steering the centre moves none; whether the plotting steered it
-        // before or after is not recorded, and its first point there is taken.
+        // the course the centre had then, which the formation keeps, and steering the centre moves none. One read
+        // from a file that does not hold it takes the centre's first point there.
         const bool founded = formation->PositionTimeCreated && *formation->PositionTimeCreated == clock;
         const WayPoint::CWayPoint* before =
             founded ? PointsAt(*movableCentre, clock).first : MoveEndMotion(*movableCentre, clock);
-        if (before)
+        if (founded && formation->MotionCreated)
+            Formations::Stations::TakeMotion(*formation, formation->MotionCreated->Course,
+                                             double(formation->MotionCreated->Speed));
+        else if (before)
             Formations::Stations::TakeMotion(*formation, before->Course, before->Speed);
     }
     for (const auto& entry : roster->Entries) {

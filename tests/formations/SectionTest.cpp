@@ -66,6 +66,31 @@ TEST_F(FormationsSection, WritesEveryRecordAndReadsItBack)
     EXPECT_EQ(Shell::Json::Dump(WriteFormations(read, T())), Shell::Json::Dump(section));
 }
 
+// The centre's motion at the founding is written only where the formation knows it, so a formation read without it
+// is written back as it was read.
+TEST_F(FormationsSection, TheMotionAtTheFoundingIsKeptWhereItIsKnown)
+{
+    auto centre = Ship<Unit::CSurfaceUnit>({0, 0});
+    auto known = Formation(FormationTypes::RelativeToCourse, {Member(centre, {Centre()})});
+    known->MotionCreated = cFormation::Motion{45.5, 12};
+    Formation(FormationTypes::RelativeToCourse, {});
+
+    const Value section = WriteFormations(FormationArray, T());
+    ASSERT_EQ(section.size(), 2u);
+    EXPECT_EQ(section.at(0).at("CreatedCourse"), 45500);
+    EXPECT_EQ(section.at(0).at("CreatedSpeed"), 12);
+    EXPECT_FALSE(section.at(1).contains("CreatedCourse"));
+    EXPECT_FALSE(section.at(1).contains("CreatedSpeed"));
+
+    const auto read = Read(section);
+    ASSERT_EQ(read.size(), 2u);
+    ASSERT_TRUE(read[0]->MotionCreated.has_value());
+    EXPECT_DOUBLE_EQ(read[0]->MotionCreated->Course, 45.5);
+    EXPECT_EQ(read[0]->MotionCreated->Speed, 12);
+    EXPECT_FALSE(read[1]->MotionCreated.has_value());
+    EXPECT_EQ(Shell::Json::Dump(WriteFormations(read, T())), Shell::Json::Dump(section));
+}
+
 TEST_F(FormationsSection, IntegerFormsAreRoundedNotCut)
 {
     struct Case {

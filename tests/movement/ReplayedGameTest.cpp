@@ -642,6 +642,44 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysAMemberWhereThePlottingLeftIt)
     }
 }
 
+// A formation founded in a plotting has its members set down on the stations of the centre's course and speed
+// then; the centre steered after in that plotting moves none of them, and the turn's start replays them there,
+// for a centre that stood as for one under way.
+TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFoundingSetThemDown)
+{
+    for (const double speed : {0.0, 18.0}) {
+        SCOPED_TRACE(speed > 0 ? "under way" : "standing");
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+        auto lead = Ship(speed, 0);
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                Formations::IsFormationWindowOpen = true;
+                Status::SelectedUnit = lead;
+                ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+                ASSERT_TRUE(Formations::Editor::SetFormationType(Formations::FormationTypes::RelativeToCourse));
+                Status::SelectedUnit = escort;
+                ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+                Status::SelectedUnit.reset();
+                Formations::IsFormationWindowOpen = false;
+                lead->Course = 90;
+                lead->Speed = 12;
+                lead->CalcMoveVector();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A side's replay shows a contact as the side's record in force then shows it: a Red ship at rest, perceived by
 // Blue with its course and speed from 100 to 150 s, turned by the referee at 180 s when Blue no longer perceives
 // it, shows Blue its course of then, not the later one.
