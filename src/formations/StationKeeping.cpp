@@ -65,18 +65,8 @@ void SetMembersDown(const cFormation& formation, const Roster& roster, const Gam
 std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime& clock)
 {
     std::unordered_set<const Game::Unit::CUnit*> setDown;
-    for (const FormationPtr& formation : FormationArray) {
-        const FormationTypes type = Records::Present(formation)->FormationType;
-        if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
-            continue;
-        const auto roster = RosterAt(*formation, clock);
-        const auto centre = MovableCentre(*roster);
-        if (!centre)
-            continue;
-        for (const auto& entry : roster->Entries)
-            if (const auto unit = entry.Member->Unit.lock(); unit && unit != centre)
-                setDown.insert(unit.get());
-    }
+    for (const auto& [unit, place] : SetDownPlaces(clock))
+        setDown.insert(unit);
     return setDown;
 }
 
