@@ -16,7 +16,9 @@
 #include "view/DisplaySettings.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <sstream>
 
 using namespace Game;
@@ -165,6 +167,34 @@ protected:
         return differing;
     }
 
+    // A fresh game for the next case of a table: the program reset, nothing played.
+    void StartAfresh()
+    {
+        TearDown();
+        SetUp();
+        played.clear();
+        reported = 0;
+    }
+
+    // The centre founds "TF 7" in the formation editor, of the type given, and the members join it where they
+    // stand.
+    void Found(const UnitPtr& centre, std::initializer_list<UnitPtr> members,
+               std::optional<Formations::FormationTypes> type = std::nullopt)
+    {
+        Formations::IsFormationWindowOpen = true;
+        Status::SelectedUnit = centre;
+        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
+        if (type) {
+            ASSERT_TRUE(Formations::Editor::SetFormationType(*type));
+        }
+        for (const UnitPtr& member : members) {
+            Status::SelectedUnit = member;
+            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
+        }
+        Status::SelectedUnit.reset();
+        Formations::IsFormationWindowOpen = false;
+    }
+
     std::map<std::int64_t, Moment> played;
     int reported = 0;
 };
@@ -198,13 +228,7 @@ TEST_F(ReplayedGameTest, EveryReplayedSecondShowsWhatThatSecondOfPlayShowed)
     ASSERT_FALSE(HasFatalFailure());
     // Turn 3: the lead founds a formation, which the escort joins where it stands, taking up its speed.
     ASSERT_TRUE(Turn::NextTurn());
-    Formations::IsFormationWindowOpen = true;
-    Status::SelectedUnit = lead;
-    ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-    Status::SelectedUnit = escort;
-    ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-    Status::SelectedUnit.reset();
-    Formations::IsFormationWindowOpen = false;
+    ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}));
     PlayTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Turn 4: the boat turns north and comes up to 20 m; the escort leaves the formation, two of its three ships
@@ -470,13 +494,7 @@ TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasM
              if (turn == 0) {
                  steer(*lead, 90, 12);
              } else if (turn == 2) {
-                 Formations::IsFormationWindowOpen = true;
-                 Status::SelectedUnit = lead;
-                 ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-                 Status::SelectedUnit = trawler;
-                 ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-                 Status::SelectedUnit.reset();
-                 Formations::IsFormationWindowOpen = false;
+                 ASSERT_NO_FATAL_FAILURE(Found(lead, {trawler}));
              }
          }},
     };
@@ -513,10 +531,7 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
 {
     for (const double speed : {18.0, 0.0}) {
         SCOPED_TRACE(speed > 0 ? "under way" : "stopped");
-        TearDown();
-        SetUp();
-        played.clear();
-        reported = 0;
+        StartAfresh();
         auto lead = Ship(speed, 0);
         auto boat = Add<Unit::CSubsurfaceUnit>();
         boat->Location = QPointF(0.5, 0);
@@ -525,15 +540,7 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
         auto plane = Add<Unit::CAirUnit>();
         plane->Location = QPointF(-0.5, 0);
         plane->Altitude = plane->AssignedAltitude = 3000;
-        Formations::IsFormationWindowOpen = true;
-        Status::SelectedUnit = lead;
-        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-        for (const UnitPtr& member : {UnitPtr(boat), UnitPtr(plane)}) {
-            Status::SelectedUnit = member;
-            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-        }
-        Status::SelectedUnit.reset();
-        Formations::IsFormationWindowOpen = false;
+        ASSERT_NO_FATAL_FAILURE(Found(lead, {UnitPtr(boat), UnitPtr(plane)}));
         for (int turn = 0; turn < Turns; ++turn) {
             if (turn > 0) {
                 ASSERT_TRUE(Turn::NextTurn());
@@ -561,21 +568,11 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
 {
     for (const bool formation : {true, false}) {
         SCOPED_TRACE(formation ? "a formation relative to its course" : "a waypoint at a turn's start");
-        TearDown();
-        SetUp();
-        played.clear();
-        reported = 0;
+        StartAfresh();
         auto lead = Ship(18, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
         if (formation) {
-            Formations::IsFormationWindowOpen = true;
-            Status::SelectedUnit = lead;
-            ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-            ASSERT_TRUE(Formations::Editor::SetFormationType(Formations::FormationTypes::RelativeToCourse));
-            Status::SelectedUnit = escort;
-            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-            Status::SelectedUnit.reset();
-            Formations::IsFormationWindowOpen = false;
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
         } else {
             PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
         }
@@ -602,22 +599,11 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysAMemberWhereThePlottingLeftIt)
 {
     for (const bool centreMoved : {false, true}) {
         SCOPED_TRACE(centreMoved ? "the centre moved" : "a member moved");
-        TearDown();
-        SetUp();
-        played.clear();
-        reported = 0;
+        StartAfresh();
         auto lead = Ship(18, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
         auto picket = Ship(0, 0, QPointF(-1, 0));
-        Formations::IsFormationWindowOpen = true;
-        Status::SelectedUnit = lead;
-        ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-        for (const UnitPtr& member : {UnitPtr(escort), UnitPtr(picket)}) {
-            Status::SelectedUnit = member;
-            ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-        }
-        Status::SelectedUnit.reset();
-        Formations::IsFormationWindowOpen = false;
+        ASSERT_NO_FATAL_FAILURE(Found(lead, {UnitPtr(escort), UnitPtr(picket)}));
         for (int turn = 0; turn < Turns; ++turn) {
             if (turn > 0) {
                 ASSERT_TRUE(Turn::NextTurn());
@@ -649,10 +635,7 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
 {
     for (const double speed : {0.0, 18.0}) {
         SCOPED_TRACE(speed > 0 ? "under way" : "standing");
-        TearDown();
-        SetUp();
-        played.clear();
-        reported = 0;
+        StartAfresh();
         auto lead = Ship(speed, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
         for (int turn = 0; turn < Turns; ++turn) {
@@ -660,14 +643,7 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
                 ASSERT_TRUE(Turn::NextTurn());
             }
             if (turn == 1) {
-                Formations::IsFormationWindowOpen = true;
-                Status::SelectedUnit = lead;
-                ASSERT_NE(Formations::Editor::CreateFormation(QStringLiteral("TF 7")), nullptr);
-                ASSERT_TRUE(Formations::Editor::SetFormationType(Formations::FormationTypes::RelativeToCourse));
-                Status::SelectedUnit = escort;
-                ASSERT_NE(Formations::Editor::AddSelectedUnit(), nullptr);
-                Status::SelectedUnit.reset();
-                Formations::IsFormationWindowOpen = false;
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
                 lead->Course = 90;
                 lead->Speed = 12;
                 lead->CalcMoveVector();
