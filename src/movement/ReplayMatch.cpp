@@ -242,13 +242,16 @@ void MatchNewcomers()
 {
     Shell::TickFailures().Guard("WindowTurnReplay.MatchNewcomers", [] {
         const Shell::GameTime clock = Status::CurrentPositionTime;
+        const Shell::GameTime secondBefore = clock.AddSeconds(-Status::OneSecond);
         for (std::size_t i = 0; i < UnitArray.size(); ++i) {
             Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
             if (!unit || unit->FormationMovement)
                 continue;
-            // A unit standing still is not stepped, so nothing else would set it off where its track does.
+            // A unit standing still is not stepped, so nothing else would set it off where its track does; nor
+            // would anything stop one deleted the second before, which no step moves again.
             const bool setsOff = !(unit->Speed > 0) && IsUnitActive(*unit) && HasPointAt(*unit, clock);
-            if (unit->PositionTimeCreated == clock || setsOff)
+            const bool sank = unit->PositionTimeDeleted == secondBefore;
+            if (unit->PositionTimeCreated == clock || setsOff || sank)
                 unit->CheckPastWaypoints();
         }
     });

@@ -19,8 +19,9 @@ void MatchUnitsToWaypoints();
 void MatchTurnStart();
 
 // The movable units that come into being at the movement clock, or stand still while their track holds a point
-// at it (a unit stopped at a waypoint and sent off again in a later turn), put onto their track: a replayed second
-// that brings the clock there would otherwise show them, until a step, where the live game did not have them.
+// at it (a unit stopped at a waypoint and sent off again in a later turn), or were deleted the second before it
+// (shown sunk, stopped for good from then on), put onto their track: a replayed second that brings the clock there
+// would otherwise show them, until a step, where the live game did not have them.
 // Failures are logged once while they repeat.
 void MatchNewcomers();
 

@@ -76,6 +76,15 @@ void HoldStand(CMovableUnit& unit, const WayPoint::CWayPoint& from)
     TakeVerticalLeg(unit, from);
 }
 
+// A deleted unit's live place, Number and altitude or depth, which nothing changes after its deletion.
+void TakeWreck(CMovableUnit& unit, const WayPoint::CWayPoint& archive)
+{
+    unit.Location = archive.Location;
+    unit.Number = archive.Number;
+    if (const auto vertical = unit.Vertical())
+        *vertical->Value = archive.AltitudeDepth;
+}
+
 const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 {
     Shell::Check(point != nullptr, "missing waypoint");
@@ -163,10 +172,14 @@ void CMovableUnit::CheckPastWaypoints()
             HoldStand(*this, *PastWaypoints.back());
             return;
         }
-        // Past the recorded track: back to the live state of when the replay opened. The rates stay.
+        // Past the recorded track: back to the live state of when the replay opened. The rates stay. A unit
+        // deleted before the clock has its live state all through: stopped for good where it went down, with what
+        // the plotting that deleted it changed, which its track's last point may not hold.
         TakeRecordedCourseAndSpeed(*this, Archive);
         if (const auto vertical = Vertical())
             *vertical->Assigned = Archive.AssignedAltitudeDepth;
+        if (PositionTimeDeleted < clock)
+            TakeWreck(*this, Archive);
     });
 }
 

@@ -420,6 +420,61 @@ TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSails
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
+// A unit deleted and shown sunk stands where it went down from then on, as play shows it, stopped for good with
+// no course or speed: deleted at the plotting of the turn whose start it reached a waypoint at, sailing on or
+// stopped there or put elsewhere by the referee first, or at its last waypoint's question, within a move or as one
+// ends. Played back and at the jumps.
+TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
+{
+    using Answer = Shell::Answer;
+    struct Case {
+        const char* name;
+        std::vector<Testing::Leg> route; // plotted in the second turn, from (0, 0) at 12 kn: 0.2 nm a turn
+        std::vector<Answer> answers;     // to the last waypoint's question, then to the deletion's
+        bool deletedAtThirdPlotting;
+        std::optional<QPointF> putAt = std::nullopt; // by the referee, before that deletion
+    };
+    const std::vector<Case> cases{
+        {"at a waypoint reached as the second move ends, its route going on, sunk at the third turn's plotting",
+         {{{0, 0.2}, 12}, {{0.2, 0.2}, 12}}, {}, true},
+        {"at a waypoint reached as the second move ends, put elsewhere and sunk at the third turn's plotting",
+         {{{0, 0.2}, 12}, {{0.2, 0.2}, 12}}, {}, true, QPointF(-1, 0.5)},
+        {"stopped at its last waypoint as the second move ends, sunk at the third turn's plotting",
+         {{{0, 0.2}, 12}}, {Answer::Cancel}, true},
+        {"sailing on past its last waypoint reached as the second move ends, sunk at the third turn's plotting",
+         {{{0, 0.2}, 12}}, {Answer::Action}, true},
+        {"sunk at its last waypoint's question within the second move", {{{0, 0.1}, 12}},
+         {Answer::Alternate, Answer::Alternate}, false},
+        {"sunk at its last waypoint's question as the second move ends", {{{0, 0.2}, 12}},
+         {Answer::Alternate, Answer::Alternate}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        auto ship = Ship(0, 45);
+        Ship(12, 0, QPointF(1, 0)); // sails on through the whole game
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                PlotRoute(*ship, c.route);
+                window.answers.assign(c.answers.begin(), c.answers.end());
+            } else if (turn == 2 && c.deletedAtThirdPlotting) {
+                ship->Location = c.putAt.value_or(ship->Location);
+                window.answers.assign({Answer::Alternate});
+                ship->DeleteUnit();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(ship->ShowSunk);
+        EXPECT_EQ(played.at(T(179).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 
 // The referee's changes at a turn's plotting to units that stood still, since they came into being or since they
