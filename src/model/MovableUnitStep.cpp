@@ -36,6 +36,17 @@ void StepVertical(const VerticalFields& fields, double target)
     StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
 }
 
+// A stop within a move is in the track, with the leg it ends: no waypoint nor move's end marks that second, and a
+// replay sails the unit up to it and stands it from there, as play did. A track that already ends at the clock
+// holds that state.
+void RecordStop(CMovableUnit& unit)
+{
+    auto& track = unit.PastWaypoints;
+    if (!track.empty() && track.back() && track.back()->PositionTime == Status::CurrentPositionTime)
+        return;
+    track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
+}
+
 } // namespace
 
 void CMovableUnit::CalcDistanceToMove()
@@ -108,6 +119,7 @@ bool CMovableUnit::HasRangeRemaining()
     case Shell::Answer::Cancel:
         break;
     }
+    RecordStop(*this);
     Speed = 0;
     Range = -1;
     CalcMoveVector();

@@ -475,6 +475,60 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
     }
 }
 
+// A unit whose range runs out within a move and that is stopped there ("Stop Unit") replays sailing up to that
+// second and standing from the next on, as play showed it, not standing where it stopped from the move's start:
+// a ship without a route, one on its route, an aircraft climbing.
+TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSecond)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Unit::CMovableUnit>()> make; // its range runs out in the second turn
+    };
+    const std::vector<Case> cases{
+        {"a ship without a route",
+         [&] {
+             auto ship = Ship(12, 0);
+             ship->Range = 0.3; // 90 s
+             return ship;
+         }},
+        {"a ship on its route",
+         [&] {
+             auto ship = Ship(0, 0);
+             PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}}); // the second leg from 30 s
+             ship->Range = 0.3;
+             return ship;
+         }},
+        {"an aircraft climbing",
+         [&] {
+             auto plane = Add<Unit::CAirUnit>();
+             plane->Speed = 360; // 0.1 nm a second
+             plane->Altitude = 1000;
+             plane->AssignedAltitude = 3000;
+             plane->RateOfClimb = 900; // 5 m a second
+             plane->CalcMoveVector();
+             plane->Range = 9;
+             return plane;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        const auto unit = c.make();
+        window.answers.assign({Shell::Answer::Cancel});
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_GT(played.at(T(85).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
+        EXPECT_EQ(played.at(T(95).Seconds()).Units[0].Speed, 0);
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 
 // The referee's changes at a turn's plotting to units that stood still, since they came into being or since they
