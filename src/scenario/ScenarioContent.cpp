@@ -2,6 +2,7 @@
 #include "scenario/ScenarioContent.h"
 
 #include "model/Multiplayer.h"
+#include "movement/FormationLeavers.h"
 #include "scenario/GameReset.h"
 #include "shell/Changes.h"
 #include "shell/Failure.h"
@@ -56,6 +57,8 @@ void Put(ScenarioContent& content)
     if (content.PlayerName)
         Multiplayer::PlayerName = *content.PlayerName;
     Multiplayer::UnitsUnderControl = content.UnitsUnderControl;
+    // Once the formations are in: a file of an earlier release may lack what they tell of its tracks.
+    WayPoint::RecordStandsOfLeavers();
     // Set last, so the canvas shows nothing of a scenario until all of it is in place.
     Status::IsScenarioLoaded = true;
     Status::IsScenarioSaved = content.IsSaved;
