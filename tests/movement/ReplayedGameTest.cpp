@@ -563,17 +563,32 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
 
 // A turn's first second replays what play showed once the move began: the members of a formation relative to its
 // course still on the stations of the old course when the centre turns there, and a unit that reaches a waypoint
-// exactly at a turn's start.
+// exactly at a turn's start, alone or as a formation's centre or a column's lead, which the move's end does not
+// put on it.
 TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
 {
-    for (const bool formation : {true, false}) {
-        SCOPED_TRACE(formation ? "a formation relative to its course" : "a waypoint at a turn's start");
+    using Formations::FormationTypes;
+    struct Case {
+        const char* name;
+        bool founded;
+        std::optional<FormationTypes> type; // none: the editor's own, relative to the compass
+        bool route;
+    };
+    for (const Case& c : {Case{"a formation relative to its course", true, FormationTypes::RelativeToCourse, false},
+                          Case{"a waypoint at a turn's start", false, std::nullopt, true},
+                          Case{"a column's lead at a waypoint at a turn's start", true, FormationTypes::Column, true},
+                          Case{"a centre at a waypoint at a turn's start", true, std::nullopt, true},
+                          Case{"a centre relative to its course at a waypoint at a turn's start", true,
+                               FormationTypes::RelativeToCourse, true}}) {
+        SCOPED_TRACE(c.name);
+        const bool formation = c.founded && !c.route;
         StartAfresh();
         auto lead = Ship(18, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
-        if (formation) {
-            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
-        } else {
+        if (c.founded) {
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, c.type));
+        }
+        if (c.route) {
             PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
         }
         for (int turn = 0; turn < Turns; ++turn) {
