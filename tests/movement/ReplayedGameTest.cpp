@@ -607,6 +607,26 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
     }
 }
 
+// A leg shorter than a second's run is timed to end in the second it starts: play reaches one waypoint a second,
+// so the unit sails a second toward the second waypoint and reaches it in the next, which its replay shows so.
+TEST_F(ReplayedGameTest, AWaypointDueInTheSecondItsLegStartsReplaysTheSecondSailedToIt)
+{
+    auto ship = Ship(18, 0); // 0.005 nm a second
+    // Reached at 30 s; the next, 0.004 nm east, due then too; the last sailed past in the next turn.
+    PlotRoute(*ship, {{{0, 0.1525}, 18}, {{0.004, 0.1525}, 18}, {{0.004, 0.5}, 18}});
+    ASSERT_EQ(ship->FutureWaypoints.at(1)->PositionTime, T(30));
+    for (int turn = 0; turn < 2; ++turn) {
+        if (turn > 0) {
+            ASSERT_TRUE(Turn::NextTurn());
+        }
+        PlayTurn();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_NEAR(played.at(T(31).Seconds()).Units[0].Course, 90, 1e-9) << "the second sailed east";
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
 // A formation member or centre the referee moves in a turn's plotting: play shows the members where they stand
 // until the first step sets them down on their stations, and so must that second's replay; a member that keeps
 // its station records no place.
