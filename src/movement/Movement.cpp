@@ -44,11 +44,17 @@ void AdvanceWaypoint(Unit::CMovableUnit& unit)
         return;
     auto& past = unit.PastWaypoints;
     Shell::Check(past.empty() || past.back() != nullptr, "missing past waypoint");
-    // A unit created while a move was paused has no track yet: it is simply put on the waypoint.
+    // A unit created while a move was paused has no track yet: it is simply put on the waypoint. One due in a
+    // second gone where the track ends was met late: a leg shorter than a second's run ends in the second it
+    // starts, whose waypoint took that second, and the unit has sailed toward this one since; so it is reached
+    // now, and the track holds it at the second it was.
+    const bool late = *next->PositionTime < Status::CurrentPositionTime;
     const bool trackEndsThere = !past.empty() && past.back()->PositionTime == next->PositionTime;
     WayPointPtr reached = std::move(unit.FutureWaypoints.front());
     unit.FutureWaypoints.erase(unit.FutureWaypoints.begin());
-    if (!trackEndsThere) {
+    if (trackEndsThere && late)
+        reached->PositionTime = Status::CurrentPositionTime;
+    if (!trackEndsThere || late) {
         unit.Location = reached->Location;
         // The track holds what the unit was on arrival, so a replay shows it there as the move did: a waypoint
         // made in the editor carries no altitude, depth or Number of its own.

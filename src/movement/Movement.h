@@ -20,9 +20,10 @@ inline bool IsDue(const WayPoint::CWayPoint& point, const Shell::GameTime& clock
 
 // When the first future waypoint's time has come, the unit is put onto it and it moves to the end of the track,
 // holding the unit's altitude or depth and Number of that moment; when the track already ends at that time it is
-// only dropped from the route. A waypoint without a time is never due. A next waypoint timed before the end of
-// the unit's track has its route timed again from the unit's position first (WayPoint::RetimeRoute), and so has
-// the next leg after the advance. Expects a route that is not empty; failures pass to the caller.
+// only dropped from the route, unless its time has gone by: then it is reached at the clock. A waypoint without a
+// time is never due. A next waypoint timed before the end of the unit's track has its route timed again from the
+// unit's position first (WayPoint::RetimeRoute), and so has the next leg after the advance. Expects a route that
+// is not empty; failures pass to the caller.
 void AdvanceWaypoint(Unit::CMovableUnit& unit);
 
 // The unit takes the course, speed and (aircraft, subsurface units) assigned altitude or depth and rates of the

@@ -140,11 +140,16 @@ const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const S
 
 // The unit onto its track at a turn's start. Where its last point there is a waypoint the move before ended at, it
 // shows the course and speed of the leg to it, as play did once the move began: it takes up the next leg only in
-// the first second, so its move vector is that leg's. A record of its state there is what the move began with.
+// the first second, so its move vector is that leg's. Where it is a record of its state, that is what the move
+// began with, and so it shows where the unit sails on: a formation's centre or a column's lead, which the move's
+// end puts on no waypoint due then, still heads along the leg to it. A unit that stands from there shows its stand
+// as the leg after the record gives it: a release before recorded no start of a unit the plotting stopped, so its
+// record there may be the end of the move before. A unit deleted there shows what its deletion left.
 void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     unit.CheckPastWaypoints();
-    if (const WayPoint::CWayPoint* last = PointsAt(unit, clock).second; last && !last->IsTurnTime) {
+    if (const WayPoint::CWayPoint* last = PointsAt(unit, clock).second;
+        last && (!last->IsTurnTime || (unit.Speed > 0 && clock < unit.PositionTimeDeleted))) {
         unit.Course = last->Course;
         unit.Speed = last->Speed;
     }

@@ -672,17 +672,32 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
 
 // A turn's first second replays what play showed once the move began: the members of a formation relative to its
 // course still on the stations of the old course when the centre turns there, and a unit that reaches a waypoint
-// exactly at a turn's start.
+// exactly at a turn's start, alone or as a formation's centre or a column's lead, which the move's end does not
+// put on it.
 TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
 {
-    for (const bool formation : {true, false}) {
-        SCOPED_TRACE(formation ? "a formation relative to its course" : "a waypoint at a turn's start");
+    using Formations::FormationTypes;
+    struct Case {
+        const char* name;
+        bool founded;
+        std::optional<FormationTypes> type; // none: the editor's own, relative to the compass
+        bool route;
+    };
+    for (const Case& c : {Case{"a formation relative to its course", true, FormationTypes::RelativeToCourse, false},
+                          Case{"a waypoint at a turn's start", false, std::nullopt, true},
+                          Case{"a column's lead at a waypoint at a turn's start", true, FormationTypes::Column, true},
+                          Case{"a centre at a waypoint at a turn's start", true, std::nullopt, true},
+                          Case{"a centre relative to its course at a waypoint at a turn's start", true,
+                               FormationTypes::RelativeToCourse, true}}) {
+        SCOPED_TRACE(c.name);
+        const bool formation = c.founded && !c.route;
         StartAfresh();
         auto lead = Ship(18, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
-        if (formation) {
-            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
-        } else {
+        if (c.founded) {
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, c.type));
+        }
+        if (c.route) {
             PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
         }
         for (int turn = 0; turn < Turns; ++turn) {
@@ -699,6 +714,26 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
+}
+
+// A leg shorter than a second's run is timed to end in the second it starts: play reaches one waypoint a second,
+// so the unit sails a second toward the second waypoint and reaches it in the next, which its replay shows so.
+TEST_F(ReplayedGameTest, AWaypointDueInTheSecondItsLegStartsReplaysTheSecondSailedToIt)
+{
+    auto ship = Ship(18, 0); // 0.005 nm a second
+    // Reached at 30 s; the next, 0.004 nm east, due then too; the last sailed past in the next turn.
+    PlotRoute(*ship, {{{0, 0.1525}, 18}, {{0.004, 0.1525}, 18}, {{0.004, 0.5}, 18}});
+    ASSERT_EQ(ship->FutureWaypoints.at(1)->PositionTime, T(30));
+    for (int turn = 0; turn < 2; ++turn) {
+        if (turn > 0) {
+            ASSERT_TRUE(Turn::NextTurn());
+        }
+        PlayTurn();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_NEAR(played.at(T(31).Seconds()).Units[0].Course, 90, 1e-9) << "the second sailed east";
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
 // A formation member or centre the referee moves in a turn's plotting: play shows the members where they stand
