@@ -288,7 +288,7 @@ TEST_F(PlayerViewTest, APlayersTextTagsNeverReachTheOtherPlayer)
     for (const Game::UnitPtr& unit : Game::UnitArray)
         redTags.insert(unit->IdNum, unit->TextTags);
     const QImage redMap = Shown();
-    const std::array<double, 3> redView{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
+    const std::array<int, 3> redView{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
     Quit();
 
     Load(home.File("Played/Blue.KvScn"));
@@ -501,15 +501,15 @@ TEST_F(PlayerViewTest, ASideFileTakesNoViewFromTheOtherSidesSettings)
     Game::Display::CenterOnScreenPoint(Game::Display::CalcScreenPoint(Named("Sovremennyy")->Location).x(),
                                        Game::Display::CalcScreenPoint(Named("Sovremennyy")->Location).y(),
                                        window->Canvas()->size());
-    const std::array<double, 3> red{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
+    const std::array<int, 3> red{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
     Testing::ChooseMenuItem(QStringLiteral("FileSavePlayerData"));
     ASSERT_TRUE(Testing::RunUntil([&] { return !window->FileThread().IsBusy(); })); // written on the file thread
     Quit();
 
-    const std::array<double, 3> own{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
+    const std::array<int, 3> own{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY};
     ASSERT_NE(own, red);
     Load(home.File("Played/Blue.KvScn"));
-    EXPECT_EQ((std::array<double, 3>{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY}), own)
+    EXPECT_EQ((std::array<int, 3>{Game::Display::ZoomScale, Game::Display::OffsetX, Game::Display::OffsetY}), own)
         << "Blue's map opened on Red's view";
     EXPECT_EQ(Game::Display::ShowGrid, grid);
 }
