@@ -82,10 +82,14 @@ void CMovableUnit::Move()
         if (Status::IsReplayMode) {
             // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
             // and nobody is asked about it. A unit its track stands still steps no more, as in play a unit
-            // without speed is not stepped: it neither climbs nor dives on.
-            CheckPastWaypoints();
-            if (!(Speed > 0))
+            // without speed is not stepped: it neither climbs nor dives on. Only a formation steps a unit at rest,
+            // its centre or a column's member, and that step climbs or dives it on as it stands.
+            const bool standsOn = FollowPastWaypoints(true);
+            if (!(Speed > 0)) {
+                if (standsOn && vertical)
+                    StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
                 return;
+            }
         } else {
             if (Range == 0)
                 return;

@@ -126,6 +126,9 @@ protected:
 private:
     // CheckFutureWaypoints with the vertical fields the step has already looked up.
     void FollowFutureWaypoints(const std::optional<VerticalFields>& vertical);
+    // CheckPastWaypoints; for the step (`stepping`) of a unit at rest, which only its formation runs, true where it
+    // holds the unit on in a stand from a record at rest: the step then climbs or dives it on, as play's did.
+    bool FollowPastWaypoints(bool stepping);
 };
 
 class CAirUnit final : public CMovableUnit {

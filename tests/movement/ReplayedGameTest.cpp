@@ -670,6 +670,50 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
     }
 }
 
+// A unit at rest its formation steps, the centre of a station formation or a column's member, climbs or dives on
+// toward its assigned value as it stands, second by second, and so does its replay, also where it stood since a
+// record made turns before: an aircraft at rest below its assigned altitude that founds a formation in the second
+// turn, and a submarine at rest above its assigned depth that joins a stopped column in the first.
+TEST_F(ReplayedGameTest, AUnitItsFormationStepsAtRestReplaysItsClimbOrDive)
+{
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column ? "a column's member diving" : "a formation's centre climbing");
+        StartAfresh();
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Altitude = 1000;
+        plane->AssignedAltitude = 1500;
+        plane->RateOfClimb = plane->RateOfDescent = 900; // 5 m a second
+        auto lead = Ship(0, 0, QPointF(1, 0));
+        auto boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Location = QPointF(-1, 0);
+        boat->Depth = 20;
+        boat->AssignedDepth = 100;
+        boat->RateOfAscent = boat->RateOfDescent = 360; // 2 m a second
+        if (column) {
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {boat}, Formations::FormationTypes::Column));
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (!column && turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(plane, {lead}));
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // The game did what it is here for.
+        if (column) {
+            EXPECT_EQ(played.at(T(30).Seconds()).Units[2].AltitudeDepth, 80) << "the dive under way";
+        } else {
+            EXPECT_EQ(played.at(T(60).Seconds()).Units[0].AltitudeDepth, 1000) << "stood, not climbing, alone";
+            EXPECT_EQ(played.at(T(90).Seconds()).Units[0].AltitudeDepth, 1150) << "the climb under way";
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A turn's first second replays what play showed once the move began: the members of a formation relative to its
 // course still on the stations of the old course when the centre turns there, and a unit that reaches a waypoint
 // exactly at a turn's start, alone or as a formation's centre or a column's lead, which the move's end does not
