@@ -1,5 +1,6 @@
 // The one-second step of a movable unit: charge the range, pass waypoints, move by the motion vector, climb or
 // dive toward the assigned value. The motion vector is kept until course or speed change.
+#include "model/Game.h"
 #include "model/MovingUnitQuestion.h"
 #include "model/RangeBearing.h"
 #include "model/Status.h"
@@ -79,23 +80,33 @@ void CMovableUnit::Move()
     Shell::TickFailures().Guard("Game.Unit.CMovableUnit.Move", [this] {
         // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
         const auto vertical = Vertical();
+        bool stopped = false;
         if (Status::IsReplayMode) {
             // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
             // and nobody is asked about it. A unit its track stands still steps no more, as in play a unit
-            // without speed is not stepped: it neither climbs nor dives on.
-            CheckPastWaypoints();
-            if (!(Speed > 0))
+            // without speed is not stepped: it neither climbs nor dives on. Only a formation steps a unit at rest,
+            // its centre or a column's member, and that step climbs or dives it on as it stands.
+            const bool standsOn = FollowPastWaypoints(true);
+            if (!(Speed > 0)) {
+                if (standsOn && vertical)
+                    StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
                 return;
+            }
         } else {
             if (Range == 0)
                 return;
             if (Range != -1 && !HasRangeRemaining())
                 return;
+            // Stopped by its last waypoint's question, it still climbs or dives this second.
+            const bool sailed = Speed > 0;
             FollowFutureWaypoints(vertical);
+            stopped = sailed && !(Speed > 0) && IsUnitActive(*this);
         }
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
+        if (stopped)
+            RecordStandAfterStop();
     });
 }
 

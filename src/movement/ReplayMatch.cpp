@@ -138,20 +138,43 @@ const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const S
     return first;
 }
 
+// The track's next point after the clock is the stand the step of the clock stopped the unit in: a record at rest
+// from the second after.
+bool IsStoppedInTheSecond(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    const auto& track = unit.PastWaypoints;
+    const auto next = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime <= clock;
+    });
+    return next != track.end() && *next && (*next)->IsTurnTime && !((*next)->Speed > 0) &&
+           (*next)->PositionTime == clock.AddSeconds(Status::OneSecond);
+}
+
 // The unit onto its track at a turn's start. Where its last point there is a waypoint the move before ended at, it
 // shows the course and speed of the leg to it, as play did once the move began: it takes up the next leg only in
 // the first second, so its move vector is that leg's. Where it is a record of its state, that is what the move
 // began with, and so it shows where the unit sails on: a formation's centre or a column's lead, which the move's
 // end puts on no waypoint due then, still heads along the leg to it. A unit that stands from there shows its stand
 // as the leg after the record gives it: a release before recorded no start of a unit the plotting stopped, so its
-// record there may be the end of the move before. A unit deleted there shows what its deletion left.
+// record there may be the end of the move before. A unit deleted there shows what its deletion left. Where the
+// first second stopped it (a formation's centre at its last waypoint, due then), the leg to the stand recorded
+// after that stands it already: it shows its point there whole.
 void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     unit.CheckPastWaypoints();
-    if (const WayPoint::CWayPoint* last = PointsAt(unit, clock).second;
-        last && (!last->IsTurnTime || (unit.Speed > 0 && clock < unit.PositionTimeDeleted))) {
+    const WayPoint::CWayPoint* last = PointsAt(unit, clock).second;
+    if (!last)
+        return;
+    const bool stoppedThen = IsStoppedInTheSecond(unit, clock);
+    if (!last->IsTurnTime || stoppedThen || (unit.Speed > 0 && clock < unit.PositionTimeDeleted)) {
         unit.Course = last->Course;
         unit.Speed = last->Speed;
+    }
+    if (stoppedThen) {
+        unit.Number = last->Number;
+        unit.Location = last->Location;
+        if (const auto vertical = unit.Vertical())
+            *vertical->Value = last->AltitudeDepth;
     }
 }
 

@@ -1,5 +1,6 @@
 // What a unit's track records of its state beside the waypoints it reaches: the state it starts a move with, ends
-// one with and is deleted with, each only where it tells a replay something the track does not already hold. A
+// one with, stands in from the second after its last waypoint's question stopped it (Unit::CMovableUnit) and is
+// deleted with, each only where it tells a replay something the track does not already hold. A
 // replay puts a unit into the state of a point at the point's time and takes the course, speed and vertical
 // values of the point after the clock as those of the leg it sails; so the end of a move is recorded where the
 // plotting after it may change what the unit does. A leg that starts at a record of the unit at rest is replayed

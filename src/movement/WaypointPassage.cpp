@@ -61,8 +61,10 @@ void TakeWhole(CMovableUnit& unit, const WayPoint::CWayPoint& point)
 
 // A leg stood still, in the state of the record at rest it starts from: only the referee changes a unit at rest,
 // and his changes are recorded where he made them, so the point the leg leads to may hold what the unit became
-// only then. A leg that leads to a point of no speed from elsewhere is stood where that point is.
-void HoldStand(CMovableUnit& unit, const WayPoint::CWayPoint& from)
+// only then. A leg that leads to a point of no speed from elsewhere is stood where that point is. Where the step
+// goes on with a stand it held the second before, the altitude or depth stays as that second left it: a formation
+// steps its units at rest too, and its step climbs or dives them.
+void HoldStand(CMovableUnit& unit, const WayPoint::CWayPoint& from, bool goesOn = false)
 {
     if (unit.Speed != 0 || unit.Course != from.Course) {
         unit.Speed = 0;
@@ -71,7 +73,7 @@ void HoldStand(CMovableUnit& unit, const WayPoint::CWayPoint& from)
     }
     unit.Number = from.Number;
     unit.Location = from.Location;
-    if (const auto vertical = unit.Vertical())
+    if (const auto vertical = unit.Vertical(); vertical && !goesOn)
         *vertical->Value = from.AltitudeDepth;
     TakeVerticalLeg(unit, from);
 }
@@ -138,8 +140,20 @@ void CMovableUnit::FollowFutureWaypoints(const std::optional<VerticalFields>& ve
 
 void CMovableUnit::CheckPastWaypoints()
 {
-    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckPastWaypoints", [this] {
+    FollowPastWaypoints(false);
+}
+
+bool CMovableUnit::FollowPastWaypoints(bool stepping)
+{
+    bool standsOn = false;
+    Shell::TickFailures().Guard("Game.Unit.CMovableUnit.CheckPastWaypoints", [&] {
         const Shell::GameTime clock = Status::CurrentPositionTime;
+        // The step of a unit that stood the second before: only its formation runs that, in play as here.
+        const bool stood = stepping && !(Speed > 0);
+        const auto standFrom = [&](const WayPoint::CWayPoint& record) {
+            standsOn = stood;
+            HoldStand(*this, record, stood && record.PositionTime < clock);
+        };
         for (std::size_t i = FirstNotBefore(PastWaypoints, clock); i < PastWaypoints.size(); ++i) {
             const WayPoint::WayPointPtr& point = PastWaypoints[i];
             const auto& time = TimeOf(point);
@@ -153,7 +167,7 @@ void CMovableUnit::CheckPastWaypoints()
             // so a unit the replay comes to from elsewhere (a jump to a turn it stood through) stands as it stood.
             const WayPoint::CWayPoint* from = i > 0 ? PastWaypoints[i - 1].get() : nullptr;
             if (from && from->IsTurnTime && !(from->Speed > 0)) {
-                HoldStand(*this, *from);
+                standFrom(*from);
                 return;
             }
             if (!(point->Speed > 0)) {
@@ -169,7 +183,7 @@ void CMovableUnit::CheckPastWaypoints()
         // A deleted unit's last record is no stand: from its deletion on it shows its live state, stopped for good.
         if (clock < PositionTimeDeleted && !PastWaypoints.empty() && PastWaypoints.back() &&
             PastWaypoints.back()->IsTurnTime && !(PastWaypoints.back()->Speed > 0)) {
-            HoldStand(*this, *PastWaypoints.back());
+            standFrom(*PastWaypoints.back());
             return;
         }
         // Past the recorded track: back to the live state of when the replay opened. The rates stay. A unit
@@ -181,6 +195,7 @@ void CMovableUnit::CheckPastWaypoints()
         if (PositionTimeDeleted < clock)
             TakeWreck(*this, Archive);
     });
+    return standsOn;
 }
 
 } // namespace Game::Unit

@@ -413,8 +413,9 @@ TEST_F(ReplayedGameTest, AUnitStoppedAtItsLastWaypointReplaysStoppedUntilItSails
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(played.at(T(150).Seconds()).Units[0].Location.x(), 0.15, 1e-9) << "under way again";
     EXPECT_EQ(StateRecords(*ship, Start()),
-              (std::vector<Record>{{0, 0, 36}, {60, 0, 0}, {120, 90, 18}}))
-        << "its stop, which the replay holds until it sails again, and the waypoint it ends at";
+              (std::vector<Record>{{0, 0, 36}, {31, 0, 0}, {120, 90, 18}}))
+        << "its stand from the second after its stop, which the replay holds until it sails again, and the waypoint "
+           "it ends at";
 
     EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
@@ -666,6 +667,83 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         if (speed == 0)
             EXPECT_EQ(StateRecords(*lead, Start()), (std::vector<Record>{{0, 0, 0}}));
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A unit at rest its formation steps, the centre of a station formation or a column's member, climbs or dives on
+// toward its assigned value as it stands, second by second, and so does its replay, also where it stood since a
+// record made turns before: an aircraft at rest below its assigned altitude that founds a formation in the second
+// turn, and a submarine at rest above its assigned depth that joins a stopped column in the first.
+TEST_F(ReplayedGameTest, AUnitItsFormationStepsAtRestReplaysItsClimbOrDive)
+{
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column ? "a column's member diving" : "a formation's centre climbing");
+        StartAfresh();
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Altitude = 1000;
+        plane->AssignedAltitude = 1500;
+        plane->RateOfClimb = plane->RateOfDescent = 900; // 5 m a second
+        auto lead = Ship(0, 0, QPointF(1, 0));
+        auto boat = Add<Unit::CSubsurfaceUnit>();
+        boat->Location = QPointF(-1, 0);
+        boat->Depth = 20;
+        boat->AssignedDepth = 100;
+        boat->RateOfAscent = boat->RateOfDescent = 360; // 2 m a second
+        if (column) {
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {boat}, Formations::FormationTypes::Column));
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (!column && turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(plane, {lead}));
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // The game did what it is here for.
+        if (column) {
+            EXPECT_EQ(played.at(T(30).Seconds()).Units[2].AltitudeDepth, 80) << "the dive under way";
+        } else {
+            EXPECT_EQ(played.at(T(60).Seconds()).Units[0].AltitudeDepth, 1000) << "stood, not climbing, alone";
+            EXPECT_EQ(played.at(T(90).Seconds()).Units[0].AltitudeDepth, 1150) << "the climb under way";
+        }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A formation's centre stopped at its last waypoint ("Stop Unit") mid-climb climbs on as it stands, its formation
+// stepping it, and so does the replay: stopped within a turn, and at the next turn's first second where that
+// waypoint falls due just as a turn ends (the end of a move passes no waypoint of a unit in formation), which that
+// turn's start shows it still under way to, as play did once the move began.
+TEST_F(ReplayedGameTest, AFormationsCentreStoppedAtItsLastWaypointReplaysItsClimbAsItStands)
+{
+    for (const bool atTurnEnd : {false, true}) {
+        SCOPED_TRACE(atTurnEnd ? "its last waypoint due as the first turn ends" : "stopped within the first turn");
+        StartAfresh();
+        auto plane = Add<Unit::CAirUnit>();
+        plane->Speed = 360; // 0.1 nm a second
+        plane->Altitude = plane->AssignedAltitude = 1000;
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        ASSERT_NO_FATAL_FAILURE(Found(plane, {escort}));
+        // 5 m a second toward 1,500 m: 1,150 m at 30 s, 1,300 m at 60 s, 1,500 m from 100 s.
+        PlotRoute(*plane, {{{0, atTurnEnd ? 6.0 : 3.0}, 360, 1500, 900, 900}});
+        window.answers = {Shell::Answer::Cancel};
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // The game did what it is here for.
+        EXPECT_EQ(played.at(T(60).Seconds()).Units[0].Speed, atTurnEnd ? 360 : 0);
+        EXPECT_EQ(played.at(T(80).Seconds()).Units[0].Speed, 0);
+        EXPECT_EQ(played.at(T(80).Seconds()).Units[0].AltitudeDepth, 1400) << "climbing as it stands";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
 }
