@@ -48,6 +48,17 @@ void RecordStop(CMovableUnit& unit)
     track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
 }
 
+// The stand of a unit its step stopped (its last waypoint's question), as it stands from the next second on: its
+// formation may go on climbing or diving it, so no later record can tell a replay where it stopped and how.
+void RecordStandFromNextSecond(CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit] {
+        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, 0, unit.Course);
+        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
+        unit.PastWaypoints.push_back(std::move(record));
+    });
+}
+
 } // namespace
 
 void CMovableUnit::CalcDistanceToMove()
@@ -106,7 +117,7 @@ void CMovableUnit::Move()
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
         if (stopped)
-            RecordStandAfterStop();
+            RecordStandFromNextSecond(*this);
     });
 }
 

@@ -129,10 +129,6 @@ private:
     // CheckPastWaypoints; for the step (`stepping`) of a unit at rest, which only its formation runs, true where it
     // holds the unit on in a stand from a record at rest: the step then climbs or dives it on, as play's did.
     bool FollowPastWaypoints(bool stepping);
-    // Records the stand of a unit its step stopped (its last waypoint's question), as it stands from the next
-    // second on: its formation may go on climbing or diving it, so no later record can tell a replay where it
-    // stopped and how. Defined with the other track records; failures are logged.
-    void RecordStandAfterStop();
 };
 
 class CAirUnit final : public CMovableUnit {

@@ -161,16 +161,3 @@ void RecordMoveEnds()
 }
 
 } // namespace Game::WayPoint
-
-namespace Game::Unit {
-
-void CMovableUnit::RecordStandAfterStop()
-{
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [this] {
-        WayPoint::WayPointPtr record = WayPoint::StateRecord(*this, 0, Course);
-        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-        PastWaypoints.push_back(std::move(record));
-    });
-}
-
-} // namespace Game::Unit

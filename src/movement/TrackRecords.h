@@ -1,5 +1,5 @@
 // What a unit's track records of its state beside the waypoints it reaches: the state it starts a move with, ends
-// one with, stands in from the second after its last waypoint's question stopped it (Unit::CMovableUnit) and is
+// one with, stands in from the second after its last waypoint's question stopped it (recorded by the unit's step) and is
 // deleted with, each only where it tells a replay something the track does not already hold. A
 // replay puts a unit into the state of a point at the point's time and takes the course, speed and vertical
 // values of the point after the clock as those of the leg it sails; so the end of a move is recorded where the

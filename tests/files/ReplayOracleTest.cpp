@@ -44,19 +44,11 @@ using Unit::CMovableUnit;
 
 const QStringList Sides{QStringLiteral("Blue"), QStringLiteral("Red")};
 
-// The seeds of the run: KORVANE_REPLAY_SEEDS, else the few that run with every build.
-std::vector<unsigned> SeedsToRun()
+// Seeds written as "1-200" or "3,17,40-60".
+std::vector<unsigned> ParseSeeds(const QString& text)
 {
-    const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
-    if (chosen.isEmpty())
-        return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
-                35, 36, 40, 42, 54, 56, 59, 62, 66, 68, 70, 71, 73, 74, 76, 78, 83, 89, 90, 97, 98, 101, 109, 110, 113,
-                114, 115, 116, 119, 120, 121, 123, 124, 125, 126, 128, 130, 133, 134, 135, 138, 139, 140, 142, 145, 147,
-                150, 152, 159, 161, 163, 165, 168, 170, 171, 173, 176, 178, 179, 182, 184, 185, 188, 195, 196, 197,
-                199, 200, 314, 372, 415, 419, 545, 621, 817, 865, 867, 909, 929, 1039, 1131, 1167, 1320, 1351, 1516,
-                1795, 2013, 2019, 2037, 2131, 2299, 2361, 2379, 2480, 2646, 2785, 2799, 2825, 2969, 8458};
     std::vector<unsigned> seeds;
-    for (const QString& part : chosen.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
         const QStringList range = part.split(u'-');
         const unsigned first = range.front().toUInt();
         const unsigned last = range.size() > 1 ? range.back().toUInt() : first;
@@ -64,6 +56,17 @@ std::vector<unsigned> SeedsToRun()
             seeds.push_back(seed);
     }
     return seeds;
+}
+
+// The seeds of the run: KORVANE_REPLAY_SEEDS, else those that run with every build: the first 200 and the later
+// ones whose games once replayed otherwise than they were played.
+std::vector<unsigned> SeedsToRun()
+{
+    const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
+    return ParseSeeds(!chosen.isEmpty() ? chosen
+                                        : QStringLiteral("1-200,314,372,415,419,545,621,817,865,867,909,929,1039,1131,"
+                                                         "1167,1320,1351,1516,1795,2013,2019,2037,2131,2299,2361,"
+                                                         "2379,2480,2646,2785,2799,2825,2969,8458"));
 }
 
 // What play showed every second: to the referee, and to each side.
@@ -426,8 +429,9 @@ protected:
     void PlayTurn(Shown& shown, bool first)
     {
         const int turnSeconds = 20 + 5 * Below(12);
-        if (!first)
+        if (!first) {
             ASSERT_TRUE(Turn::NextTurn());
+        }
         Turn::EnterTurnInterval(QString::number(turnSeconds / 60), QString::number(turnSeconds % 60));
         Plot(turnSeconds);
         window.answers.clear();
