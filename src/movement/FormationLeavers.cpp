@@ -15,11 +15,6 @@
 namespace Game::WayPoint {
 namespace {
 
-bool IsRest(const CWayPoint& point)
-{
-    return point.IsTurnTime && !(point.Speed > 0);
-}
-
 // The first point of the track at or after the time; the track's end where none is.
 std::vector<WayPointPtr>::iterator FirstAtOrAfter(std::vector<WayPointPtr>& track, const Shell::GameTime& time)
 {
@@ -55,7 +50,7 @@ std::optional<double> StoodCourse(const Formations::cFormation& formation, const
         return std::nullopt;
     auto& track = movable->PastWaypoints;
     const auto after = FirstAtOrAfter(track, time);
-    if (after == track.begin() || !IsRest(**std::prev(after)))
+    if (after == track.begin() || !IsRestRecord(**std::prev(after)))
         return std::nullopt;
     return (*std::prev(after))->Course;
 }
@@ -91,7 +86,7 @@ void RecordStand(const Formations::cFormation& formation, const Formations::cFor
     if (next != track.end() && *(*next)->PositionTime == left)
         return;
     const WayPointPtr before = next == track.begin() ? nullptr : *std::prev(next);
-    if (before && IsRest(*before))
+    if (before && IsRestRecord(*before))
         return;
     // With no point since, it stands where it is now, at rest: the releases recorded every unit that set off.
     if (next == track.end() && movable->Speed > 0)

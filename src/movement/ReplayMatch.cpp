@@ -146,7 +146,7 @@ bool IsStoppedInTheSecond(const Unit::CMovableUnit& unit, const Shell::GameTime&
     const auto next = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
         return point && point->PositionTime && *point->PositionTime <= clock;
     });
-    return next != track.end() && *next && (*next)->IsTurnTime && !((*next)->Speed > 0) &&
+    return next != track.end() && *next && WayPoint::IsRestRecord(**next) &&
            (*next)->PositionTime == clock.AddSeconds(Status::OneSecond);
 }
 

@@ -40,13 +40,6 @@ WayPointPtr Stand(const CWayPoint& point)
     return stand;
 }
 
-// A record of the unit at rest: the replay holds that state until the next point, so a unit that goes on standing
-// as it stood needs no other.
-bool IsRest(const CWayPoint& point)
-{
-    return point.IsTurnTime && !(point.Speed > 0);
-}
-
 // Within what a file holds of a member's place on its station (the station's distance to 1e-3 nm): a game loaded
 // sets its members down a little off, which is no move of theirs.
 bool IsOnPlace(const QPointF& place, const QPointF& station)
@@ -70,8 +63,8 @@ void AddStartRecord(Unit::CMovableUnit& unit, WayPointPtr record)
             last->Number = unit.Number;
         if (SameState(*last, *record))
             return;
-    } else if (IsRest(*last) && SameState(*last, *record)) {
-        return;
+    } else if (IsRestRecord(*last) && SameState(*last, *record)) {
+        return; // a replay holds a stand until the next point: standing on as it stood needs no other record
     }
     if (stand)
         track.push_back(std::move(stand));

@@ -11,6 +11,11 @@ CWayPoint::CWayPoint() : CWayPoint(Status::CurrentPositionTime) {}
 
 CWayPoint::CWayPoint(std::optional<Shell::GameTime> time) : PositionTime(std::move(time)) {}
 
+bool IsRestRecord(const CWayPoint& point)
+{
+    return point.IsTurnTime && !(point.Speed > 0);
+}
+
 WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course)
 {
     auto point = std::make_shared<CWayPoint>();

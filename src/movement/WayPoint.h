@@ -43,6 +43,9 @@ using WayPointPtr = std::shared_ptr<CWayPoint>;
 // track. Failures pass to the caller.
 WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course);
 
+// A record of the unit at rest: a replay holds that state until the next point.
+bool IsRestRecord(const CWayPoint& point);
+
 // A new waypoint with the same values, sharing nothing; nullptr (and a log line) when none is given.
 WayPointPtr CopyWayPoint(const WayPointPtr& source);
 

@@ -166,7 +166,7 @@ bool CMovableUnit::FollowPastWaypoints(bool stepping)
             // A leg that starts at a record of the unit at rest, or leads to a point of no speed, was stood still:
             // so a unit the replay comes to from elsewhere (a jump to a turn it stood through) stands as it stood.
             const WayPoint::CWayPoint* from = i > 0 ? PastWaypoints[i - 1].get() : nullptr;
-            if (from && from->IsTurnTime && !(from->Speed > 0)) {
+            if (from && WayPoint::IsRestRecord(*from)) {
                 standFrom(*from);
                 return;
             }
@@ -182,7 +182,7 @@ bool CMovableUnit::FollowPastWaypoints(bool stepping)
         // member (which sets it down and records nothing of its motion), so the live state is not yet its own.
         // A deleted unit's last record is no stand: from its deletion on it shows its live state, stopped for good.
         if (clock < PositionTimeDeleted && !PastWaypoints.empty() && PastWaypoints.back() &&
-            PastWaypoints.back()->IsTurnTime && !(PastWaypoints.back()->Speed > 0)) {
+            WayPoint::IsRestRecord(*PastWaypoints.back())) {
             standFrom(*PastWaypoints.back());
             return;
         }

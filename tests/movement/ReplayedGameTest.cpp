@@ -665,8 +665,9 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
         }
         EXPECT_EQ(played.at(T(150).Seconds()).Units[1].Number, 5) << "the game did what it is here for";
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
-        if (speed == 0)
+        if (speed == 0) {
             EXPECT_EQ(StateRecords(*lead, Start()), (std::vector<Record>{{0, 0, 0}}));
+        }
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
 }

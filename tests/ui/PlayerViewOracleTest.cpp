@@ -309,10 +309,11 @@ protected:
             EXPECT_EQ(game[i].step, control[i].step);
             EXPECT_EQ(game[i].pictures, control[i].pictures)
                 << side.toStdString() << ": the picture after \"" << game[i].step.toStdString() << "\" differs";
-            if (game[i].texts != control[i].texts)
+            if (game[i].texts != control[i].texts) {
                 for (qsizetype t = 0; t < std::min(game[i].texts.size(), control[i].texts.size()); ++t)
                     EXPECT_EQ(game[i].texts[t], control[i].texts[t])
                         << side.toStdString() << ": a text after \"" << game[i].step.toStdString() << "\"";
+            }
             EXPECT_EQ(game[i].texts.size(), control[i].texts.size()) << game[i].step.toStdString();
         }
     }
@@ -322,7 +323,7 @@ protected:
 
 TEST_F(PlayerViewOracleTest, APlayerSeesNothingOfWhatHisSideNeverPerceived)
 {
-    for (const QString side : {QStringLiteral("Blue"), QStringLiteral("Red")}) {
+    for (const QString& side : {QStringLiteral("Blue"), QStringLiteral("Red")}) {
         // Two folders of their own: each session starts from the settings the referee's save left.
         SaveGame(QStringLiteral("Game") + side, {});
         SaveGame(QStringLiteral("Control") + side, side);
