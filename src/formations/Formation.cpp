@@ -111,6 +111,13 @@ void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit
 
 void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now(), visit); }
 
+bool HoldsCentreStation(const cFormationMember& member, const Shell::GameTime& clock)
+{
+    Shell::Check(!member.Positions.empty(), "formation member without a station");
+    const PositionPtr inForce = Records::StationInForce(member.Positions, clock);
+    return Present(inForce ? inForce : member.Positions.back())->IsCenterPosition;
+}
+
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members)
 {
     return Shell::Guarded(

@@ -178,6 +178,18 @@ void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
     }
 }
 
+// The centre the formation ended the move before the clock with: the plotting may have set another member as the
+// centre since, whose own track holds nothing of the formation's motion then. The centre at the clock where the
+// second before had none that moves.
+const Unit::CMovableUnit& CentreBefore(const Formations::cFormation& formation, const Shell::GameTime& clock,
+                                       const Unit::CMovableUnit& centre)
+{
+    const auto roster = Formations::RosterAt(formation, clock.AddSeconds(-Status::OneSecond));
+    const auto unit = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
+    const Unit::CMovableUnit* before = Unit::AsMovable(unit.get());
+    return before ? *before : centre;
+}
+
 void MatchFormation(const Formations::FormationPtr& formation, const Shell::GameTime& clock)
 {
     Formations::SetUnitFormationFlag(formation, true);
@@ -200,12 +212,13 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
         // course and speed the centre ended the move before with, whatever the plotting changed of the centre
-        // since. A formation founded in that plotting too: the editor set its members down on the stations of
+        // since, or which member it set as the centre. A formation founded in that plotting too: the editor set its members down on the stations of
         // the course the centre had then, which the formation keeps, and steering the centre moves none. One read
         // from a file that does not hold it takes the centre's first point there.
         const bool founded = formation->PositionTimeCreated && *formation->PositionTimeCreated == clock;
         const WayPoint::CWayPoint* before =
-            founded ? PointsAt(*movableCentre, clock).first : MoveEndMotion(*movableCentre, clock);
+            founded ? PointsAt(*movableCentre, clock).first
+                    : MoveEndMotion(CentreBefore(*formation, clock, *movableCentre), clock);
         if (founded && formation->MotionCreated)
             Formations::Stations::TakeMotion(*formation, formation->MotionCreated->Course,
                                              double(formation->MotionCreated->Speed));

@@ -57,7 +57,7 @@ Moment Look()
     }
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
                                      const Formations::cFormationMember& member, const UnitPtr& unit) {
-        if (member.Positions.back()->IsCenterPosition)
+        if (Formations::HoldsCentreStation(member, Status::CurrentPositionTime))
             moment.Names.emplace_back(formation.Name, unit.get());
     });
     return moment;
@@ -873,6 +873,43 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// "Set as Center" of a member, in the plotting that founded the formation or in a later one: the replay draws and
+// names the centre of each second, the turns before the change too, and sets the members down around it as play
+// did.
+TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
+{
+    for (const int changed : {1, 2}) {
+        SCOPED_TRACE(changed == 1 ? "in the founding plotting" : "a turn later");
+        StartAfresh();
+        auto lead = Ship(18, 0);
+        auto escort = Ship(0, 90, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
+            }
+            if (turn == changed) {
+                Formations::IsFormationWindowOpen = true;
+                Formations::CurrentFormation = Formations::FormationArray.at(0);
+                Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+                ASSERT_TRUE(Formations::Editor::SetCurrentMemberAsCenter());
+                Formations::IsFormationWindowOpen = false;
+                escort->Course = 45;
+                escort->Speed = 10;
+                escort->CalcMoveVector();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_TRUE(played.at(T(150).Seconds()).Units[0].Hidden) << "the lead a member after the change";
+        EXPECT_FALSE(played.at(T(150).Seconds()).Units[1].Hidden);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
