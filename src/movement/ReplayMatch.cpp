@@ -59,12 +59,15 @@ const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const S
     }
 }
 
+std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
+                                                                           const Shell::GameTime& clock);
+
 // A member set down on its station around the matched centre; a movable one takes the formation's course and
 // speed, which the centre's gave it, as the step of play gives them (its move vector follows when it next moves),
 // and its Number and altitude or depth from its own track, which holds them as the member had them when it joined
-// or since: the formation neither changes them nor records them.
+// or since: the formation neither changes them nor records them. `memberBefore`: it was one before the clock.
 void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
-           const Formations::cFormation& formation, const Shell::GameTime& clock)
+           const Formations::cFormation& formation, const Shell::GameTime& clock, bool memberBefore)
 {
     const bool relativeToCourse = formation.FormationType == FormationTypes::RelativeToCourse;
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
@@ -79,9 +82,17 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     movable->Course = formation.Course;
     movable->Speed = double(formation.Speed);
     if (const WayPoint::CWayPoint* point = NewestPointAt(*movable, clock)) {
-        // A point at the clock is the move's start: the first step had not yet set the member down there.
-        if (point->PositionTime == clock)
+        // A point at the clock is the move's start: the first step had not yet set the member down there. It holds
+        // what the plotting left of its course and speed too, unless it is the end of the move before of a unit
+        // that sailed free in it and joined at the clock: a record that follows that one holds them then.
+        if (point->PositionTime == clock) {
             member.Location = point->Location;
+            const auto points = PointsAt(*movable, clock);
+            if (memberBefore || points.first != points.second) {
+                movable->Course = point->Course;
+                movable->Speed = point->Speed;
+            }
+        }
         movable->Number = point->Number;
         if (const auto vertical = movable->Vertical())
             *vertical->Value = point->AltitudeDepth;
@@ -231,7 +242,8 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         const std::shared_ptr<Unit::CUnit> member = entry.Member->Unit.lock();
         Shell::Check(member != nullptr, "formation member without a unit");
         Shell::Check(centre != nullptr, "formation without a centre unit");
-        Place(*member, *entry.Station, *centre, *formation, clock);
+        const auto& added = entry.Member->PositionTimeAdded;
+        Place(*member, *entry.Station, *centre, *formation, clock, !added || *added < clock);
     }
 }
 

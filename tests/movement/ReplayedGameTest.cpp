@@ -878,9 +878,9 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
     }
 }
 
-// "Set as Center" of a member, in the plotting that founded the formation or in a later one: the replay draws and
-// names the centre of each second, the turns before the change too, and sets the members down around it as play
-// did.
+// "Set as Center" of a member, in the plotting that founded the formation or in a later one, after that plotting
+// steered the centre: the replay draws and names the centre of each second, the turns before the change too, and
+// shows the members as play did, the former centre with its own course and speed in the turn's first second.
 TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
 {
     for (const int changed : {1, 2}) {
@@ -896,6 +896,10 @@ TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
             }
             if (turn == changed) {
+                // The centre steered first: it shows its own course and speed until the first step sets it down.
+                lead->Course = 300;
+                lead->Speed = 14;
+                lead->CalcMoveVector();
                 Formations::IsFormationWindowOpen = true;
                 Formations::CurrentFormation = Formations::FormationArray.at(0);
                 Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
