@@ -62,6 +62,24 @@ const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const S
 std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
                                                                            const Shell::GameTime& clock);
 
+// The start of the turn before the clock's; nullopt for the first turn.
+std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock);
+
+// Whether the track's first point at the clock may be the record of how the move before ended: only a unit that
+// sailed in that move has one (the track holds a point under way from that move's start on before it).
+bool MayEndMoveBefore(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    const auto& track = unit.PastWaypoints;
+    const auto at = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+    if (at == track.begin() || !*std::prev(at) || !(*std::prev(at))->PositionTime)
+        return false;
+    const WayPoint::CWayPoint& before = **std::prev(at);
+    const auto turnBefore = TurnBefore(clock);
+    return before.Speed > 0 && (!turnBefore || *before.PositionTime >= *turnBefore);
+}
+
 // A member set down on its station around the matched centre; a movable one takes the formation's course and
 // speed, which the centre's gave it, as the step of play gives them (its move vector follows when it next moves),
 // and its Number and altitude or depth from its own track, which holds them as the member had them when it joined
@@ -88,7 +106,7 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
         if (point->PositionTime == clock) {
             member.Location = point->Location;
             const auto points = PointsAt(*movable, clock);
-            if (memberBefore || points.first != points.second) {
+            if (memberBefore || points.first != points.second || !MayEndMoveBefore(*movable, clock)) {
                 movable->Course = point->Course;
                 movable->Speed = point->Speed;
             }

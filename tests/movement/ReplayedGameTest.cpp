@@ -913,10 +913,11 @@ TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
 // shows the members as play did, the former centre with its own course and speed in the turn's first second.
 TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
 {
-    for (const int changed : {1, 2}) {
-        SCOPED_TRACE(changed == 1 ? "in the founding plotting" : "a turn later");
+    for (const auto& [changed, speed] : {std::pair{1, 18.0}, {2, 18.0}, {1, 0.0}}) {
+        SCOPED_TRACE(std::string(changed == 1 ? "in the founding plotting" : "a turn later") +
+                     (speed > 0 ? "" : ", the centre at rest till then"));
         StartAfresh();
-        auto lead = Ship(18, 0);
+        auto lead = Ship(speed, 0);
         auto escort = Ship(0, 90, QPointF(1, 0));
         for (int turn = 0; turn < Turns; ++turn) {
             if (turn > 0) {
