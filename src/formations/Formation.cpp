@@ -114,8 +114,12 @@ void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now()
 bool HoldsCentreStation(const cFormationMember& member, const Shell::GameTime& clock)
 {
     Shell::Check(!member.Positions.empty(), "formation member without a station");
-    const PositionPtr inForce = Records::StationInForce(member.Positions, clock);
-    return Present(inForce ? inForce : member.Positions.back())->IsCenterPosition;
+    // A station without its start counts from the first, one without its stop as running on.
+    for (const PositionPtr& station : member.Positions)
+        if (!MadeAfter(Present(station)->PositionTimeStart, clock) &&
+            (!station->PositionTimeStop || *station->PositionTimeStop > clock))
+            return station->IsCenterPosition;
+    return Present(member.Positions.back())->IsCenterPosition;
 }
 
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members)
