@@ -140,12 +140,19 @@ Value Waypoints(const std::vector<WayPoint::WayPointPtr>& waypoints)
     return array;
 }
 
+// A range left, however little, is written as one: 0 would read back as a unit that cannot move.
+std::int64_t RangeWritten(double range)
+{
+    const std::int64_t scaled = Scaled("a Range", range, PositionScale);
+    return range > 0 && scaled == 0 ? 1 : scaled;
+}
+
 void PutMovement(const CMovableUnit& unit, bool saveMovementTracks, Value& entry)
 {
     Add(entry, "FormationMovement", unit.FormationMovement);
     Add(entry, "Speed", Scaled("a Speed", unit.Speed, ValueScale));
     Add(entry, "Course", Scaled("a Course", unit.Course, ValueScale));
-    Add(entry, "Range", Scaled("a Range", unit.Range, PositionScale));
+    Add(entry, "Range", RangeWritten(unit.Range));
     Add(entry, "WpDistance", std::int64_t(unit.WaypointDistance));
     if (saveMovementTracks)
         Add(entry, "PastWaypointArray1", Waypoints(unit.PastWaypoints));

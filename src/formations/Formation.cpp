@@ -111,6 +111,17 @@ void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit
 
 void ForEachCurrentMember(const MemberVisit& visit) { ForEachCurrentMember(Now(), visit); }
 
+bool HoldsCentreStation(const cFormationMember& member, const Shell::GameTime& clock)
+{
+    Shell::Check(!member.Positions.empty(), "formation member without a station");
+    // A station without its start counts from the first, one without its stop as running on.
+    for (const PositionPtr& station : member.Positions)
+        if (!MadeAfter(Present(station)->PositionTimeStart, clock) &&
+            (!station->PositionTimeStop || *station->PositionTimeStop > clock))
+            return station->IsCenterPosition;
+    return Present(member.Positions.back())->IsCenterPosition;
+}
+
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members)
 {
     return Shell::Guarded(

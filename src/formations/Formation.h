@@ -122,6 +122,10 @@ void ForEachCurrentMember(const MemberVisit& visit);
 // so a replay of a time before a formation was made neither hides its members nor names it (a record without its
 // start time counts as made from the first). The painters and the map's labels walk this way.
 void ForEachMemberInForce(const Shell::GameTime& clock, const MemberVisit& visit);
+// Whether the member holds the centre's station at the clock: its first station in force then decides, so a replay
+// of the turns before a change of centre shows the centre of that time; its latest where none is in force. Throws
+// for a member without stations.
+bool HoldsCentreStation(const cFormationMember& member, const Shell::GameTime& clock);
 
 // The members in force at the clock, in list order; nullopt after a failure (logged).
 std::optional<std::vector<MemberPtr>> GetCurrentMembers(const std::vector<MemberPtr>& members);

@@ -70,9 +70,9 @@ std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime&
     return setDown;
 }
 
-std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> SetDownPlaces(const Shell::GameTime& clock)
+std::unordered_map<const Game::Unit::CUnit*, SetDownPlace> SetDownPlaces(const Shell::GameTime& clock)
 {
-    std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> places;
+    std::unordered_map<const Game::Unit::CUnit*, SetDownPlace> places;
     for (const FormationPtr& formation : FormationArray) {
         const FormationTypes type = Records::Present(formation)->FormationType;
         if (type != FormationTypes::RelativeToCompass && type != FormationTypes::RelativeToCourse)
@@ -85,14 +85,16 @@ std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> SetDownPlac
             const auto unit = entry.Member->Unit.lock();
             if (!unit || unit == centre)
                 continue;
-            std::optional<QPointF>& place = places[unit.get()];
+            SetDownPlace& setDown = places[unit.get()];
+            setDown.Course = formation->Course;
+            setDown.Speed = double(formation->Speed);
             if (!entry.Station)
                 continue;
             const double bearing = type == FormationTypes::RelativeToCourse ? formation->Course + entry.Station->Bearing
                                                                             : entry.Station->Bearing;
             const double a = Game::DegreesToRadians(bearing);
-            place = QPointF(centre->Location.x() + std::sin(a) * entry.Station->Distance,
-                            centre->Location.y() + std::cos(a) * entry.Station->Distance);
+            setDown.Place = QPointF(centre->Location.x() + std::sin(a) * entry.Station->Distance,
+                                    centre->Location.y() + std::cos(a) * entry.Station->Distance);
         }
     }
     return places;

@@ -35,9 +35,17 @@ void SetMembersDown(const cFormation& formation, const Roster& roster, const Gam
 // lookups fail.
 std::unordered_set<const Game::Unit::CUnit*> SetDownUnits(const Shell::GameTime& clock);
 
-// The same units, each with the place its station in force gives it around the centre as it stands, at the
-// formation's course as it is: where the last step set it down, unless the plotting moved it or the centre since.
-// None for a member without a station in force. Throws where the lookups fail.
-std::unordered_map<const Game::Unit::CUnit*, std::optional<QPointF>> SetDownPlaces(const Shell::GameTime& clock);
+// Where a unit set down stands and how it heads: the place its station in force gives it around the centre as it
+// stands, at the formation's course as it is (none without a station in force), and that course and whole-knot
+// speed, which the last step gave it.
+struct SetDownPlace {
+    std::optional<QPointF> Place;
+    double Course = 0;
+    double Speed = 0;
+};
+
+// The same units, each where the last step set it down, unless the plotting moved it or the centre since. Throws
+// where the lookups fail.
+std::unordered_map<const Game::Unit::CUnit*, SetDownPlace> SetDownPlaces(const Shell::GameTime& clock);
 
 } // namespace Formations::Stations

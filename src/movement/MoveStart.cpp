@@ -133,7 +133,7 @@ void RecordOwnValuesOfMembers()
         if (!IsUnitActive(movable))
             return;
         if (const auto it = setDown.find(unit.get()); it != setDown.end())
-            WayPoint::RecordOwnValues(movable, it->second);
+            WayPoint::RecordOwnValues(movable, it->second.Place, it->second.Course, it->second.Speed);
     });
 }
 

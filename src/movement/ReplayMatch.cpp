@@ -59,12 +59,33 @@ const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const S
     }
 }
 
+std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
+                                                                           const Shell::GameTime& clock);
+
+// The start of the turn before the clock's; nullopt for the first turn.
+std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock);
+
+// Whether the track's first point at the clock may be the record of how the move before ended: only a unit that
+// sailed in that move has one (the track holds a point under way from that move's start on before it).
+bool MayEndMoveBefore(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
+{
+    const auto& track = unit.PastWaypoints;
+    const auto at = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+    if (at == track.begin() || !*std::prev(at) || !(*std::prev(at))->PositionTime)
+        return false;
+    const WayPoint::CWayPoint& before = **std::prev(at);
+    const auto turnBefore = TurnBefore(clock);
+    return before.Speed > 0 && (!turnBefore || *before.PositionTime >= *turnBefore);
+}
+
 // A member set down on its station around the matched centre; a movable one takes the formation's course and
 // speed, which the centre's gave it, as the step of play gives them (its move vector follows when it next moves),
 // and its Number and altitude or depth from its own track, which holds them as the member had them when it joined
-// or since: the formation neither changes them nor records them.
+// or since: the formation neither changes them nor records them. `memberBefore`: it was one before the clock.
 void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, const Unit::CUnit& centre,
-           const Formations::cFormation& formation, const Shell::GameTime& clock)
+           const Formations::cFormation& formation, const Shell::GameTime& clock, bool memberBefore)
 {
     const bool relativeToCourse = formation.FormationType == FormationTypes::RelativeToCourse;
     const Unit::CMovableUnit* centreMovable = Unit::AsMovable(&centre);
@@ -79,9 +100,17 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     movable->Course = formation.Course;
     movable->Speed = double(formation.Speed);
     if (const WayPoint::CWayPoint* point = NewestPointAt(*movable, clock)) {
-        // A point at the clock is the move's start: the first step had not yet set the member down there.
-        if (point->PositionTime == clock)
+        // A point at the clock is the move's start: the first step had not yet set the member down there. It holds
+        // what the plotting left of its course and speed too, unless it is the end of the move before of a unit
+        // that sailed free in it and joined at the clock: a record that follows that one holds them then.
+        if (point->PositionTime == clock) {
             member.Location = point->Location;
+            const auto points = PointsAt(*movable, clock);
+            if (memberBefore || points.first != points.second || !MayEndMoveBefore(*movable, clock)) {
+                movable->Course = point->Course;
+                movable->Speed = point->Speed;
+            }
+        }
         movable->Number = point->Number;
         if (const auto vertical = movable->Vertical())
             *vertical->Value = point->AltitudeDepth;
@@ -178,6 +207,18 @@ void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
     }
 }
 
+// The centre the formation ended the move before the clock with: the plotting may have set another member as the
+// centre since, whose own track holds nothing of the formation's motion then. The centre at the clock where the
+// second before had none that moves.
+const Unit::CMovableUnit& CentreBefore(const Formations::cFormation& formation, const Shell::GameTime& clock,
+                                       const Unit::CMovableUnit& centre)
+{
+    const auto roster = Formations::RosterAt(formation, clock.AddSeconds(-Status::OneSecond));
+    const auto unit = roster->Centre ? roster->Centre->Unit.lock() : nullptr;
+    const Unit::CMovableUnit* before = Unit::AsMovable(unit.get());
+    return before ? *before : centre;
+}
+
 void MatchFormation(const Formations::FormationPtr& formation, const Shell::GameTime& clock)
 {
     Formations::SetUnitFormationFlag(formation, true);
@@ -200,12 +241,13 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
         // course and speed the centre ended the move before with, whatever the plotting changed of the centre
-        // since. A formation founded in that plotting too: the editor set its members down on the stations of
+        // since, or which member it set as the centre. A formation founded in that plotting too: the editor set its members down on the stations of
         // the course the centre had then, which the formation keeps, and steering the centre moves none. One read
         // from a file that does not hold it takes the centre's first point there.
         const bool founded = formation->PositionTimeCreated && *formation->PositionTimeCreated == clock;
         const WayPoint::CWayPoint* before =
-            founded ? PointsAt(*movableCentre, clock).first : MoveEndMotion(*movableCentre, clock);
+            founded ? PointsAt(*movableCentre, clock).first
+                    : MoveEndMotion(CentreBefore(*formation, clock, *movableCentre), clock);
         if (founded && formation->MotionCreated)
             Formations::Stations::TakeMotion(*formation, formation->MotionCreated->Course,
                                              double(formation->MotionCreated->Speed));
@@ -218,7 +260,8 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         const std::shared_ptr<Unit::CUnit> member = entry.Member->Unit.lock();
         Shell::Check(member != nullptr, "formation member without a unit");
         Shell::Check(centre != nullptr, "formation without a centre unit");
-        Place(*member, *entry.Station, *centre, *formation, clock);
+        const auto& added = entry.Member->PositionTimeAdded;
+        Place(*member, *entry.Station, *centre, *formation, clock, !added || *added < clock);
     }
 }
 

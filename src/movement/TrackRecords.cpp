@@ -116,7 +116,7 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit)
     });
 }
 
-void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station)
+void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station, double course, double speed)
 {
     Shell::Guarded("Game.WayPoint.CreateWaypoint", [&] {
         WayPointPtr record = StateRecord(unit, unit.Speed, unit.Course);
@@ -124,8 +124,10 @@ void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& sta
             const CWayPoint& last = *LastPoint(unit);
             const bool lastAtClock = last.PositionTime == Status::CurrentPositionTime;
             const QPointF shown = lastAtClock ? last.Location : station.value_or(unit.Location);
+            const bool sameMotion = lastAtClock ? last.Course == unit.Course && last.Speed == unit.Speed
+                                                : course == unit.Course && speed == unit.Speed;
             if (last.Number == record->Number && last.AltitudeDepth == record->AltitudeDepth &&
-                IsOnPlace(unit.Location, shown))
+                IsOnPlace(unit.Location, shown) && sameMotion)
                 return;
         }
         unit.PastWaypoints.push_back(std::move(record));

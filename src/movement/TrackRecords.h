@@ -42,8 +42,11 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit);
 // own, where they differ from its track's last point or it has no track, so a replay that sets it down takes them
 // from there on; its place, course and speed are the formation's. Its place is recorded too where it stands
 // elsewhere than the replay would show it in the turn's first second, before the first step sets it down: off the
-// station given (the plotting moved it or the centre), or off its track's point at the clock. Failures are logged.
-void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station);
+// station given (the plotting moved it or the centre), or off its track's point at the clock. So are its course and
+// speed where they differ from what that second would show (the formation's as given, or that point's): a member
+// that joined at the clock, or a centre the plotting steered and then set another member as the centre in its
+// place, shows its own until the first step. Failures are logged.
+void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station, double course, double speed);
 
 // At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
 // the move), that no station formation set down in it, and whose state differs from that point: the state it ends

@@ -47,10 +47,13 @@ void EndBearingsOn(const CUnit& deleted)
 }
 
 // The track keeps the unit's last state; the unit then stands still with no route. The motion vector is
-// cleared too: a unit deleted from the final-waypoint question would otherwise move on for that second.
+// cleared too: a unit deleted from the final-waypoint question would otherwise move on for that second. Nor does
+// a formation move it any longer: one deleted within a move, in a column, would keep the mark of its members
+// that the move's end clears only for the members still in force, and a replay passes over a unit so marked.
 void StopForGood(CMovableUnit& unit)
 {
     WayPoint::CreateWaypoint(unit);
+    unit.FormationMovement = false;
     unit.Speed = 0;
     unit.Course = 0;
     unit.CalcMoveVector();

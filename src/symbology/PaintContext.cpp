@@ -93,8 +93,8 @@ bool PaintContext::PassesMemberTest(const Unit::CUnit& unit) const
             if (members.contains(memberUnit.get()))
                 return;
             Station station = Station::None;
-            if (!member.Positions.empty() && member.Positions.back())
-                station = member.Positions.back()->IsCenterPosition ? Station::Centre : Station::Other;
+            if (!member.Positions.empty())
+                station = Formations::HoldsCentreStation(member, clock) ? Station::Centre : Station::Other;
             members.insert(memberUnit.get(), station);
         });
         members_ = std::move(members);

@@ -85,7 +85,8 @@ public:
     const std::vector<UnitView>& Views() const;
 
     // The member test of formations shown as such: true unless the first membership in force that holds the unit
-    // (formations and members in list order) has a latest station other than the centre. In a player's file
+    // (formations and members in list order) holds a station other than the centre at the clock (its station in
+    // force, else its latest: Formations::HoldsCentreStation). In a player's file
     // another side's unit always passes (Display::FormationSwitchActsOn). Throws for a formation or membership
     // without its time stamp, or a membership without a station, as reading them fails.
     bool PassesMemberTest(const Unit::CUnit& unit) const;

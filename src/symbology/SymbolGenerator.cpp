@@ -68,8 +68,7 @@ void DrawFormationNames(QPainter& g, const PaintContext& context)
             return;
         if (!context.IsNearView(*unit))
             return;
-        Shell::Check(!member.Positions.empty() && member.Positions.back(), "formation member without a station");
-        if (member.Positions.back()->IsCenterPosition)
+        if (Formations::HoldsCentreStation(member, context.clock))
             TextTags::DrawFormationName(g, *unit, true, formation.Name);
         else if (!context.showFormations)
             TextTags::DrawFormationName(g, *unit, false, formation.Name);

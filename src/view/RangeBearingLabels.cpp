@@ -24,8 +24,7 @@ bool IsHiddenFormationMember(const Unit::CUnit& unit)
     const auto visit = [&](const Formations::FormationPtr&, const Formations::MemberPtr& member) {
         if (member->Unit.lock().get() != &unit)
             return true;
-        Shell::Check(!member->Positions.empty() && member->Positions.back() != nullptr, "member without stations");
-        hidden = !member->Positions.back()->IsCenterPosition;
+        hidden = !Formations::HoldsCentreStation(*member, Status::CurrentPositionTime);
         return false;
     };
     Formations::ForEachMemberInForce(Status::CurrentPositionTime, visit);

@@ -8,6 +8,7 @@
 // that side saw.
 //
 // KORVANE_REPLAY_SEEDS picks the seeds ("1-200" or "3,17,40-60"); scripts/replay-oracle runs many.
+// KORVANE_REPLAY_DRAWS="ranges,deletions" adds the draws the replay does not yet follow everywhere.
 #include "FilesFixture.h"
 #include "PlayedSeconds.h"
 
@@ -104,6 +105,15 @@ protected:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
     double Between(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
+    // The same from the second engine, which draws the choices added later to the games, so the games of the
+    // seeds run as they did up to the first of those.
+    int LaterBelow(int n) { return std::uniform_int_distribution<int>(0, n - 1)(later); }
+    bool LaterChance(double p) { return std::bernoulli_distribution(p)(later); }
+    double LaterBetween(double a, double b) { return std::uniform_real_distribution<double>(a, b)(later); }
+    template <class T> T LaterPick(const std::vector<T>& from)
+    {
+        return from.empty() ? T() : from.at(std::size_t(LaterBelow(int(from.size()))));
+    }
 
     // The game's start: a unit of every kind for each side and two ships more, each with the other side's record
     // of it in force from the start, showing what the draw gives.
@@ -245,7 +255,7 @@ protected:
                                                   unit.shared_from_this(), 25 * Below(8));
     }
 
-    Formations::FormationPtr LiveFormation()
+    static std::vector<Formations::FormationPtr> LiveFormations()
     {
         std::vector<Formations::FormationPtr> live;
         Formations::ForEachMemberInForce(Status::CurrentPositionTime,
@@ -254,8 +264,9 @@ protected:
                                                  live.push_back(formation);
                                              return true;
                                          });
-        return Pick(live);
+        return live;
     }
+    Formations::FormationPtr LiveFormation() { return Pick(LiveFormations()); }
 
     // A free unit founds a formation of a drawn type, which one or two others join, some on a station typed.
     void Found()
@@ -367,8 +378,68 @@ protected:
         ++done["perception"];
     }
 
+    // Ranges, and deletions at the questions of a move, are drawn only where KORVANE_REPLAY_DRAWS names them
+    // ("ranges,deletions"): the replay does not yet show every second of such units as play showed it.
+    static bool Draws(const char* what)
+    {
+        return qEnvironmentVariable("KORVANE_REPLAY_DRAWS").split(u',').contains(QLatin1String(what));
+    }
+
+    // A range typed into the position panel of a unit under way that runs out within this move or the next. A
+    // range of 0, which holds a unit where it is at the speed it shows, is not drawn: no track can tell a replay
+    // of such a stand yet.
+    void LimitRange(int turnSeconds)
+    {
+        std::vector<std::shared_ptr<CMovableUnit>> sailing;
+        for (const auto& unit : Movables(false))
+            if (unit->Speed > 0)
+                sailing.push_back(unit);
+        const auto unit = LaterPick(sailing);
+        if (!unit)
+            return;
+        const double run = unit->Speed * turnSeconds / 3600;
+        const double range = std::max(0.1, std::round(LaterBetween(0.05, 1.5) * run * 10) / 10);
+        done["a range"] += Editors::StoreMotion(Editors::MotionFieldRowOf(Editors::MotionField::Range), unit, range);
+    }
+
+    // "Set as Center" or "Set as Lead" of another member, mostly in a formation founded in this plotting.
+    void ChangeCentre()
+    {
+        std::vector<Formations::FormationPtr> live = LiveFormations(), founded;
+        for (const auto& formation : live)
+            if (formation->PositionTimeCreated == Status::CurrentPositionTime)
+                founded.push_back(formation);
+        const auto formation = LaterPick(!founded.empty() && LaterChance(0.7) ? founded : live);
+        if (!formation)
+            return;
+        Formations::Editor::Opened();
+        Formations::CurrentFormation = formation;
+        Formations::Editor::SettleCenterMember(*formation);
+        std::vector<Formations::MemberPtr> others;
+        for (const auto& member : Formations::Editor::ListedMembers(*formation))
+            if (member != formation->CenterMember)
+                others.push_back(member);
+        if (const auto member = LaterPick(others)) {
+            Formations::Editor::ChooseMember(member);
+            const bool founding = formation->PositionTimeCreated == Status::CurrentPositionTime;
+            done[founding ? "a new centre in the founding plotting" : "a new centre"] +=
+                Formations::Editor::SetCurrentMemberAsCenter();
+        }
+        Formations::Editor::Closed();
+    }
+
     // The referee's plotting before a move: a few changes drawn from all the program makes.
     void Plot(int turnSeconds)
+    {
+        PlotDrawn(turnSeconds);
+        if (LaterChance(0.3) && Draws("ranges"))
+            LimitRange(turnSeconds);
+        if (LaterChance(0.3))
+            ChangeCentre();
+    }
+
+    // The changes the first engine draws.
+    void PlotDrawn(int turnSeconds)
     {
         for (int change = 1 + Below(5); change > 0; --change) {
             switch (Below(14)) {
@@ -435,8 +506,16 @@ protected:
         Turn::EnterTurnInterval(QString::number(turnSeconds / 60), QString::number(turnSeconds % 60));
         Plot(turnSeconds);
         window.answers.clear();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             window.answers.push_back(Chance(0.25) ? Shell::Answer::Cancel : Shell::Answer::Action);
+            // "Delete Unit" now and then, the deletion confirmed or shown sunk. Its Cancel is not drawn: at a range
+            // run out it holds the unit that second at the speed it shows, which no track can tell a replay yet.
+            if (LaterChance(0.12) && Draws("deletions")) {
+                window.answers.back() = Shell::Answer::Alternate;
+                window.answers.push_back(LaterChance(0.65) ? Shell::Answer::Action : Shell::Answer::Alternate);
+            }
+        }
+        window.questions.clear();
         Movement::StartMove();
         Note(shown);
         ASSERT_EQ(window.timerMode, Shell::TimerMode::Repeating);
@@ -446,8 +525,14 @@ protected:
                 Note(shown);
         }
         ASSERT_EQ(window.timerMode, Shell::TimerMode::Off);
-        for (std::size_t asked = 100 - window.answers.size(); asked > 0; --asked)
-            ++done["a last waypoint reached"];
+        for (const auto& question : window.questions) {
+            if (question.Message.endsWith(QStringLiteral(" has reached its final waypoint.")))
+                ++done["a last waypoint reached"];
+            else if (question.Message.endsWith(QStringLiteral(" has a range of zero.")))
+                ++done["a range run out"];
+            else if (question.Message == QStringLiteral("Confirm deletion for unit"))
+                ++done["deleted at a question"];
+        }
         ++done["turn of " + std::to_string(turnSeconds) + " s"];
     }
 
@@ -506,6 +591,7 @@ protected:
     void PlayGame(unsigned seed, Shown& shown)
     {
         random.seed(seed);
+        later.seed(seed * 2654435761u + 57u);
         BuildGame();
         for (int turn = 0, turns = 4 + Below(4); turn < turns; ++turn) {
             PlayTurn(shown, turn == 0);
@@ -556,6 +642,7 @@ protected:
     }
 
     std::mt19937 random;
+    std::mt19937 later;
     std::optional<QPointF> cursor;
     // What the games did, over every seed of the run.
     std::map<std::string, int> done;
@@ -595,7 +682,8 @@ TEST_F(ReplayOracle, TheGamesMakeEveryChangeThePlottingMakes)
                              "stopped by the plotting", "formation Column", "formation RelativeToCompass",
                              "formation RelativeToCourse", "joined", "left", "pasted", "convoy", "deleted",
                              "shown sunk", "moved by the referee", "renumbered", "altitude", "depth", "perception",
-                             "a formation's centre steered", "a last waypoint reached"})
+                             "a formation's centre steered", "a last waypoint reached", "a new centre",
+                             "a new centre in the founding plotting"})
         EXPECT_GT(done[what], 0) << what;
 }
 

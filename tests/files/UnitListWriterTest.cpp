@@ -68,6 +68,17 @@ TEST_F(UnitListWriter, ScaledValuesAreRoundedNotCut)
     EXPECT_EQ(entry["Range"], -100000);
 }
 
+// A range all but spent is still a range left: written as 0 it would load as a unit that cannot move, and stand
+// with its speed where the game played on would have sailed it a second more and asked about it.
+TEST_F(UnitListWriter, ARangeAllButSpentStaysARangeLeft)
+{
+    auto ship = MakeUnit<Game::Unit::CSurfaceUnit>({"Blue", {}, "", "", 0, 12});
+    for (const auto& [range, written] : {std::pair{2.6e-16, 1}, {0.0, 0}, {0.000004, 1}, {0.000006, 1}, {0.2, 20000}}) {
+        ship->Range = range;
+        EXPECT_EQ(UnitToJson(*ship, true)["Range"], written) << range;
+    }
+}
+
 TEST_F(UnitListWriter, ListsAppearOnlyWithRecordsAndArcsStayUnscaled)
 {
     auto ship = MakeUnit<Game::Unit::CSurfaceUnit>();

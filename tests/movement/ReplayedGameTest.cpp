@@ -57,7 +57,7 @@ Moment Look()
     }
     context.ForEachMemberInForce([&](const Formations::cFormation& formation,
                                      const Formations::cFormationMember& member, const UnitPtr& unit) {
-        if (member.Positions.back()->IsCenterPosition)
+        if (Formations::HoldsCentreStation(member, Status::CurrentPositionTime))
             moment.Names.emplace_back(formation.Name, unit.get());
     });
     return moment;
@@ -874,6 +874,78 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A column's lead deleted, or shown sunk, at its last waypoint's question within a move: the replay shows it on its
+// track before then, as play did, no longer marked as one its formation moves.
+TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
+{
+    for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
+        SCOPED_TRACE(confirmed == Shell::Answer::Action ? "deleted" : "shown sunk");
+        StartAfresh();
+        auto lead = Ship(36, 0);
+        for (int turn = 0; turn < 3; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {}, Formations::FormationTypes::Column));
+                PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s
+                window.answers = {Shell::Answer::Alternate, confirmed};  // "Delete Unit", then the deletion's
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(lead->PositionTimeDeleted, T(90));
+        EXPECT_FALSE(lead->FormationMovement);
+        // The second of the deletion showed the formation before the step that ended it with its centre; a replay
+        // shows that second as it ends, as it shows a unit deleted then.
+        played.at(T(90).Seconds()).Names.clear();
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// "Set as Center" of a member, in the plotting that founded the formation or in a later one, after that plotting
+// steered the centre: the replay draws and names the centre of each second, the turns before the change too, and
+// shows the members as play did, the former centre with its own course and speed in the turn's first second.
+TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
+{
+    for (const auto& [changed, speed] : {std::pair{1, 18.0}, {2, 18.0}, {1, 0.0}}) {
+        SCOPED_TRACE(std::string(changed == 1 ? "in the founding plotting" : "a turn later") +
+                     (speed > 0 ? "" : ", the centre at rest till then"));
+        StartAfresh();
+        auto lead = Ship(speed, 0);
+        auto escort = Ship(0, 90, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
+            }
+            if (turn == changed) {
+                // The centre steered first: it shows its own course and speed until the first step sets it down.
+                lead->Course = 300;
+                lead->Speed = 14;
+                lead->CalcMoveVector();
+                Formations::IsFormationWindowOpen = true;
+                Formations::CurrentFormation = Formations::FormationArray.at(0);
+                Formations::CurrentMember = Formations::CurrentFormation->Members.at(1);
+                ASSERT_TRUE(Formations::Editor::SetCurrentMemberAsCenter());
+                Formations::IsFormationWindowOpen = false;
+                escort->Course = 45;
+                escort->Speed = 10;
+                escort->CalcMoveVector();
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_TRUE(played.at(T(150).Seconds()).Units[0].Hidden) << "the lead a member after the change";
+        EXPECT_FALSE(played.at(T(150).Seconds()).Units[1].Hidden);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
