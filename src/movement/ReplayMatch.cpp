@@ -39,6 +39,24 @@ Unit::CMovableUnit& MovableMember(const std::shared_ptr<Unit::CUnit>& unit)
     return *movable;
 }
 
+using Track = std::vector<WayPoint::WayPointPtr>;
+
+// The track's first point at or after the clock, and its first after it, found by halving (the times never
+// decrease); a point without a time counts as before.
+Track::const_iterator FirstFrom(const Track& track, const Shell::GameTime& clock)
+{
+    return std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime < clock;
+    });
+}
+
+Track::const_iterator FirstAfter(const Track& track, const Shell::GameTime& clock)
+{
+    return std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
+        return point && point->PositionTime && *point->PositionTime <= clock;
+    });
+}
+
 // The newest point of the track at or before the clock; nullptr when there is none. The times never decrease, so
 // it is found by halving: a jump to an early turn costs the same however long the history after it. A track with
 // a point that has no time is walked from its newest point, passing over that one.
@@ -59,20 +77,34 @@ const WayPoint::CWayPoint* NewestPointAt(const Unit::CMovableUnit& unit, const S
     }
 }
 
+// The track's points at the clock, oldest first; empty where none is there.
 std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
-                                                                           const Shell::GameTime& clock);
+                                                                           const Shell::GameTime& clock)
+{
+    const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
+    if (!newest || *newest->PositionTime != clock)
+        return {nullptr, nullptr};
+    const auto& track = unit.PastWaypoints;
+    const auto first = FirstFrom(track, clock);
+    return {first != track.end() && *first ? first->get() : newest, newest};
+}
 
 // The start of the turn before the clock's; nullopt for the first turn.
-std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock);
+std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock)
+{
+    std::optional<Shell::GameTime> before;
+    for (const Turn::CTurn& turn : TurnArray)
+        if (turn.TurnTime < clock && (!before || *before < turn.TurnTime))
+            before = turn.TurnTime;
+    return before;
+}
 
 // Whether the track's first point at the clock may be the record of how the move before ended: only a unit that
 // sailed in that move has one (the track holds a point under way from that move's start on before it).
 bool MayEndMoveBefore(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     const auto& track = unit.PastWaypoints;
-    const auto at = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
-        return point && point->PositionTime && *point->PositionTime < clock;
-    });
+    const auto at = FirstFrom(track, clock);
     if (at == track.begin() || !*std::prev(at) || !(*std::prev(at))->PositionTime)
         return false;
     const WayPoint::CWayPoint& before = **std::prev(at);
@@ -117,30 +149,6 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
     }
 }
 
-// The track's points at the clock, oldest first; empty where none is there.
-std::pair<const WayPoint::CWayPoint*, const WayPoint::CWayPoint*> PointsAt(const Unit::CMovableUnit& unit,
-                                                                           const Shell::GameTime& clock)
-{
-    const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
-    if (!newest || *newest->PositionTime != clock)
-        return {nullptr, nullptr};
-    const auto& track = unit.PastWaypoints;
-    const auto first = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
-        return point && point->PositionTime && *point->PositionTime < clock;
-    });
-    return {first != track.end() && *first ? first->get() : newest, newest};
-}
-
-// The start of the turn before the clock's; nullopt for the first turn.
-std::optional<Shell::GameTime> TurnBefore(const Shell::GameTime& clock)
-{
-    std::optional<Shell::GameTime> before;
-    for (const Turn::CTurn& turn : TurnArray)
-        if (turn.TurnTime < clock && (!before || *before < turn.TurnTime))
-            before = turn.TurnTime;
-    return before;
-}
-
 // The point that holds the course and speed the unit ended the move before the clock with. Its first point at the
 // clock records that end, except where the move made no record: a unit that stood, or sailed on as a record from
 // before that move's start set it off, has its points at the clock only from the plotting, and that older record
@@ -152,9 +160,7 @@ const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const S
         return first;
     // The track's first point at the clock is found by halving, as PointsAt found it; the one before it is older.
     const auto& track = unit.PastWaypoints;
-    const auto at = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
-        return point && point->PositionTime && *point->PositionTime < clock;
-    });
+    const auto at = FirstFrom(track, clock);
     if (at == track.begin() || at == track.end() || at->get() != first || !*std::prev(at))
         return first;
     const WayPoint::CWayPoint* before = std::prev(at)->get();
@@ -172,9 +178,7 @@ const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const S
 bool IsStoppedInTheSecond(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     const auto& track = unit.PastWaypoints;
-    const auto next = std::partition_point(track.begin(), track.end(), [&](const WayPoint::WayPointPtr& point) {
-        return point && point->PositionTime && *point->PositionTime <= clock;
-    });
+    const auto next = FirstAfter(track, clock);
     return next != track.end() && *next && WayPoint::IsRestRecord(**next) &&
            (*next)->PositionTime == clock.AddSeconds(Status::OneSecond);
 }
@@ -241,9 +245,10 @@ void MatchFormation(const Formations::FormationPtr& formation, const Shell::Game
         Formations::Stations::TakeCentreMotion(*formation, *movableCentre);
         // Play sets the members down only as the move steps: once it began they stand on the stations of the
         // course and speed the centre ended the move before with, whatever the plotting changed of the centre
-        // since, or which member it set as the centre. A formation founded in that plotting too: the editor set its members down on the stations of
-        // the course the centre had then, which the formation keeps, and steering the centre moves none. One read
-        // from a file that does not hold it takes the centre's first point there.
+        // since, or which member it set as the centre. A formation founded in that plotting too: the editor set
+        // its members down on the stations of the course the centre had then, which the formation keeps, and
+        // steering the centre moves none. One read from a file that does not hold it takes the centre's first
+        // point there.
         const bool founded = formation->PositionTimeCreated && *formation->PositionTimeCreated == clock;
         const WayPoint::CWayPoint* before =
             founded ? PointsAt(*movableCentre, clock).first
