@@ -114,16 +114,43 @@ private:
     bool clears_;
 };
 
+// The members the formation's step moves this second, where it is in force; none where it is not.
+std::shared_ptr<const Formations::Roster> MovedMembers(const Formations::FormationPtr& formation)
+{
+    std::shared_ptr<const Formations::Roster> roster;
+    Shell::TickFailures().Guard("Formations.Move", [&] {
+        const auto& present = *Formations::Records::Present(formation);
+        if (Formations::Records::Stamp(present.PositionTimeDeleted) > Status::CurrentPositionTime)
+            roster = Formations::RosterAt(present, Status::CurrentPositionTime);
+    });
+    return roster;
+}
+
+bool EndedAtClock(const Formations::FormationPtr& formation)
+{
+    return formation && !(Formations::Records::Stamp(formation->PositionTimeDeleted) > Status::CurrentPositionTime);
+}
+
+// In play, a formation its centre's deletion ended in its own step leaves its members to sail on by themselves
+// from the next second: the step moved them in this one, so their flags are cleared once every unit has stepped.
 void MoveFormationsAndUnits(FormationFlags flags)
 {
     const FlagsOfTheSecond flagged(flags);
+    std::vector<std::shared_ptr<const Formations::Roster>> ended;
     for (std::size_t i = 0; i < Formations::FormationArray.size(); ++i) {
         const Formations::FormationPtr formation = Formations::FormationArray[i];
+        const auto moved = flagged.SetsFlags() ? nullptr : MovedMembers(formation);
         Formations::Move(formation);
         if (flagged.SetsFlags())
             FlagMembers(formation, true);
+        else if (moved && EndedAtClock(formation))
+            ended.push_back(moved);
     }
     StepUnits();
+    for (const auto& roster : ended)
+        for (const auto& entry : roster->Entries)
+            if (Unit::CMovableUnit* unit = Unit::AsMovable(entry.Member->Unit.lock().get()))
+                unit->FormationMovement = false;
 }
 
 } // namespace

@@ -134,6 +134,12 @@ void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& sta
     });
 }
 
+void RecordSetOff(Unit::CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint",
+                   [&] { unit.PastWaypoints.push_back(StateRecord(unit, unit.Speed, unit.Course)); });
+}
+
 void RecordMoveEnds()
 {
     const auto setDown = Shell::Guarded("Game.WayPoint.RecordMoveEnd", [] {
@@ -141,7 +147,9 @@ void RecordMoveEnds()
     });
     for (std::size_t i = 0; i < UnitArray.size(); ++i) {
         Unit::CMovableUnit* unit = Unit::AsMovable(UnitArray[i].get());
-        if (!unit || !IsUnitActive(*unit) || unit->PastWaypoints.empty() || setDown.contains(unit))
+        // A member its formation's end left to sail on by itself is no longer flagged.
+        if (!unit || !IsUnitActive(*unit) || unit->PastWaypoints.empty() ||
+            (setDown.contains(unit) && unit->FormationMovement))
             continue;
         Shell::Guarded("Game.WayPoint.RecordMoveEnd", [&] {
             const WayPointPtr& lastPoint = LastPoint(*unit);

@@ -909,6 +909,54 @@ TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
     }
 }
 
+// A formation's centre, a column's lead, deleted or shown sunk at its last waypoint's question within a move ends
+// its formation: the other members sail on as free units from then on, on the course and speed they had, a column's
+// follower on its route, rather than standing for the rest of the game showing that speed; the replay shows each
+// second so, also the second of the deletion, which showed the formation still whole.
+TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSailingOn)
+{
+    using Formations::FormationTypes;
+    for (const auto type : {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse})
+        for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
+            SCOPED_TRACE(Formations::GetEnumFormationType(type).toStdString() +
+                         (confirmed == Shell::Answer::Action ? ", deleted" : ", shown sunk"));
+            StartAfresh();
+            auto lead = Ship(36, 0);
+            auto escort = Ship(0, 0, QPointF(1, 0));
+            for (int turn = 0; turn < Turns; ++turn) {
+                if (turn > 0) {
+                    ASSERT_TRUE(Turn::NextTurn());
+                }
+                if (turn == 1) {
+                    // The editor founds formations relative to the compass.
+                    ASSERT_NO_FATAL_FAILURE(
+                        Found(lead, {escort},
+                              type == FormationTypes::RelativeToCompass ? std::nullopt : std::optional(type)));
+                    PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s
+                    // "Delete Unit", then the deletion's; a follower sails on past that waypoint when it gets there.
+                    window.answers = {Shell::Answer::Alternate, confirmed};
+                    window.answers.resize(10, Shell::Answer::Action);
+                }
+                PlayTurn();
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            ASSERT_EQ(lead->PositionTimeDeleted, T(90));
+            EXPECT_FALSE(escort->FormationMovement);
+            const Seen& before = played.at(T(150).Seconds()).Units[1];
+            const Seen& after = played.at(T(151).Seconds()).Units[1];
+            EXPECT_EQ(after.Speed, 36) << "the speed it had in the formation";
+            EXPECT_NEAR(std::hypot(after.Location.x() - before.Location.x(), after.Location.y() - before.Location.y()),
+                        0.01, 1e-9)
+                << "sailing on at that speed";
+            // The second of the deletion showed the formation before the step that ended it with its centre; a
+            // replay shows that second as it ends, as it shows a unit deleted then.
+            played.at(T(90).Seconds()).Names.clear();
+            played.at(T(90).Seconds()).Units[1].Hidden = false;
+            EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+            EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+        }
+}
+
 // "Set as Center" of a member, in the plotting that founded the formation or in a later one, after that plotting
 // steered the centre: the replay draws and names the centre of each second, the turns before the change too, and
 // shows the members as play did, the former centre with its own course and speed in the turn's first second.
