@@ -173,8 +173,12 @@ void cFormation::SetCenterUnit()
 
 void cFormation::DeleteFormation()
 {
+    DeleteFormationAt(Now());
+}
+
+void cFormation::DeleteFormationAt(const Shell::GameTime& t)
+{
     Shell::Guarded("Formations.cFormation.DeleteFormation", [&] {
-        const auto t = Now();
         if (!PositionTimeDeleted || *PositionTimeDeleted > t)
             PositionTimeDeleted = t;
         MarkEdited(*this);

@@ -59,6 +59,9 @@ public:
     // Ends the formation, and every membership and member's last station still running, at the movement clock;
     // what had ended before keeps its end. Throws nothing: failures are logged.
     virtual void DeleteFormation();
+    // The same at the time given, at or after the clock: a deletion within a move's step ends the formation with
+    // that second.
+    void DeleteFormationAt(const Shell::GameTime& end);
 
     QString Name = QStringLiteral("TF New");
     double Course = 0;
@@ -137,9 +140,10 @@ std::shared_ptr<Game::Unit::CUnit> GetCurrentCenterUnit(const FormationPtr& form
 // Sets FormationMovement of the movable current members' units.
 void SetUnitFormationFlag(const FormationPtr& formation, bool value);
 
-// Ends the unit's current memberships at the clock; where its last station is a centre station, the whole
-// formation is ended instead. Failures are logged.
+// Ends the unit's current memberships at the clock, or at the later end given; where its last station is a centre
+// station, the whole formation is ended instead. Failures are logged.
 void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit);
+void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit, const Shell::GameTime& end);
 
 // A click selected the unit: its formation and membership become the editor's current ones (with the editor open
 // on a formation, only that formation's members are searched). Failures are logged.

@@ -18,7 +18,8 @@ namespace {
 
 // The centre's step deleted it, and the formation with it: the members sail on as free units from where the
 // formation set them down, on its course and speed, this second too (as a column's followers do), each recording
-// how it sets off, since nothing in its track holds that. Their flags the second's end clears.
+// how it sets off, since nothing in its track holds that; a replay's members follow those records. Their flags the
+// second's end clears.
 void SailOn(const Roster& roster, const Game::Unit::CMovableUnit& centre)
 {
     for (const auto& entry : roster.Entries) {
@@ -26,7 +27,8 @@ void SailOn(const Roster& roster, const Game::Unit::CMovableUnit& centre)
         auto* unit = Game::Unit::AsMovable(held.get());
         if (!unit || unit == &centre || !Game::IsUnitActive(*unit))
             continue;
-        Game::WayPoint::RecordSetOff(*unit);
+        if (!Game::Status::IsReplayMode)
+            Game::WayPoint::RecordSetOff(*unit);
         unit->CalcMoveVector();
         if (unit->Speed > 0)
             unit->Move();

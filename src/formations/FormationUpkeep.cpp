@@ -69,6 +69,11 @@ void SearchForFormation(const std::shared_ptr<Game::Unit::CUnit>& unit)
 
 void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit)
 {
+    RemoveUnitFromFormation(unit, Game::Status::CurrentPositionTime);
+}
+
+void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit, const Shell::GameTime& end)
+{
     Shell::Guarded("Formations.RemoveUnitFromFormation", [&] {
         Shell::Check(unit != nullptr, "no unit to remove");
         const auto clock = Game::Status::CurrentPositionTime;
@@ -78,10 +83,10 @@ void RemoveUnitFromFormation(const std::shared_ptr<Game::Unit::CUnit>& unit)
             Shell::Check(!member->Positions.empty(), "formation member without stations");
             // The centre gone, the formation goes with it; nothing after it is looked at.
             if (Present(member->Positions.back())->IsCenterPosition) {
-                formation->DeleteFormation();
+                formation->DeleteFormationAt(end);
                 return false;
             }
-            Records::EndMembership(*member, clock);
+            Records::EndMembership(*member, end);
             MarkEdited(*formation);
             return true;
         });

@@ -10,6 +10,7 @@ namespace Game::Unit {
 
 HeldMoveTimer::HeldMoveTimer()
 {
+    ++held_;
     auto& window = Shell::WindowMain();
     wasRepeating_ = window.MoveTimerMode() == Shell::TimerMode::Repeating;
     if (wasRepeating_)
@@ -20,6 +21,7 @@ HeldMoveTimer::HeldMoveTimer()
 
 HeldMoveTimer::~HeldMoveTimer()
 {
+    --held_;
     if (wasRepeating_)
         Shell::WindowMain().SetMoveTimerMode(Shell::TimerMode::Repeating);
 }

@@ -22,8 +22,12 @@ public:
     HeldMoveTimer(const HeldMoveTimer&) = delete;
     HeldMoveTimer& operator=(const HeldMoveTimer&) = delete;
 
+    // Whether one is held: a moving unit's question is open, within a move's step.
+    static bool IsHeld() { return held_ > 0; }
+
 private:
     bool wasRepeating_ = false;
+    static inline int held_ = 0;
 };
 
 // Asks "TN <description><what>" with "Continue Movement", "Delete Unit" and "Stop Unit". The caller holds the

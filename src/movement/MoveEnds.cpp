@@ -1,6 +1,7 @@
 #include "movement/MoveEnds.h"
 
 #include "formations/Formation.h"
+#include "model/Status.h"
 #include "model/Unit.h"
 #include "sensing/Bearing.h"
 #include "shell/Failure.h"
@@ -64,6 +65,8 @@ std::vector<UnitPtr> MoveEnds::Restore() const
         if (!unit || unit->PositionTimeDeleted == kept.deleted)
             continue;
         deletions.push_back(unit->PositionTimeDeleted);
+        // One answered at a moving unit's question ends the memberships with that second.
+        deletions.push_back(unit->PositionTimeDeleted.AddSeconds(Status::OneSecond));
         unit->PositionTimeDeleted = kept.deleted;
         unit->ShowSunk = kept.showSunk;
         undeleted.push_back(unit);

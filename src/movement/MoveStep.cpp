@@ -126,9 +126,11 @@ std::shared_ptr<const Formations::Roster> MovedMembers(const Formations::Formati
     return roster;
 }
 
-bool EndedAtClock(const Formations::FormationPtr& formation)
+// Ended by its step: its end is stamped at the end of the second, as the step took it whole.
+bool EndsWithTheSecond(const Formations::FormationPtr& formation)
 {
-    return formation && !(Formations::Records::Stamp(formation->PositionTimeDeleted) > Status::CurrentPositionTime);
+    const Shell::GameTime end = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
+    return formation && !(Formations::Records::Stamp(formation->PositionTimeDeleted) > end);
 }
 
 // In play, a formation its centre's deletion ended in its own step leaves its members to sail on by themselves
@@ -143,7 +145,7 @@ void MoveFormationsAndUnits(FormationFlags flags)
         Formations::Move(formation);
         if (flagged.SetsFlags())
             FlagMembers(formation, true);
-        else if (moved && EndedAtClock(formation))
+        else if (moved && EndsWithTheSecond(formation))
             ended.push_back(moved);
     }
     StepUnits();

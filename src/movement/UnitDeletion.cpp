@@ -3,6 +3,7 @@
 #include "formations/Formation.h"
 #include "model/Edits.h"
 #include "model/Game.h"
+#include "model/MovingUnitQuestion.h"
 #include "model/Status.h"
 #include "model/Unit.h"
 #include "movement/TrackRecords.h"
@@ -61,6 +62,15 @@ void StopForGood(CMovableUnit& unit)
     unit.FutureWaypoints.clear();
 }
 
+// A deletion answered at a moving unit's question, within the step of the second the clock starts, ends the unit's
+// membership with that second: the formation moved it, or with its centre the whole formation, through that step,
+// and the map showed them so at the clock. A replay then shows that second as play did, and the next without them.
+Shell::GameTime MembershipEnd()
+{
+    const Shell::GameTime clock = Status::CurrentPositionTime;
+    return HeldMoveTimer::IsHeld() ? clock.AddSeconds(Status::OneSecond) : clock;
+}
+
 } // namespace
 
 void CUnit::DeleteUnit()
@@ -78,7 +88,7 @@ void CUnit::DeleteUnit()
             EndBearingsOn(*this);
         if (auto* movable = dynamic_cast<CMovableUnit*>(this))
             StopForGood(*movable);
-        Formations::RemoveUnitFromFormation(shared_from_this());
+        Formations::RemoveUnitFromFormation(shared_from_this(), MembershipEnd());
         PositionTimeDeleted = Status::CurrentPositionTime;
     });
     // A deletion is an edit like any other, even one that failed half-way: it must not be lost when the program

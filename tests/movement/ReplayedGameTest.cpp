@@ -901,9 +901,6 @@ TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
         }
         ASSERT_EQ(lead->PositionTimeDeleted, T(90));
         EXPECT_FALSE(lead->FormationMovement);
-        // The second of the deletion showed the formation before the step that ended it with its centre; a replay
-        // shows that second as it ends, as it shows a unit deleted then.
-        played.at(T(90).Seconds()).Names.clear();
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
@@ -948,13 +945,73 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
             EXPECT_NEAR(std::hypot(after.Location.x() - before.Location.x(), after.Location.y() - before.Location.y()),
                         0.01, 1e-9)
                 << "sailing on at that speed";
-            // The second of the deletion showed the formation before the step that ended it with its centre; a
-            // replay shows that second as it ends, as it shows a unit deleted then.
-            played.at(T(90).Seconds()).Names.clear();
-            played.at(T(90).Seconds()).Units[1].Hidden = false;
             EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
             EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
         }
+}
+
+// The same deletion, the move then cancelled: the formation and its centre are back as the turn began, and the
+// move played again with the centre sailing on past that waypoint moves the members with it.
+TEST_F(ReplayedGameTest, AMoveCancelledAfterACentresDeletionGivesBackTheFormation)
+{
+    auto lead = Ship(36, 0);
+    auto escort = Ship(0, 0, QPointF(1, 0));
+    PlayTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Turn::NextTurn());
+    ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}));
+    PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s
+    window.answers = {Shell::Answer::Alternate, Shell::Answer::Action};
+    Movement::StartMove();
+    while (Status::CurrentPositionTime < T(100))
+        Movement::OnMoveTimer();
+    ASSERT_EQ(lead->PositionTimeDeleted, T(90));
+    Movement::CancelMove();
+    EXPECT_FALSE(lead->PositionTimeDeleted <= T(100)) << "given back";
+    window.answers.assign(10, Shell::Answer::Action);
+    for (int turn = 1; turn < Turns; ++turn) {
+        if (turn > 1) {
+            ASSERT_TRUE(Turn::NextTurn());
+        }
+        PlayTurn();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_TRUE(played.at(T(150).Seconds()).Units[1].Hidden) << "in its formation";
+    EXPECT_NEAR(played.at(T(150).Seconds()).Units[1].Location.x() - played.at(T(150).Seconds()).Units[0].Location.x(),
+                1, 1e-9)
+        << "on its station";
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
+// A column's follower deleted, or shown sunk, at its last waypoint's question within a move: the second of the
+// deletion showed it in its column, before the step that ended its membership, and so does the replay.
+TEST_F(ReplayedGameTest, AFollowerDeletedWithinAMoveReplaysInItsColumnAtThatSecond)
+{
+    for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
+        SCOPED_TRACE(confirmed == Shell::Answer::Action ? "deleted" : "shown sunk");
+        StartAfresh();
+        auto lead = Ship(36, 0);
+        auto follower = Ship(0, 0, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {follower}, Formations::FormationTypes::Column));
+                PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s, sailed past
+                window.answers = {Shell::Answer::Action, Shell::Answer::Alternate, confirmed};
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        // The follower reaches that waypoint within the fourth turn.
+        ASSERT_GT(follower->PositionTimeDeleted, T(180));
+        ASSERT_LT(follower->PositionTimeDeleted, T(240));
+        EXPECT_TRUE(played.at(follower->PositionTimeDeleted.Seconds()).Units[1].Hidden) << "in its column then";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
 }
 
 // "Set as Center" of a member, in the plotting that founded the formation or in a later one, after that plotting
