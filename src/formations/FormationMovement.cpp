@@ -43,7 +43,7 @@ void StationStep(const FormationPtr& formation, bool relativeToCourse, const cha
         if (!centre)
             return;
         centre->Move();
-        if (!Game::IsUnitActive(*centre)) {
+        if (centre->PositionTimeDeleted <= Game::Status::CurrentPositionTime) {
             SailOn(*roster, *centre);
             return;
         }

@@ -1,11 +1,13 @@
 // Deleting a unit: the question, then the unit is ended at the movement clock. It stays in the unit list, so
 // replays of earlier turns still show it.
 #include "formations/Formation.h"
+#include "formations/FormationRoster.h"
 #include "model/Edits.h"
 #include "model/Game.h"
 #include "model/MovingUnitQuestion.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "model/UnitKinds.h"
 #include "movement/TrackRecords.h"
 #include "movement/WayPoint.h"
 #include "shell/Changes.h"
@@ -71,6 +73,42 @@ Shell::GameTime MembershipEnd()
     return HeldMoveTimer::IsHeld() ? clock.AddSeconds(Status::OneSecond) : clock;
 }
 
+// The members of the formations the unit holds the centre of, as a move paused between two steps flagged them: the
+// deletion ends those formations there, and the members sail on by themselves from the next step, as a deletion
+// within a step leaves them. None outside a paused move, where no flag is set, nor within a step, whose end
+// clears them.
+std::vector<std::shared_ptr<const Formations::Roster>> FlaggedMembersLedBy(const CUnit& unit)
+{
+    std::vector<std::shared_ptr<const Formations::Roster>> led;
+    if (Status::Phase != Status::MovementPhase || HeldMoveTimer::IsHeld())
+        return led;
+    // A damaged formation fails here as its removal below fails: logged, the deletion going on.
+    Shell::Guarded("Formations.RemoveUnitFromFormation", [&] {
+        const Shell::GameTime clock = Status::CurrentPositionTime;
+        for (const auto& formation : Formations::FormationArray) {
+            Shell::Check(formation != nullptr, "missing formation");
+            const auto roster = Formations::RosterAt(*formation, clock);
+            if (roster->Centre && roster->Centre->Unit.lock().get() == &unit)
+                led.push_back(roster);
+        }
+    });
+    return led;
+}
+
+// Each records how it sets off, which a station formation that set it down recorded nothing of.
+void SetOff(const Formations::Roster& roster)
+{
+    for (const auto& entry : roster.Entries) {
+        const auto held = entry.Member->Unit.lock();
+        auto* unit = AsMovable(held.get());
+        if (!unit || !IsUnitActive(*unit))
+            continue;
+        unit->FormationMovement = false;
+        WayPoint::RecordSetOff(*unit);
+        unit->CalcMoveVector();
+    }
+}
+
 } // namespace
 
 void CUnit::DeleteUnit()
@@ -88,8 +126,11 @@ void CUnit::DeleteUnit()
             EndBearingsOn(*this);
         if (auto* movable = dynamic_cast<CMovableUnit*>(this))
             StopForGood(*movable);
+        const auto led = FlaggedMembersLedBy(*this);
         Formations::RemoveUnitFromFormation(shared_from_this(), MembershipEnd());
         PositionTimeDeleted = Status::CurrentPositionTime;
+        for (const auto& roster : led)
+            SetOff(*roster);
     });
     // A deletion is an edit like any other, even one that failed half-way: it must not be lost when the program
     // quits. It is announced once the unit is done with.

@@ -950,6 +950,44 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
         }
 }
 
+// A formation's centre deleted from the map while its move is paused, between two steps: the members sail on by
+// themselves from the next step, as after a deletion at a question, and the replay shows them so.
+TEST_F(ReplayedGameTest, AFormationsCentreDeletedWhileTheMoveIsPausedLeavesItsMembersSailingOn)
+{
+    auto lead = Ship(36, 0);
+    auto escort = Ship(0, 0, QPointF(1, 0));
+    for (int turn = 0; turn < Turns; ++turn) {
+        if (turn > 0) {
+            ASSERT_TRUE(Turn::NextTurn());
+        }
+        if (turn == 1) {
+            ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}));
+        }
+        Movement::StartMove();
+        played[Status::CurrentPositionTime.Seconds()] = Look();
+        while (window.timerMode != Shell::TimerMode::Off) {
+            if (Status::CurrentPositionTime == T(90)) {
+                Movement::PauseMove();
+                window.answers = {Shell::Answer::Action};
+                lead->DeleteUnit();
+                // What the map shows once the deletion is made.
+                played[Status::CurrentPositionTime.Seconds()] = Look();
+                Movement::PauseMove();
+            }
+            Movement::OnMoveTimer();
+            played[Status::CurrentPositionTime.Seconds()] = Look();
+        }
+    }
+    ASSERT_EQ(lead->PositionTimeDeleted, T(90));
+    EXPECT_FALSE(escort->FormationMovement);
+    const Seen& before = played.at(T(150).Seconds()).Units[1];
+    const Seen& after = played.at(T(151).Seconds()).Units[1];
+    EXPECT_EQ(after.Speed, 36);
+    EXPECT_NEAR(after.Location.y() - before.Location.y(), 0.01, 1e-9) << "sailing on at that speed";
+    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+}
+
 // The same deletion, the move then cancelled: the formation and its centre are back as the turn began, and the
 // move played again with the centre sailing on past that waypoint moves the members with it.
 TEST_F(ReplayedGameTest, AMoveCancelledAfterACentresDeletionGivesBackTheFormation)
