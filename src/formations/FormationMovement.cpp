@@ -1,8 +1,8 @@
 // One second of a formation's movement: the centre (a column's lead) makes its own step and the formation takes
 // its course and speed; members of the two station types are set down on their stations around it, the members
 // of a column step along the routes their preparation gave them. A centre deleted in its step ends the formation:
-// the members sail on by themselves. A fault in the records would come back every
-// second, so it is logged once while it lasts.
+// the members sail on by themselves. A fault in the records would come back every second, so it is logged once
+// while it lasts.
 #include "formations/FormationMovement.h"
 
 #include "formations/StationKeeping.h"

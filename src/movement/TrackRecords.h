@@ -48,14 +48,14 @@ void RecordChangeAtStart(Unit::CMovableUnit& unit);
 // place, shows its own until the first step. Failures are logged.
 void RecordOwnValues(Unit::CMovableUnit& unit, const std::optional<QPointF>& station, double course, double speed);
 
-// Within a move's second, for a member its formation's end (its centre deleted in its step) leaves to sail on by
-// itself: its state as it sets off, at the clock, which a station formation that set it down recorded nothing of.
-// Failures are logged.
+// For a member its formation's end within a move (its centre deleted in its step, or while the move is paused)
+// leaves to sail on by itself: its state as it sets off, at the clock, which a station formation that set it down
+// recorded nothing of. Failures are logged.
 void RecordSetOff(Unit::CMovableUnit& unit);
 
 // At the end of a move, for each movable unit that exists, whose track this move added to (its last point lies in
-// the move), that no station formation set down in it to its end, and whose state differs from that point: the state it ends
-// the move with, the leg it sailed last. Failures are logged.
+// the move), that no station formation set down in it to its end, and whose state differs from that point: the
+// state it ends the move with, the leg it sailed last. Failures are logged.
 void RecordMoveEnds();
 
 } // namespace Game::WayPoint

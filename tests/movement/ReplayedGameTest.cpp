@@ -913,7 +913,8 @@ TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
 TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSailingOn)
 {
     using Formations::FormationTypes;
-    for (const auto type : {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse})
+    for (const auto type :
+         {FormationTypes::Column, FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse})
         for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
             SCOPED_TRACE(Formations::GetEnumFormationType(type).toStdString() +
                          (confirmed == Shell::Answer::Action ? ", deleted" : ", shown sunk"));
