@@ -191,7 +191,8 @@ bool IsStoppedInTheSecond(const Unit::CMovableUnit& unit, const Shell::GameTime&
 // as the leg after the record gives it: a release before recorded no start of a unit the plotting stopped, so its
 // record there may be the end of the move before. A unit deleted there shows what its deletion left. Where the
 // first second stopped it (a formation's centre at its last waypoint, due then), the leg to the stand recorded
-// after that stands it already: it shows its point there whole.
+// after that stands it already: it shows its point there whole. A member deleted within the first second's step
+// shows its point there too.
 void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     unit.CheckPastWaypoints();
@@ -199,7 +200,11 @@ void MatchUnit(Unit::CMovableUnit& unit, const Shell::GameTime& clock)
     if (!last)
         return;
     const bool stoppedThen = IsStoppedInTheSecond(unit, clock);
-    if (!last->IsTurnTime || stoppedThen || (unit.Speed > 0 && clock < unit.PositionTimeDeleted)) {
+    // One its formation still holds at the second of its deletion went down in that second's step, at a question:
+    // the second showed it as the move began, not the stop its deletion left, which its live state holds.
+    const bool goesDownInTheStep = unit.PositionTimeDeleted == clock && unit.FormationMovement;
+    if (!last->IsTurnTime || stoppedThen || goesDownInTheStep ||
+        (unit.Speed > 0 && clock < unit.PositionTimeDeleted)) {
         unit.Course = last->Course;
         unit.Speed = last->Speed;
     }

@@ -951,6 +951,37 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
         }
 }
 
+// A formation's centre, a column's lead, that meets its last waypoint in a move's first second and is deleted there:
+// that turn's start showed it as the move began, on the course and speed it began it with, and so does the replay,
+// not the stop its deletion left.
+TEST_F(ReplayedGameTest, ACentreDeletedInAMovesFirstSecondReplaysThatTurnsStartAsTheMoveBegan)
+{
+    using Formations::FormationTypes;
+    for (const auto type : {std::optional<FormationTypes>{}, std::optional(FormationTypes::Column)}) {
+        SCOPED_TRACE(type ? "a column" : "a formation relative to the compass");
+        StartAfresh();
+        auto lead = Ship(36, 0);
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1) {
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, type));
+                PlotRoute(*lead, {{lead->Location + QPointF(0, 0.605), 36}}); // due at 120 s
+                window.answers = {Shell::Answer::Alternate, Shell::Answer::Alternate};
+                window.answers.resize(10, Shell::Answer::Action);
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(lead->PositionTimeDeleted, T(120));
+        EXPECT_EQ(played.at(T(120).Seconds()).Units[0].Speed, 36) << "the game did what it is here for";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A formation's centre deleted from the map while its move is paused, between two steps: the members sail on by
 // themselves from the next step, as after a deletion at a question, and the replay shows them so.
 TEST_F(ReplayedGameTest, AFormationsCentreDeletedWhileTheMoveIsPausedLeavesItsMembersSailingOn)
