@@ -951,6 +951,52 @@ TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
     }
 }
 
+// A centre that founded its formation on its way along a route, and stays a member with that route once another is
+// set as the centre in the founding plotting and stopped: set back as the centre, it sails on
+// along the route from the move's start, timed from where it stands, as its first step would have it (the
+// formation steps its centre even at rest). The replay sails it so too, and sets the others down around it as
+// the formation stood until then.
+TEST_F(ReplayedGameTest, AFormerCentreSetBackAsTheCentreSailsTheRouteItKept)
+{
+    using Formations::FormationTypes;
+    const auto setAsCentre = [](std::size_t member) {
+        Formations::IsFormationWindowOpen = true;
+        Formations::CurrentFormation = Formations::FormationArray.at(0);
+        Formations::CurrentMember = Formations::CurrentFormation->Members.at(member);
+        EXPECT_TRUE(Formations::Editor::SetCurrentMemberAsCenter());
+        Formations::IsFormationWindowOpen = false;
+    };
+    for (const FormationTypes type : {FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse}) {
+        SCOPED_TRACE(type == FormationTypes::RelativeToCourse ? "relative to the course" : "relative to the compass");
+        StartAfresh();
+        auto lead = Ship(0, 0);
+        auto escort = Ship(0, 90, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 0) {
+                // Due at 40 s, so timed again when the lead sails on.
+                PlotRoute(*lead, {{{0, 0.2}, 18}, {{2, 2}, 18}});
+                const bool compass = type == FormationTypes::RelativeToCompass;
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, compass ? std::nullopt : std::optional(type)));
+                setAsCentre(1);
+                escort->Speed = 0;
+                escort->CalcMoveVector();
+            }
+            if (turn == 2)
+                setAsCentre(0);
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_NEAR(played.at(T(100).Seconds()).Units[0].Location.y(), 0, 1e-9) << "a member of the formation at rest";
+        EXPECT_EQ(played.at(T(120).Seconds()).Units[0].Speed, 18) << "the centre heading along its route";
+        EXPECT_NEAR(played.at(T(160).Seconds()).Units[0].Location.y(), 0.2, 1e-9) << "its first waypoint";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A side's replay shows a contact as the side's record in force then shows it: a Red ship at rest, perceived by
 // Blue with its course and speed from 100 to 150 s, turned by the referee at 180 s when Blue no longer perceives
 // it, shows Blue its course of then, not the later one.
