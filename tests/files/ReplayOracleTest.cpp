@@ -67,7 +67,7 @@ std::vector<unsigned> SeedsToRun()
     return ParseSeeds(!chosen.isEmpty() ? chosen
                                         : QStringLiteral("1-200,314,372,415,419,545,621,817,865,867,909,929,1039,1131,"
                                                          "1167,1320,1351,1516,1795,2013,2019,2037,2131,2299,2361,"
-                                                         "2379,2480,2646,2785,2799,2825,2969,8458"));
+                                                         "2379,2480,2482,2646,2785,2799,2825,2969,6147,8458"));
 }
 
 // What play showed every second: to the referee, and to each side.
