@@ -104,8 +104,16 @@ void CMovableUnit::Move()
                 return;
             }
         } else {
-            if (Range == 0)
+            // A range of 0 the user set stops the unit for good where it is, neither sailing nor climbing nor
+            // diving; a unit stopped so is stepped no more, and its stand is in the track as from the next second.
+            if (Range == 0) {
+                if (Speed > 0 && IsUnitActive(*this)) {
+                    Speed = 0;
+                    CalcMoveVector();
+                    RecordStandFromNextSecond(*this);
+                }
                 return;
+            }
             if (Range != -1 && !HasRangeRemaining())
                 return;
             // Stopped by its last waypoint's question, it still climbs or dives this second.

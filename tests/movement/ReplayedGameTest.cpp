@@ -530,6 +530,44 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
     }
 }
 
+// A range of 0 typed in the plotting stops the unit for good in the move's first second, with no question: the
+// second before shows what the plotting left, and the replay stands the unit from the next one as play did, an
+// aircraft holding its altitude short of the one it was climbing to.
+TEST_F(ReplayedGameTest, AUnitWhoseRangeIsTypedAsZeroReplaysStoppedFromTheMovesFirstSecond)
+{
+    for (const bool plane : {false, true}) {
+        SCOPED_TRACE(plane ? "an aircraft climbing" : "a ship");
+        StartAfresh();
+        std::shared_ptr<Unit::CMovableUnit> unit = Ship(12, 30);
+        if (plane) {
+            auto air = Add<Unit::CAirUnit>();
+            air->Speed = 360;
+            air->Altitude = 1000;
+            air->AssignedAltitude = 3000;
+            air->RateOfClimb = 900;
+            air->CalcMoveVector();
+            unit = air;
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1)
+                unit->Range = 0;
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const std::size_t shown = plane ? 1 : 0;
+        EXPECT_GT(played.at(T(60).Seconds()).Units[shown].Speed, 0) << "what the plotting left";
+        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Speed, 0);
+        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
+        EXPECT_EQ(played.at(T(200).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
+        EXPECT_TRUE(window.questions.empty());
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 
 // The referee's changes at a turn's plotting to units that stood still, since they came into being or since they
