@@ -37,17 +37,6 @@ void StepVertical(const VerticalFields& fields, double target)
     StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
 }
 
-// A stop within a move is in the track, with the leg it ends: no waypoint nor move's end marks that second, and a
-// replay sails the unit up to it and stands it from there, as play did. A track that already ends at the clock
-// holds that state.
-void RecordStop(CMovableUnit& unit)
-{
-    auto& track = unit.PastWaypoints;
-    if (!track.empty() && track.back() && track.back()->PositionTime == Status::CurrentPositionTime)
-        return;
-    track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
-}
-
 // The stand of a unit its step stopped (its last waypoint's question), as it stands from the next second on: its
 // formation may go on climbing or diving it, so no later record can tell a replay where it stopped and how.
 void RecordStandFromNextSecond(CMovableUnit& unit)
@@ -57,6 +46,19 @@ void RecordStandFromNextSecond(CMovableUnit& unit)
         record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
         unit.PastWaypoints.push_back(std::move(record));
     });
+}
+
+// A stop within a move is in the track, with the leg it ends: no waypoint nor move's end marks that second, and a
+// replay sails the unit up to it and stands it from there, as play did. A track that already ends at the clock (a
+// turn's start) holds the state the second showed, under way: the stand from the next second tells the replay
+// that the unit stopped there, where the move's end would give it no speed from that second on.
+void RecordStop(CMovableUnit& unit)
+{
+    auto& track = unit.PastWaypoints;
+    if (!track.empty() && track.back() && track.back()->PositionTime == Status::CurrentPositionTime)
+        RecordStandFromNextSecond(unit);
+    else
+        track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
 }
 
 } // namespace

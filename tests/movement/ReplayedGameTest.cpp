@@ -478,12 +478,14 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
 
 // A unit whose range runs out within a move and that is stopped there ("Stop Unit") replays sailing up to that
 // second and standing from the next on, as play showed it, not standing where it stopped from the move's start:
-// a ship without a route, one on its route, an aircraft climbing.
+// a ship without a route, one on its route, an aircraft climbing, and a ship whose range runs out in a turn's
+// first second, which that turn's start showed under way.
 TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSecond)
 {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<Unit::CMovableUnit>()> make; // its range runs out in the second turn
+        int runsOut = 90;                                          // the second of the move whose step it runs out in
     };
     const std::vector<Case> cases{
         {"a ship without a route",
@@ -510,6 +512,13 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              plane->Range = 9;
              return plane;
          }},
+        {"a ship whose range runs out as the second turn begins",
+         [&] {
+             auto ship = Ship(12, 0);
+             ship->Range = 0.201; // the first turn's 60 s leave 0.001 nm
+             return ship;
+         },
+         60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,8 +532,8 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
-        EXPECT_GT(played.at(T(85).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
-        EXPECT_EQ(played.at(T(95).Seconds()).Units[0].Speed, 0);
+        EXPECT_GT(played.at(T(c.runsOut - 5).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
+        EXPECT_EQ(played.at(T(c.runsOut + 5).Seconds()).Units[0].Speed, 0);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
