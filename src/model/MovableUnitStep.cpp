@@ -48,17 +48,16 @@ void RecordStandFromNextSecond(CMovableUnit& unit)
     });
 }
 
-// A stop within a move is in the track, with the leg it ends: no waypoint nor move's end marks that second, and a
-// replay sails the unit up to it and stands it from there, as play did. A track that already ends at the clock (a
-// turn's start) holds the state the second showed, under way: the stand from the next second tells the replay
-// that the unit stopped there, where the move's end would give it no speed from that second on.
+// A stop within a move is in the track, with the leg it ends (a track that already ends at the clock, a turn's
+// start, holds that state) and the stand it keeps from the next second: no waypoint marks that second, and a
+// replay sails the unit up to it and stands it from there, as play did; its formation may go on climbing or
+// diving it, and a turn's start showed it under way.
 void RecordStop(CMovableUnit& unit)
 {
     auto& track = unit.PastWaypoints;
-    if (!track.empty() && track.back() && track.back()->PositionTime == Status::CurrentPositionTime)
-        RecordStandFromNextSecond(unit);
-    else
+    if (track.empty() || !track.back() || track.back()->PositionTime != Status::CurrentPositionTime)
         track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
+    RecordStandFromNextSecond(unit);
 }
 
 } // namespace

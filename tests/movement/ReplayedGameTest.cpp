@@ -478,8 +478,8 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
 
 // A unit whose range runs out within a move and that is stopped there ("Stop Unit") replays sailing up to that
 // second and standing from the next on, as play showed it, not standing where it stopped from the move's start:
-// a ship without a route, one on its route, an aircraft climbing, and a ship whose range runs out in a turn's
-// first second, which that turn's start showed under way.
+// a ship without a route, one on its route, an aircraft climbing, one its formation goes on descending after it
+// stopped, and a ship whose range runs out in a turn's first second, which that turn's start showed under way.
 TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSecond)
 {
     struct Case {
@@ -510,6 +510,21 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              plane->RateOfClimb = 900; // 5 m a second
              plane->CalcMoveVector();
              plane->Range = 9;
+             return plane;
+         }},
+        {"an aircraft descending as its formation's centre, which goes on descending it as it stands",
+         [&] {
+             auto plane = Add<Unit::CAirUnit>();
+             plane->Speed = 360;
+             plane->Altitude = 3000;
+             plane->AssignedAltitude = 1000;
+             plane->RateOfDescent = 900; // 5 m a second
+             plane->CalcMoveVector();
+             plane->Range = 9;
+             auto wingman = Add<Unit::CAirUnit>();
+             wingman->Location = QPointF(1, 0);
+             wingman->Altitude = 3000;
+             Found(plane, {wingman});
              return plane;
          }},
         {"a ship whose range runs out as the second turn begins",
