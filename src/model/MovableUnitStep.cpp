@@ -48,6 +48,15 @@ void RecordStandFromNextSecond(CMovableUnit& unit)
     });
 }
 
+// A unit at rest its formation steps, which its route sets under way again (a centre or a column's member the
+// range question stopped): the track holds the state it sails on from, so a replay takes up the leg there rather
+// than standing it until the next point.
+void RecordSetOff(CMovableUnit& unit)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint",
+                   [&unit] { unit.PastWaypoints.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course)); });
+}
+
 // A stop within a move is in the track, with the leg it ends (a track that already ends at the clock, a turn's
 // start, holds that state) and the stand it keeps from the next second: no waypoint marks that second, and a
 // replay sails the unit up to it and stands it from there, as play did; its formation may go on climbing or
@@ -113,6 +122,8 @@ void CMovableUnit::Move()
             const bool sailed = Speed > 0;
             FollowFutureWaypoints(vertical);
             stopped = sailed && !(Speed > 0) && IsUnitActive(*this);
+            if (!sailed && Speed > 0)
+                RecordSetOff(*this);
         }
         Location += MoveVector;
         if (vertical)

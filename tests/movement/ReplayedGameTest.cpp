@@ -479,13 +479,15 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
 // A unit whose range runs out within a move and that is stopped there ("Stop Unit") replays sailing up to that
 // second and standing from the next on, as play showed it, not standing where it stopped from the move's start:
 // a ship without a route, one on its route, an aircraft climbing, one its formation goes on descending after it
-// stopped, and a ship whose range runs out in a turn's first second, which that turn's start showed under way.
+// stopped, a formation's centre its route sets under way again, and a ship whose range runs out in a turn's first
+// second, which that turn's start showed under way.
 TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSecond)
 {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<Unit::CMovableUnit>()> make; // its range runs out in the second turn
         int runsOut = 90;                                          // the second of the move whose step it runs out in
+        bool resumes = false; // its formation steps it at rest, and so its route sets it under way again
     };
     const std::vector<Case> cases{
         {"a ship without a route",
@@ -527,6 +529,15 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              Found(plane, {wingman});
              return plane;
          }},
+        {"a ship on its route as its formation's centre, which its route sets under way again the next second",
+         [&] {
+             auto ship = Ship(0, 0);
+             PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}});
+             ship->Range = 0.3;
+             Found(ship, {Ship(0, 0, QPointF(1, 0))});
+             return ship;
+         },
+         90, true},
         {"a ship whose range runs out as the second turn begins",
          [&] {
              auto ship = Ship(12, 0);
@@ -548,7 +559,11 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
             ASSERT_FALSE(HasFatalFailure());
         }
         EXPECT_GT(played.at(T(c.runsOut - 5).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
-        EXPECT_EQ(played.at(T(c.runsOut + 5).Seconds()).Units[0].Speed, 0);
+        bool stopped = false;
+        for (int second = c.runsOut - 5; second <= c.runsOut + 5; ++second)
+            stopped = stopped || played.at(T(second).Seconds()).Units[0].Speed == 0;
+        EXPECT_TRUE(stopped);
+        EXPECT_EQ(played.at(T(c.runsOut + 5).Seconds()).Units[0].Speed > 0, c.resumes);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
