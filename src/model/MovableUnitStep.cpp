@@ -49,12 +49,15 @@ void RecordStandFromNextSecond(CMovableUnit& unit)
 }
 
 // A unit at rest its formation steps, which its route sets under way again (a centre or a column's member the
-// range question stopped): the track holds the state it sails on from, so a replay takes up the leg there rather
-// than standing it until the next point.
-void RecordSetOff(CMovableUnit& unit)
+// range question stopped): the state its step reached, under way, from the next second. The second itself showed
+// it at rest, a turn's start too, so a record of this second would show a replay's match the unit under way.
+void RecordSetOffFromNextSecond(CMovableUnit& unit)
 {
-    Shell::Guarded("Game.WayPoint.CreateWaypoint",
-                   [&unit] { unit.PastWaypoints.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course)); });
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit] {
+        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, unit.Speed, unit.Course);
+        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
+        unit.PastWaypoints.push_back(std::move(record));
+    });
 }
 
 // A stop within a move is in the track, with the leg it ends (a track that already ends at the clock, a turn's
@@ -101,7 +104,7 @@ void CMovableUnit::Move()
     Shell::TickFailures().Guard("Game.Unit.CMovableUnit.Move", [this] {
         // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
         const auto vertical = Vertical();
-        bool stopped = false;
+        bool stopped = false, setOff = false;
         if (Status::IsReplayMode) {
             // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
             // and nobody is asked about it. A unit its track stands still steps no more, as in play a unit
@@ -122,14 +125,15 @@ void CMovableUnit::Move()
             const bool sailed = Speed > 0;
             FollowFutureWaypoints(vertical);
             stopped = sailed && !(Speed > 0) && IsUnitActive(*this);
-            if (!sailed && Speed > 0)
-                RecordSetOff(*this);
+            setOff = !sailed && Speed > 0;
         }
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
         if (stopped)
             RecordStandFromNextSecond(*this);
+        if (setOff)
+            RecordSetOffFromNextSecond(*this);
     });
 }
 

@@ -312,14 +312,6 @@ bool HasPointAt(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
     return newest && *newest->PositionTime == clock;
 }
 
-// The track's first point at the clock is a stand under a record that sets the unit off from there: its formation
-// steps it at rest, and that step, not this second, takes up the leg the route set it under way on.
-bool SetsOffInTheStep(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
-{
-    const auto points = PointsAt(unit, clock);
-    return points.first != points.second && WayPoint::IsRestRecord(*points.first) && points.second->Speed > 0;
-}
-
 } // namespace
 
 void MatchNewcomers()
@@ -333,8 +325,7 @@ void MatchNewcomers()
                 continue;
             // A unit standing still is not stepped, so nothing else would set it off where its track does; nor
             // would anything stop one deleted the second before, which no step moves again.
-            const bool setsOff = !(unit->Speed > 0) && IsUnitActive(*unit) && HasPointAt(*unit, clock) &&
-                                 !SetsOffInTheStep(*unit, clock);
+            const bool setsOff = !(unit->Speed > 0) && IsUnitActive(*unit) && HasPointAt(*unit, clock);
             const bool sank = unit->PositionTimeDeleted == secondBefore;
             if (unit->PositionTimeCreated == clock || setsOff || sank)
                 unit->CheckPastWaypoints();

@@ -538,6 +538,15 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              return ship;
          },
          90, true},
+        {"the same centre stopped in the first turn's last second",
+         [&] {
+             auto ship = Ship(0, 0);
+             PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}});
+             ship->Range = 0.199; // 0.001 nm short of the first turn's run
+             Found(ship, {Ship(0, 0, QPointF(1, 0))});
+             return ship;
+         },
+         60, true},
         {"a ship whose range runs out as the second turn begins",
          [&] {
              auto ship = Ship(12, 0);
