@@ -37,24 +37,17 @@ void StepVertical(const VerticalFields& fields, double target)
     StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
 }
 
-// The stand of a unit its step stopped (its last waypoint's question), as it stands from the next second on: its
-// formation may go on climbing or diving it, so no later record can tell a replay where it stopped and how.
-void RecordStandFromNextSecond(CMovableUnit& unit)
+// The unit's state at the speed given, as it stands or sails from the next second on, where its step stopped it
+// or set it off:
+// - stopped (its last waypoint's question), its formation may go on climbing or diving it, so no later record can
+//   tell a replay where it stopped and how;
+// - at rest, its formation steps it and its route sets it under way again (a centre or a column's member the range
+//   question stopped): the second itself showed it at rest, a turn's start too, so a record of this second would
+//   show a replay's match the unit under way.
+void RecordFromNextSecond(CMovableUnit& unit, double speed)
 {
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit] {
-        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, 0, unit.Course);
-        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-        unit.PastWaypoints.push_back(std::move(record));
-    });
-}
-
-// A unit at rest its formation steps, which its route sets under way again (a centre or a column's member the
-// range question stopped): the state its step reached, under way, from the next second. The second itself showed
-// it at rest, a turn's start too, so a record of this second would show a replay's match the unit under way.
-void RecordSetOffFromNextSecond(CMovableUnit& unit)
-{
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit] {
-        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, unit.Speed, unit.Course);
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit, speed] {
+        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, speed, unit.Course);
         record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
         unit.PastWaypoints.push_back(std::move(record));
     });
@@ -69,7 +62,7 @@ void RecordStop(CMovableUnit& unit)
     auto& track = unit.PastWaypoints;
     if (track.empty() || !track.back() || track.back()->PositionTime != Status::CurrentPositionTime)
         track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
-    RecordStandFromNextSecond(unit);
+    RecordFromNextSecond(unit, 0);
 }
 
 } // namespace
@@ -130,10 +123,8 @@ void CMovableUnit::Move()
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
-        if (stopped)
-            RecordStandFromNextSecond(*this);
-        if (setOff)
-            RecordSetOffFromNextSecond(*this);
+        if (stopped || setOff)
+            RecordFromNextSecond(*this, setOff ? Speed : 0);
     });
 }
 
