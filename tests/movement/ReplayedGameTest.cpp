@@ -578,43 +578,52 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
     }
 }
 
-// A ship stopped on its route as its range runs out, which stands past the time its next waypoint was due and
-// then becomes a formation's centre: the formation steps it, and its route sets it under way again from where it
-// stood toward that waypoint, at the leg's speed, with no jump onto the waypoint it never reached; its track never
-// says it was there before, and the replay shows every second as play did.
+// A ship stopped on its route as its range runs out, which stands past the time its next waypoint was due, or up
+// to it, and then becomes a formation's centre: the formation steps it, and its route sets it under way again from
+// where it stood toward that waypoint, at the leg's speed, with no jump onto the waypoint it never reached; its
+// track never says it was there before it could be, and the replay shows every second as play did.
 TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAFormationTakesIt)
 {
-    auto ship = Ship(0, 0);
-    PlotRoute(*ship, {{{0, 0.5}, 12}, {{0.5, 0.5}, 12}}); // the first waypoint due at 150 s
-    ship->Range = 0.1;                                    // 30 s
-    auto escort = Ship(0, 0, QPointF(1, 0));
-    window.answers.assign({Shell::Answer::Cancel});
-    for (int turn = 0; turn < Turns; ++turn) {
-        if (turn > 0) {
-            ASSERT_TRUE(Turn::NextTurn());
+    struct Case {
+        const char* name;
+        double waypointNorth; // the first waypoint, due as the ship sails there at 12 kn from the start
+    };
+    for (const Case& c : {Case{"a waypoint due at 150 s, before the formation takes the ship", 0.5},
+                          Case{"a waypoint due at 180 s, as the formation takes the ship", 0.601}}) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        auto ship = Ship(0, 0);
+        PlotRoute(*ship, {{{0, c.waypointNorth}, 12}, {{0.5, c.waypointNorth}, 12}});
+        ship->Range = 0.1; // 30 s
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        window.answers.assign({Shell::Answer::Cancel});
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 3) {
+                ASSERT_NO_FATAL_FAILURE(Found(ship, {escort}));
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
         }
-        if (turn == 3) {
-            ASSERT_NO_FATAL_FAILURE(Found(ship, {escort}));
+        const QPointF stood = played.at(T(100).Seconds()).Units[0].Location;
+        EXPECT_NEAR(stood.y(), 0.1, 0.01) << "the game did what it is here for";
+        EXPECT_EQ(played.at(T(180).Seconds()).Units[0].Speed, 0);
+        for (int second = 181; second <= 240; ++second) {
+            const QPointF at = played.at(T(second).Seconds()).Units[0].Location;
+            const QPointF sailed(0, stood.y() + (second - 180) * 12.0 / 3600);
+            if (std::abs(at.x() - sailed.x()) > 1e-9 || std::abs(at.y() - sailed.y()) > 1e-9) {
+                ADD_FAILURE() << "at " << second << " s the ship is at " << at.x() << ", " << at.y()
+                              << " instead of " << sailed.x() << ", " << sailed.y();
+                break;
+            }
         }
-        PlayTurn();
-        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& point : ship->PastWaypoints)
+            EXPECT_FALSE(point->Location == QPointF(0, c.waypointNorth) && point->PositionTime <= T(180));
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
-    const QPointF stood = played.at(T(100).Seconds()).Units[0].Location;
-    EXPECT_NEAR(stood.y(), 0.1, 0.01) << "the game did what it is here for";
-    EXPECT_EQ(played.at(T(180).Seconds()).Units[0].Speed, 0);
-    for (int second = 181; second <= 240; ++second) {
-        const QPointF at = played.at(T(second).Seconds()).Units[0].Location;
-        const QPointF sailed(0, stood.y() + (second - 180) * 12.0 / 3600);
-        if (std::abs(at.x() - sailed.x()) > 1e-9 || std::abs(at.y() - sailed.y()) > 1e-9) {
-            ADD_FAILURE() << "at " << second << " s the ship is at " << at.x() << ", " << at.y() << " instead of "
-                          << sailed.x() << ", " << sailed.y();
-            break;
-        }
-    }
-    for (const auto& point : ship->PastWaypoints)
-        EXPECT_FALSE(point->Location == QPointF(0, 0.5) && point->PositionTime < T(180));
-    EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
-    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
 }
 
 } // namespace
