@@ -21,18 +21,16 @@ using Game::WayPoint::WayPointPtr;
 
 // A unit with a route heads along its leg ahead from the move's start, as its first step would set it on it: its
 // formation steps it even at rest. A member made the centre or lead keeps the route it had as a member, timed
-// for then, and shows its formation's motion; the start shows, and records, the motion the move sails, with the
-// route timed from here as that step would time it.
+// for then, and one stopped on its route stands there; each shows its stand or its formation's motion. The start
+// shows, and records, the motion the move sails, with the route timed from here where that step would time it.
 void HeadAlongRoute(CMovableUnit& unit)
 {
     const auto& route = unit.FutureWaypoints;
     if (route.empty())
         return;
+    Game::Movement::RetimeWhenBehindTrack(unit);
     Shell::Check(route.front() != nullptr, "missing future waypoint");
-    const auto clock = Game::Status::CurrentPositionTime;
-    if (route.front()->PositionTime && *route.front()->PositionTime < clock)
-        Game::WayPoint::RetimeRoute(unit);
-    if (!Game::Movement::IsDue(*route.front(), clock))
+    if (!Game::Movement::IsDue(*route.front(), Game::Status::CurrentPositionTime))
         Game::Movement::TakeLegAhead(unit);
 }
 

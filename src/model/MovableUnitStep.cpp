@@ -111,12 +111,12 @@ void CMovableUnit::Move()
             }
         } else {
             // A range of 0 the user set stops the unit for good where it is, neither sailing nor climbing nor
-            // diving; a unit stopped so is stepped no more, and its stand is in the track as from the next second.
+            // diving; a unit stopped so is stepped no more, and its stop is in the track as any other.
             if (Range == 0) {
                 if (Speed > 0 && IsUnitActive(*this)) {
+                    RecordStop(*this);
                     Speed = 0;
                     CalcMoveVector();
-                    RecordStandFromNextSecond(*this);
                 }
                 return;
             }

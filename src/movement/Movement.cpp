@@ -13,15 +13,6 @@ namespace Game::Movement {
 using WayPoint::CWayPoint;
 using WayPoint::WayPointPtr;
 
-namespace {
-
-// A next waypoint timed before the end of the unit's track (before the clock for a unit without one) was never
-// met: orders written some turns ago, a file edited by hand. Nor was one timed after the track's end but before
-// the clock, nor one due now where the track ends in a stand: the unit did not step toward it, as one stopped on
-// its route stands until a formation steps it. Counted as reached, it would make the unit jump and its track run
-// back in time; instead the route is timed again from where the unit is now, so the unit sails there at its
-// speed. A waypoint timed at the track's end of a unit under way, as one closing a leg of no length is, is
-// reached.
 void RetimeWhenBehindTrack(Unit::CMovableUnit& unit)
 {
     if (unit.FutureWaypoints.empty())
@@ -40,8 +31,6 @@ void RetimeWhenBehindTrack(Unit::CMovableUnit& unit)
     if (due < *end || (due < clock && due != *end) || (stood && due <= clock))
         WayPoint::RetimeRoute(unit);
 }
-
-} // namespace
 
 void AdvanceWaypoint(Unit::CMovableUnit& unit)
 {

@@ -488,6 +488,7 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
         std::function<std::shared_ptr<Unit::CMovableUnit>()> make; // its range runs out in the second turn
         int runsOut = 90;                                          // the second of the move whose step it runs out in
         bool resumes = false; // its formation steps it at rest, and so its route sets it under way again
+        bool stopShown = true; // a second shows it stopped; not where the next move's start sets it off at once
     };
     const std::vector<Case> cases{
         {"a ship without a route",
@@ -538,7 +539,7 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              return ship;
          },
          90, true},
-        {"the same centre stopped in the first turn's last second",
+        {"the same centre stopped in the first turn's last second, which the next move's start sets off",
          [&] {
              auto ship = Ship(0, 0);
              PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}});
@@ -546,7 +547,7 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              Found(ship, {Ship(0, 0, QPointF(1, 0))});
              return ship;
          },
-         60, true},
+         60, true, false},
         {"a ship whose range runs out as the second turn begins",
          [&] {
              auto ship = Ship(12, 0);
@@ -571,7 +572,7 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
         bool stopped = false;
         for (int second = c.runsOut - 5; second <= c.runsOut + 5; ++second)
             stopped = stopped || played.at(T(second).Seconds()).Units[0].Speed == 0;
-        EXPECT_TRUE(stopped);
+        EXPECT_EQ(stopped, c.stopShown);
         EXPECT_EQ(played.at(T(c.runsOut + 5).Seconds()).Units[0].Speed > 0, c.resumes);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
@@ -580,8 +581,9 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
 
 // A ship stopped on its route as its range runs out, which stands past the time its next waypoint was due, or up
 // to it, and then becomes a formation's centre: the formation steps it, and its route sets it under way again from
-// where it stood toward that waypoint, at the leg's speed, with no jump onto the waypoint it never reached; its
-// track never says it was there before it could be, and the replay shows every second as play did.
+// the move's start, from where it stood toward that waypoint, at the leg's speed, with no jump onto the waypoint it
+// never reached; its track never says it was there before it could be, and the replay shows every second as play
+// did.
 TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAFormationTakesIt)
 {
     struct Case {
@@ -609,7 +611,8 @@ TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAForma
         }
         const QPointF stood = played.at(T(100).Seconds()).Units[0].Location;
         EXPECT_NEAR(stood.y(), 0.1, 0.01) << "the game did what it is here for";
-        EXPECT_EQ(played.at(T(180).Seconds()).Units[0].Speed, 0);
+        EXPECT_EQ(played.at(T(179).Seconds()).Units[0].Speed, 0);
+        EXPECT_EQ(played.at(T(180).Seconds()).Units[0].Speed, 12);
         for (int second = 181; second <= 240; ++second) {
             const QPointF at = played.at(T(second).Seconds()).Units[0].Location;
             const QPointF sailed(0, stood.y() + (second - 180) * 12.0 / 3600);
