@@ -6,6 +6,7 @@
 #include "formations/StationKeeping.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/Movement.h"
 #include "movement/TrackRecords.h"
 #include "movement/WayPointTiming.h"
 #include "shell/Failure.h"
@@ -18,9 +19,25 @@ namespace {
 using Game::Unit::CMovableUnit;
 using Game::WayPoint::WayPointPtr;
 
+// A unit with a route heads along its leg ahead from the move's start, as its first step would set it on it: its
+// formation steps it even at rest. A member made the centre or lead keeps the route it had as a member, timed
+// for then, and one stopped on its route stands there; each shows its stand or its formation's motion. The start
+// shows, and records, the motion the move sails, with the route timed from here where that step would time it.
+void HeadAlongRoute(CMovableUnit& unit)
+{
+    const auto& route = unit.FutureWaypoints;
+    if (route.empty())
+        return;
+    Game::Movement::RetimeWhenBehindTrack(unit);
+    Shell::Check(route.front() != nullptr, "missing future waypoint");
+    if (!Game::Movement::IsDue(*route.front(), Game::Status::CurrentPositionTime))
+        Game::Movement::TakeLegAhead(unit);
+}
+
 // The kept course and speed are what a deletion during the move records of a unit without a route.
 void PrepareUnit(CMovableUnit& unit)
 {
+    HeadAlongRoute(unit);
     unit.OldSpeed = unit.Speed;
     unit.OldCourse = unit.Course;
     Game::WayPoint::RecordMoveStart(unit);

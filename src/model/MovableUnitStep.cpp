@@ -37,26 +37,32 @@ void StepVertical(const VerticalFields& fields, double target)
     StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
 }
 
-// A stop within a move is in the track, with the leg it ends: no waypoint nor move's end marks that second, and a
-// replay sails the unit up to it and stands it from there, as play did. A track that already ends at the clock
-// holds that state.
-void RecordStop(CMovableUnit& unit)
+// The unit's state at the speed given, as it stands or sails from the next second on, where its step stopped it
+// or set it off:
+// - stopped (its last waypoint's question), its formation may go on climbing or diving it, so no later record can
+//   tell a replay where it stopped and how;
+// - at rest, its formation steps it and its route sets it under way again (a centre or a column's member the range
+//   question stopped): the second itself showed it at rest, a turn's start too, so a record of this second would
+//   show a replay's match the unit under way.
+void RecordFromNextSecond(CMovableUnit& unit, double speed)
 {
-    auto& track = unit.PastWaypoints;
-    if (!track.empty() && track.back() && track.back()->PositionTime == Status::CurrentPositionTime)
-        return;
-    track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
-}
-
-// The stand of a unit its step stopped (its last waypoint's question), as it stands from the next second on: its
-// formation may go on climbing or diving it, so no later record can tell a replay where it stopped and how.
-void RecordStandFromNextSecond(CMovableUnit& unit)
-{
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit] {
-        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, 0, unit.Course);
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit, speed] {
+        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, speed, unit.Course);
         record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
         unit.PastWaypoints.push_back(std::move(record));
     });
+}
+
+// A stop within a move is in the track, with the leg it ends (a track that already ends at the clock, a turn's
+// start, holds that state) and the stand it keeps from the next second: no waypoint marks that second, and a
+// replay sails the unit up to it and stands it from there, as play did; its formation may go on climbing or
+// diving it, and a turn's start showed it under way.
+void RecordStop(CMovableUnit& unit)
+{
+    auto& track = unit.PastWaypoints;
+    if (track.empty() || !track.back() || track.back()->PositionTime != Status::CurrentPositionTime)
+        track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
+    RecordFromNextSecond(unit, 0);
 }
 
 } // namespace
@@ -91,7 +97,7 @@ void CMovableUnit::Move()
     Shell::TickFailures().Guard("Game.Unit.CMovableUnit.Move", [this] {
         // Looked up once for the leg and the climb; the climb is what ChangeAltitude and ChangeDepth do.
         const auto vertical = Vertical();
-        bool stopped = false;
+        bool stopped = false, setOff = false;
         if (Status::IsReplayMode) {
             // A replay shows the track the unit made: the range it has now neither holds it back nor is spent,
             // and nobody is asked about it. A unit its track stands still steps no more, as in play a unit
@@ -104,20 +110,29 @@ void CMovableUnit::Move()
                 return;
             }
         } else {
-            if (Range == 0)
+            // A range of 0 the user set stops the unit for good where it is, neither sailing nor climbing nor
+            // diving; a unit stopped so is stepped no more, and its stop is in the track as any other.
+            if (Range == 0) {
+                if (Speed > 0 && IsUnitActive(*this)) {
+                    RecordStop(*this);
+                    Speed = 0;
+                    CalcMoveVector();
+                }
                 return;
+            }
             if (Range != -1 && !HasRangeRemaining())
                 return;
             // Stopped by its last waypoint's question, it still climbs or dives this second.
             const bool sailed = Speed > 0;
             FollowFutureWaypoints(vertical);
             stopped = sailed && !(Speed > 0) && IsUnitActive(*this);
+            setOff = !sailed && Speed > 0;
         }
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
-        if (stopped)
-            RecordStandFromNextSecond(*this);
+        if (stopped || setOff)
+            RecordFromNextSecond(*this, setOff ? Speed : 0);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "model/MovingUnitQuestion.h"
 #include "model/Status.h"
 #include "model/Unit.h"
+#include "movement/WayPoint.h"
 #include "movement/WayPointTiming.h"
 #include "shell/Failure.h"
 
@@ -12,12 +13,6 @@ namespace Game::Movement {
 using WayPoint::CWayPoint;
 using WayPoint::WayPointPtr;
 
-namespace {
-
-// A next waypoint timed before the end of the unit's track (before the clock for a unit without one) was never
-// met: orders written some turns ago, a file edited by hand. Counted as reached, it would make the unit jump and
-// its track run back in time; instead the route is timed again from where the unit is now, so the unit sails
-// there at its speed. A waypoint timed at the track's end, as one closing a leg of no length is, is reached.
 void RetimeWhenBehindTrack(Unit::CMovableUnit& unit)
 {
     if (unit.FutureWaypoints.empty())
@@ -28,11 +23,14 @@ void RetimeWhenBehindTrack(Unit::CMovableUnit& unit)
     std::optional<Shell::GameTime> end = Status::CurrentPositionTime;
     if (!past.empty())
         end = past.back() ? past.back()->PositionTime : std::nullopt;
-    if (next->PositionTime && end && *next->PositionTime < *end)
+    if (!next->PositionTime || !end)
+        return;
+    const Shell::GameTime& due = *next->PositionTime;
+    const Shell::GameTime& clock = Status::CurrentPositionTime;
+    const bool stood = !past.empty() && WayPoint::IsRestRecord(*past.back()) && *end < clock;
+    if (due < *end || (due < clock && due != *end) || (stood && due <= clock))
         WayPoint::RetimeRoute(unit);
 }
-
-} // namespace
 
 void AdvanceWaypoint(Unit::CMovableUnit& unit)
 {

@@ -26,6 +26,15 @@ inline bool IsDue(const WayPoint::CWayPoint& point, const Shell::GameTime& clock
 // is not empty; failures pass to the caller.
 void AdvanceWaypoint(Unit::CMovableUnit& unit);
 
+// A next waypoint timed before the end of the unit's track (before the clock for a unit without one) was never
+// met: orders written some turns ago, a file edited by hand. Nor was one timed after the track's end but before
+// the clock, nor one due now where the track ends in a stand: the unit did not step toward it, as one stopped on
+// its route stands until a formation steps it. Counted as reached, it would make the unit jump and its track run
+// back in time; instead the route is timed again from where the unit is now, so the unit sails there at its
+// speed. A waypoint timed at the track's end of a unit under way, as one closing a leg of no length is, is
+// reached.
+void RetimeWhenBehindTrack(Unit::CMovableUnit& unit);
+
 // The unit takes the course, speed and (aircraft, subsurface units) assigned altitude or depth and rates of the
 // leg to its first future waypoint, and its move vector with them. Expects a route that is not empty; failures
 // pass to the caller.

@@ -152,11 +152,15 @@ void Place(Unit::CUnit& member, const Formations::cFormationPosition& station, c
 // The point that holds the course and speed the unit ended the move before the clock with. Its first point at the
 // clock records that end, except where the move made no record: a unit that stood, or sailed on as a record from
 // before that move's start set it off, has its points at the clock only from the plotting, and that older record
-// holds its motion.
+// holds its motion. One with no point at the clock that stands on a record at rest stood so to the end.
 const WayPoint::CWayPoint* MoveEndMotion(const Unit::CMovableUnit& unit, const Shell::GameTime& clock)
 {
     const WayPoint::CWayPoint* first = PointsAt(unit, clock).first;
-    if (!first || !first->IsTurnTime)
+    if (!first) {
+        const WayPoint::CWayPoint* newest = NewestPointAt(unit, clock);
+        return newest && WayPoint::IsRestRecord(*newest) ? newest : nullptr;
+    }
+    if (!first->IsTurnTime)
         return first;
     // The track's first point at the clock is found by halving, as PointsAt found it; the one before it is older.
     const auto& track = unit.PastWaypoints;

@@ -87,6 +87,14 @@ void TakeWreck(CMovableUnit& unit, const WayPoint::CWayPoint& archive)
         *vertical->Value = archive.AltitudeDepth;
 }
 
+// The record after a stand is a set-off its step recorded from the second after the clock: its formation steps the
+// unit at rest, and in this second its route set it under way, to the record's place.
+bool SetsOffInTheSecond(const WayPoint::CWayPoint& stand, const WayPoint::CWayPoint& next, const Shell::GameTime& clock)
+{
+    return next.IsTurnTime && next.Speed > 0 && next.Location != stand.Location &&
+           next.PositionTime == clock.AddSeconds(Status::OneSecond);
+}
+
 const Shell::GameTime& TimeOf(const WayPoint::WayPointPtr& point)
 {
     Shell::Check(point != nullptr, "missing waypoint");
@@ -168,6 +176,11 @@ bool CMovableUnit::FollowPastWaypoints(bool stepping)
             const WayPoint::CWayPoint* from = i > 0 ? PastWaypoints[i - 1].get() : nullptr;
             if (from && WayPoint::IsRestRecord(*from)) {
                 standFrom(*from);
+                // Its step sails it off there; the second itself, as a match shows it, still showed the stand.
+                if (stepping && SetsOffInTheSecond(*from, *point, clock)) {
+                    TakeVerticalLeg(*this, *point);
+                    TakeRecordedCourseAndSpeed(*this, *point);
+                }
                 return;
             }
             if (!(point->Speed > 0)) {

@@ -600,6 +600,22 @@ TEST_F(KilledSave, AFolderHeldBeforeTheRecordOrAtTheLastStepIsToldAsItIs)
     }
 }
 
+// Whether this process holds the file open within ten seconds: a thread's reading of it has begun.
+bool HeldOpenSoon(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        const QDir descriptors(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System))
+            if (descriptor.symLinkTarget() == file)
+                return true;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
 // A save that puts its files in place while a load reads the folder (a long scenario file, here of a million
 // entries the load skips): the load reads the scenario file and the player settings of one save, both as they
 // were when it began.
@@ -621,13 +637,14 @@ TEST_F(KilledSave, ALoadReadsOneSaveWhileAnotherIsPutInPlaceMeanwhile)
         loaded = Game::File::ReadScenarioFile(request);
         reading = false;
     });
-    QThread::msleep(100);
+    const bool began = HeldOpenSoon(QDir(folder).filePath("Referee.json"));
     Shell::FileSet save;
     for (const QString& name : SetNames)
         save.emplace_back(QDir(folder).filePath(name), newSet.at(name));
     const bool written = Shell::WriteFileSet(save);
     const bool meanwhile = reading;
     loader.join();
+    ASSERT_TRUE(began) << "the load opened the scenario file before the save";
     ASSERT_TRUE(written);
     ASSERT_TRUE(meanwhile) << "the save was put in place while the load read";
     ASSERT_TRUE(loaded && loaded->Display);

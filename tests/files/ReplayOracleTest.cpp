@@ -4,8 +4,9 @@
 // every type joined and left, a convoy, pastes, deletions, stops at a last waypoint and sailing again, turns of
 // varying length, perceptions shown and hidden). Every second each side's map showed is kept, then the history is
 // replayed, every second and every jump to a turn's start compared value by value: in the session; after a save
-// and a load into a reset program; after more turns played on that load; and from each side file, against what
-// that side saw.
+// and a load by the program started anew (this test binary, run again on the file); after a load into a reset
+// program, and after more turns played on that load; and from each side file, loaded anew, against what that side
+// saw.
 //
 // KORVANE_REPLAY_SEEDS picks the seeds ("1-200" or "3,17,40-60"); scripts/replay-oracle runs many.
 // KORVANE_REPLAY_DRAWS="ranges,deletions" adds the draws the replay does not yet follow everywhere.
@@ -32,6 +33,8 @@
 #include "shell/SameText.h"
 #include "view/DisplaySettings.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -67,7 +70,7 @@ std::vector<unsigned> SeedsToRun()
     return ParseSeeds(!chosen.isEmpty() ? chosen
                                         : QStringLiteral("1-200,314,372,415,419,545,621,817,865,867,909,929,1039,1131,"
                                                          "1167,1320,1351,1516,1795,2013,2019,2037,2131,2299,2361,"
-                                                         "2379,2480,2646,2785,2799,2825,2969,8458"));
+                                                         "2379,2480,2482,2646,2785,2799,2825,2969,6147,8458"));
 }
 
 // What play showed every second: to the referee, and to each side.
@@ -578,6 +581,37 @@ protected:
         return differing;
     }
 
+    // The file replayed by the program started anew, as on the next game night: this binary run again on it,
+    // comparing what it shows with what play showed. The seconds that differ; the first differences reported.
+    int ReplayedInNewProcess(const QString& file, const QString& view, const Seconds& expected)
+    {
+        const QString seconds = GamePath(view + QStringLiteral(".seconds"));
+        EXPECT_TRUE(WriteWhole(seconds, expected));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KORVANE_REPLAY_CHILD"), QStringList{file, seconds, view}.join(u'\n'));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ReplayOracle.ChildReplaysTheFileItIsGiven")});
+        const bool ended = child.waitForFinished(300000);
+        const QList<QByteArray> lines = child.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            int differing = 0;
+            if (std::sscanf(line.constData(), "child: %d seconds differ", &differing) != 1)
+                continue;
+            for (const QByteArray& reported : lines)
+                if (reported.contains(" at ") && reported.contains(" s: "))
+                    ADD_FAILURE() << reported.toStdString();
+            if (differing)
+                std::printf("  %s in a new process: %d seconds differ\n", qPrintable(view), differing);
+            return differing;
+        }
+        ADD_FAILURE() << "the replay in a new process " << (ended ? "told nothing" : "did not end") << ":\n"
+                      << lines.join('\n').toStdString();
+        return 1;
+    }
+
     // A reset program, as a new process starts, with the file loaded; the move a second per tick again.
     void LoadAfresh(const QString& name)
     {
@@ -609,8 +643,8 @@ protected:
         done = kept;
     }
 
-    // One seeded game played, replayed, saved, loaded, replayed, played on and replayed again, then replayed from
-    // each side file; the seconds that differ.
+    // One seeded game played and replayed; saved and replayed by the program started anew; loaded into a reset
+    // program, replayed, played on and replayed again; then each side file replayed anew. The seconds that differ.
     int PlaySeed(unsigned seed)
     {
         Shown shown;
@@ -619,6 +653,7 @@ protected:
             return -1;
         int differing = Replayed(Look, shown.Referee, Exact, "in the session");
         EXPECT_TRUE(File::SaveFile(GamePath("Referee.json")));
+        differing += ReplayedInNewProcess(GamePath("Referee.json"), QStringLiteral("Referee"), shown.Referee);
 
         LoadAfresh(QStringLiteral("Referee.json"));
         if (HasFatalFailure())
@@ -631,13 +666,8 @@ protected:
         }
         differing += Replayed(Look, shown.Referee, Saved, "after a load and two turns more");
         EXPECT_TRUE(File::SaveFile(GamePath("Referee.json")));
-        for (const QString& side : Sides) {
-            LoadAfresh(side + QStringLiteral(".KvScn"));
-            if (HasFatalFailure())
-                return -1;
-            differing += Replayed([&] { return LookAs(side); }, shown.BySide.at(side), Saved,
-                                  side.toStdString() + "'s replay");
-        }
+        for (const QString& side : Sides)
+            differing += ReplayedInNewProcess(GamePath(side + QStringLiteral(".KvScn")), side, shown.BySide.at(side));
         return differing;
     }
 
@@ -661,6 +691,24 @@ TEST_F(ReplayOracle, SeededGamesReplayEverySecondAsPlayShowedIt)
         const QStringList failures = Logged().filter(QStringLiteral("Exception"));
         EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
     }
+}
+
+// The oracle's own child: started again by the seeded games on a file they saved, it loads it, replays it and
+// compares every second with what play showed, which the file beside it holds.
+TEST_F(ReplayOracle, ChildReplaysTheFileItIsGiven)
+{
+    const QStringList given = qEnvironmentVariable("KORVANE_REPLAY_CHILD").split(u'\n');
+    if (given.size() != 3)
+        GTEST_SKIP() << "run by the seeded games on a file of theirs";
+    ASSERT_TRUE(File::LoadFile(given.at(0)));
+    Movement::ChooseMoveSpeed(1);
+    const QString view = given.at(2);
+    const auto look = [&] { return view == QStringLiteral("Referee") ? Look() : LookAs(view); };
+    const std::string how = view == QStringLiteral("Referee") ? "in a new process" : view.toStdString() + "'s replay";
+    const int differing = Replayed(look, ReadWhole(given.at(1)), Saved, how);
+    std::printf("child: %d seconds differ\n", differing);
+    const QStringList failures = Logged().filter(QStringLiteral("Exception"));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 
 // The games of the first twenty seeds make every change the plotting makes, so the oracle looks at all of them.

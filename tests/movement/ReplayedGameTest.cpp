@@ -478,12 +478,17 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
 
 // A unit whose range runs out within a move and that is stopped there ("Stop Unit") replays sailing up to that
 // second and standing from the next on, as play showed it, not standing where it stopped from the move's start:
-// a ship without a route, one on its route, an aircraft climbing.
+// a ship without a route, one on its route, an aircraft climbing, one its formation goes on descending after it
+// stopped, a formation's centre its route sets under way again, and a ship whose range runs out in a turn's first
+// second, which that turn's start showed under way.
 TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSecond)
 {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<Unit::CMovableUnit>()> make; // its range runs out in the second turn
+        int runsOut = 90;                                          // the second of the move whose step it runs out in
+        bool resumes = false; // its formation steps it at rest, and so its route sets it under way again
+        bool stopShown = true; // a second shows it stopped; not where the next move's start sets it off at once
     };
     const std::vector<Case> cases{
         {"a ship without a route",
@@ -510,6 +515,46 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
              plane->Range = 9;
              return plane;
          }},
+        {"an aircraft descending as its formation's centre, which goes on descending it as it stands",
+         [&] {
+             auto plane = Add<Unit::CAirUnit>();
+             plane->Speed = 360;
+             plane->Altitude = 3000;
+             plane->AssignedAltitude = 1000;
+             plane->RateOfDescent = 900; // 5 m a second
+             plane->CalcMoveVector();
+             plane->Range = 9;
+             auto wingman = Add<Unit::CAirUnit>();
+             wingman->Location = QPointF(1, 0);
+             wingman->Altitude = 3000;
+             Found(plane, {wingman});
+             return plane;
+         }},
+        {"a ship on its route as its formation's centre, which its route sets under way again the next second",
+         [&] {
+             auto ship = Ship(0, 0);
+             PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}});
+             ship->Range = 0.3;
+             Found(ship, {Ship(0, 0, QPointF(1, 0))});
+             return ship;
+         },
+         90, true},
+        {"the same centre stopped in the first turn's last second, which the next move's start sets off",
+         [&] {
+             auto ship = Ship(0, 0);
+             PlotRoute(*ship, {{{0, 0.1}, 12}, {{0.5, 0.1}, 12}});
+             ship->Range = 0.199; // 0.001 nm short of the first turn's run
+             Found(ship, {Ship(0, 0, QPointF(1, 0))});
+             return ship;
+         },
+         60, true, false},
+        {"a ship whose range runs out as the second turn begins",
+         [&] {
+             auto ship = Ship(12, 0);
+             ship->Range = 0.201; // the first turn's 60 s leave 0.001 nm
+             return ship;
+         },
+         60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,8 +568,100 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
-        EXPECT_GT(played.at(T(85).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
-        EXPECT_EQ(played.at(T(95).Seconds()).Units[0].Speed, 0);
+        EXPECT_GT(played.at(T(c.runsOut - 5).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
+        bool stopped = false;
+        for (int second = c.runsOut - 5; second <= c.runsOut + 5; ++second)
+            stopped = stopped || played.at(T(second).Seconds()).Units[0].Speed == 0;
+        EXPECT_EQ(stopped, c.stopShown);
+        EXPECT_EQ(played.at(T(c.runsOut + 5).Seconds()).Units[0].Speed > 0, c.resumes);
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A ship stopped on its route as its range runs out, which stands past the time its next waypoint was due, or up
+// to it, and then becomes a formation's centre: the formation steps it, and its route sets it under way again from
+// the move's start, from where it stood toward that waypoint, at the leg's speed, with no jump onto the waypoint it
+// never reached; its track never says it was there before it could be, and the replay shows every second as play
+// did.
+TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAFormationTakesIt)
+{
+    struct Case {
+        const char* name;
+        double waypointNorth; // the first waypoint, due as the ship sails there at 12 kn from the start
+    };
+    for (const Case& c : {Case{"a waypoint due at 150 s, before the formation takes the ship", 0.5},
+                          Case{"a waypoint due at 180 s, as the formation takes the ship", 0.601}}) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        auto ship = Ship(0, 0);
+        PlotRoute(*ship, {{{0, c.waypointNorth}, 12}, {{0.5, c.waypointNorth}, 12}});
+        ship->Range = 0.1; // 30 s
+        auto escort = Ship(0, 0, QPointF(1, 0));
+        window.answers.assign({Shell::Answer::Cancel});
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 3) {
+                ASSERT_NO_FATAL_FAILURE(Found(ship, {escort}));
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const QPointF stood = played.at(T(100).Seconds()).Units[0].Location;
+        EXPECT_NEAR(stood.y(), 0.1, 0.01) << "the game did what it is here for";
+        EXPECT_EQ(played.at(T(179).Seconds()).Units[0].Speed, 0);
+        EXPECT_EQ(played.at(T(180).Seconds()).Units[0].Speed, 12);
+        for (int second = 181; second <= 240; ++second) {
+            const QPointF at = played.at(T(second).Seconds()).Units[0].Location;
+            const QPointF sailed(0, stood.y() + (second - 180) * 12.0 / 3600);
+            if (std::abs(at.x() - sailed.x()) > 1e-9 || std::abs(at.y() - sailed.y()) > 1e-9) {
+                ADD_FAILURE() << "at " << second << " s the ship is at " << at.x() << ", " << at.y()
+                              << " instead of " << sailed.x() << ", " << sailed.y();
+                break;
+            }
+        }
+        for (const auto& point : ship->PastWaypoints)
+            EXPECT_FALSE(point->Location == QPointF(0, c.waypointNorth) && point->PositionTime <= T(180));
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A range of 0 typed in the plotting stops the unit for good in the move's first second, with no question: the
+// second before shows what the plotting left, and the replay stands the unit from the next one as play did, an
+// aircraft holding its altitude short of the one it was climbing to.
+TEST_F(ReplayedGameTest, AUnitWhoseRangeIsTypedAsZeroReplaysStoppedFromTheMovesFirstSecond)
+{
+    for (const bool plane : {false, true}) {
+        SCOPED_TRACE(plane ? "an aircraft climbing" : "a ship");
+        StartAfresh();
+        std::shared_ptr<Unit::CMovableUnit> unit = Ship(12, 30);
+        if (plane) {
+            auto air = Add<Unit::CAirUnit>();
+            air->Speed = 360;
+            air->Altitude = 1000;
+            air->AssignedAltitude = 3000;
+            air->RateOfClimb = 900;
+            air->CalcMoveVector();
+            unit = air;
+        }
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 1)
+                unit->Range = 0;
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const std::size_t shown = plane ? 1 : 0;
+        EXPECT_GT(played.at(T(60).Seconds()).Units[shown].Speed, 0) << "what the plotting left";
+        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Speed, 0);
+        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
+        EXPECT_EQ(played.at(T(200).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
+        EXPECT_TRUE(window.questions.empty());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
@@ -1121,6 +1258,52 @@ TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
         }
         EXPECT_TRUE(played.at(T(150).Seconds()).Units[0].Hidden) << "the lead a member after the change";
         EXPECT_FALSE(played.at(T(150).Seconds()).Units[1].Hidden);
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
+// A centre that founded its formation on its way along a route, and stays a member with that route once another is
+// set as the centre in the founding plotting and stopped: set back as the centre, it sails on
+// along the route from the move's start, timed from where it stands, as its first step would have it (the
+// formation steps its centre even at rest). The replay sails it so too, and sets the others down around it as
+// the formation stood until then.
+TEST_F(ReplayedGameTest, AFormerCentreSetBackAsTheCentreSailsTheRouteItKept)
+{
+    using Formations::FormationTypes;
+    const auto setAsCentre = [](std::size_t member) {
+        Formations::IsFormationWindowOpen = true;
+        Formations::CurrentFormation = Formations::FormationArray.at(0);
+        Formations::CurrentMember = Formations::CurrentFormation->Members.at(member);
+        EXPECT_TRUE(Formations::Editor::SetCurrentMemberAsCenter());
+        Formations::IsFormationWindowOpen = false;
+    };
+    for (const FormationTypes type : {FormationTypes::RelativeToCompass, FormationTypes::RelativeToCourse}) {
+        SCOPED_TRACE(type == FormationTypes::RelativeToCourse ? "relative to the course" : "relative to the compass");
+        StartAfresh();
+        auto lead = Ship(0, 0);
+        auto escort = Ship(0, 90, QPointF(1, 0));
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (turn == 0) {
+                // Due at 40 s, so timed again when the lead sails on.
+                PlotRoute(*lead, {{{0, 0.2}, 18}, {{2, 2}, 18}});
+                const bool compass = type == FormationTypes::RelativeToCompass;
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, compass ? std::nullopt : std::optional(type)));
+                setAsCentre(1);
+                escort->Speed = 0;
+                escort->CalcMoveVector();
+            }
+            if (turn == 2)
+                setAsCentre(0);
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_NEAR(played.at(T(100).Seconds()).Units[0].Location.y(), 0, 1e-9) << "a member of the formation at rest";
+        EXPECT_EQ(played.at(T(120).Seconds()).Units[0].Speed, 18) << "the centre heading along its route";
+        EXPECT_NEAR(played.at(T(160).Seconds()).Units[0].Location.y(), 0.2, 1e-9) << "its first waypoint";
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }

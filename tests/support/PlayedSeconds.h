@@ -176,4 +176,39 @@ inline Recorded ReadSeconds(const QString& path)
     return recorded;
 }
 
+// Every second whole, each unit's values at full precision and its three flags, for another process of the tests
+// to read back: a line each, the second then nine numbers a unit. Nothing for a file that cannot be read.
+inline bool WriteWhole(const QString& path, const Seconds& seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const auto& [second, moment] : seconds) {
+        QByteArray line = QByteArray::number(second);
+        for (const UnitValues& v : moment)
+            for (double value : {v.X, v.Y, v.Course, v.Speed, v.Number, v.Vertical, double(v.Shown),
+                                 double(v.Hidden), double(v.Stationed)})
+                line += ' ' + QByteArray::number(value, 'g', 17);
+        file.write(line + '\n');
+    }
+    return true;
+}
+
+inline Seconds ReadWhole(const QString& path)
+{
+    Seconds seconds;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return seconds;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        Moment& moment = seconds[fields.front().toLongLong()];
+        for (qsizetype i = 1; i + 8 < fields.size(); i += 9)
+            moment.push_back({fields[i].toDouble(), fields[i + 1].toDouble(), fields[i + 2].toDouble(),
+                              fields[i + 3].toDouble(), fields[i + 4].toDouble(), fields[i + 5].toDouble(),
+                              fields[i + 6] != "0", fields[i + 7] != "0", fields[i + 8] != "0"});
+    }
+    return seconds;
+}
+
 } // namespace Testing::Played
