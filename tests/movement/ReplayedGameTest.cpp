@@ -1119,6 +1119,30 @@ TEST_F(ReplayedGameTest, ACentreDeletedInAMovesFirstSecondReplaysThatTurnsStartA
     }
 }
 
+// A ship whose range runs out in a move's first second and that is deleted there, or shown sunk: that turn's start
+// showed it as the move began, under way, and so does the replay, not the stop its deletion left.
+TEST_F(ReplayedGameTest, AShipDeletedAsItsRangeRunsOutInAMovesFirstSecondReplaysThatTurnsStartUnderWay)
+{
+    for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
+        SCOPED_TRACE(confirmed == Shell::Answer::Action ? "deleted" : "shown sunk");
+        StartAfresh();
+        auto ship = Ship(12, 0);
+        ship->Range = 0.201; // the first turn's 60 s leave 0.001 nm
+        window.answers = {Shell::Answer::Alternate, confirmed}; // "Delete Unit", then the deletion's
+        for (int turn = 0; turn < Turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            PlayTurn();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(ship->PositionTimeDeleted, T(60));
+        EXPECT_EQ(played.at(T(60).Seconds()).Units[0].Speed, 12) << "the game did what it is here for";
+        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
+        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    }
+}
+
 // A formation's centre deleted from the map while its move is paused, between two steps: the members sail on by
 // themselves from the next step, as after a deletion at a question, and the replay shows them so.
 TEST_F(ReplayedGameTest, AFormationsCentreDeletedWhileTheMoveIsPausedLeavesItsMembersSailingOn)
