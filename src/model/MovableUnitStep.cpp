@@ -110,13 +110,16 @@ void CMovableUnit::Move()
                 return;
             }
         } else {
-            // A range of 0 the user set stops the unit for good where it is, neither sailing nor climbing nor
-            // diving; a unit stopped so is stepped no more, and its stop is in the track as any other.
+            // A range of 0 the user set stops the unit for good where it is, its stop in the track as any other.
+            // Stopped, it is stepped no more, but by a formation: that step climbs or dives it on as it stands,
+            // as it does any unit at rest.
             if (Range == 0) {
                 if (Speed > 0 && IsUnitActive(*this)) {
                     RecordStop(*this);
                     Speed = 0;
                     CalcMoveVector();
+                } else if (vertical) {
+                    StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
                 }
                 return;
             }

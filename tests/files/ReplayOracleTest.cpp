@@ -8,8 +8,11 @@
 // program, and after more turns played on that load; and from each side file, loaded anew, against what that side
 // saw.
 //
-// KORVANE_REPLAY_SEEDS picks the seeds ("1-200" or "3,17,40-60"); scripts/replay-oracle runs many.
-// KORVANE_REPLAY_DRAWS="ranges,deletions" adds the draws the replay does not yet follow everywhere.
+// The games of a second test draw more: ranges typed that run out within a move (0 among them) and "Delete Unit"
+// answered at a move's questions, so each seed also plays a game that stops, deletes and sinks units as a move
+// asks about them.
+//
+// KORVANE_REPLAY_SEEDS picks the seeds of both ("1-200" or "3,17,40-60"); scripts/replay-oracle runs many.
 #include "FilesFixture.h"
 #include "PlayedSeconds.h"
 
@@ -381,16 +384,8 @@ protected:
         ++done["perception"];
     }
 
-    // Ranges, and deletions at the questions of a move, are drawn only where KORVANE_REPLAY_DRAWS names them
-    // ("ranges,deletions"): the replay does not yet show every second of such units as play showed it.
-    static bool Draws(const char* what)
-    {
-        return qEnvironmentVariable("KORVANE_REPLAY_DRAWS").split(u',').contains(QLatin1String(what));
-    }
-
-    // A range typed into the position panel of a unit under way that runs out within this move or the next. A
-    // range of 0, which holds a unit where it is at the speed it shows, is not drawn: no track can tell a replay
-    // of such a stand yet.
+    // A range typed into the position panel of a unit under way that runs out within this move or the next, or
+    // one of 0, which stops it for good.
     void LimitRange(int turnSeconds)
     {
         std::vector<std::shared_ptr<CMovableUnit>> sailing;
@@ -401,7 +396,8 @@ protected:
         if (!unit)
             return;
         const double run = unit->Speed * turnSeconds / 3600;
-        const double range = std::max(0.1, std::round(LaterBetween(0.05, 1.5) * run * 10) / 10);
+        const double range =
+            LaterChance(0.1) ? 0 : std::max(0.1, std::round(LaterBetween(0.05, 1.5) * run * 10) / 10);
         done["a range"] += Editors::StoreMotion(Editors::MotionFieldRowOf(Editors::MotionField::Range), unit, range);
     }
 
@@ -435,7 +431,7 @@ protected:
     void Plot(int turnSeconds)
     {
         PlotDrawn(turnSeconds);
-        if (LaterChance(0.3) && Draws("ranges"))
+        if (LaterChance(0.3) && drawsMore)
             LimitRange(turnSeconds);
         if (LaterChance(0.3))
             ChangeCentre();
@@ -513,7 +509,7 @@ protected:
             window.answers.push_back(Chance(0.25) ? Shell::Answer::Cancel : Shell::Answer::Action);
             // "Delete Unit" now and then, the deletion confirmed or shown sunk. Its Cancel is not drawn: at a range
             // run out it holds the unit that second at the speed it shows, which no track can tell a replay yet.
-            if (LaterChance(0.12) && Draws("deletions")) {
+            if (LaterChance(0.12) && drawsMore) {
                 window.answers.back() = Shell::Answer::Alternate;
                 window.answers.push_back(LaterChance(0.65) ? Shell::Answer::Action : Shell::Answer::Alternate);
             }
@@ -671,8 +667,25 @@ protected:
         return differing;
     }
 
+    // Each seed's game played and replayed; the seconds that differ told a line each, as "seed 7: 0 seconds
+    // differ" with the label given after the seed.
+    void PlaySeeds(const std::vector<unsigned>& seeds, const char* label)
+    {
+        for (unsigned seed : seeds) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + label);
+            if (seed != seeds.front())
+                Afresh();
+            const int differing = PlaySeed(seed);
+            std::printf("seed %u%s: %d seconds differ\n", seed, label, differing);
+            EXPECT_EQ(differing, 0);
+            const QStringList failures = Logged().filter(QStringLiteral("Exception"));
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+        }
+    }
+
     std::mt19937 random;
     std::mt19937 later;
+    bool drawsMore = false; // ranges and deletions at a move's questions
     std::optional<QPointF> cursor;
     // What the games did, over every seed of the run.
     std::map<std::string, int> done;
@@ -680,17 +693,14 @@ protected:
 
 TEST_F(ReplayOracle, SeededGamesReplayEverySecondAsPlayShowedIt)
 {
-    const std::vector<unsigned> seeds = SeedsToRun();
-    for (unsigned seed : seeds) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        if (seed != seeds.front())
-            Afresh();
-        const int differing = PlaySeed(seed);
-        std::printf("seed %u: %d seconds differ\n", seed, differing);
-        EXPECT_EQ(differing, 0);
-        const QStringList failures = Logged().filter(QStringLiteral("Exception"));
-        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
-    }
+    PlaySeeds(SeedsToRun(), "");
+}
+
+TEST_F(ReplayOracle, SeededGamesWithRangesAndDeletionsAtQuestionsReplayAsPlayed)
+{
+    drawsMore = true;
+    const QString chosen = qEnvironmentVariable("KORVANE_REPLAY_SEEDS");
+    PlaySeeds(ParseSeeds(!chosen.isEmpty() ? chosen : QStringLiteral("1-100")), " (ranges, deletions)");
 }
 
 // The oracle's own child: started again by the seeded games on a file they saved, it loads it, replays it and

@@ -631,21 +631,34 @@ TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAForma
 
 // A range of 0 typed in the plotting stops the unit for good in the move's first second, with no question: the
 // second before shows what the plotting left, and the replay stands the unit from the next one as play did, an
-// aircraft holding its altitude short of the one it was climbing to.
+// aircraft holding its altitude short of the one it was climbing to, a submarine its formation steps diving on as
+// it stands.
 TEST_F(ReplayedGameTest, AUnitWhoseRangeIsTypedAsZeroReplaysStoppedFromTheMovesFirstSecond)
 {
-    for (const bool plane : {false, true}) {
-        SCOPED_TRACE(plane ? "an aircraft climbing" : "a ship");
+    enum class Kind { Ship, Aircraft, SubmarineInFormation };
+    for (const Kind kind : {Kind::Ship, Kind::Aircraft, Kind::SubmarineInFormation}) {
+        SCOPED_TRACE(kind == Kind::Ship ? "a ship" : kind == Kind::Aircraft ? "an aircraft climbing" : "a submarine");
         StartAfresh();
-        std::shared_ptr<Unit::CMovableUnit> unit = Ship(12, 30);
-        if (plane) {
+        std::shared_ptr<Unit::CMovableUnit> unit;
+        if (kind == Kind::Ship)
+            unit = Ship(12, 30);
+        if (kind == Kind::Aircraft) {
             auto air = Add<Unit::CAirUnit>();
             air->Speed = 360;
             air->Altitude = 1000;
             air->AssignedAltitude = 3000;
-            air->RateOfClimb = 900;
+            air->RateOfClimb = 900; // 5 m a second
             air->CalcMoveVector();
             unit = air;
+        }
+        if (kind == Kind::SubmarineInFormation) {
+            auto boat = Add<Unit::CSubsurfaceUnit>();
+            boat->Speed = 9;
+            boat->AssignedDepth = 200;
+            boat->RateOfAscent = 120; // deeper by 2/3 m a second
+            boat->CalcMoveVector();
+            Found(boat, {Ship(0, 0, QPointF(1, 0))});
+            unit = boat;
         }
         for (int turn = 0; turn < Turns; ++turn) {
             if (turn > 0) {
@@ -656,11 +669,12 @@ TEST_F(ReplayedGameTest, AUnitWhoseRangeIsTypedAsZeroReplaysStoppedFromTheMovesF
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
-        const std::size_t shown = plane ? 1 : 0;
-        EXPECT_GT(played.at(T(60).Seconds()).Units[shown].Speed, 0) << "what the plotting left";
-        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Speed, 0);
-        EXPECT_EQ(played.at(T(61).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
-        EXPECT_EQ(played.at(T(200).Seconds()).Units[shown].Location, played.at(T(60).Seconds()).Units[shown].Location);
+        const auto at = [&](int second) { return played.at(T(second).Seconds()).Units[0]; };
+        EXPECT_GT(at(60).Speed, 0) << "what the plotting left";
+        EXPECT_EQ(at(61).Speed, 0);
+        EXPECT_EQ(at(61).Location, at(60).Location);
+        EXPECT_EQ(at(200).Location, at(60).Location);
+        EXPECT_EQ(at(200).AltitudeDepth > at(61).AltitudeDepth, kind == Kind::SubmarineInFormation);
         EXPECT_TRUE(window.questions.empty());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
