@@ -15,6 +15,7 @@
 #include "symbology/TagLines.h"
 #include "view/DisplaySettings.h"
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -1102,56 +1103,50 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
         }
 }
 
-// A formation's centre, a column's lead, that meets its last waypoint in a move's first second and is deleted there:
-// that turn's start showed it as the move began, on the course and speed it began it with, and so does the replay,
-// not the stop its deletion left.
-TEST_F(ReplayedGameTest, ACentreDeletedInAMovesFirstSecondReplaysThatTurnsStartAsTheMoveBegan)
+// A unit deleted at a question in a move's first second: a formation's centre or a column's lead that meets its
+// last waypoint there, a ship whose range runs out there (deleted, or shown sunk). That turn's start showed it as
+// the move began, on the course and speed it began it with, and so does the replay, not the stop its deletion left.
+TEST_F(ReplayedGameTest, AUnitDeletedInAMovesFirstSecondReplaysThatTurnsStartAsTheMoveBegan)
 {
     using Formations::FormationTypes;
-    for (const auto type : {std::optional<FormationTypes>{}, std::optional(FormationTypes::Column)}) {
-        SCOPED_TRACE(type ? "a column" : "a formation relative to the compass");
+    using Answers = std::deque<Shell::Answer>;
+    const Answers deleted{Shell::Answer::Alternate, Shell::Answer::Action};
+    const Answers sunk{Shell::Answer::Alternate, Shell::Answer::Alternate};
+    struct Case {
+        const char* name;
+        std::optional<FormationTypes> type; // the formation the lead founds in the second turn; none: a ship alone
+        Answers answers;
+    };
+    const std::vector<Case> cases{{"a formation relative to the compass", FormationTypes::RelativeToCompass, sunk},
+                                  {"a column", FormationTypes::Column, sunk},
+                                  {"a ship at its range's end, deleted", std::nullopt, deleted},
+                                  {"a ship at its range's end, shown sunk", std::nullopt, sunk}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         StartAfresh();
-        auto lead = Ship(36, 0);
+        auto lead = Ship(c.type ? 36 : 12, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
+        if (!c.type) {
+            lead->Range = 0.201; // the first turn's 60 s leave 0.001 nm
+            window.answers = c.answers;
+        }
         for (int turn = 0; turn < Turns; ++turn) {
             if (turn > 0) {
                 ASSERT_TRUE(Turn::NextTurn());
             }
-            if (turn == 1) {
-                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, type));
+            if (turn == 1 && c.type) {
+                const bool column = c.type == FormationTypes::Column;
+                ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, column ? c.type : std::nullopt));
                 PlotRoute(*lead, {{lead->Location + QPointF(0, 0.605), 36}}); // due at 120 s
-                window.answers = {Shell::Answer::Alternate, Shell::Answer::Alternate};
+                window.answers = c.answers;
                 window.answers.resize(10, Shell::Answer::Action);
             }
             PlayTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
-        ASSERT_EQ(lead->PositionTimeDeleted, T(120));
-        EXPECT_EQ(played.at(T(120).Seconds()).Units[0].Speed, 36) << "the game did what it is here for";
-        EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
-        EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
-    }
-}
-
-// A ship whose range runs out in a move's first second and that is deleted there, or shown sunk: that turn's start
-// showed it as the move began, under way, and so does the replay, not the stop its deletion left.
-TEST_F(ReplayedGameTest, AShipDeletedAsItsRangeRunsOutInAMovesFirstSecondReplaysThatTurnsStartUnderWay)
-{
-    for (const auto confirmed : {Shell::Answer::Action, Shell::Answer::Alternate}) {
-        SCOPED_TRACE(confirmed == Shell::Answer::Action ? "deleted" : "shown sunk");
-        StartAfresh();
-        auto ship = Ship(12, 0);
-        ship->Range = 0.201; // the first turn's 60 s leave 0.001 nm
-        window.answers = {Shell::Answer::Alternate, confirmed}; // "Delete Unit", then the deletion's
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        ASSERT_EQ(ship->PositionTimeDeleted, T(60));
-        EXPECT_EQ(played.at(T(60).Seconds()).Units[0].Speed, 12) << "the game did what it is here for";
+        const int at = c.type ? 120 : 60;
+        ASSERT_EQ(lead->PositionTimeDeleted, T(at));
+        EXPECT_EQ(played.at(T(at).Seconds()).Units[0].Speed, c.type ? 36 : 12) << "the game did what it is here for";
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
