@@ -128,6 +128,24 @@ protected:
         played[Status::CurrentPositionTime.Seconds()] = Look();
     }
 
+    // The turns of a game, each plotted as the case says before its move is played; a failure ends them.
+    void PlayTurns(int turns, const std::function<void(int turn)>& plot = {})
+    {
+        for (int turn = 0; turn < turns; ++turn) {
+            if (turn > 0) {
+                ASSERT_TRUE(Turn::NextTurn());
+            }
+            if (plot) {
+                plot(turn);
+            }
+            if (HasFatalFailure())
+                return;
+            PlayTurn();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     // Differences from play, the first few named; the seconds that differ.
     int Compare(const Moment& shown, std::int64_t second, const char* how)
     {
@@ -380,15 +398,8 @@ TEST_F(ReplayedGameTest, ATrackRecordsAStateOnlyWhereItTellsTheReplaySomethingNe
         SetUp();
         auto ship = Ship(c.speed, 0);
         auto lead = Ship(18, 0, QPointF(1, 0));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
-            c.plot(*ship, *lead, turn);
-            ASSERT_FALSE(HasFatalFailure());
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        PlayTurns(Turns, [&](int turn) { c.plot(*ship, *lead, turn); });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(StateRecords(*ship, Start()), c.records);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
@@ -455,10 +466,7 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
         StartAfresh();
         auto ship = Ship(0, 45);
         Ship(12, 0, QPointF(1, 0)); // sails on through the whole game
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1) {
                 PlotRoute(*ship, c.route);
                 window.answers.assign(c.answers.begin(), c.answers.end());
@@ -467,9 +475,8 @@ TEST_F(ReplayedGameTest, AUnitShownSunkReplaysStoppedForGoodFromItsDeletion)
                 window.answers.assign({Answer::Alternate});
                 ship->DeleteUnit();
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(ship->ShowSunk);
         EXPECT_EQ(played.at(T(179).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
@@ -562,13 +569,8 @@ TEST_F(ReplayedGameTest, AUnitStoppedAsItsRangeRunsOutReplaysSailingUntilThatSec
         StartAfresh();
         const auto unit = c.make();
         window.answers.assign({Shell::Answer::Cancel});
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        PlayTurns(Turns);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_GT(played.at(T(c.runsOut - 5).Seconds()).Units[0].Speed, 0) << "the game did what it is here for";
         bool stopped = false;
         for (int second = c.runsOut - 5; second <= c.runsOut + 5; ++second)
@@ -600,16 +602,12 @@ TEST_F(ReplayedGameTest, AUnitStoppedOnItsRouteSailsOnFromWhereItStoodWhenAForma
         ship->Range = 0.1; // 30 s
         auto escort = Ship(0, 0, QPointF(1, 0));
         window.answers.assign({Shell::Answer::Cancel});
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 3) {
                 ASSERT_NO_FATAL_FAILURE(Found(ship, {escort}));
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         const QPointF stood = played.at(T(100).Seconds()).Units[0].Location;
         EXPECT_NEAR(stood.y(), 0.1, 0.01) << "the game did what it is here for";
         EXPECT_EQ(played.at(T(179).Seconds()).Units[0].Speed, 0);
@@ -661,15 +659,11 @@ TEST_F(ReplayedGameTest, AUnitWhoseRangeIsTypedAsZeroReplaysStoppedFromTheMovesF
             Found(boat, {Ship(0, 0, QPointF(1, 0))});
             unit = boat;
         }
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1)
                 unit->Range = 0;
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         const auto at = [&](int second) { return played.at(T(second).Seconds()).Units[0]; };
         EXPECT_GT(at(60).Speed, 0) << "what the plotting left";
         EXPECT_EQ(at(61).Speed, 0);
@@ -772,15 +766,11 @@ TEST_F(ReplayedGameTest, ARefereeChangeToAStandingUnitReplaysFromTheSecondItWasM
         boat->RateOfAscent = boat->RateOfDescent = 360;
         played.clear();
         reported = 0;
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             c.plot(turn);
             ASSERT_FALSE(HasFatalFailure());
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
@@ -803,18 +793,14 @@ TEST_F(ReplayedGameTest, AMemberReplaysItsOwnValuesAndAStoppedCentreRecordsItsSt
         plane->Location = QPointF(-0.5, 0);
         plane->Altitude = plane->AssignedAltitude = 3000;
         ASSERT_NO_FATAL_FAILURE(Found(lead, {UnitPtr(boat), UnitPtr(plane)}));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 2) {
                 boat->Number = 5;
                 boat->Depth = boat->AssignedDepth = 80;
                 plane->Altitude = plane->AssignedAltitude = 4000;
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(played.at(T(150).Seconds()).Units[1].Number, 5) << "the game did what it is here for";
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         if (speed == 0) {
@@ -846,16 +832,12 @@ TEST_F(ReplayedGameTest, AUnitItsFormationStepsAtRestReplaysItsClimbOrDive)
         if (column) {
             ASSERT_NO_FATAL_FAILURE(Found(lead, {boat}, Formations::FormationTypes::Column));
         }
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (!column && turn == 1) {
                 ASSERT_NO_FATAL_FAILURE(Found(plane, {lead}));
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         // The game did what it is here for.
         if (column) {
             EXPECT_EQ(played.at(T(30).Seconds()).Units[2].AltitudeDepth, 80) << "the dive under way";
@@ -885,13 +867,8 @@ TEST_F(ReplayedGameTest, AFormationsCentreStoppedAtItsLastWaypointReplaysItsClim
         // 5 m a second toward 1,500 m: 1,150 m at 30 s, 1,300 m at 60 s, 1,500 m from 100 s.
         PlotRoute(*plane, {{{0, atTurnEnd ? 6.0 : 3.0}, 360, 1500, 900, 900}});
         window.answers = {Shell::Answer::Cancel};
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        PlayTurns(Turns);
+        ASSERT_FALSE(HasFatalFailure());
         // The game did what it is here for.
         EXPECT_EQ(played.at(T(60).Seconds()).Units[0].Speed, atTurnEnd ? 360 : 0);
         EXPECT_EQ(played.at(T(80).Seconds()).Units[0].Speed, 0);
@@ -931,17 +908,13 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysWhatPlayShowedOnceItsMoveBegan)
         if (c.route) {
             PlotRoute(*lead, {{{0, 0.3}, 18}, {{0.3, 0.3}, 18}}); // the first reached at 60 s, the second sailed past
         }
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (formation && turn == 1) {
                 lead->Course = 90;
                 lead->CalcMoveVector();
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
@@ -955,13 +928,8 @@ TEST_F(ReplayedGameTest, AWaypointDueInTheSecondItsLegStartsReplaysTheSecondSail
     // Reached at 30 s; the next, 0.004 nm east, due then too; the last sailed past in the next turn.
     PlotRoute(*ship, {{{0, 0.1525}, 18}, {{0.004, 0.1525}, 18}, {{0.004, 0.5}, 18}});
     ASSERT_EQ(ship->FutureWaypoints.at(1)->PositionTime, T(30));
-    for (int turn = 0; turn < 2; ++turn) {
-        if (turn > 0) {
-            ASSERT_TRUE(Turn::NextTurn());
-        }
-        PlayTurn();
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    PlayTurns(2);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_NEAR(played.at(T(31).Seconds()).Units[0].Course, 90, 1e-9) << "the second sailed east";
     EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
@@ -979,15 +947,11 @@ TEST_F(ReplayedGameTest, ATurnsFirstSecondReplaysAMemberWhereThePlottingLeftIt)
         auto escort = Ship(0, 0, QPointF(1, 0));
         auto picket = Ship(0, 0, QPointF(-1, 0));
         ASSERT_NO_FATAL_FAILURE(Found(lead, {UnitPtr(escort), UnitPtr(picket)}));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 2)
                 (centreMoved ? *lead : *escort).Location += QPointF(0.4, -0.3);
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         const auto pointsAfterStart = [&](const Unit::CMovableUnit& unit) {
             std::vector<int> seconds;
@@ -1013,19 +977,15 @@ TEST_F(ReplayedGameTest, AFormationFoundedInAPlottingReplaysItsMembersWhereTheFo
         StartAfresh();
         auto lead = Ship(speed, 0);
         auto escort = Ship(0, 0, QPointF(1, 0));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1) {
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
                 lead->Course = 90;
                 lead->Speed = 12;
                 lead->CalcMoveVector();
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
         EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     }
@@ -1039,18 +999,14 @@ TEST_F(ReplayedGameTest, AColumnsLeadDeletedAtItsLastWaypointReplaysItsTrack)
         SCOPED_TRACE(confirmed == Shell::Answer::Action ? "deleted" : "shown sunk");
         StartAfresh();
         auto lead = Ship(36, 0);
-        for (int turn = 0; turn < 3; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(3, [&](int turn) {
             if (turn == 1) {
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {}, Formations::FormationTypes::Column));
                 PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s
                 window.answers = {Shell::Answer::Alternate, confirmed};  // "Delete Unit", then the deletion's
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(lead->PositionTimeDeleted, T(90));
         EXPECT_FALSE(lead->FormationMovement);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
@@ -1073,10 +1029,7 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
             StartAfresh();
             auto lead = Ship(36, 0);
             auto escort = Ship(0, 0, QPointF(1, 0));
-            for (int turn = 0; turn < Turns; ++turn) {
-                if (turn > 0) {
-                    ASSERT_TRUE(Turn::NextTurn());
-                }
+            PlayTurns(Turns, [&](int turn) {
                 if (turn == 1) {
                     // The editor founds formations relative to the compass.
                     ASSERT_NO_FATAL_FAILURE(
@@ -1087,9 +1040,8 @@ TEST_F(ReplayedGameTest, AFormationsCentreDeletedWithinAMoveLeavesItsMembersSail
                     window.answers = {Shell::Answer::Alternate, confirmed};
                     window.answers.resize(10, Shell::Answer::Action);
                 }
-                PlayTurn();
-                ASSERT_FALSE(HasFatalFailure());
-            }
+            });
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_EQ(lead->PositionTimeDeleted, T(90));
             EXPECT_FALSE(escort->FormationMovement);
             const Seen& before = played.at(T(150).Seconds()).Units[1];
@@ -1130,10 +1082,7 @@ TEST_F(ReplayedGameTest, AUnitDeletedInAMovesFirstSecondReplaysThatTurnsStartAsT
             lead->Range = 0.201; // the first turn's 60 s leave 0.001 nm
             window.answers = c.answers;
         }
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1 && c.type) {
                 const bool column = c.type == FormationTypes::Column;
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, column ? c.type : std::nullopt));
@@ -1141,9 +1090,8 @@ TEST_F(ReplayedGameTest, AUnitDeletedInAMovesFirstSecondReplaysThatTurnsStartAsT
                 window.answers = c.answers;
                 window.answers.resize(10, Shell::Answer::Action);
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         const int at = c.type ? 120 : 60;
         ASSERT_EQ(lead->PositionTimeDeleted, T(at));
         EXPECT_EQ(played.at(T(at).Seconds()).Units[0].Speed, c.type ? 36 : 12) << "the game did what it is here for";
@@ -1233,18 +1181,14 @@ TEST_F(ReplayedGameTest, AFollowerDeletedWithinAMoveReplaysInItsColumnAtThatSeco
         StartAfresh();
         auto lead = Ship(36, 0);
         auto follower = Ship(0, 0, QPointF(1, 0));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1) {
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {follower}, Formations::FormationTypes::Column));
                 PlotRoute(*lead, {{lead->Location + QPointF(0, 0.3), 36}}); // reached at 90 s, sailed past
                 window.answers = {Shell::Answer::Action, Shell::Answer::Alternate, confirmed};
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         // The follower reaches that waypoint within the fourth turn.
         ASSERT_GT(follower->PositionTimeDeleted, T(180));
         ASSERT_LT(follower->PositionTimeDeleted, T(240));
@@ -1265,10 +1209,7 @@ TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
         StartAfresh();
         auto lead = Ship(speed, 0);
         auto escort = Ship(0, 90, QPointF(1, 0));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 1) {
                 ASSERT_NO_FATAL_FAILURE(Found(lead, {escort}, Formations::FormationTypes::RelativeToCourse));
             }
@@ -1286,9 +1227,8 @@ TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
                 escort->Speed = 10;
                 escort->CalcMoveVector();
             }
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(played.at(T(150).Seconds()).Units[0].Hidden) << "the lead a member after the change";
         EXPECT_FALSE(played.at(T(150).Seconds()).Units[1].Hidden);
         EXPECT_EQ(ReplayedSecondsThatDiffer(), 0);
@@ -1316,10 +1256,7 @@ TEST_F(ReplayedGameTest, AFormerCentreSetBackAsTheCentreSailsTheRouteItKept)
         StartAfresh();
         auto lead = Ship(0, 0);
         auto escort = Ship(0, 90, QPointF(1, 0));
-        for (int turn = 0; turn < Turns; ++turn) {
-            if (turn > 0) {
-                ASSERT_TRUE(Turn::NextTurn());
-            }
+        PlayTurns(Turns, [&](int turn) {
             if (turn == 0) {
                 // Due at 40 s, so timed again when the lead sails on.
                 PlotRoute(*lead, {{{0, 0.2}, 18}, {{2, 2}, 18}});
@@ -1331,9 +1268,8 @@ TEST_F(ReplayedGameTest, AFormerCentreSetBackAsTheCentreSailsTheRouteItKept)
             }
             if (turn == 2)
                 setAsCentre(0);
-            PlayTurn();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_NEAR(played.at(T(100).Seconds()).Units[0].Location.y(), 0, 1e-9) << "a member of the formation at rest";
         EXPECT_EQ(played.at(T(120).Seconds()).Units[0].Speed, 18) << "the centre heading along its route";
         EXPECT_NEAR(played.at(T(160).Seconds()).Units[0].Location.y(), 0.2, 1e-9) << "its first waypoint";
@@ -1355,17 +1291,13 @@ TEST_F(ReplayedGameTest, ASidesReplayShowsAContactsCourseOfThatSecond)
     seen->PositionTimeEnd = T(150);
     seen->ShowCourseSpeed = true;
     ship->PerceptionArray.push_back(seen);
-    for (int turn = 0; turn < Turns; ++turn) {
-        if (turn > 0) {
-            ASSERT_TRUE(Turn::NextTurn());
-        }
+    PlayTurns(Turns, [&](int turn) {
         if (turn == 3) {
             ship->Course = 180;
             ship->CalcMoveVector();
         }
-        PlayTurn();
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
     Replay::TurnReplay replay;
     replay.Open();
     replay.FirstTurn();
