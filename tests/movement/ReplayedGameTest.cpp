@@ -1203,7 +1203,8 @@ TEST_F(ReplayedGameTest, AFollowerDeletedWithinAMoveReplaysInItsColumnAtThatSeco
 // shows the members as play did, the former centre with its own course and speed in the turn's first second.
 TEST_F(ReplayedGameTest, AChangeOfCentreReplaysEachSecondsCentre)
 {
-    for (const auto& [changed, speed] : {std::pair{1, 18.0}, {2, 18.0}, {1, 0.0}}) {
+    for (const auto& [turnChanged, speed] : {std::pair{1, 18.0}, {2, 18.0}, {1, 0.0}}) {
+        const int changed = turnChanged; // a lambda below takes it, which a binding cannot give every compiler
         SCOPED_TRACE(std::string(changed == 1 ? "in the founding plotting" : "a turn later") +
                      (speed > 0 ? "" : ", the centre at rest till then"));
         StartAfresh();
