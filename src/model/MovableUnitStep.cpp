@@ -37,22 +37,6 @@ void StepVertical(const VerticalFields& fields, double target)
     StepToward(*fields.Value, target, *fields.RateUp, *fields.RateDown);
 }
 
-// The unit's state at the speed given, as it stands or sails from the next second on, where its step stopped it
-// or set it off:
-// - stopped (its last waypoint's question), its formation may go on climbing or diving it, so no later record can
-//   tell a replay where it stopped and how;
-// - at rest, its formation steps it and its route sets it under way again (a centre or a column's member the range
-//   question stopped): the second itself showed it at rest, a turn's start too, so a record of this second would
-//   show a replay's match the unit under way.
-void RecordFromNextSecond(CMovableUnit& unit, double speed)
-{
-    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit, speed] {
-        WayPoint::WayPointPtr record = WayPoint::StateRecord(unit, speed, unit.Course);
-        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-        unit.PastWaypoints.push_back(std::move(record));
-    });
-}
-
 // A stop within a move is in the track, with the leg it ends (a track that already ends at the clock, a turn's
 // start, holds that state) and the stand it keeps from the next second: no waypoint marks that second, and a
 // replay sails the unit up to it and stands it from there, as play did; its formation may go on climbing or
@@ -62,7 +46,7 @@ void RecordStop(CMovableUnit& unit)
     auto& track = unit.PastWaypoints;
     if (track.empty() || !track.back() || track.back()->PositionTime != Status::CurrentPositionTime)
         track.push_back(WayPoint::StateRecord(unit, unit.Speed, unit.Course));
-    RecordFromNextSecond(unit, 0);
+    WayPoint::RecordFromNextSecond(unit, 0);
 }
 
 } // namespace
@@ -134,8 +118,12 @@ void CMovableUnit::Move()
         Location += MoveVector;
         if (vertical)
             StepVertical(*vertical, static_cast<double>(*vertical->Assigned));
+        // Stopped (its last waypoint's question), its formation may go on climbing or diving it, so no later
+        // record could tell a replay where it stopped and how. Set off at rest by its route, as its formation steps
+        // it (a centre or a column's member the range question stopped), the second itself, a turn's start too,
+        // showed it at rest.
         if (stopped || setOff)
-            RecordFromNextSecond(*this, setOff ? Speed : 0);
+            WayPoint::RecordFromNextSecond(*this, setOff ? Speed : 0);
     });
 }
 

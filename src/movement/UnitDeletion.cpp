@@ -58,11 +58,8 @@ void StopForGood(CMovableUnit& unit)
     WayPoint::CreateWaypoint(unit);
     // Deleted at a question within a step, it went down in that step: the second it started showed it as the move
     // had it, a turn's start too, which the stop from the next second tells a replay.
-    if (HeldMoveTimer::IsHeld()) {
-        WayPoint::WayPointPtr stop = WayPoint::StateRecord(unit, 0, unit.Course);
-        stop->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
-        unit.PastWaypoints.push_back(std::move(stop));
-    }
+    if (HeldMoveTimer::IsHeld())
+        WayPoint::RecordFromNextSecond(unit, 0);
     unit.FormationMovement = false;
     unit.Speed = 0;
     unit.Course = 0;

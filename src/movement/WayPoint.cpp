@@ -34,6 +34,15 @@ WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course)
     return point;
 }
 
+void RecordFromNextSecond(Unit::CMovableUnit& unit, double speed)
+{
+    Shell::Guarded("Game.WayPoint.CreateWaypoint", [&unit, speed] {
+        WayPointPtr record = StateRecord(unit, speed, unit.Course);
+        record->PositionTime = Status::CurrentPositionTime.AddSeconds(Status::OneSecond);
+        unit.PastWaypoints.push_back(std::move(record));
+    });
+}
+
 WayPointPtr CopyWayPoint(const WayPointPtr& source)
 {
     if (!source) {

@@ -43,6 +43,11 @@ using WayPointPtr = std::shared_ptr<CWayPoint>;
 // track. Failures pass to the caller.
 WayPointPtr StateRecord(Unit::CMovableUnit& unit, double speed, double course);
 
+// Adds to the unit's track its state at the speed given, timed a second after the clock: as it stands or sails
+// from the next second on, where a step stopped it or set it off and the second itself still showed it as it
+// was. Failures are logged.
+void RecordFromNextSecond(Unit::CMovableUnit& unit, double speed);
+
 // A record of the unit at rest: a replay holds that state until the next point.
 bool IsRestRecord(const CWayPoint& point);
 
